@@ -1,0 +1,28 @@
+# One helper per test kind, so every test runs with the same environment:
+# offscreen Qt, a private GStreamer registry, and no bench unless a test installs one.
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+set(ORDWELL_TEST_ENV
+    "QT_QPA_PLATFORM=offscreen"
+    "GST_REGISTRY=${CMAKE_BINARY_DIR}/gst-test-registry.bin"
+    "KYTSDK_SIM_BENCH="
+    "ORDWELL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests")
+
+# ordwell_add_gtest(NAME SOURCES ... LIBRARIES ...)
+function(ordwell_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "${ORDWELL_TEST_ENV}")
+endfunction()
+
+# ordwell_add_qttest(NAME SOURCES ... LIBRARIES ...): one QtTest program, one ctest entry.
+function(ordwell_add_qttest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORDWELL_TEST_ENV}")
+endfunction()

@@ -1,0 +1,57 @@
+#include "VirtualClock.h"
+
+namespace Sim {
+
+VirtualClock::VirtualClock(Mode mode)
+    : m_mode(mode)
+{
+}
+
+VirtualClock::TimePoint VirtualClock::now() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_now;
+}
+
+void VirtualClock::sleepFor(Duration duration)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_slept += duration;
+    if (m_mode == Mode::AutoAdvance) {
+        m_now += duration;
+        return;
+    }
+    const TimePoint deadline = m_now + duration;
+    ++m_sleepers;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&] { return m_now >= deadline; });
+    --m_sleepers;
+    m_changed.notify_all();
+}
+
+void VirtualClock::advance(Duration duration)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_now += duration;
+    m_changed.notify_all();
+}
+
+VirtualClock::Duration VirtualClock::slept() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_slept;
+}
+
+int VirtualClock::sleepers() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sleepers;
+}
+
+void VirtualClock::waitForSleepers(int count) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_sleepers >= count; });
+}
+
+}  // namespace Sim

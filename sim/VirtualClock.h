@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace Sim {
+
+// A clock whose time moves only when told.
+// AutoAdvance: sleepFor moves time forward itself and returns at once (single-threaded code).
+// Manual: sleepFor blocks until another thread advances time past its deadline.
+class VirtualClock final : public KYTSDK::Platform::Clock {
+public:
+    enum class Mode { AutoAdvance, Manual };
+
+    explicit VirtualClock(Mode mode = Mode::AutoAdvance);
+
+    TimePoint now() const override;
+    void sleepFor(Duration duration) override;
+
+    void advance(Duration duration);
+    // Total time spent in sleepFor, across every thread.
+    Duration slept() const;
+    // Number of threads blocked in sleepFor right now (Manual mode).
+    int sleepers() const;
+    // Blocks until at least count threads are asleep (Manual mode), for deterministic stepping.
+    void waitForSleepers(int count) const;
+
+private:
+    const Mode m_mode;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    TimePoint m_now;
+    Duration m_slept{};
+    int m_sleepers = 0;
+};
+
+}  // namespace Sim
