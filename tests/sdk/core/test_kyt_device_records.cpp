@@ -71,7 +71,7 @@ class DeviceRecords : public ::testing::Test {
 
 using RecordTypes = ::testing::Types<KytDevice, KytVideoSourceDevice, KytEmptyVideoSourceDevice,
                                      KytAudioSourceDevice, KytAudioSinkDevice, KytSerialDevice>;
-TYPED_TEST_SUITE(DeviceRecords, RecordTypes);
+TYPED_TEST_SUITE(DeviceRecords, RecordTypes, );
 
 }  // namespace
 

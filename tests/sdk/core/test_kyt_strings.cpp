@@ -53,7 +53,7 @@ protected:
 };
 
 using StringTypes = ::testing::Types<KytString, KytWString, KytU16String>;
-TYPED_TEST_SUITE(KytStrings, StringTypes);
+TYPED_TEST_SUITE(KytStrings, StringTypes, );
 
 }  // namespace
 
