@@ -16,11 +16,6 @@ void setTraceEnabled(bool enabled)
     traceEnabled = enabled;
 }
 
-bool isTraceEnabled()
-{
-    return traceEnabled;
-}
-
 void traceLog(const char* format, ...)
 {
     if (!traceEnabled) {
