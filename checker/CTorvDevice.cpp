@@ -119,10 +119,11 @@ void CTorvDevice::append(const Camera& camera, const SysfsRoot& sysfs)
 
 void CTorvDevice::removeUnseen(const SeenPaths& seen)
 {
-    for (const auto& [path, wasSeen] : seen) {
-        if (wasSeen) {
+    for (const auto& mark : seen) {
+        if (mark.second) {
             continue;
         }
+        const auto& path = mark.first;
         m_liveDevices.erase(std::remove_if(m_liveDevices.begin(), m_liveDevices.end(),
                                            [&](const DeviceEntry& entry) {
                                                return equalIgnoringCase(entry.devicePath, path);
