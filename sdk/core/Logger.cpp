@@ -104,22 +104,23 @@ void Logger::log(std::int32_t level, std::uint32_t threadId, std::string_view ta
     if (!m_started || level > m_level) {
         return;
     }
-    LogRecord record{currentTicks(),         level,
-                     std::to_string(threadId), std::string(tag),
-                     std::string(function),  std::string(message),
-                     line};
+    // The record is built in its own list node before the lock is taken, so the
+    // queue lock covers only linking the node in.
+    std::list<LogRecord> node;
+    node.push_back({currentTicks(), level, std::to_string(threadId), std::string(tag),
+                    std::string(function), std::string(message), line});
     if (m_type == Log::DELAYED) {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         // Tested under the lock: a record that slips past a concurrent stop is
         // refused rather than left in the queue for the next start.
         if (m_running) {
-            m_queue.push_back(std::move(record));
+            m_queue.splice(m_queue.end(), node);
         }
         return;
     }
     std::lock_guard<std::mutex> lock(m_outputMutex);
     if (m_running) {
-        writeRecord(record);
+        writeRecord(node.front());
     }
 }
 
@@ -140,7 +141,12 @@ void Logger::printLine(std::string_view text)
 std::string Logger::formatRecord(const LogRecord& record)
 {
     std::string line;
-    line.reserve(64 + record.tag.size() + record.function.size() + record.message.size());
+    appendRecord(line, record);
+    return line;
+}
+
+void Logger::appendRecord(std::string& line, const LogRecord& record)
+{
     line += '[';
     line += formatTimestamp(record.timestamp);
     line += "] ";
@@ -155,7 +161,6 @@ std::string Logger::formatRecord(const LogRecord& record)
     line += std::to_string(record.line);
     line += ' ';
     line += record.message;
-    return line;
 }
 
 void Logger::openTarget(const std::string& path)
@@ -205,20 +210,17 @@ void Logger::flushLoop()
 
 void Logger::writeQueuedBatch()
 {
+    std::list<LogRecord> batch;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (!m_running || m_queue.empty()) {
+        if (!m_running) {
             return;
         }
-        m_queue.swap(m_batch);
+        batch.swap(m_queue);
     }
     // The whole batch is written even when a stop comes meanwhile: the stop joins
     // this thread before it writes what is still queued, so the order holds.
-    std::lock_guard<std::mutex> lock(m_outputMutex);
-    for (const LogRecord& record : m_batch) {
-        writeRecord(record);
-    }
-    m_batch.clear();
+    writeRecords(batch);
 }
 
 void Logger::waitUntilDrained()
@@ -236,20 +238,27 @@ void Logger::waitUntilDrained()
 
 void Logger::writeRemainingRecords()
 {
-    std::vector<LogRecord> remaining;
+    std::list<LogRecord> remaining;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         remaining.swap(m_queue);
     }
+    writeRecords(remaining);
+}
+
+void Logger::writeRecords(const std::list<LogRecord>& records)
+{
     std::lock_guard<std::mutex> lock(m_outputMutex);
-    for (const LogRecord& record : remaining) {
+    for (const LogRecord& record : records) {
         writeRecord(record);
     }
 }
 
 void Logger::writeRecord(const LogRecord& record)
 {
-    writeLine(formatRecord(record));
+    m_line.clear();
+    appendRecord(m_line, record);
+    writeLine(m_line);
 }
 
 void Logger::writeLine(std::string_view text)

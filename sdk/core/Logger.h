@@ -6,11 +6,11 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <list>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 namespace KYTSDK {
 
@@ -60,6 +60,7 @@ public:
     static std::string formatRecord(const LogRecord& record);
 
 private:
+    static void appendRecord(std::string& line, const LogRecord& record);
     void openTarget(const std::string& path);
     void warnOpenFailure(const std::string& path);
     void closeTarget();
@@ -67,6 +68,7 @@ private:
     void writeQueuedBatch();
     void waitUntilDrained();
     void writeRemainingRecords();
+    void writeRecords(const std::list<LogRecord>& records);
     void writeRecord(const LogRecord& record);
     void writeLine(std::string_view text);
 
@@ -82,14 +84,14 @@ private:
     // Guards m_queue. Never held while writing, so that logging threads do not
     // wait for the file.
     std::mutex m_queueMutex;
-    std::vector<LogRecord> m_queue;
+    std::list<LogRecord> m_queue;
 
     // Guards the target and every line written to it; lines appear in the order
     // this mutex (for REALTIME and banner lines) or m_queueMutex (for queued
     // records) was taken.
     std::mutex m_outputMutex;
     std::FILE* m_file = nullptr;
-    std::vector<LogRecord> m_batch;  // flush thread only; keeps its capacity between batches
+    std::string m_line;  // reused for every record line
 
     std::thread m_flushThread;
 };
