@@ -60,7 +60,8 @@ std::optional<UvcExtensionUnit> parseExtensionUnit(const std::uint8_t* descripto
 std::vector<UvcExtensionUnit> UvcDescriptorParser::extensionUnits(const Bytes& descriptors)
 {
     std::vector<UvcExtensionUnit> units;
-    std::optional<std::uint8_t> videoControlInterface;
+    // Interface number of the VideoControl interface being walked; -1 outside one.
+    int videoControlInterface = -1;
     std::size_t offset = 0;
     while (offset + 2 <= descriptors.size()) {
         const std::uint8_t* descriptor = descriptors.data() + offset;
@@ -71,10 +72,10 @@ std::vector<UvcExtensionUnit> UvcDescriptorParser::extensionUnits(const Bytes& d
         const std::uint8_t type = descriptor[1];
         if (type == kInterfaceDescriptor && length >= kInterfaceDescriptorLength) {
             const bool videoControl = descriptor[5] == kVideoClass && descriptor[6] == kVideoControlSubclass;
-            videoControlInterface = videoControl ? std::optional<std::uint8_t>(descriptor[2]) : std::nullopt;
-        } else if (type == kClassSpecificInterface && videoControlInterface && length >= 3
+            videoControlInterface = videoControl ? descriptor[2] : -1;
+        } else if (type == kClassSpecificInterface && videoControlInterface >= 0 && length >= 3
                    && descriptor[2] == kExtensionUnitSubtype) {
-            if (auto unit = parseExtensionUnit(descriptor, *videoControlInterface))
+            if (auto unit = parseExtensionUnit(descriptor, static_cast<std::uint8_t>(videoControlInterface)))
                 units.push_back(std::move(*unit));
         }
         offset += length;
