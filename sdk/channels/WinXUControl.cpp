@@ -1,10 +1,11 @@
 #include "channels/WinXUControl.h"
 
+#include "channels/ResultCode.h"
 #include "core/DeviceId.h"
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
+#include "core/LogTags.h"
 #include "kytsdk/KytDevice.h"
-#include "channels/ResultCode.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr char kTag[] = "WinXUControl";
+constexpr const char* kTag = LogTags::WinXUControl;
 
 // The unit's GUID as it travels: data1 to data3 little-endian, then data4 as it stands.
 Platform::ExtensionUnitGuid wireBytesOf(const Guid& guid)

@@ -1,12 +1,13 @@
 #include "channels/camera/DeviceControllerImpl.h"
 
 #include "channels/ResultCode.h"
-#include "channels/camera/DeviceSettingText.h"
+#include "core/TextUtilities.h"
 #include "channels/camera/WinDeviceControl.h"
 #include "core/Base64.h"
 #include "core/DeviceId.h"
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
+#include "core/LogTags.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +20,7 @@ namespace KYTSDK::Device::Controller {
 
 namespace {
 
-constexpr char kTag[] = "DeviceControllerImpl";
+constexpr const char* kTag = LogTags::DeviceControllerImpl;
 
 constexpr std::uint32_t kModelVX62 = 7;
 constexpr std::uint32_t kModelVX16D = 20;

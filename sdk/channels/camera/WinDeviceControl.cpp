@@ -1,17 +1,18 @@
 #include "channels/camera/WinDeviceControl.h"
 
 #include "channels/ResultCode.h"
-#include "channels/camera/DeviceSettingText.h"
+#include "core/TextUtilities.h"
 #include "core/LogSite.h"
+#include "core/LogTags.h"
 #include "kytsdk/KytDevice.h"
 
 namespace KYTSDK::Device::Controller {
 
 namespace {
 
-using Platform::CameraProperty;
+constexpr const char* kTag = LogTags::WinDeviceControl;
 
-constexpr char kTag[] = "WinDeviceControl";
+using Platform::CameraProperty;
 
 struct SettingMapping {
     KytDeviceSetting setting;
