@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include "protocols/RealtekProtocol.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -18,6 +20,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     : m_clock(clock)
     , m_defaults(std::move(defaults))
 {
+    RealtekProtocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)
@@ -118,7 +121,7 @@ bool Bench::isSubscribed(SubscriptionId id) const
 CallResult Bench::call(BenchDevice& device, const std::string& callKind, const Bytes& request)
 {
     CallResult result = answer(device, callKind, request);
-    m_callLog.append({device.serial(), callKind, request, result.reply, result.status});
+    m_callLog.append({device.serial(), callKind, request, result.reply, result.status, m_clock.now()});
     return result;
 }
 

@@ -1,5 +1,8 @@
 #include "ModelDefaults.h"
 
+#include "ModelCatalog.h"
+#include "protocols/RealtekProtocol.h"
+
 namespace Sim {
 
 namespace {
@@ -7,7 +10,11 @@ namespace {
 ModelDefaults buildBuiltIn()
 {
     // Filled by each family's protocol side as it arrives.
-    return ModelDefaults();
+    ModelDefaults defaults;
+    defaults.setFamilyDefaults(Family::Realtek, RealtekProtocol::familyDefaults());
+    for (const char* hdmi21Model : {"VX85", "VX48G2", "VX19"})
+        defaults.setModelDefaults(*ModelCatalog::findByName(hdmi21Model), RealtekProtocol::hdmi21Defaults());
+    return defaults;
 }
 
 void mergeInto(nlohmann::json& state, const nlohmann::json& layer)
