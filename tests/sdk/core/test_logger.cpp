@@ -305,6 +305,30 @@ TEST_F(LoggerTest, EmptyPathWritesToStdoutWithoutWarning)
     EXPECT_EQ(LogTest::parseRecordLine(written[0])->message, "to stdout");
 }
 
+TEST_F(LoggerTest, RecordsRacingAStopNeverReachTheNextRun)
+{
+    logger.start(Log::DEBUG, Log::DELAYED, path);
+    std::atomic<bool> logging{true};
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&] {
+            while (logging) {
+                logWarning("first run");
+            }
+        });
+    }
+    stop(false);
+    logging = false;
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const std::string nextPath = directory.file("next.log");
+    logger.start(Log::DEBUG, Log::DELAYED, nextPath);
+    stop(true);
+
+    EXPECT_TRUE(LogTest::readLines(nextPath).empty());
+}
+
 // Several threads log while the flush thread writes batches; every record
 // accepted before the stop must be written, in each thread's own order.
 class LoggerDelayedStopTest : public LoggerTest, public testing::WithParamInterface<bool> {};
