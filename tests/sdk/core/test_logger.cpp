@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <regex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
