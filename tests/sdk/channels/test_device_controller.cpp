@@ -218,10 +218,10 @@ TEST_F(DeviceControllerTest, RangeFlagsFollowTheDeviceAndLowLightCompensationIsF
 
 TEST_F(DeviceControllerTest, PerModelSupportRules)
 {
-    // VX16D: e4b2:b11e with subsystem b11fe4b2, which discovery prints as a signed number.
+    // VX16D: e4b2:b11e with subsystem b11fe4b2.
     KYTSDK::Device::KytVideoSourceDevice card;
     card.transport = KYTSDK::Device::KYT_TRANSPORT_TYPE_PCI;
-    card.id.setString(KYTSDK::base64Encode("58546-45342-" + std::to_string(static_cast<std::int32_t>(0xb11fe4b2u))).c_str());
+    card.id.setString(KYTSDK::base64Encode("58546-45342-" + std::to_string(0xb11fe4b2u)).c_str());
     card.path.setString("\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_01#4&1#{65e8773d}\\global");
     plug(card);
     const auto vx62 = videoSource(kVendor, kVX62);

@@ -95,12 +95,14 @@ TEST_F(WinXUControlTest, OpenFailures)
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        LogCapture log;
+        const std::size_t earlier = m_log.records("WARNING").size();
         WinXUControl control(m_transport);
 
         EXPECT_EQ(control.openDevice(testCase.device), testCase.result);
 
-        EXPECT_EQ(log.records("WARNING"), testCase.warnings);
+        const std::vector<Record> warnings = m_log.records("WARNING");
+        EXPECT_EQ(std::vector<Record>(warnings.begin() + static_cast<std::ptrdiff_t>(earlier), warnings.end()),
+                  testCase.warnings);
     }
 }
 
