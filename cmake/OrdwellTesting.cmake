@@ -14,8 +14,13 @@ function(ordwell_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "${ORDWELL_TEST_ENV}")
+  # gtest_discover_tests(PROPERTIES ENVIRONMENT ...) keeps only the first entry of a
+  # list (CMake issue 17812); a script run after discovery sets the whole list.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_TESTS)
+  set(env_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${env_script}"
+       "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${ORDWELL_TEST_ENV}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_script}")
 endfunction()
 
 # ordwell_add_qttest(NAME SOURCES ... LIBRARIES ...): one QtTest program, one ctest entry.

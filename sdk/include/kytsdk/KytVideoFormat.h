@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace KYTSDK {
+
+// Media format ids of video capabilities.
+enum KytVideoFormat : std::int32_t {
+    KYT_VIDEO_FORMAT_UNKNOWN = 0,
+    KYT_VIDEO_FORMAT_YUY2 = 1,
+    KYT_VIDEO_FORMAT_UYVY = 2,
+    KYT_VIDEO_FORMAT_I420 = 3,
+    KYT_VIDEO_FORMAT_YV12 = 4,
+    KYT_VIDEO_FORMAT_NV12 = 5,
+    KYT_VIDEO_FORMAT_NV21 = 6,
+    KYT_VIDEO_FORMAT_P010 = 7,
+    KYT_VIDEO_FORMAT_RGB = 8,
+    KYT_VIDEO_FORMAT_BGR = 9,
+    KYT_VIDEO_FORMAT_JPEG = 10,
+    KYT_VIDEO_FORMAT_H264 = 11,
+    KYT_VIDEO_FORMAT_H265 = 12,
+    KYT_VIDEO_FORMAT_TS = 13,
+    KYT_VIDEO_FORMAT_RGBA = 14,
+    KYT_VIDEO_FORMAT_BGRA = 15,
+    KYT_VIDEO_FORMAT_BGRX = 16,
+    KYT_VIDEO_FORMAT_RGB10A2 = 17,
+};
+
+}  // namespace KYTSDK

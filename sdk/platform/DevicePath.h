@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/SysfsRoot.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace KYTSDK::Platform {
+
+enum class DeviceKind { Video, Audio, Hid, Serial };
+
+// One interface-class GUID per device kind, the ones Windows gives these interfaces, so that a
+// built path reads like the paths the layers above were written against. They only have to stay
+// fixed: callers cut a path at its first "#{".
+inline constexpr std::string_view VideoClassGuid = "{65e8773d-8f56-11d0-a3b9-00a0c9223196}";
+inline constexpr std::string_view AudioClassGuid = "{6994ad04-93ef-11d0-a3cc-00a0c9223196}";
+inline constexpr std::string_view HidClassGuid = "{4d1e55b2-f16f-11cf-88cb-001111000030}";
+inline constexpr std::string_view SerialClassGuid = "{86e0d1e0-8089-11d0-9ce4-08003e301f73}";
+
+std::string_view classGuidOf(DeviceKind kind);
+
+// A Linux device node as sysfs lists it.
+struct DeviceNode {
+    DeviceKind kind = DeviceKind::Video;
+    // "video0", "hidraw2", "ttyACM0", "card1"; for a PCI function its address "0000:03:00.0".
+    std::string name;
+    // The resolved sysfs folder of the device the node belongs to.
+    std::filesystem::path deviceFolder;
+
+    bool operator==(const DeviceNode& other) const;
+};
+
+// Builds the Windows-shaped interface path of a node from sysfs, lower case:
+//   \\?\usb#vid_VVVV&pid_PPPP&mi_II#INSTANCE#{CLASS-GUID}\global
+//   \\?\pci#ven_VVVV&dev_DDDD&subsys_SSSSSSSS&rev_RR#INSTANCE#{CLASS-GUID}\global
+// and finds a node again from such a path by building the path of each candidate the same way.
+class DevicePath {
+public:
+    explicit DevicePath(const SysfsRoot& sysfs);
+
+    // The nodes of one kind: video4linux nodes, sound cards, hidraw nodes, ttyACM/ttyUSB ports.
+    std::vector<DeviceNode> nodes(DeviceKind kind) const;
+    std::optional<DeviceNode> nodeNamed(DeviceKind kind, std::string_view name) const;
+
+    // Every PCI function, presented as a node of the given kind.
+    std::vector<DeviceNode> pciFunctions(DeviceKind kind) const;
+
+    // nullopt when the node belongs neither to a USB interface nor to a PCI function.
+    std::optional<std::string> pathOf(const DeviceNode& node) const;
+
+    // The INSTANCE field: the USB serial when there is one, else the USB port name; the
+    // address of a PCI function. Never empty, lower case and free of "-".
+    std::optional<std::string> instanceOf(const DeviceNode& node) const;
+
+    // The first candidate whose path equals the given one, ignoring letter case.
+    std::optional<DeviceNode> find(std::string_view path, const std::vector<DeviceNode>& candidates) const;
+
+private:
+    const SysfsRoot& m_sysfs;
+};
+
+}  // namespace KYTSDK::Platform

@@ -1,0 +1,167 @@
+#include "Bench.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Sim {
+
+namespace {
+
+CallResult failed(CallStatus status)
+{
+    return {status, {}};
+}
+
+}  // namespace
+
+Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
+    : m_clock(clock)
+    , m_defaults(std::move(defaults))
+{
+}
+
+Status Bench::plug(const DeviceSpec& spec)
+{
+    if (spec.serial.empty())
+        return Status::failure("a device needs a serial");
+    std::lock_guard<std::recursive_mutex> events(m_eventMutex);
+    auto device = std::make_shared<BenchDevice>(spec, m_defaults.stateFor(spec.model, spec.state));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const bool taken = std::any_of(m_devices.begin(), m_devices.end(), [&](const auto& plugged) {
+            return plugged->serial() == spec.serial;
+        });
+        if (taken)
+            return Status::failure("serial \"" + spec.serial + "\" is already plugged");
+        m_devices.push_back(device);
+    }
+    notify({BenchEvent::Kind::Plugged, device});
+    return Status::success();
+}
+
+Status Bench::plugAll(const std::vector<DeviceSpec>& specs)
+{
+    for (const DeviceSpec& spec : specs) {
+        if (Status status = plug(spec); !status.ok())
+            return status;
+    }
+    return Status::success();
+}
+
+Status Bench::unplug(const std::string& serial)
+{
+    std::lock_guard<std::recursive_mutex> events(m_eventMutex);
+    std::shared_ptr<BenchDevice> device;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = std::find_if(m_devices.begin(), m_devices.end(),
+                                        [&](const auto& plugged) { return plugged->serial() == serial; });
+        if (found == m_devices.end())
+            return Status::failure("no device with serial \"" + serial + "\" is plugged");
+        device = *found;
+        m_devices.erase(found);
+    }
+    notify({BenchEvent::Kind::Unplugged, device});
+    return Status::success();
+}
+
+std::shared_ptr<BenchDevice> Bench::device(const std::string& serial) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_devices.begin(), m_devices.end(),
+                                    [&](const auto& plugged) { return plugged->serial() == serial; });
+    return found == m_devices.end() ? nullptr : *found;
+}
+
+std::vector<std::shared_ptr<BenchDevice>> Bench::devices() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_devices;
+}
+
+Bench::SubscriptionId Bench::subscribe(Listener listener)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SubscriptionId id = m_nextSubscription++;
+    m_listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Bench::unsubscribe(SubscriptionId id)
+{
+    // Waits for an event being delivered on another thread.
+    std::lock_guard<std::recursive_mutex> events(m_eventMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_listeners.erase(id);
+}
+
+void Bench::notify(const BenchEvent& event)
+{
+    std::map<SubscriptionId, Listener> listeners;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        listeners = m_listeners;
+    }
+    for (const auto& [id, listener] : listeners) {
+        // A listener may have unsubscribed another one from within this delivery.
+        if (isSubscribed(id))
+            listener(event);
+    }
+}
+
+bool Bench::isSubscribed(SubscriptionId id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_listeners.count(id) != 0;
+}
+
+CallResult Bench::call(BenchDevice& device, const std::string& callKind, const Bytes& request)
+{
+    CallResult result = answer(device, callKind, request);
+    m_callLog.append({device.serial(), callKind, request, result.reply, result.status});
+    return result;
+}
+
+bool Bench::isPlugged(const BenchDevice& device) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_devices.begin(), m_devices.end(),
+                       [&](const auto& plugged) { return plugged.get() == &device; });
+}
+
+CallResult Bench::answer(BenchDevice& device, const std::string& callKind, const Bytes& request)
+{
+    if (!isPlugged(device))
+        return failed(CallStatus::DeviceGone);
+    const std::optional<Fault> fault = m_faults.onCall(device.serial(), callKind);
+    // A device that never sees the command, or never answers it, spends no time on it.
+    if (fault && fault->kind == FaultKind::TransferFails)
+        return failed(CallStatus::TransferFailed);
+    if (fault && fault->kind == FaultKind::StopsAnswering)
+        return failed(CallStatus::Timeout);
+    m_clock.sleepFor(device.latency());
+    if (!isPlugged(device))
+        return failed(CallStatus::DeviceGone);
+    if (!fault)
+        return respond(device, callKind, request);
+    if (fault->kind == FaultKind::Busy)
+        return failed(CallStatus::Busy);
+    if (fault->kind == FaultKind::UnplugMidCommand) {
+        unplug(device.serial());
+        return failed(CallStatus::DeviceGone);
+    }
+    CallResult shortened = respond(device, callKind, request);
+    if (shortened.reply.size() > fault->replyLength)
+        shortened.reply.resize(fault->replyLength);
+    return shortened;
+}
+
+CallResult Bench::respond(BenchDevice& device, const std::string& callKind, const Bytes& request)
+{
+    const ProtocolTable::Handler handler = m_protocols.find(device.model().family, callKind);
+    if (!handler)
+        return failed(CallStatus::Unhandled);
+    return handler({device, callKind, request, m_clock});
+}
+
+}  // namespace Sim

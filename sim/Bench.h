@@ -1,0 +1,88 @@
+#pragma once
+
+#include "BenchDevice.h"
+#include "BenchEvent.h"
+#include "CallLog.h"
+#include "CallResult.h"
+#include "DeviceSpec.h"
+#include "FaultPlan.h"
+#include "ModelDefaults.h"
+#include "ProtocolTable.h"
+#include "Status.h"
+
+#include "platform/Clock.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// The simulated device bench: the virtual devices plugged in right now, the protocol
+// side that answers for them, the faults to inject and the log of every call.
+// Every simulated seam sends its requests through call(). Thread-safe.
+class Bench {
+public:
+    using Listener = std::function<void(const BenchEvent& event)>;
+    using SubscriptionId = int;
+
+    // clock paces every device's answers; it must outlive the bench.
+    explicit Bench(KYTSDK::Platform::Clock& clock,
+                   ModelDefaults defaults = ModelDefaults::builtIn());
+
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+
+    // Fails when a plugged device already has the serial.
+    Status plug(const DeviceSpec& spec);
+    // Plugs every device in order; stops at the first failure.
+    Status plugAll(const std::vector<DeviceSpec>& specs);
+    // Fails when no plugged device has the serial.
+    Status unplug(const std::string& serial);
+
+    // Null when no plugged device has the serial.
+    std::shared_ptr<BenchDevice> device(const std::string& serial) const;
+    // In the order they were plugged.
+    std::vector<std::shared_ptr<BenchDevice>> devices() const;
+
+    // Listeners run on the thread that plugs or unplugs, one event at a time, with no
+    // bench lock held. After unsubscribe returns the listener is not running and is never called again.
+    SubscriptionId subscribe(Listener listener);
+    void unsubscribe(SubscriptionId id);
+
+    // One request to a device: waits the device's latency on the clock, then answers
+    // from the fault plan or the device's protocol side, and logs the call.
+    // A device that was unplugged (even one plugged again since) answers DeviceGone.
+    CallResult call(BenchDevice& device, const std::string& callKind, const Bytes& request);
+
+    KYTSDK::Platform::Clock& clock() const { return m_clock; }
+    FaultPlan& faults() { return m_faults; }
+    CallLog& callLog() { return m_callLog; }
+    ProtocolTable& protocols() { return m_protocols; }
+
+private:
+    bool isPlugged(const BenchDevice& device) const;
+    CallResult answer(BenchDevice& device, const std::string& callKind, const Bytes& request);
+    CallResult respond(BenchDevice& device, const std::string& callKind, const Bytes& request);
+    void notify(const BenchEvent& event);
+    bool isSubscribed(SubscriptionId id) const;
+
+    KYTSDK::Platform::Clock& m_clock;
+    const ModelDefaults m_defaults;
+    FaultPlan m_faults;
+    CallLog m_callLog;
+    ProtocolTable m_protocols;
+
+    // Serialises plug, unplug and their events, so listeners see them in order.
+    // Recursive: a listener may plug, unplug or unsubscribe.
+    std::recursive_mutex m_eventMutex;
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<BenchDevice>> m_devices;
+    std::map<SubscriptionId, Listener> m_listeners;
+    SubscriptionId m_nextSubscription = 1;
+};
+
+}  // namespace Sim

@@ -1,0 +1,52 @@
+#include "BenchDevice.h"
+
+#include "DeviceSpec.h"
+
+namespace Sim {
+
+namespace {
+
+std::vector<std::uint16_t> productIdsOf(const DeviceSpec& spec)
+{
+    if (!spec.usbProductIds.empty() || spec.model.usbProductIdSets.empty())
+        return spec.usbProductIds;
+    return spec.model.usbProductIdSets.front();
+}
+
+}  // namespace
+
+BenchDevice::BenchDevice(const DeviceSpec& spec, nlohmann::json state)
+    : m_model(spec.model)
+    , m_serial(spec.serial)
+    , m_displayName(spec.displayName.empty() ? spec.model.displayName : spec.displayName)
+    , m_usbProductIds(productIdsOf(spec))
+    , m_state(std::move(state))
+    , m_latency(spec.latency)
+{
+}
+
+nlohmann::json BenchDevice::state() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state;
+}
+
+void BenchDevice::updateState(const std::function<void(nlohmann::json& state)>& change)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    change(m_state);
+}
+
+BenchDevice::Duration BenchDevice::latency() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_latency;
+}
+
+void BenchDevice::setLatency(Duration latency)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_latency = latency;
+}
+
+}  // namespace Sim

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ModelInfo.h"
+
+#include "platform/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+struct DeviceSpec;
+
+// One virtual device: its model, identity and state. The state is free-form JSON
+// that each family's protocol side reads and changes. Thread-safe.
+class BenchDevice {
+public:
+    using Duration = KYTSDK::Platform::Clock::Duration;
+
+    // state: the whole starting state, the model's defaults included.
+    BenchDevice(const DeviceSpec& spec, nlohmann::json state);
+
+    const ModelInfo& model() const { return m_model; }
+    const std::string& serial() const { return m_serial; }
+    const std::string& displayName() const { return m_displayName; }
+    // Every USB product id the device presents; empty on PCI and name-only devices.
+    const std::vector<std::uint16_t>& usbProductIds() const { return m_usbProductIds; }
+
+    nlohmann::json state() const;
+    // Runs change on the state with the device locked, so a read-modify-write is atomic.
+    void updateState(const std::function<void(nlohmann::json& state)>& change);
+
+    Duration latency() const;
+    void setLatency(Duration latency);
+
+private:
+    const ModelInfo m_model;
+    const std::string m_serial;
+    const std::string m_displayName;
+    const std::vector<std::uint16_t> m_usbProductIds;
+
+    mutable std::mutex m_mutex;
+    nlohmann::json m_state;
+    Duration m_latency;
+};
+
+}  // namespace Sim

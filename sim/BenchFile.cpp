@@ -1,0 +1,270 @@
+#include "BenchFile.h"
+
+#include "ModelCatalog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace Sim {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kDeviceFields[] = {"model", "modelId", "serial", "productId", "name", "latencyMs", "state"};
+// Long enough for any slow device, short enough for a chrono duration in every unit.
+constexpr long long kMaxLatencyMs = 60000;
+// Characters that would break the Windows-shaped device path the serial ends up in.
+constexpr const char* kSerialForbidden = "#&\\/";
+
+std::string inQuotes(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string hex4(std::uint16_t value)
+{
+    std::ostringstream text;
+    text << std::hex;
+    text.width(4);
+    text.fill('0');
+    text << value;
+    return text.str();
+}
+
+Status checkFields(const json& entry)
+{
+    for (const auto& field : entry.items()) {
+        const bool known = std::any_of(std::begin(kDeviceFields), std::end(kDeviceFields),
+                                       [&](const char* name) { return field.key() == name; });
+        if (!known)
+            return Status::failure("unknown field " + inQuotes(field.key()));
+    }
+    return Status::success();
+}
+
+Status readModelByName(const json& entry, const ModelInfo*& model)
+{
+    if (!entry.contains("model"))
+        return Status::success();
+    const json& name = entry.at("model");
+    if (!name.is_string())
+        return Status::failure("\"model\" must be a text");
+    model = ModelCatalog::findByName(name.get<std::string>());
+    return model ? Status::success() : Status::failure("unknown model " + inQuotes(name.get<std::string>()));
+}
+
+Status readModelById(const json& entry, const ModelInfo*& model)
+{
+    if (!entry.contains("modelId"))
+        return Status::success();
+    const json& id = entry.at("modelId");
+    if (!id.is_number_integer())
+        return Status::failure("\"modelId\" must be a whole number");
+    const long long value = id.get<long long>();
+    if (value > 0 && value <= 0xffff)
+        model = ModelCatalog::findById(static_cast<int>(value));
+    return model ? Status::success() : Status::failure("unknown model id " + id.dump());
+}
+
+Status readModel(const json& entry, ModelInfo& model)
+{
+    const ModelInfo* byName = nullptr;
+    const ModelInfo* byId = nullptr;
+    if (Status status = readModelByName(entry, byName); !status.ok())
+        return status;
+    if (Status status = readModelById(entry, byId); !status.ok())
+        return status;
+    if (!byName && !byId)
+        return Status::failure("needs \"model\" or \"modelId\"");
+    if (byName && byId && byName != byId)
+        return Status::failure("model " + inQuotes(byName->name) + " has model id "
+                               + std::to_string(byName->modelId) + ", not " + std::to_string(byId->modelId));
+    model = byName ? *byName : *byId;
+    return Status::success();
+}
+
+bool isUsableSerial(const std::string& serial)
+{
+    return !serial.empty() && std::all_of(serial.begin(), serial.end(), [](char c) {
+        return c > ' ' && c < 0x7f && std::strchr(kSerialForbidden, c) == nullptr;
+    });
+}
+
+Status readSerial(const json& entry, std::string& serial)
+{
+    if (!entry.contains("serial"))
+        return Status::failure("needs \"serial\"");
+    const json& value = entry.at("serial");
+    if (!value.is_string())
+        return Status::failure("\"serial\" must be a text");
+    serial = value.get<std::string>();
+    if (!isUsableSerial(serial))
+        return Status::failure("\"serial\" must be printable ASCII without spaces or any of # & \\ /");
+    return Status::success();
+}
+
+Status readProductIds(const json& entry, const ModelInfo& model, std::vector<std::uint16_t>& productIds)
+{
+    if (!entry.contains("productId"))
+        return Status::success();
+    const json& value = entry.at("productId");
+    if (!value.is_string())
+        return Status::failure("\"productId\" must be a hex text such as \"b10c\"");
+    std::string text = value.get<std::string>();
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto variant = std::find_if(model.usbProductIdSets.begin(), model.usbProductIdSets.end(),
+                                      [&](const auto& ids) { return hex4(ids.front()) == text; });
+    if (variant == model.usbProductIdSets.end())
+        return Status::failure("model " + inQuotes(model.name) + " has no product id " + inQuotes(text));
+    productIds = *variant;
+    return Status::success();
+}
+
+Status readOptionalText(const json& entry, const char* field, std::string& text)
+{
+    if (!entry.contains(field))
+        return Status::success();
+    const json& value = entry.at(field);
+    if (!value.is_string())
+        return Status::failure(inQuotes(field) + " must be a text");
+    text = value.get<std::string>();
+    return Status::success();
+}
+
+Status readLatency(const json& entry, std::chrono::milliseconds& latency)
+{
+    if (!entry.contains("latencyMs"))
+        return Status::success();
+    const json& value = entry.at("latencyMs");
+    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > kMaxLatencyMs)
+        return Status::failure("\"latencyMs\" must be a whole number from 0 to " + std::to_string(kMaxLatencyMs));
+    latency = std::chrono::milliseconds(value.get<long long>());
+    return Status::success();
+}
+
+Status readState(const json& entry, json& state)
+{
+    if (!entry.contains("state"))
+        return Status::success();
+    const json& value = entry.at("state");
+    if (!value.is_object())
+        return Status::failure("\"state\" must be an object");
+    state = value;
+    return Status::success();
+}
+
+Status readDevice(const json& entry, DeviceSpec& spec)
+{
+    if (!entry.is_object())
+        return Status::failure("must be an object");
+    for (const Status& status : {checkFields(entry), readModel(entry, spec.model)}) {
+        if (!status.ok())
+            return status;
+    }
+    for (const Status& status : {readSerial(entry, spec.serial), readProductIds(entry, spec.model, spec.usbProductIds),
+                                 readOptionalText(entry, "name", spec.displayName),
+                                 readLatency(entry, spec.latency), readState(entry, spec.state)}) {
+        if (!status.ok())
+            return status;
+    }
+    return Status::success();
+}
+
+std::string withoutExceptionTag(const std::string& message)
+{
+    // nlohmann's messages start with "[json.exception.parse_error.101] ".
+    const auto tagEnd = message.find("] ");
+    return tagEnd == std::string::npos ? message : message.substr(tagEnd + 2);
+}
+
+Status parseJson(const std::string& text, json& document)
+{
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        return Status::failure("not valid JSON: " + withoutExceptionTag(error.what()));
+    }
+    return Status::success();
+}
+
+Status readDevices(const json& document, std::vector<DeviceSpec>& devices)
+{
+    if (!document.is_object())
+        return Status::failure("the top level must be an object");
+    for (const auto& field : document.items()) {
+        if (field.key() != "devices")
+            return Status::failure("unknown field " + inQuotes(field.key()));
+    }
+    if (!document.contains("devices") || !document.at("devices").is_array())
+        return Status::failure("\"devices\" must be an array");
+    std::map<std::string, std::size_t> indexBySerial;
+    const json& entries = document.at("devices");
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::string where = "devices[" + std::to_string(index) + "]: ";
+        DeviceSpec spec;
+        if (Status status = readDevice(entries.at(index), spec); !status.ok())
+            return Status::failure(where + status.message());
+        const auto [earlier, isNew] = indexBySerial.emplace(spec.serial, index);
+        if (!isNew)
+            return Status::failure(where + "serial " + inQuotes(spec.serial) + " is already used by devices["
+                                   + std::to_string(earlier->second) + "]");
+        devices.push_back(std::move(spec));
+    }
+    return Status::success();
+}
+
+Status readText(const std::string& path, std::string& text)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return Status::failure("is a folder, not a bench file");
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Status::failure(std::string("cannot be opened: ") + std::strerror(errno));
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad())
+        return Status::failure(std::string("cannot be read: ") + std::strerror(errno));
+    text = content.str();
+    return Status::success();
+}
+
+}  // namespace
+
+BenchFile::BenchFile(Status status, std::vector<DeviceSpec> devices)
+    : m_status(std::move(status))
+    , m_devices(std::move(devices))
+{
+}
+
+BenchFile BenchFile::read(const std::string& path)
+{
+    std::string text;
+    if (Status status = readText(path, text); !status.ok())
+        return BenchFile(Status::failure(path + ": " + status.message()), {});
+    return parse(text, path);
+}
+
+BenchFile BenchFile::parse(const std::string& text, const std::string& sourceName)
+{
+    json document;
+    std::vector<DeviceSpec> devices;
+    Status status = parseJson(text, document);
+    if (status.ok())
+        status = readDevices(document, devices);
+    if (!status.ok())
+        return BenchFile(Status::failure(sourceName + ": " + status.message()), {});
+    return BenchFile(Status::success(), std::move(devices));
+}
+
+}  // namespace Sim

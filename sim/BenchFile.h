@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DeviceSpec.h"
+#include "Status.h"
+
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// A bench description read from JSON:
+//   { "devices": [ { "model": "VX48G2", "serial": "A1B2", "state": { ... } }, ... ] }
+// Each device names its model ("model", the system's name) or its SDK model id
+// ("modelId"), or both when they agree; "serial" is required and unique. Optional:
+// "productId" (hex text choosing one of the model's variants), "name" (display name),
+// "latencyMs" (answer time per command) and "state" (an object, merged over the
+// model's defaults when the device is plugged). Any other field is an error.
+class BenchFile {
+public:
+    static BenchFile read(const std::string& path);
+    // sourceName stands for the file in messages.
+    static BenchFile parse(const std::string& text, const std::string& sourceName);
+
+    // On failure the message starts with the file's name and says what is wrong.
+    const Status& status() const { return m_status; }
+    // Empty on failure.
+    const std::vector<DeviceSpec>& devices() const { return m_devices; }
+
+private:
+    BenchFile(Status status, std::vector<DeviceSpec> devices);
+
+    Status m_status;
+    std::vector<DeviceSpec> m_devices;
+};
+
+}  // namespace Sim

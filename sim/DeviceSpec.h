@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ModelInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// What a bench needs to plug one virtual device: read from a bench file or built in code.
+struct DeviceSpec {
+    ModelInfo model;
+    std::string serial;
+    // One of the model's product-id sets; empty takes the model's first.
+    std::vector<std::uint16_t> usbProductIds;
+    // Empty takes the model's display name.
+    std::string displayName;
+    // Time the device takes to answer each command.
+    std::chrono::milliseconds latency{0};
+    // Only what differs from the model's defaults.
+    nlohmann::json state = nlohmann::json::object();
+};
+
+}  // namespace Sim

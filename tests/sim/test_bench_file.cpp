@@ -1,0 +1,142 @@
+#include "sim/BenchFile.h"
+#include "sim/ModelCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BenchFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "bench-file-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+    }
+
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    std::string write(const std::string& name, const std::string& text) const
+    {
+        const fs::path path = m_folder / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    fs::path m_folder;
+};
+
+struct ErrorCase {
+    const char* name;
+    const char* text;  // null: the file does not exist
+    const char* problem;
+};
+
+const ErrorCase kErrorCases[] = {
+    {"missing file", nullptr, "cannot be opened: No such file or directory"},
+    {"bad JSON", R"({"devices": [ {"model": "VX48G2",  ] })", "not valid JSON: parse error at line 1, column 36: syntax error"},
+    {"top level not an object", R"([])", "the top level must be an object"},
+    {"no device list", R"({})", "\"devices\" must be an array"},
+    {"device list of wrong type", R"({"devices": {}})", "\"devices\" must be an array"},
+    {"unknown top-level field", R"({"devices": [], "extra": 1})", "unknown field \"extra\""},
+    {"device not an object", R"({"devices": [ 5 ]})", "devices[0]: must be an object"},
+    {"unknown model", R"({"devices": [ {"model": "VX99", "serial": "A"} ]})", "devices[0]: unknown model \"VX99\""},
+    {"unknown model id", R"({"devices": [ {"modelId": 19, "serial": "A"} ]})", "devices[0]: unknown model id 19"},
+    {"name and id disagree", R"({"devices": [ {"model": "VX48G2", "modelId": 5, "serial": "A"} ]})",
+     "devices[0]: model \"VX48G2\" has model id 17, not 5"},
+    {"no model", R"({"devices": [ {"serial": "A"} ]})", "devices[0]: needs \"model\" or \"modelId\""},
+    {"model of wrong type", R"({"devices": [ {"model": 17, "serial": "A"} ]})", "devices[0]: \"model\" must be a text"},
+    {"model id of wrong type", R"({"devices": [ {"modelId": "17", "serial": "A"} ]})",
+     "devices[0]: \"modelId\" must be a whole number"},
+    {"no serial", R"({"devices": [ {"model": "KM89"} ]})", "devices[0]: needs \"serial\""},
+    {"serial of wrong type", R"({"devices": [ {"model": "KM89", "serial": 12} ]})",
+     "devices[0]: \"serial\" must be a text"},
+    {"serial that breaks a device path", R"({"devices": [ {"model": "KM89", "serial": "A#1"} ]})",
+     "devices[0]: \"serial\" must be printable ASCII"},
+    {"empty serial", R"({"devices": [ {"model": "KM89", "serial": ""} ]})", "devices[0]: \"serial\" must be printable"},
+    {"state of wrong type", R"({"devices": [ {"model": "KM89", "serial": "A", "state": [1]} ]})",
+     "devices[0]: \"state\" must be an object"},
+    {"name of wrong type", R"({"devices": [ {"model": "KM89", "serial": "A", "name": false} ]})",
+     "devices[0]: \"name\" must be a text"},
+    {"negative latency", R"({"devices": [ {"model": "KM89", "serial": "A", "latencyMs": -1} ]})",
+     "devices[0]: \"latencyMs\" must be a whole number from 0 to 60000"},
+    {"fractional latency", R"({"devices": [ {"model": "KM89", "serial": "A", "latencyMs": 1.5} ]})",
+     "devices[0]: \"latencyMs\" must be a whole number"},
+    {"product id of another model", R"({"devices": [ {"model": "KM87", "serial": "A", "productId": "b10c"} ]})",
+     "devices[0]: model \"KM87\" has no product id \"b10c\""},
+    {"misspelt field", R"({"devices": [ {"model": "KM89", "serial": "A", "stat": {}} ]})",
+     "devices[0]: unknown field \"stat\""},
+    {"duplicate serial", R"({"devices": [ {"model": "KM89", "serial": "A"}, {"model": "HZ40", "serial": "B"},
+                                          {"model": "VX92", "serial": "A"} ]})",
+     "devices[2]: serial \"A\" is already used by devices[0]"},
+};
+
+TEST_F(BenchFileTest, ErrorsNameTheFileAndTheProblem)
+{
+    for (const ErrorCase& errorCase : kErrorCases) {
+        SCOPED_TRACE(errorCase.name);
+        const std::string path = errorCase.text ? write("bench.json", errorCase.text)
+                                                : (m_folder / "absent.json").string();
+        const Sim::BenchFile file = Sim::BenchFile::read(path);
+        EXPECT_FALSE(file.status().ok());
+        EXPECT_EQ(file.status().message().rfind(path + ": " + errorCase.problem, 0), 0u) << file.status().message();
+        EXPECT_TRUE(file.devices().empty());
+    }
+}
+
+TEST_F(BenchFileTest, FolderIsNotABenchFile)
+{
+    const Sim::BenchFile file = Sim::BenchFile::read(m_folder.string());
+    EXPECT_EQ(file.status().message(), m_folder.string() + ": is a folder, not a bench file");
+}
+
+TEST_F(BenchFileTest, ReadsEveryField)
+{
+    const Sim::BenchFile file = Sim::BenchFile::read(write("bench.json", R"({"devices": [
+        {"model": "KM87", "modelId": 32, "serial": "K1", "productId": "B123", "name": "Desk camera",
+         "latencyMs": 12, "state": {"zoom": 3}},
+        {"modelId": 9, "serial": "N1"}
+    ]})"));
+    ASSERT_TRUE(file.status().ok()) << file.status().message();
+    ASSERT_EQ(file.devices().size(), 2u);
+    const Sim::DeviceSpec& camera = file.devices()[0];
+    EXPECT_EQ(camera.model.name, "KM87");
+    EXPECT_EQ(camera.serial, "K1");
+    EXPECT_EQ(camera.usbProductIds, (std::vector<std::uint16_t>{0xb123}));
+    EXPECT_EQ(camera.displayName, "Desk camera");
+    EXPECT_EQ(camera.latency, std::chrono::milliseconds(12));
+    EXPECT_EQ(camera.state, nlohmann::json({{"zoom", 3}}));
+    // Some SDK model ids carry no name; the id alone finds them.
+    EXPECT_EQ(file.devices()[1].model.modelId, 9);
+    EXPECT_EQ(file.devices()[1].model.family, Sim::Family::UvcCapture);
+}
+
+TEST(DemoBench, LoadsCleanlyWithOneDeviceOfEachFamily)
+{
+    const char* testData = std::getenv("ORDWELL_TEST_DATA");
+    ASSERT_NE(testData, nullptr);
+    const Sim::BenchFile file = Sim::BenchFile::read(std::string(testData) + "/../sim/benches/demo.json");
+    ASSERT_TRUE(file.status().ok()) << file.status().message();
+
+    std::multiset<Sim::Family> families;
+    for (const Sim::DeviceSpec& spec : file.devices())
+        families.insert(spec.model.family);
+    std::set<Sim::Family> everyFamily;
+    for (const Sim::ModelInfo& model : Sim::ModelCatalog::all())
+        everyFamily.insert(model.family);
+    for (Sim::Family family : everyFamily) {
+        SCOPED_TRACE(Sim::familyName(family));
+        EXPECT_EQ(families.count(family), 1u);
+    }
+    EXPECT_EQ(families.size(), everyFamily.size());
+}
+
+}  // namespace
