@@ -1,13 +1,33 @@
 #include "ModelDefaults.h"
 
+#include "ModelCatalog.h"
+
 namespace Sim {
 
 namespace {
 
+nlohmann::json hidInterface(const char* productId, int interfaceNumber)
+{
+    return nlohmann::json::array({{{"productId", productId}, {"interface", interfaceNumber}}});
+}
+
+void setNamedModelDefaults(ModelDefaults& defaults, const char* name, nlohmann::json state)
+{
+    if (const ModelInfo* model = ModelCatalog::findByName(name))
+        defaults.setModelDefaults(*model, std::move(state));
+}
+
 ModelDefaults buildBuiltIn()
 {
     // Filled by each family's protocol side as it arrives.
-    return ModelDefaults();
+    ModelDefaults defaults;
+    // The VX92's microcontroller is a USB device of its own inside the box.
+    defaults.setFamilyDefaults(Family::Vx92, {{"hidInterfaces", hidInterface("b120", 0)}});
+    defaults.setFamilyDefaults(Family::Vx64Pro, {{"hidInterfaces", hidInterface("b110", 4)}});
+    // The EDID bridge of these two sits behind a HID interface of the capture device itself.
+    setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}});
+    setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}});
+    return defaults;
 }
 
 void mergeInto(nlohmann::json& state, const nlohmann::json& layer)
