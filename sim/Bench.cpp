@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "protocols/RealtekProtocol.h"
+#include "protocols/HidInterface.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +22,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     , m_defaults(std::move(defaults))
 {
     RealtekProtocol::install(m_protocols);
+    HidInterface::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)

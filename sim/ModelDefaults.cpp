@@ -7,6 +7,17 @@ namespace Sim {
 
 namespace {
 
+nlohmann::json hidInterface(const char* productId, int interfaceNumber)
+{
+    return nlohmann::json::array({{{"productId", productId}, {"interface", interfaceNumber}}});
+}
+
+void setNamedModelDefaults(ModelDefaults& defaults, const char* name, nlohmann::json state)
+{
+    if (const ModelInfo* model = ModelCatalog::findByName(name))
+        defaults.setModelDefaults(*model, std::move(state));
+}
+
 ModelDefaults buildBuiltIn()
 {
     // Filled by each family's protocol side as it arrives.
@@ -14,6 +25,12 @@ ModelDefaults buildBuiltIn()
     defaults.setFamilyDefaults(Family::Realtek, RealtekProtocol::familyDefaults());
     for (const char* hdmi21Model : {"VX85", "VX48G2", "VX19"})
         defaults.setModelDefaults(*ModelCatalog::findByName(hdmi21Model), RealtekProtocol::hdmi21Defaults());
+    // The VX92's microcontroller is a USB device of its own inside the box.
+    defaults.setFamilyDefaults(Family::Vx92, {{"hidInterfaces", hidInterface("b120", 0)}});
+    defaults.setFamilyDefaults(Family::Vx64Pro, {{"hidInterfaces", hidInterface("b110", 4)}});
+    // The EDID bridge of these two sits behind a HID interface of the capture device itself.
+    setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}});
+    setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}});
     return defaults;
 }
 
