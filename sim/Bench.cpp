@@ -2,6 +2,8 @@
 
 #include "protocols/RealtekProtocol.h"
 #include "protocols/HidInterface.h"
+#include "protocols/CameraControlProtocol.h"
+#include "protocols/UvcExtensionUnitProtocol.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,6 +25,8 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
 {
     RealtekProtocol::install(m_protocols);
     HidInterface::install(m_protocols);
+    UvcExtensionUnitProtocol::install(m_protocols);
+    CameraControlProtocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)

@@ -1,7 +1,9 @@
 #include "ModelDefaults.h"
 
 #include "ModelCatalog.h"
+#include "protocols/CameraControlProtocol.h"
 #include "protocols/RealtekProtocol.h"
+#include "protocols/UvcExtensionUnitProtocol.h"
 
 namespace Sim {
 
@@ -31,6 +33,12 @@ ModelDefaults buildBuiltIn()
     // The EDID bridge of these two sits behind a HID interface of the capture device itself.
     setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}});
     setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}});
+    // Every family with a model that has a vendor extension unit.
+    for (const Family family : {Family::UvcCapture, Family::Webcam, Family::Vx92})
+        defaults.addFamilyDefaults(family, UvcExtensionUnitProtocol::familyDefaults());
+    // The UVC cameras and capture boxes answer the image and camera controls.
+    for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
+        defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     return defaults;
 }
 
@@ -51,6 +59,11 @@ const ModelDefaults& ModelDefaults::builtIn()
 void ModelDefaults::setFamilyDefaults(Family family, nlohmann::json state)
 {
     m_familyDefaults[family] = std::move(state);
+}
+
+void ModelDefaults::addFamilyDefaults(Family family, const nlohmann::json& state)
+{
+    mergeInto(m_familyDefaults[family], state);
 }
 
 void ModelDefaults::setModelDefaults(const ModelInfo& model, nlohmann::json state)

@@ -31,8 +31,8 @@ Platform::ExtensionUnitGuid wireBytesOf(const Guid& guid)
 
 }  // namespace
 
-WinXUControl::WinXUControl(Platform::XuTransport& transport)
-    : m_transport(transport)
+WinXUControl::WinXUControl(std::shared_ptr<Platform::XuTransport> transport)
+    : m_transport(std::move(transport))
 {
 }
 
@@ -49,7 +49,7 @@ KytResult WinXUControl::openDevice(const Device::KytDevice& device)
         KYT_LOG(Log::WARNING, kTag, "Unknown GUID.");
         return ResultCode::NotSupported;
     }
-    auto channel = m_transport.open(device.path.getString(), m_guid);
+    auto channel = m_transport->open(device.path.getString(), m_guid);
     if (!channel) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get video capture filter.");
         return ResultCode::OpenFailed;

@@ -13,7 +13,8 @@ namespace KYTSDK {
 // model's table row names and sends every request to the first of its units that answers.
 class WinXUControl final : public XUControl {
 public:
-    explicit WinXUControl(Platform::XuTransport& transport);
+    // transport: the backend the platform services choose (Platform::currentXuTransport).
+    explicit WinXUControl(std::shared_ptr<Platform::XuTransport> transport);
 
     KytResult openDevice(const Device::KytDevice& device) override;
     void close() override;
@@ -27,7 +28,7 @@ private:
     // True at the first node for which the request succeeds.
     bool tryNodes(const std::function<bool(std::uint32_t node)>& request) const;
 
-    Platform::XuTransport& m_transport;
+    const std::shared_ptr<Platform::XuTransport> m_transport;
     Platform::ExtensionUnitGuid m_guid{};
     std::unique_ptr<Platform::XuChannel> m_channel;
     std::vector<std::uint32_t> m_nodes;

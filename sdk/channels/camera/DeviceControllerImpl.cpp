@@ -95,14 +95,15 @@ std::optional<PathIds> idsOfPath(std::string_view path)
 }  // namespace
 
 DeviceControllerImpl::DeviceControllerImpl(const KytVideoSourceDevice& device,
-                                           Platform::CameraControls& cameraControls)
+                                           std::shared_ptr<Platform::CameraControls> cameraControls)
     : m_device(device)
-    , m_cameraControls(cameraControls)
+    , m_cameraControls(std::move(cameraControls))
 {
 }
 
-DeviceControllerImpl::DeviceControllerImpl(const char* devicePath, Platform::CameraControls& cameraControls)
-    : m_cameraControls(cameraControls)
+DeviceControllerImpl::DeviceControllerImpl(const char* devicePath,
+                                           std::shared_ptr<Platform::CameraControls> cameraControls)
+    : m_cameraControls(std::move(cameraControls))
 {
     const auto ids = devicePath == nullptr ? std::nullopt : idsOfPath(devicePath);
     if (!ids)
@@ -126,7 +127,7 @@ KytResult DeviceControllerImpl::open()
     if (found != ResultCode::Success)
         return found;
     m_model = model;
-    m_control = std::make_unique<WinDeviceControl>(m_cameraControls);
+    m_control = std::make_unique<WinDeviceControl>(*m_cameraControls);
     const KytResult opened = m_control->openDevice(m_device);
     if (opened != ResultCode::Success)
         close();

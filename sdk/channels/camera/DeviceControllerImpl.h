@@ -13,10 +13,11 @@ namespace KYTSDK::Device::Controller {
 // owns the camera-control channel while open and applies the per-setting and per-model rules.
 class DeviceControllerImpl {
 public:
-    DeviceControllerImpl(const KytVideoSourceDevice& device, Platform::CameraControls& cameraControls);
+    // cameraControls: the backend the platform services choose (Platform::currentCameraControls).
+    DeviceControllerImpl(const KytVideoSourceDevice& device, std::shared_ptr<Platform::CameraControls> cameraControls);
     // From a device interface path; a null path or one without usb#/pci# ids leaves the
     // record without id or transport, so open answers -2.
-    DeviceControllerImpl(const char* devicePath, Platform::CameraControls& cameraControls);
+    DeviceControllerImpl(const char* devicePath, std::shared_ptr<Platform::CameraControls> cameraControls);
     ~DeviceControllerImpl();
     DeviceControllerImpl(const DeviceControllerImpl&) = delete;
     DeviceControllerImpl& operator=(const DeviceControllerImpl&) = delete;
@@ -40,7 +41,7 @@ private:
 
     DeviceModelRecord m_model;
     KytVideoSourceDevice m_device;
-    Platform::CameraControls& m_cameraControls;
+    const std::shared_ptr<Platform::CameraControls> m_cameraControls;
     std::unique_ptr<DeviceControl> m_control;
 };
 

@@ -6,7 +6,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/TextUtilities.h"
-#include "platform/linux/LinuxPlatform.h"
+#include "platform/CameraControlsSelection.h"
 
 namespace KYTSDK::Device::Controller {
 
@@ -27,20 +27,15 @@ KytResult traced(const char* function, KytDeviceSetting setting, const char* fai
     return result;
 }
 
-Platform::CameraControls& cameraControls()
-{
-    return Platform::LinuxPlatform::instance().cameraControls();
-}
-
 }  // namespace
 
 KytDeviceController::KytDeviceController(const KytVideoSourceDevice& device)
-    : m_impl(new DeviceControllerImpl(device, cameraControls()))
+    : m_impl(new DeviceControllerImpl(device, Platform::currentCameraControls()))
 {
 }
 
 KytDeviceController::KytDeviceController(const char* devicePath)
-    : m_impl(new DeviceControllerImpl(devicePath, cameraControls()))
+    : m_impl(new DeviceControllerImpl(devicePath, Platform::currentCameraControls()))
 {
 }
 

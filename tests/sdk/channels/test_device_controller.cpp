@@ -2,48 +2,54 @@
 #include "core/Base64.h"
 #include "core/DeviceModelTable.h"
 #include "kytsdk/KytDeviceController.h"
-#include "sim/platform/SimCamera.h"
-#include "sim/platform/SimCameraControls.h"
+#include "platform/CameraControlsSelection.h"
+#include "sim/BenchFile.h"
 
+#include "BenchServices.h"
 #include "LogCapture.h"
 #include "TestDevices.h"
 
 #include <gtest/gtest.h>
 
 using namespace KYTSDK::Device::Controller;
-using KYTSDK::Platform::CameraProperty;
 using Record = LogCapture::Record;
+using nlohmann::json;
 
 namespace {
 
 constexpr unsigned kVendor = 0xd7e3;
 constexpr unsigned kKM89 = 0xb119;
-constexpr unsigned kVX62 = 0xb107;
+constexpr const char* kSerial = "KM89A1";
 const auto kUnknownSetting = static_cast<KytDeviceSetting>(16);
 
 class DeviceControllerTest : public ::testing::Test {
 protected:
     DeviceControllerTest() { KYTSDK::buildDeviceModelTable(); }
 
-    std::shared_ptr<Sim::SimCamera> plug(const KYTSDK::Device::KytDevice& device)
-    {
-        auto camera = Sim::SimCamera::webcam();
-        m_cameras.plug(device.path.getString(), camera);
-        return camera;
-    }
-
-    // An open controller on a KM89 webcam.
+    // An open controller on the KM89 webcam.
     std::unique_ptr<DeviceControllerImpl> openWebcam()
     {
-        auto controller = std::make_unique<DeviceControllerImpl>(m_webcam, m_cameras);
+        auto controller = std::make_unique<DeviceControllerImpl>(m_webcam, KYTSDK::Platform::currentCameraControls());
         EXPECT_EQ(controller->open(), 0);
         return controller;
     }
 
+    json control(const std::string& name) const { return m_camera->state()["controls"][name]; }
+
+    void changeControl(const std::string& name, const json& patch)
+    {
+        m_camera->updateState([&](json& state) { state["controls"][name].merge_patch(patch); });
+    }
+
+    void removeControl(const std::string& name)
+    {
+        m_camera->updateState([&](json& state) { state["controls"].erase(name); });
+    }
+
     LogCapture m_log;
-    Sim::SimCameraControls m_cameras;
-    KYTSDK::Device::KytVideoSourceDevice m_webcam = videoSource(kVendor, kKM89);
-    std::shared_ptr<Sim::SimCamera> m_camera = plug(m_webcam);
+    BenchServices m_bench;
+    std::shared_ptr<Sim::BenchDevice> m_camera = m_bench.plug("KM89", kSerial);
+    KYTSDK::Device::KytVideoSourceDevice m_webcam = BenchServices::recordOf(*m_camera);
 };
 
 }  // namespace
@@ -52,30 +58,30 @@ TEST_F(DeviceControllerTest, EverySettingReachesItsOwnCameraControl)
 {
     struct Case {
         KytDeviceSetting setting;
-        CameraProperty property;
+        const char* control;
     };
     const Case settingMap[] = {
-        {KYT_DEVICE_SETTING_BRIGHTNESS, CameraProperty::Brightness},
-        {KYT_DEVICE_SETTING_CONTRAST, CameraProperty::Contrast},
-        {KYT_DEVICE_SETTING_SATURATION, CameraProperty::Saturation},
-        {KYT_DEVICE_SETTING_HUE, CameraProperty::Hue},
-        {KYT_DEVICE_SETTING_GAMMA, CameraProperty::Gamma},
-        {KYT_DEVICE_SETTING_SHARPNESS, CameraProperty::Sharpness},
-        {KYT_DEVICE_SETTING_WHITE_BALANCE, CameraProperty::WhiteBalance},
-        {KYT_DEVICE_SETTING_GAIN, CameraProperty::Gain},
-        {KYT_DEVICE_SETTING_POWER_LINE_FREQUENCY, CameraProperty::PowerLineFrequency},
-        {KYT_DEVICE_SETTING_BACKLIGHT_COMPENSATION, CameraProperty::BacklightCompensation},
-        {KYT_DEVICE_SETTING_EXPOSURE, CameraProperty::Exposure},
-        {KYT_DEVICE_SETTING_FOCUS, CameraProperty::Focus},
-        {KYT_DEVICE_SETTING_LOW_LIGHT_COMPENSATION, CameraProperty::ExposurePriority},
-        {KYT_DEVICE_SETTING_ZOOM, CameraProperty::Zoom},
-        {KYT_DEVICE_SETTING_PAN, CameraProperty::Pan},
-        {KYT_DEVICE_SETTING_TILT, CameraProperty::Tilt},
+        {KYT_DEVICE_SETTING_BRIGHTNESS, "brightness"},
+        {KYT_DEVICE_SETTING_CONTRAST, "contrast"},
+        {KYT_DEVICE_SETTING_SATURATION, "saturation"},
+        {KYT_DEVICE_SETTING_HUE, "hue"},
+        {KYT_DEVICE_SETTING_GAMMA, "gamma"},
+        {KYT_DEVICE_SETTING_SHARPNESS, "sharpness"},
+        {KYT_DEVICE_SETTING_WHITE_BALANCE, "whiteBalance"},
+        {KYT_DEVICE_SETTING_GAIN, "gain"},
+        {KYT_DEVICE_SETTING_POWER_LINE_FREQUENCY, "powerLineFrequency"},
+        {KYT_DEVICE_SETTING_BACKLIGHT_COMPENSATION, "backlightCompensation"},
+        {KYT_DEVICE_SETTING_EXPOSURE, "exposure"},
+        {KYT_DEVICE_SETTING_FOCUS, "focus"},
+        {KYT_DEVICE_SETTING_LOW_LIGHT_COMPENSATION, "exposurePriority"},
+        {KYT_DEVICE_SETTING_ZOOM, "zoom"},
+        {KYT_DEVICE_SETTING_PAN, "pan"},
+        {KYT_DEVICE_SETTING_TILT, "tilt"},
     };
     // Each control gets a range and value of its own, so a crossed mapping shows.
     for (int index = 0; index < 16; ++index) {
-        m_camera->setControl(settingMap[index].property,
-                             {{-100 - index, 100 + index, 1, index, KYTSDK::Platform::CameraControlManual}, 50 + index});
+        changeControl(settingMap[index].control,
+                      {{"min", -100 - index}, {"max", 100 + index}, {"step", 1}, {"default", index}, {"value", 50 + index}});
     }
     const auto controller = openWebcam();
     for (const Case& testCase : settingMap) {
@@ -91,7 +97,7 @@ TEST_F(DeviceControllerTest, EverySettingReachesItsOwnCameraControl)
             EXPECT_EQ(range.defaultValue, offset);
         }
         EXPECT_EQ(controller->setValue(testCase.setting, 10 - offset), 0);
-        EXPECT_EQ(m_camera->control(testCase.property)->value, 10 - offset);
+        EXPECT_EQ(control(testCase.control)["value"], 10 - offset);
     }
 }
 
@@ -115,7 +121,7 @@ TEST_F(DeviceControllerTest, ModesComeFromTheDeviceOnlyForTheFourSettingsThatHav
         EXPECT_EQ(controller->getControlMode(testCase.setting, mode), 0);
         EXPECT_EQ(mode, testCase.mode);
     }
-    EXPECT_EQ(m_camera->calls(Sim::CameraCall::Get), 4);
+    EXPECT_EQ(m_bench.calls("camera.get").size(), 4u);
 }
 
 TEST_F(DeviceControllerTest, WritingAValueWhileAutomaticMakesTheSettingManual)
@@ -127,7 +133,7 @@ TEST_F(DeviceControllerTest, WritingAValueWhileAutomaticMakesTheSettingManual)
     ControlFlag mode = CONTROL_FLAG_AUTO;
     ASSERT_EQ(controller->getControlMode(KYT_DEVICE_SETTING_FOCUS, mode), 0);
     EXPECT_EQ(mode, CONTROL_FLAG_MANUAL);
-    EXPECT_EQ(m_camera->control(CameraProperty::Focus)->value, 300);
+    EXPECT_EQ(control("focus")["value"], 300);
 }
 
 TEST_F(DeviceControllerTest, SwitchingToAutomaticRewritesTheCurrentValueWithTheAutomaticFlag)
@@ -137,8 +143,10 @@ TEST_F(DeviceControllerTest, SwitchingToAutomaticRewritesTheCurrentValueWithTheA
 
     ASSERT_EQ(controller->setControlMode(KYT_DEVICE_SETTING_EXPOSURE, CONTROL_FLAG_AUTO), 0);
 
-    EXPECT_EQ(m_camera->writes().back(), (Sim::CameraWrite{CameraProperty::Exposure, -7, 1}));
-    EXPECT_TRUE(m_camera->control(CameraProperty::Exposure)->automatic);
+    // Control 13 (exposure), the value -7 and the automatic flag, 32-bit little-endian.
+    EXPECT_EQ(m_bench.calls("camera.set").back().request, (Sim::Bytes{13, 0xF9, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0}));
+    EXPECT_EQ(control("exposure")["auto"], true);
+    EXPECT_EQ(control("exposure")["value"], -7);
 }
 
 TEST_F(DeviceControllerTest, ManualOnlySettingsAcceptManualAndRefuseAutomatic)
@@ -148,7 +156,7 @@ TEST_F(DeviceControllerTest, ManualOnlySettingsAcceptManualAndRefuseAutomatic)
     EXPECT_EQ(controller->setControlMode(KYT_DEVICE_SETTING_BRIGHTNESS, CONTROL_FLAG_MANUAL), 0);
     EXPECT_EQ(controller->setControlMode(KYT_DEVICE_SETTING_BRIGHTNESS, CONTROL_FLAG_AUTO), -1);
 
-    EXPECT_TRUE(m_camera->writes().empty());
+    EXPECT_TRUE(m_bench.calls("camera.set").empty());
     EXPECT_EQ(m_log.records("WARNING"),
               (std::vector<Record>{{"WARNING", "DeviceControllerImpl", "setControlMode", "Manual only."}}));
 }
@@ -178,8 +186,8 @@ TEST_F(DeviceControllerTest, AnUnknownSettingIsNotSupported)
 
 TEST_F(DeviceControllerTest, ControlsTheDeviceLacksAreUnsupported)
 {
-    m_camera->removeControl(CameraProperty::Exposure);
-    m_camera->removeControl(CameraProperty::PowerLineFrequency);
+    removeControl("exposure");
+    removeControl("powerLineFrequency");
     const auto controller = openWebcam();
     int value = 0;
     bool supported = true;
@@ -200,14 +208,14 @@ TEST_F(DeviceControllerTest, ControlsTheDeviceLacksAreUnsupported)
 
 TEST_F(DeviceControllerTest, RangeFlagsFollowTheDeviceAndLowLightCompensationIsFixed)
 {
-    m_camera->setControl(CameraProperty::Zoom, {{100, 500, 1, 100, 0}, 100});
-    DeviceControllerImpl closed(m_webcam, m_cameras);
+    changeControl("zoom", {{"capabilities", 0}});
+    DeviceControllerImpl closed(m_webcam, KYTSDK::Platform::currentCameraControls());
     KytDeviceControlRange range;
 
     ASSERT_EQ(closed.getRange(KYT_DEVICE_SETTING_LOW_LIGHT_COMPENSATION, range), 0);
     EXPECT_EQ(std::make_tuple(range.min, range.max, range.step, range.defaultValue, range.flags),
               std::make_tuple(0, 1, 1, 0, 2));
-    EXPECT_EQ(m_cameras.opens(), 0);
+    EXPECT_TRUE(m_bench.m_bench->callLog().records().empty());
 
     const auto controller = openWebcam();
     ASSERT_EQ(controller->getRange(KYT_DEVICE_SETTING_ZOOM, range), 0);
@@ -218,16 +226,11 @@ TEST_F(DeviceControllerTest, RangeFlagsFollowTheDeviceAndLowLightCompensationIsF
 
 TEST_F(DeviceControllerTest, PerModelSupportRules)
 {
-    // VX16D: e4b2:b11e with subsystem b11fe4b2.
-    KYTSDK::Device::KytVideoSourceDevice card;
-    card.transport = KYTSDK::Device::KYT_TRANSPORT_TYPE_PCI;
-    card.id.setString(KYTSDK::base64Encode("58546-45342-" + std::to_string(0xb11fe4b2u)).c_str());
-    card.path.setString("\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_01#4&1#{65e8773d}\\global");
-    plug(card);
-    const auto vx62 = videoSource(kVendor, kVX62);
-    plug(vx62);
-    DeviceControllerImpl cardController(card, m_cameras);
-    DeviceControllerImpl vx62Controller(vx62, m_cameras);
+    // VX16D: e4b2:b11e with subsystem b11fe4b2. VX62's driver answers every control.
+    DeviceControllerImpl cardController(BenchServices::recordOf(*m_bench.plug("VX16D", "VX16DA1")),
+                                        KYTSDK::Platform::currentCameraControls());
+    DeviceControllerImpl vx62Controller(BenchServices::recordOf(*m_bench.plug("VX62", "VX62A1")),
+                                        KYTSDK::Platform::currentCameraControls());
     ASSERT_EQ(cardController.open(), 0);
     ASSERT_EQ(vx62Controller.open(), 0);
     const KytDeviceSetting vx62Lacks[] = {KYT_DEVICE_SETTING_WHITE_BALANCE, KYT_DEVICE_SETTING_EXPOSURE,
@@ -246,7 +249,7 @@ TEST_F(DeviceControllerTest, PerModelSupportRules)
 
 TEST_F(DeviceControllerTest, OperationsOfAClosedControllerAreRefusedByName)
 {
-    DeviceControllerImpl controller(m_webcam, m_cameras);
+    DeviceControllerImpl controller(m_webcam, KYTSDK::Platform::currentCameraControls());
     int value = 0;
     bool supported = false;
     ControlFlag mode = CONTROL_FLAG_AUTO;
@@ -264,17 +267,17 @@ TEST_F(DeviceControllerTest, OperationsOfAClosedControllerAreRefusedByName)
 
 TEST_F(DeviceControllerTest, FailedOpenLeavesTheControllerClosedAndTheNextOpenTriesAgain)
 {
-    m_cameras.unplug(m_webcam.path.getString());
-    DeviceControllerImpl controller(m_webcam, m_cameras);
+    ASSERT_TRUE(m_bench.m_bench->unplug(kSerial).ok());
+    DeviceControllerImpl controller(m_webcam, KYTSDK::Platform::currentCameraControls());
 
     EXPECT_EQ(controller.open(), -11);
     int value = 0;
     EXPECT_EQ(controller.getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), -12);
 
-    m_cameras.plug(m_webcam.path.getString(), m_camera);
+    m_bench.plug("KM89", kSerial);
     EXPECT_EQ(controller.open(), 0);
     EXPECT_EQ(controller.open(), 0);
-    EXPECT_EQ(m_cameras.opens(), 1);
+    EXPECT_EQ(controller.getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), 0);
     controller.close();
     EXPECT_EQ(controller.getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), -12);
     EXPECT_EQ(controller.model().modelId, 33u);
@@ -300,16 +303,15 @@ TEST_F(DeviceControllerTest, OpenRefusesDevicesOutsideTheTable)
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        plug(testCase.device);
-        DeviceControllerImpl controller(testCase.device, m_cameras);
+        DeviceControllerImpl controller(testCase.device, KYTSDK::Platform::currentCameraControls());
         EXPECT_EQ(controller.open(), testCase.result);
     }
-    EXPECT_EQ(m_cameras.opens(), 0);
+    EXPECT_TRUE(m_bench.m_bench->callLog().records().empty());
 }
 
 TEST(DeviceControllerPath, BuildsTheRecordFromTheIdsInThePath)
 {
-    Sim::SimCameraControls cameras;
+    BenchServices bench;
     struct Case {
         const char* path;
         KYTSDK::Device::KytTransportType transport;
@@ -326,7 +328,7 @@ TEST(DeviceControllerPath, BuildsTheRecordFromTheIdsInThePath)
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.path);
-        DeviceControllerImpl controller(testCase.path, cameras);
+        DeviceControllerImpl controller(testCase.path, KYTSDK::Platform::currentCameraControls());
         EXPECT_EQ(controller.device().transport, testCase.transport);
         EXPECT_EQ(KYTSDK::base64Decode(controller.device().id.getString()), testCase.decodedId);
         EXPECT_EQ(controller.device().type, KYTSDK::Device::KYT_DEVICE_TYPE_UNKNOWN);
@@ -336,7 +338,8 @@ TEST(DeviceControllerPath, BuildsTheRecordFromTheIdsInThePath)
 TEST(DeviceControllerPath, PathsThatCannotOpen)
 {
     KYTSDK::buildDeviceModelTable();
-    Sim::SimCameraControls cameras;
+    BenchServices bench;
+    const auto cameras = KYTSDK::Platform::currentCameraControls();
     // A PCI path carries no subsystem id, which the PCI id parser needs.
     DeviceControllerImpl pci("\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_01#4&1#{65e8773d}\\global", cameras);
     DeviceControllerImpl neither("\\\\?\\hid#vid_d7e3&pid_b118#x", cameras);
@@ -394,9 +397,10 @@ TEST(KytDeviceController, FailureTextsNameTheOperationAndSetting)
 TEST(KytDeviceController, OpenLogsAFailureExceptNotSupported)
 {
     KYTSDK::buildDeviceModelTable();
+    BenchServices emptyBench;
     LogCapture log;
     KytDeviceController unknownKind("\\\\?\\hid#vid_d7e3&pid_b118#x");
-    // A KM87 path that no device on this machine answers: the capture device is missing.
+    // A KM87 path that no device on the bench answers: the capture device is missing.
     KytDeviceController missing("\\\\?\\usb#vid_d7e3&pid_b118&mi_00#nowhere#{65e8773d}\\global");
 
     EXPECT_EQ(unknownKind.open(), -2);
@@ -404,4 +408,80 @@ TEST(KytDeviceController, OpenLogsAFailureExceptNotSupported)
     EXPECT_EQ(missing.open(), -11);
     EXPECT_EQ(log.records("ERROR"),
               (std::vector<Record>{{"ERROR", "KytDeviceController", "open", "Failed to open device"}}));
+}
+
+TEST_F(DeviceControllerTest, FaultsPlannedOnTheBenchAreUnsupportedSettings)
+{
+    struct Case {
+        const char* name;
+        Sim::Fault fault;
+        std::chrono::milliseconds waited;
+    };
+    // uvcvideo waits 5 s for a camera that keeps silent.
+    const Case cases[] = {
+        {"transfer fails", {Sim::FaultKind::TransferFails}, std::chrono::milliseconds(0)},
+        {"stops answering", {Sim::FaultKind::StopsAnswering}, std::chrono::milliseconds(5000)},
+        {"busy", {Sim::FaultKind::Busy}, std::chrono::milliseconds(0)},
+        {"short reply", {Sim::FaultKind::ShortReply, 7}, std::chrono::milliseconds(0)},
+    };
+    const auto controller = openWebcam();
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto slept = m_bench.m_clock->slept();
+        m_bench.m_bench->faults().failNext(kSerial, Sim::FaultPlan::kAny, 2, testCase.fault);
+        int value = 7;
+        KytDeviceControlRange range;
+
+        EXPECT_EQ(controller->getValue(KYT_DEVICE_SETTING_GAIN, value), -2);
+        EXPECT_EQ(controller->getRange(KYT_DEVICE_SETTING_GAIN, range), -2);
+
+        EXPECT_EQ(value, 7);
+        EXPECT_EQ(m_bench.m_clock->slept() - slept, 2 * testCase.waited);
+        EXPECT_EQ(controller->getValue(KYT_DEVICE_SETTING_GAIN, value), 0);
+    }
+    EXPECT_EQ(m_log.records("WARNING").size(), std::size(cases));
+
+    m_bench.m_bench->faults().failNext(kSerial, "camera.set", 1, {Sim::FaultKind::TransferFails});
+    EXPECT_EQ(controller->setValue(KYT_DEVICE_SETTING_GAIN, 5), -2);
+    EXPECT_EQ(control("gain")["value"], 0);
+}
+
+TEST_F(DeviceControllerTest, AnUnpluggedCameraAnswersNoSetting)
+{
+    const auto controller = openWebcam();
+    ASSERT_TRUE(m_bench.m_bench->unplug(kSerial).ok());
+    int value = 0;
+    bool supported = true;
+
+    EXPECT_EQ(controller->getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), -2);
+    EXPECT_EQ(controller->isSupported(KYT_DEVICE_SETTING_BRIGHTNESS, supported), 0);
+    EXPECT_FALSE(supported);
+    EXPECT_EQ(m_bench.calls("camera.get").back().status, Sim::CallStatus::DeviceGone);
+}
+
+TEST(KytDeviceController, OpensTheDemoBenchWebcamByItsPathAndChangesASetting)
+{
+    KYTSDK::buildDeviceModelTable();
+    BenchServices bench;
+    const Sim::BenchFile demo = Sim::BenchFile::read(std::string(std::getenv("ORDWELL_TEST_DATA")) + "/../sim/benches/demo.json");
+    ASSERT_TRUE(demo.status().ok()) << demo.status().message();
+    ASSERT_TRUE(bench.m_bench->plugAll(demo.devices()).ok());
+    const auto webcam = bench.m_bench->device("KM8900G7");
+    ASSERT_NE(webcam, nullptr);
+    KytDeviceController controller(Sim::BenchVideoPath::of(*webcam).front().c_str());
+    int value = 0;
+    ControlFlag mode = CONTROL_FLAG_MANUAL;
+
+    ASSERT_EQ(controller.open(), 0);
+    ASSERT_EQ(controller.getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), 0);
+    EXPECT_EQ(value, 128);
+    ASSERT_EQ(controller.getControlMode(KYT_DEVICE_SETTING_FOCUS, mode), 0);
+    EXPECT_EQ(mode, CONTROL_FLAG_AUTO);
+    ASSERT_EQ(controller.setValue(KYT_DEVICE_SETTING_BRIGHTNESS, 200), 0);
+
+    EXPECT_EQ(webcam->state()["controls"]["brightness"]["value"], 200);
+    ASSERT_EQ(controller.getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), 0);
+    EXPECT_EQ(value, 200);
+    // The demo camera takes 4 ms per command, on the bench's clock.
+    EXPECT_EQ(bench.m_clock->slept(), std::chrono::milliseconds(16));
 }

@@ -1,8 +1,10 @@
 #include "channels/WinXUControl.h"
 #include "core/DeviceModelTable.h"
-#include "sim/platform/SimXuDevice.h"
-#include "sim/platform/SimXuTransport.h"
+#include "platform/XuTransportSelection.h"
+#include "platform/sim/SimXuTransport.h"
+#include "sim/protocols/UvcExtensionUnitProtocol.h"
 
+#include "BenchServices.h"
 #include "LogCapture.h"
 #include "TestDevices.h"
 
@@ -10,46 +12,55 @@
 
 using KYTSDK::WinXUControl;
 using Record = LogCapture::Record;
+using nlohmann::json;
 
 namespace {
 
-// {63610682-5070-49AB-B8CC-B3855E8D221D}, VX27's unit, as the bytes of its UVC descriptor.
-const KYTSDK::Platform::ExtensionUnitGuid kVX27Unit = {0x82, 0x06, 0x61, 0x63, 0x70, 0x50, 0xAB, 0x49,
-                                                       0xB8, 0xCC, 0xB3, 0x85, 0x5E, 0x8D, 0x22, 0x1D};
-const KYTSDK::Platform::ExtensionUnitGuid kOtherUnit = {0x23, 0xE4, 0x9E, 0xD0};
-
+constexpr const char* kOtherGuid = "{D09EE423-7811-314F-AE52-D2FB8A8D3B48}";
 constexpr unsigned kVendor = 0xd7e3;
 constexpr unsigned kVX27 = 0xb121;
 constexpr unsigned kVX83V2 = 0xb109;  // a model without extension unit
-constexpr std::uint32_t kStateSelector = 10;
-constexpr std::uint32_t kSettingsSelector = 11;
+constexpr std::uint8_t kStateSelector = 10;
+constexpr std::uint8_t kSettingsSelector = 11;
+constexpr const char* kSerial = "VX27A1";
+
+json block(int unit, int selector, std::vector<int> data)
+{
+    return {{"unit", unit}, {"selector", selector}, {"data", data}};
+}
+
+// A VX27 whose unit 4 carries another GUID and unit 6 the model's.
+json twoUnits()
+{
+    return {{"extensionUnit",
+             {{"units", json::array({{{"id", 4}, {"guid", kOtherGuid}}, {{"id", 6}}})},
+              {"blocks", json::array({block(4, kSettingsSelector, {0xEE}), block(6, kSettingsSelector, {1, 2, 3, 4, 5})})}}}};
+}
 
 class WinXUControlTest : public ::testing::Test {
 protected:
-    WinXUControlTest()
-        : m_device(videoSource(kVendor, kVX27))
-    {
-        KYTSDK::buildDeviceModelTable();
-        m_box = m_transport.plug(m_device.path.getString());
-        m_box->addUnit(4, kOtherUnit);
-        m_box->addUnit(6, kVX27Unit);
-        m_box->setBlock(4, kSettingsSelector, {0xEE});
-        m_box->setBlock(6, kSettingsSelector, {1, 2, 3, 4, 5});
-    }
+    WinXUControlTest() { KYTSDK::buildDeviceModelTable(); }
 
     static Record warning(const char* function, const std::string& message)
     {
         return {"WARNING", "WinXUControl", function, message};
     }
 
+    json blocks() const { return m_box->state()["extensionUnit"]["blocks"]; }
+
     LogCapture m_log;
-    Sim::SimXuTransport m_transport;
-    KYTSDK::Device::KytVideoSourceDevice m_device;
-    std::shared_ptr<Sim::SimXuDevice> m_box;
-    WinXUControl m_control{m_transport};
+    BenchServices m_bench;
+    std::shared_ptr<Sim::BenchDevice> m_box = m_bench.plug("VX27", kSerial, twoUnits());
+    KYTSDK::Device::KytVideoSourceDevice m_device = BenchServices::recordOf(*m_box);
+    WinXUControl m_control{KYTSDK::Platform::currentXuTransport()};
 };
 
 }  // namespace
+
+TEST_F(WinXUControlTest, ABenchInTheServicesChoosesTheBenchTransport)
+{
+    EXPECT_NE(dynamic_cast<KYTSDK::Platform::SimXuTransport*>(KYTSDK::Platform::currentXuTransport().get()), nullptr);
+}
 
 TEST_F(WinXUControlTest, TalksToTheUnitWithTheModelsGuidOnly)
 {
@@ -63,8 +74,35 @@ TEST_F(WinXUControlTest, TalksToTheUnitWithTheModelsGuidOnly)
     EXPECT_EQ(block[4], 5);
     const std::uint8_t changed[5] = {1, 0, 3, 4, 5};
     ASSERT_EQ(m_control.setXU(kSettingsSelector, changed, 5), 0);
-    EXPECT_EQ(m_box->writes(), (std::vector<Sim::XuWrite>{{6, kSettingsSelector, {1, 0, 3, 4, 5}}}));
+
+    EXPECT_EQ(blocks()[1]["data"], json({1, 0, 3, 4, 5}));
+    EXPECT_EQ(blocks()[0]["data"], json({0xEE}));
     EXPECT_TRUE(m_log.records("WARNING").empty());
+}
+
+TEST_F(WinXUControlTest, TheCallLogHoldsTheUvcRequestsByteForByte)
+{
+    ASSERT_EQ(m_control.openDevice(m_device), 0);
+    std::uint32_t size = 0;
+    std::uint8_t block[5] = {};
+    const std::uint8_t changed[5] = {1, 0, 3, 4, 5};
+    ASSERT_EQ(m_control.getXUSize(kSettingsSelector, size), 0);
+    ASSERT_EQ(m_control.getXU(kSettingsSelector, block, 5), 0);
+    ASSERT_EQ(m_control.setXU(kSettingsSelector, changed, 5), 0);
+
+    // bmRequestType, bRequest, wValue (selector 11 high), wIndex (unit 6 high, interface 0), wLength.
+    const auto records = m_bench.m_bench->callLog().records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].callKind, "xu.length");
+    EXPECT_EQ(records[0].request, (Sim::Bytes{0xA1, 0x85, 0x00, 0x0B, 0x00, 0x06, 0x02, 0x00}));
+    EXPECT_EQ(records[0].reply, (Sim::Bytes{0x05, 0x00}));
+    EXPECT_EQ(records[1].callKind, "xu.get");
+    EXPECT_EQ(records[1].request, (Sim::Bytes{0xA1, 0x81, 0x00, 0x0B, 0x00, 0x06, 0x05, 0x00}));
+    EXPECT_EQ(records[1].reply, (Sim::Bytes{1, 2, 3, 4, 5}));
+    EXPECT_EQ(records[2].callKind, "xu.set");
+    EXPECT_EQ(records[2].request, (Sim::Bytes{0x21, 0x01, 0x00, 0x0B, 0x00, 0x06, 0x05, 0x00, 1, 0, 3, 4, 5}));
+    for (const Sim::CallRecord& record : records)
+        EXPECT_EQ(record.serial, kSerial);
 }
 
 TEST_F(WinXUControlTest, OpenFailures)
@@ -96,7 +134,7 @@ TEST_F(WinXUControlTest, OpenFailures)
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const std::size_t earlier = m_log.records("WARNING").size();
-        WinXUControl control(m_transport);
+        WinXUControl control(KYTSDK::Platform::currentXuTransport());
 
         EXPECT_EQ(control.openDevice(testCase.device), testCase.result);
 
@@ -108,12 +146,9 @@ TEST_F(WinXUControlTest, OpenFailures)
 
 TEST_F(WinXUControlTest, DeviceWithoutAUnitOfTheGuidIsRefused)
 {
-    auto other = m_transport.plug("\\\\?\\usb#vid_d7e3&pid_b121&mi_00#c3d4#{65e8773d}\\global");
-    other->addUnit(4, kOtherUnit);
-    auto device = m_device;
-    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b121&mi_00#c3d4#{65e8773d}\\global");
+    const auto other = m_bench.plug("VX27", "C3D4", {{"extensionUnit", {{"units", json::array({{{"id", 4}, {"guid", kOtherGuid}}})}}}});
 
-    EXPECT_EQ(m_control.openDevice(device), -12);
+    EXPECT_EQ(m_control.openDevice(BenchServices::recordOf(*other)), -12);
     EXPECT_EQ(m_log.records("WARNING"),
               (std::vector<Record>{warning("openDevice", "Failed to get video capture filter.")}));
     std::uint32_t size = 0;
@@ -122,13 +157,17 @@ TEST_F(WinXUControlTest, DeviceWithoutAUnitOfTheGuidIsRefused)
 
 TEST_F(WinXUControlTest, ThunderboltRecordFindsTheUsbRowOfItsIds)
 {
-    EXPECT_EQ(m_control.openDevice(videoSource(kVendor, kVX27, KYTSDK::Device::KYT_TRANSPORT_TYPE_THUNDERBOLT)), 0);
+    auto thunderbolt = m_device;
+    thunderbolt.transport = KYTSDK::Device::KYT_TRANSPORT_TYPE_THUNDERBOLT;
+    EXPECT_EQ(m_control.openDevice(thunderbolt), 0);
 }
 
 TEST_F(WinXUControlTest, AUnitThatRefusesIsFollowedByTheNext)
 {
-    m_box->addUnit(7, kVX27Unit);
-    m_box->setBlock(7, kStateSelector, {9, 8, 7});
+    m_box->updateState([](json& state) {
+        state["extensionUnit"]["units"].push_back({{"id", 7}});
+        state["extensionUnit"]["blocks"].push_back(block(7, kStateSelector, {9, 8, 7}));
+    });
     ASSERT_EQ(m_control.openDevice(m_device), 0);
 
     std::uint32_t size = 0;
@@ -137,11 +176,15 @@ TEST_F(WinXUControlTest, AUnitThatRefusesIsFollowedByTheNext)
     std::uint8_t block[3] = {};
     ASSERT_EQ(m_control.getXU(kStateSelector, block, 3), 0);
     EXPECT_EQ(block[0], 9);
-    m_box->failNextCalls(Sim::XuCall::SetCurrent, 1);
+    m_bench.m_bench->faults().failNext(kSerial, "xu.set", 1, {Sim::FaultKind::TransferFails});
     const std::uint8_t written[5] = {};
     // Unit 6 refuses this once and unit 7 has no such selector.
     ASSERT_EQ(m_control.setXU(kSettingsSelector, written, 5), -13);
     EXPECT_EQ(m_log.records("WARNING"), (std::vector<Record>{warning("setXU", "Failed to set uvc extension.")}));
+    const auto writes = m_bench.calls("xu.set");
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].request[5], 6);
+    EXPECT_EQ(writes[1].request[5], 7);
 }
 
 TEST_F(WinXUControlTest, TransfersThatNoUnitAnswersFailWithTheirOwnText)
@@ -160,6 +203,49 @@ TEST_F(WinXUControlTest, TransfersThatNoUnitAnswersFailWithTheirOwnText)
                                    warning("setXU", "Failed to set uvc extension.")}));
 }
 
+TEST_F(WinXUControlTest, FaultsPlannedOnTheBenchFailTheTransferWithMinus13)
+{
+    struct Case {
+        const char* name;
+        Sim::Fault fault;
+        std::chrono::milliseconds waited;
+    };
+    // uvcvideo waits 5 s for a device that keeps silent.
+    const Case cases[] = {
+        {"transfer fails", {Sim::FaultKind::TransferFails}, std::chrono::milliseconds(0)},
+        {"stops answering", {Sim::FaultKind::StopsAnswering}, std::chrono::milliseconds(5000)},
+        {"busy", {Sim::FaultKind::Busy}, std::chrono::milliseconds(0)},
+        {"short reply", {Sim::FaultKind::ShortReply, 3}, std::chrono::milliseconds(0)},
+    };
+    ASSERT_EQ(m_control.openDevice(m_device), 0);
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto slept = m_bench.m_clock->slept();
+        m_bench.m_bench->faults().failNext(kSerial, Sim::FaultPlan::kAny, 1, testCase.fault);
+        std::uint8_t block[5] = {};
+
+        EXPECT_EQ(m_control.getXU(kSettingsSelector, block, 5), -13);
+
+        EXPECT_EQ(m_bench.m_clock->slept() - slept, testCase.waited);
+        EXPECT_EQ(m_control.getXU(kSettingsSelector, block, 5), 0);
+    }
+}
+
+TEST_F(WinXUControlTest, ADeviceUnpluggedMidCommandAnswersNothingMore)
+{
+    ASSERT_EQ(m_control.openDevice(m_device), 0);
+    m_bench.m_bench->faults().failNext(kSerial, "xu.set", 1, {Sim::FaultKind::UnplugMidCommand});
+    const std::uint8_t written[5] = {};
+    std::uint32_t size = 0;
+
+    EXPECT_EQ(m_control.setXU(kSettingsSelector, written, 5), -13);
+    EXPECT_EQ(m_bench.m_bench->device(kSerial), nullptr);
+    EXPECT_EQ(m_control.getXUSize(kSettingsSelector, size), -13);
+    EXPECT_EQ(m_bench.calls("xu.length").back().status, Sim::CallStatus::DeviceGone);
+    WinXUControl again(KYTSDK::Platform::currentXuTransport());
+    EXPECT_EQ(again.openDevice(m_device), -11);
+}
+
 TEST_F(WinXUControlTest, EveryTransferAfterCloseFailsWithoutReachingTheDevice)
 {
     ASSERT_EQ(m_control.openDevice(m_device), 0);
@@ -171,7 +257,6 @@ TEST_F(WinXUControlTest, EveryTransferAfterCloseFailsWithoutReachingTheDevice)
     EXPECT_EQ(m_control.getXU(kSettingsSelector, block, 5), -13);
     EXPECT_EQ(m_control.setXU(kSettingsSelector, block, 5), -13);
 
-    for (const Sim::XuCall kind : {Sim::XuCall::QueryLength, Sim::XuCall::GetCurrent, Sim::XuCall::SetCurrent})
-        EXPECT_EQ(m_box->calls(kind), 0);
+    EXPECT_TRUE(m_bench.m_bench->callLog().records().empty());
     EXPECT_EQ(size, 0u);
 }
