@@ -68,7 +68,8 @@ std::shared_ptr<BenchDevice> BenchVideoPath::find(const Bench& bench, std::strin
 {
     for (const std::shared_ptr<BenchDevice>& device : bench.devices()) {
         const std::vector<std::string> paths = of(*device);
-        if (std::any_of(paths.begin(), paths.end(), [&](const std::string& own) { return equalIgnoringCase(own, path); }))
+        const auto matches = [&](const std::string& own) { return equalIgnoringCase(own, path); };
+        if (std::any_of(paths.begin(), paths.end(), matches))
             return device;
     }
     return nullptr;

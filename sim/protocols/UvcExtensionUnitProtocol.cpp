@@ -70,7 +70,8 @@ Bytes dataOf(const json& block)
 
 std::size_t reportedLength(const json& block)
 {
-    return static_cast<std::size_t>(StateValues::integerAt(block, "length", static_cast<long long>(dataOf(block).size())));
+    const auto dataSize = static_cast<long long>(dataOf(block).size());
+    return static_cast<std::size_t>(StateValues::integerAt(block, "length", dataSize));
 }
 
 // The block entry of a unit the device has; null when it has none for the selector.

@@ -40,7 +40,8 @@ public:
 
     // Ids of the device's units whose GUID, in the byte order of the unit's descriptor, is guid:
     // what a host reads from the VideoControl descriptors, without a transfer.
-    static std::vector<std::uint32_t> unitsWithGuid(const BenchDevice& device, const std::array<std::uint8_t, 16>& guid);
+    static std::vector<std::uint32_t> unitsWithGuid(const BenchDevice& device,
+                                                    const std::array<std::uint8_t, 16>& guid);
 };
 
 }  // namespace Sim

@@ -73,7 +73,8 @@ TEST(BenchVideoPath, EveryVideoDeviceOfTheDemoBenchIsFoundByEachOfItsPaths)
 {
     Sim::VirtualClock clock;
     Sim::Bench bench(clock);
-    const Sim::BenchFile demo = Sim::BenchFile::read(std::string(std::getenv("ORDWELL_TEST_DATA")) + "/../sim/benches/demo.json");
+    const Sim::BenchFile demo =
+        Sim::BenchFile::read(std::string(std::getenv("ORDWELL_TEST_DATA")) + "/../sim/benches/demo.json");
     ASSERT_TRUE(demo.status().ok()) << demo.status().message();
     ASSERT_TRUE(bench.plugAll(demo.devices()).ok());
 

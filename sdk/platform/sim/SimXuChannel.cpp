@@ -63,7 +63,8 @@ std::vector<std::uint32_t> SimXuChannel::unitIds() const
 
 std::uint32_t SimXuChannel::queryLength(std::uint32_t unitId, std::uint32_t selector)
 {
-    const auto reply = send(UvcExtensionUnitProtocol::kLength, kClassInterfaceIn, kGetLen, unitId, selector, kLengthSize);
+    const auto reply =
+        send(UvcExtensionUnitProtocol::kLength, kClassInterfaceIn, kGetLen, unitId, selector, kLengthSize);
     if (!reply || reply->size() != kLengthSize)
         return 0;
     return static_cast<std::uint32_t>((*reply)[0] | (*reply)[1] << 8);
@@ -81,7 +82,8 @@ bool SimXuChannel::getCurrent(std::uint32_t unitId, std::uint32_t selector, std:
 bool SimXuChannel::setCurrent(std::uint32_t unitId, std::uint32_t selector, const std::uint8_t* data,
                               std::size_t length)
 {
-    return send(UvcExtensionUnitProtocol::kSet, kClassInterfaceOut, kSetCur, unitId, selector, length, data).has_value();
+    return send(UvcExtensionUnitProtocol::kSet, kClassInterfaceOut, kSetCur, unitId, selector, length, data)
+        .has_value();
 }
 
 std::optional<Sim::Bytes> SimXuChannel::send(const char* callKind, std::uint8_t requestType, std::uint8_t code,

@@ -3,6 +3,8 @@
 #include "core/DeviceModelTable.h"
 #include "kytsdk/KytDeviceController.h"
 #include "platform/CameraControlsSelection.h"
+#include "platform/linux/LinuxCameraControls.h"
+#include "platform/sim/SimCameraControls.h"
 #include "sim/BenchFile.h"
 
 #include "BenchServices.h"
@@ -10,6 +12,8 @@
 #include "TestDevices.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using namespace KYTSDK::Device::Controller;
 using Record = LogCapture::Record;
@@ -54,6 +58,14 @@ protected:
 
 }  // namespace
 
+TEST_F(DeviceControllerTest, TheCameraControlsFollowTheServices)
+{
+    using namespace KYTSDK::Platform;
+    EXPECT_NE(dynamic_cast<SimCameraControls*>(currentCameraControls().get()), nullptr);
+    PlatformServices::install(PlatformServices::select(nullptr, std::cerr));
+    EXPECT_NE(dynamic_cast<LinuxCameraControls*>(currentCameraControls().get()), nullptr);
+}
+
 TEST_F(DeviceControllerTest, EverySettingReachesItsOwnCameraControl)
 {
     struct Case {
@@ -81,7 +93,8 @@ TEST_F(DeviceControllerTest, EverySettingReachesItsOwnCameraControl)
     // Each control gets a range and value of its own, so a crossed mapping shows.
     for (int index = 0; index < 16; ++index) {
         changeControl(settingMap[index].control,
-                      {{"min", -100 - index}, {"max", 100 + index}, {"step", 1}, {"default", index}, {"value", 50 + index}});
+                      {{"min", -100 - index}, {"max", 100 + index}, {"step", 1}, {"default", index},
+                       {"value", 50 + index}});
     }
     const auto controller = openWebcam();
     for (const Case& testCase : settingMap) {
@@ -463,7 +476,8 @@ TEST(KytDeviceController, OpensTheDemoBenchWebcamByItsPathAndChangesASetting)
 {
     KYTSDK::buildDeviceModelTable();
     BenchServices bench;
-    const Sim::BenchFile demo = Sim::BenchFile::read(std::string(std::getenv("ORDWELL_TEST_DATA")) + "/../sim/benches/demo.json");
+    const Sim::BenchFile demo =
+        Sim::BenchFile::read(std::string(std::getenv("ORDWELL_TEST_DATA")) + "/../sim/benches/demo.json");
     ASSERT_TRUE(demo.status().ok()) << demo.status().message();
     ASSERT_TRUE(bench.m_bench->plugAll(demo.devices()).ok());
     const auto webcam = bench.m_bench->device("KM8900G7");

@@ -1,6 +1,7 @@
 #include "channels/WinXUControl.h"
 #include "core/DeviceModelTable.h"
 #include "platform/XuTransportSelection.h"
+#include "platform/linux/LinuxXuTransport.h"
 #include "platform/sim/SimXuTransport.h"
 #include "sim/protocols/UvcExtensionUnitProtocol.h"
 
@@ -9,6 +10,8 @@
 #include "TestDevices.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using KYTSDK::WinXUControl;
 using Record = LogCapture::Record;
@@ -34,7 +37,8 @@ json twoUnits()
 {
     return {{"extensionUnit",
              {{"units", json::array({{{"id", 4}, {"guid", kOtherGuid}}, {{"id", 6}}})},
-              {"blocks", json::array({block(4, kSettingsSelector, {0xEE}), block(6, kSettingsSelector, {1, 2, 3, 4, 5})})}}}};
+              {"blocks",
+               json::array({block(4, kSettingsSelector, {0xEE}), block(6, kSettingsSelector, {1, 2, 3, 4, 5})})}}}};
 }
 
 class WinXUControlTest : public ::testing::Test {
@@ -57,9 +61,11 @@ protected:
 
 }  // namespace
 
-TEST_F(WinXUControlTest, ABenchInTheServicesChoosesTheBenchTransport)
+TEST_F(WinXUControlTest, TheTransportFollowsTheServices)
 {
     EXPECT_NE(dynamic_cast<KYTSDK::Platform::SimXuTransport*>(KYTSDK::Platform::currentXuTransport().get()), nullptr);
+    KYTSDK::Platform::PlatformServices::install(KYTSDK::Platform::PlatformServices::select(nullptr, std::cerr));
+    EXPECT_NE(dynamic_cast<KYTSDK::Platform::LinuxXuTransport*>(KYTSDK::Platform::currentXuTransport().get()), nullptr);
 }
 
 TEST_F(WinXUControlTest, TalksToTheUnitWithTheModelsGuidOnly)
@@ -146,7 +152,8 @@ TEST_F(WinXUControlTest, OpenFailures)
 
 TEST_F(WinXUControlTest, DeviceWithoutAUnitOfTheGuidIsRefused)
 {
-    const auto other = m_bench.plug("VX27", "C3D4", {{"extensionUnit", {{"units", json::array({{{"id", 4}, {"guid", kOtherGuid}}})}}}});
+    const json otherUnitOnly = {{"extensionUnit", {{"units", json::array({{{"id", 4}, {"guid", kOtherGuid}}})}}}};
+    const auto other = m_bench.plug("VX27", "C3D4", otherUnitOnly);
 
     EXPECT_EQ(m_control.openDevice(BenchServices::recordOf(*other)), -12);
     EXPECT_EQ(m_log.records("WARNING"),
