@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 
@@ -26,6 +27,23 @@ std::int64_t currentTicks()
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
     return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+// 23 characters for a four-digit year, plus the terminating zero.
+using TimestampText = std::array<char, 24>;
+
+TimestampText timestampText(std::int64_t ticks)
+{
+    const std::time_t seconds = ticks / kTicksPerSecond;
+    const auto milliseconds = static_cast<unsigned>(ticks % kTicksPerSecond / kTicksPerMillisecond);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    TimestampText text{};
+    std::snprintf(text.data(), text.size(), "%04u-%02u-%02u %02u:%02u:%02u.%03u",
+                  static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
+                  static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
+                  static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec), milliseconds);
+    return text;
 }
 
 struct LevelNames {
@@ -148,7 +166,7 @@ std::string Logger::formatRecord(const LogRecord& record)
 void Logger::appendRecord(std::string& line, const LogRecord& record)
 {
     line += '[';
-    line += formatTimestamp(record.timestamp);
+    line += timestampText(record.timestamp).data();
     line += "] ";
     line += logLevelToString(record.level, true);
     line += " [";
@@ -204,23 +222,27 @@ void Logger::flushLoop()
     while (m_running) {
         // A plain sleep, not a wait a log call could end early: batches stay 200 ms apart.
         m_clock.sleepFor(kFlushPeriod);
-        writeQueuedBatch();
+        writeQueuedRecords();
     }
 }
 
-void Logger::writeQueuedBatch()
+void Logger::writeQueuedRecords()
 {
-    std::list<LogRecord> batch;
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (!m_running) {
-            return;
+    // Logging threads keep appending while a batch is written, so the queue is
+    // taken again until it is found empty; only then does the thread sleep.
+    for (;;) {
+        std::list<LogRecord> batch;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (!m_running || m_queue.empty()) {
+                return;
+            }
+            batch.swap(m_queue);
         }
-        batch.swap(m_queue);
+        // The whole batch is written even when a stop comes meanwhile: the stop
+        // joins this thread before it writes what is still queued, so the order holds.
+        writeRecords(batch);
     }
-    // The whole batch is written even when a stop comes meanwhile: the stop joins
-    // this thread before it writes what is still queued, so the order holds.
-    writeRecords(batch);
 }
 
 void Logger::waitUntilDrained()
@@ -272,16 +294,7 @@ void Logger::writeLine(std::string_view text)
 
 std::string formatTimestamp(std::int64_t ticks)
 {
-    const std::time_t seconds = ticks / kTicksPerSecond;
-    const auto milliseconds = static_cast<unsigned>(ticks % kTicksPerSecond / kTicksPerMillisecond);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u",
-                  static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
-                  static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
-                  static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec), milliseconds);
-    return text;
+    return timestampText(ticks).data();
 }
 
 const char* logLevelToString(std::int32_t level, bool padded)

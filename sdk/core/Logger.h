@@ -46,9 +46,9 @@ public:
     // with a warning when it cannot be opened. Ignored when already started.
     void start(Log::KytLogLevel level, Log::KytLogType type, const std::string& path);
 
-    // With drain, waits until the flush thread has emptied the queue. Every record
-    // accepted before the stop is written; later ones are refused. Must not be
-    // called from a thread that logs under the logger (there is none).
+    // With drain, first waits in 200 ms steps until the flush thread has taken the
+    // whole queue. Every record accepted before the stop is written, in order; calls
+    // made after it write nothing until the next start.
     void stop(bool drain);
 
     void log(std::int32_t level, std::uint32_t threadId, std::string_view tag,
@@ -65,7 +65,7 @@ private:
     void warnOpenFailure(const std::string& path);
     void closeTarget();
     void flushLoop();
-    void writeQueuedBatch();
+    void writeQueuedRecords();
     void waitUntilDrained();
     void writeRemainingRecords();
     void writeRecords(const std::list<LogRecord>& records);
