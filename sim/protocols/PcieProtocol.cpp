@@ -645,19 +645,15 @@ CallResult refused(BenchDevice& card, const std::string& callKind, const std::st
     return {CallStatus::TransferFailed, {}};
 }
 
-std::string nameOf(const CardPropertyCall& call)
-{
-    return "set " + std::to_string(call.set.data1) + " id " + std::to_string(call.id);
-}
-
 CallResult querySupport(const CallRequest& request)
 {
     const std::optional<CardPropertyCall> call = CardPropertyCall::decode(request.data);
     if (!call)
         return refused(request.device, request.callKind, "undecodable call");
+    // A property the driver lacks is no fault of the request: the query simply fails.
     const CardProperty* property = findProperty(*call, request.device.state());
     if (property == nullptr)
-        return refused(request.device, request.callKind, "no property " + nameOf(*call));
+        return {CallStatus::TransferFailed, {}};
     const std::uint32_t support = (property->get ? kGetSupport : 0) | (property->put ? kSetSupport : 0);
     Bytes reply(4, 0);
     putLittleEndian(reply, 0, support, 4);
@@ -670,9 +666,12 @@ CallResult transfer(const CallRequest& request, bool isGet)
     if (!call)
         return refused(request.device, request.callKind, "undecodable call");
     const CardProperty* property = findProperty(*call, request.device.state());
-    const Handler handler = property == nullptr ? nullptr : isGet ? property->get : property->put;
+    if (property == nullptr)
+        return {CallStatus::TransferFailed, {}};
+    const Handler handler = isGet ? property->get : property->put;
     if (handler == nullptr)
-        return refused(request.device, request.callKind, "no such access to " + nameOf(*call));
+        return refused(request.device, request.callKind, std::string(property->name) + " cannot be "
+                                                             + (isGet ? "read" : "written"));
     if (const std::string fault = layoutFault(*property, *call); !fault.empty())
         return refused(request.device, request.callKind, std::string(property->name) + ": " + fault);
     Bytes reply = isGet ? call->value : Bytes();

@@ -13,7 +13,7 @@ class BenchDevice;
 // The PCIe capture cards' side of their kernel-streaming driver: the six vendor property
 // sets, answered from the card's state. Every request's buffer sizes and layout are checked
 // against the driver's tables; a request that breaks them is refused and its reason appended
-// to the state's "rejections".
+// to the state's "rejections". A property the driver lacks (state "unsupported") just fails.
 class PcieProtocol {
 public:
     static void install(ProtocolTable& table);

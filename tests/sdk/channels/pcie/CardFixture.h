@@ -64,6 +64,14 @@ protected:
 
     ~CardFixture() override { KYTSDK::Platform::PlatformServices::install(nullptr); }
 
+    // The card checks every request against its driver's layouts; none may have been refused.
+    void TearDown() override
+    {
+        if (const auto card = m_bench->device(kSerial)) {
+            EXPECT_FALSE(card->state().contains("rejections")) << card->state()["rejections"].dump();
+        }
+    }
+
     // Plugs the card with the state overrides and installs the bench for the SDK.
     void plug(const std::string& modelName, const nlohmann::json& state = nlohmann::json::object())
     {
