@@ -331,7 +331,8 @@ TEST_F(CardEdidTest, SplitterCodesBothWays)
     open("VX18");
     for (const auto& [code, mode] : reads) {
         SCOPED_TRACE(code);
-        m_bench->device(kSerial)->updateState([&](nlohmann::json& card) { card["edid"]["splitterCode"] = code; });
+        const std::uint32_t cardCode = code;
+        m_bench->device(kSerial)->updateState([&](nlohmann::json& card) { card["edid"]["splitterCode"] = cardCode; });
         KytEDIDSplitterMode read = KytEDIDSplitterMode(99);
         ASSERT_EQ(m_controller->getEDIDSplitterMode(read), 0);
         EXPECT_EQ(read, mode);
