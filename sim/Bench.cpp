@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include "protocols/PcieProtocol.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -18,6 +20,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     : m_clock(clock)
     , m_defaults(std::move(defaults))
 {
+    PcieProtocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)
