@@ -4,6 +4,7 @@
 #include "protocols/HidInterface.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/UvcExtensionUnitProtocol.h"
+#include "protocols/PcieProtocol.h"
 
 #include <algorithm>
 #include <optional>
@@ -27,6 +28,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     HidInterface::install(m_protocols);
     UvcExtensionUnitProtocol::install(m_protocols);
     CameraControlProtocol::install(m_protocols);
+    PcieProtocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)

@@ -15,7 +15,7 @@ namespace {
 // The video function's first interface: the VideoControl interface the SDK talks to.
 constexpr unsigned kVideoInterfaceNumber = 0;
 // The bench's cards all report this revision.
-constexpr unsigned kPciRevision = 0x01;
+constexpr unsigned kPciRevision = 0x00;
 
 std::string pathFrom(const char* hardwareId, const BenchDevice& device)
 {

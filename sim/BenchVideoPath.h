@@ -13,7 +13,7 @@ class BenchDevice;
 // The Windows-shaped interface paths under which a virtual device presents its video, built
 // the way discovery builds them from sysfs, INSTANCE being the device's serial:
 //   \\?\usb#vid_VVVV&pid_PPPP&mi_00#INSTANCE#{VIDEO-CLASS-GUID}\global   (one per product id)
-//   \\?\pci#ven_VVVV&dev_DDDD&subsys_SSSSSSSS&rev_01#INSTANCE#{VIDEO-CLASS-GUID}\global
+//   \\?\pci#ven_VVVV&dev_DDDD&subsys_SSSSSSSS&rev_00#INSTANCE#{VIDEO-CLASS-GUID}\global
 class BenchVideoPath {
 public:
     // Empty for a device without video (a microphone).

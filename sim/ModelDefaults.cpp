@@ -2,6 +2,7 @@
 
 #include "ModelCatalog.h"
 #include "protocols/CameraControlProtocol.h"
+#include "protocols/PcieProtocol.h"
 #include "protocols/RealtekProtocol.h"
 #include "protocols/UvcExtensionUnitProtocol.h"
 
@@ -39,6 +40,7 @@ ModelDefaults buildBuiltIn()
     // The UVC cameras and capture boxes answer the image and camera controls.
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
+    defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     return defaults;
 }
 
