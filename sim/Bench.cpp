@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "protocols/HidInterface.h"
+#include "protocols/Vx92Protocol.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +22,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     , m_defaults(std::move(defaults))
 {
     HidInterface::install(m_protocols);
+    Vx92Protocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)

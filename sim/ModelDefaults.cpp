@@ -1,6 +1,7 @@
 #include "ModelDefaults.h"
 
 #include "ModelCatalog.h"
+#include "protocols/Vx92Protocol.h"
 
 namespace Sim {
 
@@ -22,7 +23,9 @@ ModelDefaults buildBuiltIn()
     // Filled by each family's protocol side as it arrives.
     ModelDefaults defaults;
     // The VX92's microcontroller is a USB device of its own inside the box.
-    defaults.setFamilyDefaults(Family::Vx92, {{"hidInterfaces", hidInterface("b120", 0)}});
+    nlohmann::json vx92 = Vx92Protocol::defaultState();
+    vx92["hidInterfaces"] = hidInterface("b120", 0);
+    defaults.setFamilyDefaults(Family::Vx92, vx92);
     defaults.setFamilyDefaults(Family::Vx64Pro, {{"hidInterfaces", hidInterface("b110", 4)}});
     // The EDID bridge of these two sits behind a HID interface of the capture device itself.
     setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}});
