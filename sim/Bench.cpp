@@ -1,5 +1,6 @@
 #include "Bench.h"
 
+#include "protocols/EdidBridgeProtocol.h"
 #include "protocols/HidInterface.h"
 #include "protocols/Vx92Protocol.h"
 
@@ -23,6 +24,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
 {
     HidInterface::install(m_protocols);
     Vx92Protocol::install(m_protocols);
+    EdidBridgeProtocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)

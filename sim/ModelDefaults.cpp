@@ -1,6 +1,7 @@
 #include "ModelDefaults.h"
 
 #include "ModelCatalog.h"
+#include "protocols/EdidBridgeProtocol.h"
 #include "protocols/Vx92Protocol.h"
 
 namespace Sim {
@@ -28,8 +29,9 @@ ModelDefaults buildBuiltIn()
     defaults.setFamilyDefaults(Family::Vx92, vx92);
     defaults.setFamilyDefaults(Family::Vx64Pro, {{"hidInterfaces", hidInterface("b110", 4)}});
     // The EDID bridge of these two sits behind a HID interface of the capture device itself.
-    setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}});
-    setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}});
+    const nlohmann::json bridge = EdidBridgeProtocol::defaultState();
+    setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}, {"edidBridge", bridge}});
+    setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}, {"edidBridge", bridge}});
     return defaults;
 }
 
