@@ -2,6 +2,8 @@
 
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/HidInterface.h"
+#include "protocols/Vx64ConsoleProtocol.h"
+#include "protocols/Vx64ProProtocol.h"
 #include "protocols/Vx92Protocol.h"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     HidInterface::install(m_protocols);
     Vx92Protocol::install(m_protocols);
     EdidBridgeProtocol::install(m_protocols);
+    Vx64ConsoleProtocol::install(m_protocols);
+    Vx64ProProtocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)

@@ -2,6 +2,8 @@
 
 #include "ModelCatalog.h"
 #include "protocols/EdidBridgeProtocol.h"
+#include "protocols/Vx64ConsoleProtocol.h"
+#include "protocols/Vx64ProProtocol.h"
 #include "protocols/Vx92Protocol.h"
 
 namespace Sim {
@@ -27,7 +29,11 @@ ModelDefaults buildBuiltIn()
     nlohmann::json vx92 = Vx92Protocol::defaultState();
     vx92["hidInterfaces"] = hidInterface("b120", 0);
     defaults.setFamilyDefaults(Family::Vx92, vx92);
-    defaults.setFamilyDefaults(Family::Vx64Pro, {{"hidInterfaces", hidInterface("b110", 4)}});
+    nlohmann::json vx64Pro = Vx64ProProtocol::defaultState();
+    vx64Pro.merge_patch(Vx64ConsoleProtocol::defaultState());
+    vx64Pro["hidInterfaces"] = hidInterface("b110", 4);
+    defaults.setFamilyDefaults(Family::Vx64Pro, vx64Pro);
+    defaults.setFamilyDefaults(Family::Vx64, Vx64ConsoleProtocol::defaultState());
     // The EDID bridge of these two sits behind a HID interface of the capture device itself.
     const nlohmann::json bridge = EdidBridgeProtocol::defaultState();
     setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}, {"edidBridge", bridge}});
