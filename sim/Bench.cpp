@@ -2,6 +2,7 @@
 
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/HidInterface.h"
+#include "protocols/PcieProtocol.h"
 #include "protocols/Vx64ConsoleProtocol.h"
 #include "protocols/Vx64ProProtocol.h"
 #include "protocols/Vx92Protocol.h"
@@ -29,6 +30,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     EdidBridgeProtocol::install(m_protocols);
     Vx64ConsoleProtocol::install(m_protocols);
     Vx64ProProtocol::install(m_protocols);
+    PcieProtocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)

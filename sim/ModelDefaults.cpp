@@ -2,6 +2,7 @@
 
 #include "ModelCatalog.h"
 #include "protocols/EdidBridgeProtocol.h"
+#include "protocols/PcieProtocol.h"
 #include "protocols/Vx64ConsoleProtocol.h"
 #include "protocols/Vx64ProProtocol.h"
 #include "protocols/Vx92Protocol.h"
@@ -38,6 +39,7 @@ ModelDefaults buildBuiltIn()
     const nlohmann::json bridge = EdidBridgeProtocol::defaultState();
     setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}, {"edidBridge", bridge}});
     setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}, {"edidBridge", bridge}});
+    defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     return defaults;
 }
 

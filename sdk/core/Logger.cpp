@@ -1,5 +1,7 @@
 #include "core/Logger.h"
 
+#include "core/LogTags.h"
+
 #include <unistd.h>
 
 #include <array>
@@ -17,7 +19,6 @@ constexpr Platform::Clock::Duration kFlushPeriod = 200ms;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
 
-constexpr const char* kLogTag = "Logger";
 // The open-failure warning has always carried this line number; log readers
 // match on the whole prefix, so it stays fixed.
 constexpr std::int32_t kOpenFailureLine = 36;
@@ -111,7 +112,7 @@ void Logger::stop(bool drain)
     if (m_flushThread.joinable()) {
         m_flushThread.join();
     }
-    writeRemainingRecords();
+    discardRemainingRecords();
     closeTarget();
     m_started = false;
 }
@@ -200,7 +201,7 @@ void Logger::warnOpenFailure(const std::string& path)
     const LogRecord record{currentTicks(),
                            Log::WARNING,
                            std::to_string(::gettid()),
-                           kLogTag,
+                           LogTags::Logger,
                            "start",
                            "Failed to open \"" + path + "\"! Logs will be output to stdout.",
                            kOpenFailureLine};
@@ -235,12 +236,12 @@ void Logger::writeQueuedRecords()
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
             if (!m_running || m_queue.empty()) {
+                m_batchInFlight = false;
                 return;
             }
             batch.swap(m_queue);
+            m_batchInFlight = true;
         }
-        // The whole batch is written even when a stop comes meanwhile: the stop
-        // joins this thread before it writes what is still queued, so the order holds.
         writeRecords(batch);
     }
 }
@@ -250,7 +251,7 @@ void Logger::waitUntilDrained()
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            if (m_queue.empty()) {
+            if (m_queue.empty() && !m_batchInFlight) {
                 return;
             }
         }
@@ -258,20 +259,20 @@ void Logger::waitUntilDrained()
     }
 }
 
-void Logger::writeRemainingRecords()
+void Logger::discardRemainingRecords()
 {
-    std::list<LogRecord> remaining;
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        remaining.swap(m_queue);
-    }
-    writeRecords(remaining);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_queue.clear();
 }
 
 void Logger::writeRecords(const std::list<LogRecord>& records)
 {
+    // A stop lets the record being written finish and drops the rest, unwritten.
     std::lock_guard<std::mutex> lock(m_outputMutex);
     for (const LogRecord& record : records) {
+        if (!m_running) {
+            return;
+        }
         writeRecord(record);
     }
 }

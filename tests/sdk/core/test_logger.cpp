@@ -328,11 +328,9 @@ TEST_F(LoggerTest, RecordsRacingAStopNeverReachTheNextRun)
     EXPECT_TRUE(LogTest::readLines(nextPath).empty());
 }
 
-// Several threads log while the flush thread writes batches; every record
-// accepted before the stop must be written, in each thread's own order.
-class LoggerDelayedStopTest : public LoggerTest, public testing::WithParamInterface<bool> {};
-
-TEST_P(LoggerDelayedStopTest, WritesEveryRecordLoggedBeforeStop)
+// Several threads log while the flush thread writes batches; a draining stop
+// writes every record they logged, in each thread's own order.
+TEST_F(LoggerTest, DrainWritesEveryRecordLoggedBeforeStop)
 {
     constexpr int kThreads = 4;
     constexpr int kRecordsPerThread = 500;
@@ -359,7 +357,7 @@ TEST_P(LoggerDelayedStopTest, WritesEveryRecordLoggedBeforeStop)
     for (std::thread& thread : threads) {
         thread.join();
     }
-    stop(GetParam());
+    stop(true);
 
     std::vector<int> lastLine(kThreads, -1);
     const auto written = lines();
@@ -373,10 +371,5 @@ TEST_P(LoggerDelayedStopTest, WritesEveryRecordLoggedBeforeStop)
         lastLine[thread] = line;
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Drain, LoggerDelayedStopTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& drain) {
-                             return drain.param ? "Drain" : "NoDrain";
-                         });
 
 }  // namespace
