@@ -1,10 +1,14 @@
 #include "Bench.h"
 
-#include "protocols/RealtekProtocol.h"
-#include "protocols/HidInterface.h"
 #include "protocols/CameraControlProtocol.h"
-#include "protocols/UvcExtensionUnitProtocol.h"
+#include "protocols/EdidBridgeProtocol.h"
+#include "protocols/HidInterface.h"
 #include "protocols/PcieProtocol.h"
+#include "protocols/RealtekProtocol.h"
+#include "protocols/UvcExtensionUnitProtocol.h"
+#include "protocols/Vx64ConsoleProtocol.h"
+#include "protocols/Vx64ProProtocol.h"
+#include "protocols/Vx92Protocol.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,6 +32,10 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     HidInterface::install(m_protocols);
     UvcExtensionUnitProtocol::install(m_protocols);
     CameraControlProtocol::install(m_protocols);
+    Vx92Protocol::install(m_protocols);
+    EdidBridgeProtocol::install(m_protocols);
+    Vx64ConsoleProtocol::install(m_protocols);
+    Vx64ProProtocol::install(m_protocols);
     PcieProtocol::install(m_protocols);
 }
 

@@ -2,9 +2,13 @@
 
 #include "ModelCatalog.h"
 #include "protocols/CameraControlProtocol.h"
+#include "protocols/EdidBridgeProtocol.h"
 #include "protocols/PcieProtocol.h"
 #include "protocols/RealtekProtocol.h"
 #include "protocols/UvcExtensionUnitProtocol.h"
+#include "protocols/Vx64ConsoleProtocol.h"
+#include "protocols/Vx64ProProtocol.h"
+#include "protocols/Vx92Protocol.h"
 
 namespace Sim {
 
@@ -29,11 +33,18 @@ ModelDefaults buildBuiltIn()
     for (const char* hdmi21Model : {"VX85", "VX48G2", "VX19"})
         defaults.setModelDefaults(*ModelCatalog::findByName(hdmi21Model), RealtekProtocol::hdmi21Defaults());
     // The VX92's microcontroller is a USB device of its own inside the box.
-    defaults.setFamilyDefaults(Family::Vx92, {{"hidInterfaces", hidInterface("b120", 0)}});
-    defaults.setFamilyDefaults(Family::Vx64Pro, {{"hidInterfaces", hidInterface("b110", 4)}});
+    nlohmann::json vx92 = Vx92Protocol::defaultState();
+    vx92["hidInterfaces"] = hidInterface("b120", 0);
+    defaults.setFamilyDefaults(Family::Vx92, vx92);
+    nlohmann::json vx64Pro = Vx64ProProtocol::defaultState();
+    vx64Pro.merge_patch(Vx64ConsoleProtocol::defaultState());
+    vx64Pro["hidInterfaces"] = hidInterface("b110", 4);
+    defaults.setFamilyDefaults(Family::Vx64Pro, vx64Pro);
+    defaults.setFamilyDefaults(Family::Vx64, Vx64ConsoleProtocol::defaultState());
     // The EDID bridge of these two sits behind a HID interface of the capture device itself.
-    setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}});
-    setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}});
+    const nlohmann::json bridge = EdidBridgeProtocol::defaultState();
+    setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}, {"edidBridge", bridge}});
+    setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}, {"edidBridge", bridge}});
     // Every family with a model that has a vendor extension unit.
     for (const Family family : {Family::UvcCapture, Family::Webcam, Family::Vx92})
         defaults.addFamilyDefaults(family, UvcExtensionUnitProtocol::familyDefaults());

@@ -19,7 +19,10 @@ inline constexpr KytResult NotOpen = -12;
 inline constexpr KytResult TransferFailed = -13;
 // No version could be read.
 inline constexpr KytResult NoVersion = -15;
+// A device value cannot be decoded; the pipe to a console tool could not be created.
+inline constexpr KytResult Undecodable = -16;
 // An EDID image of the wrong shape or with a wrong checksum.
 inline constexpr KytResult BadEDID = -41;
+inline constexpr KytResult ToolNotStarted = -42;
 
 }  // namespace KYTSDK::ResultCode

@@ -84,14 +84,6 @@ bool LinuxHidTransport::initializeLibrary()
     return libraryReady();
 }
 
-void LinuxHidTransport::shutdownLibrary()
-{
-    std::lock_guard<std::mutex> lock(libraryMutex());
-    if (libraryReady())
-        hid_exit();
-    libraryReady() = false;
-}
-
 LinuxHidTransport::LinuxHidTransport(SysfsRoot sysfs, std::filesystem::path deviceFolder)
     : m_sysfs(std::move(sysfs))
     , m_deviceFolder(std::move(deviceFolder))

@@ -15,10 +15,9 @@ public:
     // The process-wide transport over /sys and /dev; never destroyed.
     static LinuxHidTransport& instance();
 
-    // hidapi's own start-up and shut-down. Library start-up calls initializeLibrary once;
-    // every call of the transport makes sure of it first, so use before start-up is safe.
+    // hidapi's own start-up (hid_init, which may run more than once). Library start-up does
+    // it; every call of the transport makes sure of it first, so use before start-up is safe.
     static bool initializeLibrary();
-    static void shutdownLibrary();
 
     LinuxHidTransport(SysfsRoot sysfs, std::filesystem::path deviceFolder);
 

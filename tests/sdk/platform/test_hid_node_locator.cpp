@@ -120,14 +120,12 @@ TEST_F(HidNodeLocatorTest, InstanceOfNodeIsItsDevicesSerial)
 
 namespace {
 
-TEST(LinuxHidTransportTest, UsableBeforeLibraryStartUpAndAfterShutDown)
+TEST(LinuxHidTransportTest, UsableBeforeLibraryStartUp)
 {
     auto transport = KYTSDK::Platform::HidTransport::forServices(nullptr);
     EXPECT_EQ(dynamic_cast<KYTSDK::Platform::LinuxHidTransport*>(transport.get()),
               &KYTSDK::Platform::LinuxHidTransport::instance());
     // No device has these ids; the call must start hidapi itself and find nothing.
-    EXPECT_TRUE(transport->enumerate(0x0001, 0x0002).empty());
-    KYTSDK::Platform::LinuxHidTransport::shutdownLibrary();
     EXPECT_TRUE(transport->enumerate(0x0001, 0x0002).empty());
     EXPECT_EQ(transport->openPath("/nonexistent/hidraw99"), nullptr);
 }

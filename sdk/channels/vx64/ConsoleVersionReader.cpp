@@ -1,0 +1,58 @@
+#include "channels/vx64/ConsoleVersionReader.h"
+
+#include "channels/ResultCode.h"
+#include "core/LogSite.h"
+#include "platform/LibraryLocation.h"
+
+#include <regex>
+
+namespace KYTSDK::Device::Controller {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Platform::ProcessResult;
+
+// Shipped beside the library; the Windows build's file carries ".exe".
+constexpr const char* kToolName = "R-Avuvivi-Console";
+// The tool asks the device and ends within a second or two; a hung tool is killed.
+constexpr auto kTimeLimit = 10000ms;
+
+}  // namespace
+
+ConsoleVersionReader::ConsoleVersionReader(const char* tag,
+                                           const std::shared_ptr<const Platform::PlatformServices>& services)
+    : m_tag(tag)
+    , m_runner(Platform::ProcessRunner::forServices(services))
+{
+}
+
+KytResult ConsoleVersionReader::getGSVersion(KytString& version)
+{
+    // Never from the current folder: only the tool installed with the library is run.
+    const std::string program = (Platform::libraryFolder() / kToolName).string();
+    const ProcessResult result = m_runner->run(program, {"-c"}, kTimeLimit);
+    switch (result.status) {
+    case ProcessResult::Status::PipeFailed:
+        KYT_LOG(Log::WARNING, m_tag, "Failed to create pipe");
+        return ResultCode::Undecodable;
+    case ProcessResult::Status::NotStarted:
+        KYT_LOG(Log::WARNING, m_tag, "Failed to create process");
+        return ResultCode::ToolNotStarted;
+    case ProcessResult::Status::TimedOut:
+        KYT_LOG(Log::WARNING, m_tag, "Console tool did not end in time");
+        return ResultCode::ToolNotStarted;
+    case ProcessResult::Status::Finished:
+        break;
+    }
+    static const std::regex pattern(R"(FW_VER:\s*(\d+\.\d+\.\d+))", std::regex::ECMAScript);
+    std::smatch match;
+    if (!std::regex_search(result.output, match, pattern)) {
+        KYT_LOG(Log::WARNING, m_tag, "Version not found");
+        return ResultCode::NoVersion;
+    }
+    version.setString(match[1].str().c_str());
+    return ResultCode::Success;
+}
+
+}  // namespace KYTSDK::Device::Controller

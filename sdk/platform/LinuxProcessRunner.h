@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/ProcessRunner.h"
+
+namespace KYTSDK::Platform {
+
+// Real processes through posix_spawn, their output read through a pipe until they end.
+class LinuxProcessRunner final : public ProcessRunner {
+public:
+    // clock measures the time limit; a real process runs on the system clock.
+    explicit LinuxProcessRunner(Clock& clock);
+
+    ProcessResult run(const std::string& program, const std::vector<std::string>& arguments,
+                      std::chrono::milliseconds timeLimit) override;
+
+private:
+    Clock& m_clock;
+};
+
+}  // namespace KYTSDK::Platform

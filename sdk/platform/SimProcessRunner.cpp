@@ -1,0 +1,35 @@
+#include "platform/SimProcessRunner.h"
+
+#include "platform/PlatformServices.h"
+#include "sim/Bench.h"
+#include "sim/ConsoleTool.h"
+
+#include <filesystem>
+
+namespace KYTSDK::Platform {
+
+SimProcessRunner::SimProcessRunner(std::shared_ptr<const PlatformServices> services)
+    : m_services(std::move(services))
+{
+}
+
+ProcessResult SimProcessRunner::run(const std::string& program, const std::vector<std::string>& arguments,
+                                    std::chrono::milliseconds timeLimit)
+{
+    ProcessResult result;
+    const std::filesystem::path path(program);
+    if (!path.is_absolute() || path.filename() != Sim::ConsoleTool::kProgramName)
+        return result;
+    const Sim::CallResult answer = Sim::ConsoleTool::run(*m_services->bench(), arguments);
+    if (answer.status == Sim::CallStatus::Timeout) {
+        m_services->clock().sleepFor(timeLimit);
+        result.status = ProcessResult::Status::TimedOut;
+        return result;
+    }
+    result.status = ProcessResult::Status::Finished;
+    if (answer.status == Sim::CallStatus::Ok)
+        result.output.assign(answer.reply.begin(), answer.reply.end());
+    return result;
+}
+
+}  // namespace KYTSDK::Platform
