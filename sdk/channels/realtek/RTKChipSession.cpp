@@ -1,6 +1,7 @@
 #include "channels/realtek/RTKChipSession.h"
 
 #include "platform/ChipLibraryBackend.h"
+#include "platform/WinNamedMutex.h"
 
 #include <mutex>
 
@@ -29,7 +30,18 @@ RTKChipSession::RTKChipSession(std::shared_ptr<const Platform::PlatformServices>
     : m_services(std::move(services))
     , m_library(Platform::makeChipLibrary(*m_services))
     , m_hid(Platform::HidTransport::forServices(m_services))
+    , m_lockFolder(Platform::WinNamedMutex::defaultFolder())
 {
+}
+
+const std::filesystem::path& RTKChipSession::lockFolder() const
+{
+    return m_lockFolder;
+}
+
+void RTKChipSession::setLockFolder(const std::filesystem::path& folder)
+{
+    m_lockFolder = folder;
 }
 
 Platform::ChipLibrary* RTKChipSession::library() const

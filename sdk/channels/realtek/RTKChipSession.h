@@ -6,6 +6,7 @@
 #include "platform/PlatformServices.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     Platform::HidTransport& hid() const;
     Platform::Clock& clock() const;
 
+    // Where the chip lock's file lives; every process that shares the chip must agree on it.
+    const std::filesystem::path& lockFolder() const;
+    void setLockFolder(const std::filesystem::path& folder);
+
     // Empty (all zero) when the port is open on no device.
     const RTKChipDevice& currentChipDevice() const;
     void setCurrentChipDevice(const RTKChipDevice& device);
@@ -46,6 +51,7 @@ private:
     const std::shared_ptr<const Platform::PlatformServices> m_services;
     const std::unique_ptr<Platform::ChipLibrary> m_library;
     const std::shared_ptr<Platform::HidTransport> m_hid;
+    std::filesystem::path m_lockFolder;
     RTKChipDevice m_currentChipDevice;
     bool m_libraryInitialized = false;
 };

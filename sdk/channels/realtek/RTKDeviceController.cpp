@@ -60,7 +60,7 @@ RTKDeviceController::ChipLock RTKDeviceController::lockChip()
 
 KytResult RTKDeviceController::openDevice(const Device::KytDevice& device)
 {
-    auto namedLock = std::make_unique<Platform::WinNamedMutex>(RTK_SDK_LOCK_NAME);
+    auto namedLock = std::make_unique<Platform::WinNamedMutex>(RTK_SDK_LOCK_NAME, m_session->lockFolder());
     // Without the lock file nothing keeps chip traffic apart; without a backend there is no chip.
     if (!namedLock->isOpen() || m_session->library() == nullptr)
         return ResultCode::OpenFailed;
