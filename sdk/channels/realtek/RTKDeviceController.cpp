@@ -192,9 +192,6 @@ KytResult RTKDeviceController::serialCommand(const char* function, const char* f
                                              const std::uint8_t* input, std::int32_t inputLength,
                                              std::uint8_t* reply, std::int64_t gapMs)
 {
-    // The serial commands go to the port that is open, so an unopened controller has none.
-    if (!m_opened)
-        return ResultCode::OpenFailed;
     constexpr std::int32_t kCommandMode = 2;
     Platform::ChipLibrary& chip = *m_session->library();
     const bool portReady = chip.rtk_isOpen() == 0 || chip.openPort() == 0;

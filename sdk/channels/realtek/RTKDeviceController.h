@@ -143,7 +143,7 @@ private:
     // One library call with the lock held and the port selected; logs failureText on failure.
     KytResult pacedCall(const char* function, const char* failureText, KytResult failure, std::int64_t gapMs,
                         const ChipCall& call);
-    // A serial AT command, with the lock held: -13 and failureText when it fails.
+    // A serial AT command, with the lock held and the port selected: -13 and failureText when it fails.
     KytResult serialCommand(const char* function, const char* failureText, std::int32_t command,
                             const std::uint8_t* input, std::int32_t inputLength, std::uint8_t* reply,
                             std::int64_t gapMs);

@@ -298,6 +298,9 @@ KytResult RTKDeviceController::getDolbyDevice(bool& enabled)
     constexpr std::int32_t kGetDolbyDevice = 9;
     std::array<std::uint8_t, 512> reply{};
     const ChipLock lock = lockChip();
+    // The serial commands go to whichever device holds the port: it must be this one.
+    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+        return selected;
     const KytResult result = serialCommand(__func__, "Failed to get dolby device.", kGetDolbyDevice, nullptr, 0,
                                            reply.data(), kReadGap);
     if (result == ResultCode::Success)
@@ -320,6 +323,8 @@ KytResult RTKDeviceController::setDolbyDevice(const bool& enabled)
         const std::uint8_t input = enabled ? 0 : 1;
         std::array<std::uint8_t, 512> reply{};
         const ChipLock lock = lockChip();
+        if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+            return selected;
         const KytResult sent = serialCommand(__func__, "Failed to set dolby device.", kSetDolbyDevice, &input, 1,
                                              reply.data(), kWriteGap);
         if (sent != ResultCode::Success)

@@ -90,6 +90,11 @@ struct MicMuteFailure {
     KYTSDK::KytResult result;
 };
 
+void PrintTo(const MicMuteFailure& failure, std::ostream* stream)
+{
+    *stream << failure.name;
+}
+
 class RTKMicMuteFailureTest : public RTKAudioTest, public ::testing::WithParamInterface<MicMuteFailure> {};
 
 TEST_P(RTKMicMuteFailureTest, AFailedWriteLeavesTheChipAndTheCachesAsTheyWere)
@@ -107,7 +112,7 @@ TEST_P(RTKMicMuteFailureTest, AFailedWriteLeavesTheChipAndTheCachesAsTheyWere)
 INSTANTIATE_TEST_SUITE_P(Writes, RTKMicMuteFailureTest,
                          ::testing::Values(MicMuteFailure{"UsbOutput", "chip.AT_Audio_Set_UacOut2_MixerSource", -1},
                                            MicMuteFailure{"I2SOutput", "chip.AT_Audio_Set_I2SOut_MixerSource", -13}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RTKAudioTest, MuteWithWarmCachesCostsTwoWritesOnly)
 {
