@@ -176,3 +176,16 @@ TEST_F(RTKConnectionTest, TheLockIsReleasedOnEveryFailurePath)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RTKConnectionTest, WithoutItsLockFileTheBoxDoesNotOpen)
+{
+    KYTSDK::RTKChipSession::current()->setLockFolder(m_lockFolder / "missing");
+    const auto device = plug("VX48Pro", "P1");
+    auto controller = controllerFor(device);
+    EXPECT_EQ(controller->openDevice(device), -11);
+    EXPECT_TRUE(calls().empty());
+}
+
+}  // namespace
