@@ -2,6 +2,7 @@
 
 #include "protocols/RealtekProtocol.h"
 #include "protocols/HidInterface.h"
+#include "protocols/PcieProtocol.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,6 +24,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
 {
     RealtekProtocol::install(m_protocols);
     HidInterface::install(m_protocols);
+    PcieProtocol::install(m_protocols);
 }
 
 Status Bench::plug(const DeviceSpec& spec)

@@ -2,6 +2,7 @@
 
 #include "ModelCatalog.h"
 #include "protocols/RealtekProtocol.h"
+#include "protocols/PcieProtocol.h"
 
 namespace Sim {
 
@@ -32,6 +33,7 @@ ModelDefaults buildBuiltIn()
     // The EDID bridge of these two sits behind a HID interface of the capture device itself.
     setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}});
     setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}});
+    defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     return defaults;
 }
 

@@ -10,13 +10,14 @@ inline constexpr KytResult Failed = -1;
 // The model's flag is clear, the model is not in the table, or the channel lacks the operation.
 inline constexpr KytResult NotSupported = -2;
 inline constexpr KytResult BadDeviceId = -5;
-// A null buffer, a wrong length, an empty value, an unknown mode.
+// A null buffer, a wrong length, an empty timing descriptor, an unknown mode or module.
 inline constexpr KytResult BadArgument = -10;
 // The device could not be opened.
 inline constexpr KytResult OpenFailed = -11;
 // The controller is not open, or it has no channel for the operation.
 inline constexpr KytResult NotOpen = -12;
 inline constexpr KytResult TransferFailed = -13;
+// No version could be read.
 inline constexpr KytResult NoVersion = -15;
 // A device value cannot be decoded.
 inline constexpr KytResult Undecodable = -16;

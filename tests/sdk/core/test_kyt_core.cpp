@@ -5,10 +5,11 @@
 #include "core/Logger.h"
 #include "core/MainLoop.h"
 
+#include "SdkThreadProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <future>
 #include <regex>
 #include <sstream>
 
@@ -22,22 +23,6 @@ std::string fileText(const std::string& path)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-std::thread::id threadOfSdkSource()
-{
-    std::promise<std::thread::id> ranOn;
-    GSource* const source = g_idle_source_new();
-    g_source_set_callback(
-        source,
-        [](gpointer promise) -> gboolean {
-            static_cast<std::promise<std::thread::id>*>(promise)->set_value(std::this_thread::get_id());
-            return G_SOURCE_REMOVE;
-        },
-        &ranOn, nullptr);
-    g_source_attach(source, MainLoop::context());
-    g_source_unref(source);
-    return ranOn.get_future().get();
 }
 
 const std::regex kBanner(
