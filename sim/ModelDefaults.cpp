@@ -30,8 +30,9 @@ ModelDefaults buildBuiltIn()
     // Filled by each family's protocol side as it arrives.
     ModelDefaults defaults;
     defaults.setFamilyDefaults(Family::Realtek, RealtekProtocol::familyDefaults());
-    for (const char* hdmi21Model : {"VX85", "VX48G2", "VX19"})
-        defaults.setModelDefaults(*ModelCatalog::findByName(hdmi21Model), RealtekProtocol::hdmi21Defaults());
+    setNamedModelDefaults(defaults, "VX85", RealtekProtocol::lightingModelDefaults("b129"));
+    setNamedModelDefaults(defaults, "VX48G2", RealtekProtocol::lightingModelDefaults("b12a"));
+    setNamedModelDefaults(defaults, "VX19", RealtekProtocol::lightingModelDefaults("b12b"));
     // The VX92's microcontroller is a USB device of its own inside the box.
     nlohmann::json vx92 = Vx92Protocol::defaultState();
     vx92["hidInterfaces"] = hidInterface("b120", 0);

@@ -24,5 +24,7 @@ inline constexpr KytResult Undecodable = -16;
 // An EDID image of the wrong shape or with a wrong checksum.
 inline constexpr KytResult BadEDID = -41;
 inline constexpr KytResult ToolNotStarted = -42;
+// The Realtek HID side channel is not open.
+inline constexpr KytResult NoSideChannel = -45;
 
 }  // namespace KYTSDK::ResultCode

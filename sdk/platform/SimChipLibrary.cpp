@@ -1,5 +1,6 @@
 #include "platform/SimChipLibrary.h"
 
+#include "platform/DevicePath.h"
 #include "sim/Bench.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ bool answersPath(const Sim::BenchDevice& device, const std::string& path, std::u
         return false;
     const std::string lowerPath = lowerCase(path);
     const std::string ids = "vid_" + hex4(vendorId) + "&pid_" + hex4(productId);
-    return pathField(lowerPath, 1).rfind(ids, 0) == 0 && pathField(lowerPath, 2) == lowerCase(device.serial());
+    return pathField(lowerPath, 1).rfind(ids, 0) == 0 && pathField(lowerPath, 2) == instanceTextOf(device.serial());
 }
 
 }  // namespace

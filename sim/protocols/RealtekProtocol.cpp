@@ -1,6 +1,8 @@
 #include "sim/protocols/RealtekProtocol.h"
 
 #include "sim/BenchDevice.h"
+#include "sim/protocols/RealtekSideChannel.h"
+#include "sim/protocols/StateValues.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -92,12 +94,6 @@ Bytes textBytes(const std::string& text, std::size_t length)
     return bytes;
 }
 
-std::string textOf(const json& state, const std::string& key)
-{
-    const auto found = state.find(key);
-    return found != state.end() && found->is_string() ? found->get_ref<const std::string&>() : std::string();
-}
-
 ProtocolTable::Handler readValue(const std::string& key, std::size_t width)
 {
     return [key, width](const CallRequest& request) {
@@ -145,10 +141,10 @@ ProtocolTable::Handler writeBlock(const std::string& key, std::size_t length)
     };
 }
 
-ProtocolTable::Handler readText(const std::string& key, std::size_t length)
+ProtocolTable::Handler readText(const char* key, std::size_t length)
 {
     return [key, length](const CallRequest& request) {
-        return answer(textBytes(textOf(request.device.state(), key), length));
+        return answer(textBytes(StateValues::textAt(request.device.state(), key, ""), length));
     };
 }
 
@@ -187,7 +183,7 @@ CallResult readSystemInfo(const CallRequest& request)
     if (request.data.size() != 4)
         return refuse();
     const auto length = static_cast<std::size_t>(std::max<std::int64_t>(valueAt(request.data, 0, 4, true), 0));
-    return answer(textBytes(textOf(request.device.state(), "systemInfo"), length));
+    return answer(textBytes(StateValues::textAt(request.device.state(), "systemInfo", ""), length));
 }
 
 CallResult reboot(const CallRequest& request)
@@ -440,6 +436,7 @@ void RealtekProtocol::install(ProtocolTable& table)
     add("burnUSBDesription", burnUsbDescription);
 
     add("rtk_sendATCommand", serialCommand);
+    RealtekSideChannel::install(table);
 }
 
 nlohmann::json RealtekProtocol::familyDefaults()
@@ -461,9 +458,12 @@ nlohmann::json RealtekProtocol::familyDefaults()
     };
 }
 
-nlohmann::json RealtekProtocol::hdmi21Defaults()
+nlohmann::json RealtekProtocol::lightingModelDefaults(const std::string& sideChannelProductId)
 {
-    return {{"edidDefaultTable", 6}, {"edidTables", edidTables(true)}};
+    json state = RealtekSideChannel::interfaceDefaults(sideChannelProductId);
+    state["edidDefaultTable"] = 6;
+    state["edidTables"] = edidTables(true);
+    return state;
 }
 
 }  // namespace Sim

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace Sim {
 
 // The device side of the Realtek capture chip: the chip library's calls ("chip.<function>").
@@ -13,8 +15,9 @@ public:
     static void install(ProtocolTable& table);
     // The chip's starting state for every Realtek model.
     static nlohmann::json familyDefaults();
-    // What differs on the HDMI 2.1 models: tables 0 and 4 (the 144 Hz ones) are 384 bytes.
-    static nlohmann::json hdmi21Defaults();
+    // What differs on VX85, VX48G2 and VX19: HDMI 2.1, so tables 0 and 4 (the 144 Hz ones) are
+    // 384 bytes, and the HID side channel for the lighting, with its own product id.
+    static nlohmann::json lightingModelDefaults(const std::string& sideChannelProductId);
 };
 
 }  // namespace Sim

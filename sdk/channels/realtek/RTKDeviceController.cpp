@@ -1,0 +1,216 @@
+#include "channels/realtek/RTKDeviceController.h"
+
+#include "channels/realtek/RTKCommon.h"
+#include "core/DeviceId.h"
+#include "core/DeviceModelTable.h"
+#include "platform/WinNamedMutex.h"
+
+#include <chrono>
+
+namespace KYTSDK {
+
+using namespace RTK;
+
+namespace {
+
+// The one lock every process shares for all chip and HID traffic.
+constexpr const char* RTK_SDK_LOCK_NAME = "RTK_SDK_LOCK_NAME";
+
+constexpr std::uint16_t kSideChannelVendorId = 0xd7e3;
+constexpr std::uint16_t kLightingUsagePage = 0xFF72;
+constexpr std::uint16_t kLegacyLightingUsagePage = 0xFF01;
+
+// The HID side channel is a USB function of its own, with its own product id.
+struct SideChannel {
+    std::uint32_t modelId;
+    std::uint16_t productId;
+};
+constexpr SideChannel kSideChannels[] = {{14, 0xb129}, {17, 0xb12a}, {23, 0xb12b}};
+
+// The INSTANCE field of \\?\usb#vid_VVVV&pid_PPPP&mi_II#INSTANCE#{GUID}\global: the physical device.
+std::string instanceOfPath(const std::string& path)
+{
+    const std::size_t hardware = path.find('#');
+    const std::size_t instance = hardware == std::string::npos ? hardware : path.find('#', hardware + 1);
+    const std::size_t guid = instance == std::string::npos ? instance : path.find('#', instance + 1);
+    return guid == std::string::npos ? std::string() : path.substr(instance + 1, guid - instance - 1);
+}
+
+bool sameText(const std::string& left, const std::string& right)
+{
+    return left.size() == right.size()
+        && std::equal(left.begin(), left.end(), right.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
+
+RTKDeviceController::RTKDeviceController(const DeviceModelRecord& model)
+    : KYTDeviceControllerBase(model)
+    , m_session(RTKChipSession::current())
+{
+}
+
+RTKDeviceController::~RTKDeviceController() = default;
+
+RTKDeviceController::ChipLock RTKDeviceController::lockChip()
+{
+    return m_namedLock ? ChipLock(*m_namedLock) : ChipLock();
+}
+
+KytResult RTKDeviceController::openDevice(const Device::KytDevice& device)
+{
+    auto namedLock = std::make_unique<Platform::WinNamedMutex>(RTK_SDK_LOCK_NAME, m_session->lockFolder());
+    // Without the lock file nothing keeps chip traffic apart; without a backend there is no chip.
+    if (!namedLock->isOpen() || m_session->library() == nullptr)
+        return ResultCode::OpenFailed;
+    m_namedLock = std::move(namedLock);
+    const ChipLock lock = lockChip();
+    const KytResult parsed = parseVIDAndPIDFromId(device.id.getString(), m_vendorId, m_productId);
+    if (parsed != ResultCode::Success)
+        return parsed;
+    m_devicePath = device.path.getString();
+    if (!m_session->isLibraryInitialized()) {
+        if (m_session->library()->initialize() != 0)
+            return ResultCode::Failed;
+        m_session->markLibraryInitialized();
+    }
+    openSideChannel(getModelId(device));
+    for (CachedValue* cache : {&m_hdmiVolumeCache, &m_lineInVolumeCache, &m_micVolumeCache, &m_headphoneVolumeCache,
+                               &m_usbOutMixerCache, &m_i2sOutMixerCache, &m_headphoneMixerCache})
+        cache->invalidate();
+    m_ledPattern = -1;
+    m_ledPatternIndex = 0;
+    m_ledSpeed = 0;
+    m_ledDirection = 0;
+    m_ledBrightness = 8;
+    paceCommand(0);
+    m_opened = true;
+    return ResultCode::Success;
+}
+
+void RTKDeviceController::openSideChannel(std::uint32_t modelId)
+{
+    m_hidDevice.reset();
+    if (model().ledPatternFlag == 0)
+        return;
+    const auto* channel = std::find_if(std::begin(kSideChannels), std::end(kSideChannels),
+                                       [modelId](const SideChannel& entry) { return entry.modelId == modelId; });
+    if (channel == std::end(kSideChannels))
+        return;
+    // Only this box's interface: two boxes of one model must not answer for each other.
+    const std::string instance = instanceOfPath(m_devicePath);
+    for (const Platform::HidDeviceInfo& info : m_session->hid().enumerate(kSideChannelVendorId, channel->productId)) {
+        const bool lighting = info.usagePage == kLightingUsagePage || info.usagePage == kLegacyLightingUsagePage;
+        if (lighting && sameText(info.instance, instance)) {
+            m_hidDevice = m_session->hid().openPath(info.path);
+            return;
+        }
+    }
+}
+
+void RTKDeviceController::close()
+{
+    m_hidDevice.reset();
+    if (!m_opened)
+        return;
+    const ChipLock lock = lockChip();
+    if (m_session->currentChipDevice() == RTKChipDevice{m_vendorId, m_productId, m_devicePath}) {
+        m_session->library()->closePort();
+        m_session->setCurrentChipDevice({});
+    }
+    m_opened = false;
+}
+
+KytResult RTKDeviceController::selectPort()
+{
+    if (!m_opened)
+        return ResultCode::OpenFailed;
+    const RTKChipDevice mine{m_vendorId, m_productId, m_devicePath};
+    if (m_session->currentChipDevice() == mine)
+        return ResultCode::Success;
+    Platform::ChipLibrary& chip = *m_session->library();
+    chip.closePort();
+    // The port is closed now, whichever device had it: a failed switch leaves none current.
+    m_session->setCurrentChipDevice({});
+    paceCommand(kReadGap);
+    const int selected = chip.setDevice(m_devicePath.c_str(), 0, m_vendorId, m_productId);
+    paceCommand(kReadGap);
+    if (selected != 0)
+        return ResultCode::OpenFailed;
+    const int opened = chip.openPort();
+    paceCommand(kReadGap);
+    if (opened != 0)
+        return ResultCode::OpenFailed;
+    m_session->setCurrentChipDevice(mine);
+    return ResultCode::Success;
+}
+
+void RTKDeviceController::paceCommand(std::int64_t gapMs)
+{
+    using std::chrono::milliseconds;
+    Platform::Clock& clock = m_session->clock();
+    const auto nowMs = [&clock] {
+        return std::chrono::duration_cast<milliseconds>(clock.now().time_since_epoch()).count();
+    };
+    std::int64_t now = nowMs();
+    const std::int64_t elapsed = now - m_lastCommandMs.load();
+    if (elapsed < gapMs) {
+        clock.sleepFor(milliseconds(std::min(gapMs - std::max<std::int64_t>(elapsed, 0), gapMs)));
+        now = nowMs();
+    }
+    m_lastCommandMs = now;
+}
+
+void RTKDeviceController::forgetRebootedDevice()
+{
+    m_session->setCurrentChipDevice({});
+    m_hidDevice.reset();
+}
+
+KytResult RTKDeviceController::chipCall(const char* function, const char* failureText, KytResult failure,
+                                        std::int64_t gapMs, const ChipCall& call)
+{
+    const ChipLock lock = lockChip();
+    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+        return selected;
+    return pacedCall(function, failureText, failure, gapMs, call);
+}
+
+KytResult RTKDeviceController::pacedCall(const char* function, const char* failureText, KytResult failure,
+                                         std::int64_t gapMs, const ChipCall& call)
+{
+    if (call(*m_session->library()) != 0) {
+        warn(function, failureText);
+        return failure;
+    }
+    paceCommand(gapMs);
+    return ResultCode::Success;
+}
+
+KytResult RTKDeviceController::serialCommand(const char* function, const char* failureText, std::int32_t command,
+                                             const std::uint8_t* input, std::int32_t inputLength,
+                                             std::uint8_t* reply, std::int64_t gapMs)
+{
+    constexpr std::int32_t kCommandMode = 2;
+    Platform::ChipLibrary& chip = *m_session->library();
+    const bool portReady = chip.rtk_isOpen() == 0 || chip.openPort() == 0;
+    if (!portReady || chip.rtk_sendATCommand(command, input, reply, inputLength, kCommandMode) < 0) {
+        warn(function, failureText);
+        return ResultCode::TransferFailed;
+    }
+    paceCommand(gapMs);
+    return ResultCode::Success;
+}
+
+KytResult RTKDeviceController::hidCall(const char* function, const HidCall& call)
+{
+    const ChipLock lock = lockChip();
+    if (!m_hidDevice) {
+        warn(function, "HID device is not opened.");
+        return ResultCode::NoSideChannel;
+    }
+    return call(*m_hidDevice);
+}
+
+}  // namespace KYTSDK
