@@ -1,0 +1,359 @@
+#include "core/DeviceModelTable.h"
+
+#include "core/DeviceId.h"
+#include "kytsdk/KytDevice.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace KYTSDK {
+
+namespace {
+
+constexpr KytResult kOk = 0;
+constexpr KytResult kNotSupported = -2;
+
+constexpr std::uint32_t kBusUsb = 1;
+constexpr std::uint32_t kBusThunderbolt = 2;
+constexpr std::uint32_t kBusPci = 4;
+constexpr std::uint32_t kUsbVendorId = 0xD7E3;
+constexpr std::uint32_t kPciVendorId = 0xE4B2;
+
+// Extension-unit property sets, named after the first model that carries each.
+constexpr Guid kVX27ExtensionUnit = {0x63610682, 0x5070, 0x49AB, {0xB8, 0xCC, 0xB3, 0x85, 0x5E, 0x8D, 0x22, 0x1D}};
+constexpr Guid kVX48ExtensionUnit = {0xC835261B, 0xFF1C, 0x4C9A, {0xB2, 0xF7, 0x93, 0xC9, 0x1F, 0xCF, 0xBE, 0x77}};
+constexpr Guid kKM87ExtensionUnit = {0x366966CB, 0x266E, 0x47A0, {0x84, 0x51, 0x96, 0xEC, 0xF6, 0x03, 0x30, 0xD6}};
+constexpr Guid kModel1ExtensionUnit = {0xC66D125B, 0x0480, 0x0844, {0x8C, 0x26, 0xB8, 0x36, 0x3A, 0x84, 0xDE, 0x63}};
+constexpr Guid kNQ24ExtensionUnit = {0x7CA138CF, 0x71F2, 0x4EC5, {0x8D, 0x4C, 0xF0, 0x87, 0x74, 0x1C, 0xAB, 0xAE}};
+constexpr Guid kKM89ExtensionUnit = {0x23E49ED0, 0x1178, 0x4F31, {0xAE, 0x52, 0xD2, 0xFB, 0x8A, 0x8D, 0x3B, 0x48}};
+constexpr Guid kVX29ExtensionUnit = {0x55BE8E1C, 0x2FDB, 0x4F7A, {0xBD, 0x8D, 0xB9, 0xB1, 0x10, 0x8D, 0x20, 0xC3}};
+
+using Flag = std::uint8_t DeviceModelRecord::*;
+
+struct FlagModels {
+    Flag flag;
+    std::vector<std::uint32_t> modelIds;
+};
+
+// Which models carry each flag; every row of a model starts from the same flags.
+const std::vector<FlagModels>& modelFlags()
+{
+    static const std::vector<FlagModels> flags = {
+        {&DeviceModelRecord::deviceStateFlag, {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24}},
+        {&DeviceModelRecord::colourSpaceFlag, {4, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 22, 23}},
+        {&DeviceModelRecord::bitDepthFlag, {3, 4, 8, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24}},
+        {&DeviceModelRecord::hdrStateFlag, {3, 4, 8, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24}},
+        {&DeviceModelRecord::signalCodeAFlag, {3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 23, 24}},
+        {&DeviceModelRecord::audioRateFlag, {3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24}},
+        {&DeviceModelRecord::statusCodeFlag, {1, 2, 3, 7, 9, 10, 11, 12, 16}},
+        {&DeviceModelRecord::statusBitsFlag, {9, 10}},
+        {&DeviceModelRecord::rtcFlag, {7, 9, 10, 11}},
+        {&DeviceModelRecord::ledControlTypeFlag, {17, 23}},
+        {&DeviceModelRecord::dynamicLightingFlag, {17, 23}},
+        {&DeviceModelRecord::ledPatternFlag, {11, 14, 17, 20, 22, 23}},
+        {&DeviceModelRecord::ledFlag, {3, 4, 7, 8, 9, 10, 12, 13, 15, 16, 18}},
+        {&DeviceModelRecord::h264QualityFlag, {7, 9, 10, 11}},
+        {&DeviceModelRecord::h265QualityFlag, {11}},
+        {&DeviceModelRecord::mjpegQualityFlag, {9, 10}},
+        {&DeviceModelRecord::hdcpFlag, {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23}},
+        {&DeviceModelRecord::hdrToSdrFlag, {3, 8, 12, 13, 14, 15, 16, 17, 18, 20, 22, 23, 24}},
+        {&DeviceModelRecord::recordingCodecFlag, {11}},
+        {&DeviceModelRecord::recordingFlag, {11}},
+        {&DeviceModelRecord::apControlFlag, {11}},
+        {&DeviceModelRecord::mainVersionFlag, {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 23, 24, 25, 26, 33}},
+        {&DeviceModelRecord::subVersionFlag, {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 23, 25, 26, 33}},
+        {&DeviceModelRecord::thirdVersionFlag, {3, 7, 9, 10, 11, 12, 14, 16, 17, 23, 25, 26, 33}},
+        {&DeviceModelRecord::apVersionFlag, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 32, 33}},
+        {&DeviceModelRecord::driverVersionFlag, {20, 22}},
+        {&DeviceModelRecord::volumeWorkerFlag, {9, 10}},
+        {&DeviceModelRecord::hdmiVolumeFlag, {8, 9, 10, 13, 14, 17, 18, 21, 23}},
+        {&DeviceModelRecord::lineInVolumeFlag, {9, 10, 14, 17}},
+        {&DeviceModelRecord::microphoneVolumeFlag, {9, 10, 14, 17}},
+        {&DeviceModelRecord::headphoneVolumeFlag, {9, 10, 11, 14, 17}},
+        {&DeviceModelRecord::hdmiMuteFlag, {8, 13, 14, 17, 18, 21, 23}},
+        {&DeviceModelRecord::lineInMuteFlag, {14, 17}},
+        {&DeviceModelRecord::microphoneMuteFlag, {14, 17}},
+        {&DeviceModelRecord::headphoneMuteFlag, {11, 14, 17}},
+        {&DeviceModelRecord::colourRangeFlag, {7, 9, 10, 12, 16}},
+        {&DeviceModelRecord::tz74Flag, {25, 26}},
+        {&DeviceModelRecord::previewFlag, {25, 26, 33}},
+        {&DeviceModelRecord::videoInfoFlag, {25, 26, 33}},
+        {&DeviceModelRecord::autoFramingFlag, {25, 26, 33}},
+        {&DeviceModelRecord::hdrFlag, {25, 26, 33}},
+        {&DeviceModelRecord::threeDNRFlag, {25, 26, 33}},
+        {&DeviceModelRecord::faceAutoFocusFlag, {25, 26, 33}},
+        {&DeviceModelRecord::activeNoiseReductionFlag, {25, 26, 33}},
+        {&DeviceModelRecord::horizontalMirrorFlag, {25, 26}},
+        {&DeviceModelRecord::verticalMirrorFlag, {25, 26}},
+        {&DeviceModelRecord::linkModeFlag, {4, 15}},
+        {&DeviceModelRecord::hidEdidFlag, {12, 13, 14, 15, 16, 17, 18, 23}},
+        {&DeviceModelRecord::awbFlag, {25, 26}},
+        {&DeviceModelRecord::aiNrFlag, {25, 26}},
+        {&DeviceModelRecord::framingPositionFlag, {25, 26}},
+        {&DeviceModelRecord::factoryResetFlag, {25, 26}},
+        {&DeviceModelRecord::beamformingFlag, {25}},
+        {&DeviceModelRecord::colourCheckerFlag, {33}},
+        {&DeviceModelRecord::realtekFlag, {4, 8, 13, 14, 17, 18, 21, 23}},
+        {&DeviceModelRecord::edidTimingsFlag, {4, 8, 11, 12, 13, 14, 16, 17, 18, 20, 21, 22, 23}},
+        {&DeviceModelRecord::edidSplitterFlag, {4, 8, 11, 13, 14, 15, 17, 18, 20, 21, 22, 23}},
+        {&DeviceModelRecord::edidExportFlag, {4, 8, 12, 13, 14, 16, 17, 18, 20, 21, 22, 23}},
+        {&DeviceModelRecord::edidImportFlag, {4, 8, 12, 13, 14, 16, 17, 18, 20, 21, 22, 23}},
+        {&DeviceModelRecord::debugStateFlag, {4, 8, 11, 12, 13, 14, 17, 18, 21, 23, 24}},
+        {&DeviceModelRecord::debugLevelFlag, {11, 12}},
+        {&DeviceModelRecord::debugConnectFlag, {11, 12, 24}},
+        {&DeviceModelRecord::fourK144Flag, {17, 23}},
+        {&DeviceModelRecord::dolbyOutputFlag, {13, 17, 18, 23}},
+        {&DeviceModelRecord::dolbyDeviceFlag, {13, 17, 18}},
+        {&DeviceModelRecord::usbDescriptionFlag, {4, 8, 13, 14, 17, 18, 21, 23}},
+        {&DeviceModelRecord::audioFormatFlag, {13, 14, 17, 18, 23}},
+        {&DeviceModelRecord::hdmiVersionFlag, {4, 8, 13, 14, 17, 18, 21, 23}},
+        {&DeviceModelRecord::hdmi21Flag, {14, 17, 23}},
+        {&DeviceModelRecord::vrrFollowFlag, {13, 14, 17, 18, 23}},
+        {&DeviceModelRecord::forceSpeedFlag, {13, 14, 17, 18, 23}},
+        {&DeviceModelRecord::suffixNameFlag, {13, 14}},
+        {&DeviceModelRecord::vx92FreezeFlag, {24}},
+    };
+    return flags;
+}
+
+// VX92 (model 24) switches inputs only on its first two outputs (b11a, b11b); those
+// rows carry these flags on top of the model's own.
+const std::vector<Flag>& vx92FirstOutputFlags()
+{
+    static const std::vector<Flag> flags = {
+        &DeviceModelRecord::hdcpFlag,         &DeviceModelRecord::thirdVersionFlag, &DeviceModelRecord::edidTimingsFlag,
+        &DeviceModelRecord::edidSplitterFlag, &DeviceModelRecord::hdmiVersionFlag,  &DeviceModelRecord::vx92SourceModeFlag,
+    };
+    return flags;
+}
+
+struct RowSpec {
+    std::uint32_t modelId;
+    std::uint32_t busType;
+    std::uint32_t productOrDeviceId;  // USB product id, or PCI device id
+    std::uint32_t subsystemId;        // PCI rows only
+    const Guid* extensionUnit;        // null: no extension unit
+    std::int32_t thirdVersionOffset;
+    std::int32_t thirdVersionLength;
+    bool vx92FirstOutput;
+};
+
+const std::vector<RowSpec>& rowSpecs()
+{
+    static const std::vector<RowSpec> rows = {
+        {10, kBusUsb, 0xB121, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {10, kBusUsb, 0xB116, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {9, kBusUsb, 0xB122, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {7, kBusUsb, 0xB107, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {7, kBusUsb, 0xB115, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {16, kBusUsb, 0xB103, 0, &kVX48ExtensionUnit, 26, 2, false},
+        {12, kBusUsb, 0xB101, 0, &kVX48ExtensionUnit, 26, 2, false},
+        {13, kBusUsb, 0xB109, 0, nullptr, 0, 0, false},
+        {28, kBusUsb, 0xB111, 0, nullptr, 0, 0, false},
+        {27, kBusUsb, 0xB10D, 0, nullptr, 0, 0, false},
+        {31, kBusUsb, 0xB114, 0, nullptr, 0, 0, false},
+        {29, kBusUsb, 0xB113, 0, nullptr, 0, 0, false},
+        {30, kBusUsb, 0xB112, 0, nullptr, 0, 0, false},
+        {32, kBusUsb, 0xB118, 0, &kKM87ExtensionUnit, 0, 0, false},
+        {32, kBusUsb, 0xB123, 0, &kKM87ExtensionUnit, 0, 0, false},
+        {1, kBusUsb, 0xB124, 0, &kModel1ExtensionUnit, 0, 0, false},
+        {2, kBusUsb, 0xB125, 0, &kModel1ExtensionUnit, 0, 0, false},
+        {3, kBusUsb, 0xB106, 0, &kNQ24ExtensionUnit, 26, 2, false},
+        {4, kBusUsb, 0xB10B, 0, nullptr, 0, 0, false},
+        {33, kBusUsb, 0xB119, 0, &kKM89ExtensionUnit, 26, 4, false},
+        {15, kBusUsb, 0xB117, 0, &kNQ24ExtensionUnit, 0, 0, false},
+        {25, kBusUsb, 0xB126, 0, &kKM89ExtensionUnit, 26, 4, false},
+        {26, kBusUsb, 0xB127, 0, &kKM89ExtensionUnit, 26, 4, false},
+        {17, kBusUsb, 0xB10C, 0, nullptr, 5, 2, false},
+        {23, kBusUsb, 0xB105, 0, nullptr, 5, 2, false},
+        {14, kBusUsb, 0xB102, 0, nullptr, 5, 2, false},
+        {18, kBusUsb, 0xB10A, 0, nullptr, 0, 0, false},
+        {8, kBusUsb, 0xB10E, 0, nullptr, 0, 0, false},
+        {21, kBusUsb, 0xB104, 0, nullptr, 0, 0, false},
+        {11, kBusUsb, 0xB108, 0, &kVX29ExtensionUnit, 25, 6, false},
+        {22, kBusPci, 0xB11E, 0xB128E4B2, nullptr, 0, 0, false},
+        {20, kBusPci, 0xB11E, 0xB11FE4B2, nullptr, 0, 0, false},
+        {6, kBusUsb, 0xB110, 0, nullptr, 0, 0, false},
+        {5, kBusUsb, 0xB10F, 0, nullptr, 0, 0, false},
+        {24, kBusUsb, 0xB11A, 0, &kNQ24ExtensionUnit, 0, 5, true},
+        {24, kBusUsb, 0xB11B, 0, &kNQ24ExtensionUnit, 0, 5, true},
+        {24, kBusUsb, 0xB11C, 0, &kNQ24ExtensionUnit, 0, 0, false},
+        {24, kBusUsb, 0xB11D, 0, &kNQ24ExtensionUnit, 0, 0, false},
+    };
+    return rows;
+}
+
+void applyModelFlags(DeviceModelRecord& record)
+{
+    for (const FlagModels& entry : modelFlags()) {
+        const auto& ids = entry.modelIds;
+        if (std::find(ids.begin(), ids.end(), record.modelId) != ids.end()) {
+            record.*entry.flag = 1;
+        }
+    }
+}
+
+void applyBusIds(const RowSpec& spec, DeviceModelRecord& record)
+{
+    record.busType = spec.busType;
+    if (spec.busType == kBusPci) {
+        record.pciVendorId = kPciVendorId;
+        record.pciDeviceId = spec.productOrDeviceId;
+        record.pciSubsystemId = spec.subsystemId;
+    } else {
+        record.usbVendorId = kUsbVendorId;
+        record.usbProductId = spec.productOrDeviceId;
+    }
+}
+
+DeviceModelRecord recordOf(const RowSpec& spec)
+{
+    DeviceModelRecord record;
+    record.modelId = spec.modelId;
+    applyBusIds(spec, record);
+    if (spec.extensionUnit != nullptr) {
+        record.hasExtensionUnit = 1;
+        record.extensionUnitGuid = *spec.extensionUnit;
+    }
+    applyModelFlags(record);
+    if (spec.vx92FirstOutput) {
+        for (Flag flag : vx92FirstOutputFlags()) {
+            record.*flag = 1;
+        }
+    }
+    record.thirdVersionOffset = spec.thirdVersionOffset;
+    record.thirdVersionLength = spec.thirdVersionLength;
+    return record;
+}
+
+struct TableStorage {
+    std::once_flag buildOnce;
+    std::atomic<bool> built{false};
+    std::vector<DeviceModelRecord> rows;
+};
+
+TableStorage& storage()
+{
+    static TableStorage table;
+    return table;
+}
+
+// A lookup that races a first build sees an empty table rather than a half-filled one.
+const std::vector<DeviceModelRecord>& builtRows()
+{
+    static const std::vector<DeviceModelRecord> empty;
+    const TableStorage& table = storage();
+    return table.built.load(std::memory_order_acquire) ? table.rows : empty;
+}
+
+template <typename Matches>
+KytResult findFirst(Matches matches, DeviceModelRecord& record)
+{
+    const auto& rows = builtRows();
+    const auto found = std::find_if(rows.begin(), rows.end(), matches);
+    if (found == rows.end()) {
+        return kNotSupported;
+    }
+    record = *found;
+    return kOk;
+}
+
+std::uint32_t modelIdOfUsbDevice(const Device::KytDevice& device)
+{
+    std::uint32_t vendorId = 0;
+    std::uint32_t productId = 0;
+    if (parseVIDAndPIDFromId(device.id.getString(), vendorId, productId) != kOk) {
+        return 0;
+    }
+    return getModelIdByUSB(static_cast<std::uint32_t>(device.transport), vendorId, productId);
+}
+
+std::uint32_t modelIdOfPciDevice(const Device::KytDevice& device)
+{
+    std::uint32_t vendorId = 0;
+    std::uint32_t deviceId = 0;
+    std::uint32_t subsystemId = 0;
+    DeviceModelRecord record;
+    if (parseVenAndDevAndSubsysFromId(device.id.getString(), vendorId, deviceId, subsystemId) != kOk
+        || findDeviceModelByPCI(kBusPci, vendorId, deviceId, subsystemId, record) != kOk) {
+        return 0;
+    }
+    return record.modelId;
+}
+
+}  // namespace
+
+void buildDeviceModelTable()
+{
+    TableStorage& table = storage();
+    std::call_once(table.buildOnce, [&table] {
+        for (const RowSpec& spec : rowSpecs()) {
+            table.rows.push_back(recordOf(spec));
+        }
+        table.built.store(true, std::memory_order_release);
+    });
+}
+
+const std::vector<DeviceModelRecord>& deviceModelTable()
+{
+    return builtRows();
+}
+
+KytResult findDeviceModelByUSB(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t productId,
+                               DeviceModelRecord& record)
+{
+    return findFirst(
+        [=](const DeviceModelRecord& row) {
+            return row.busType == busType && row.usbVendorId == vendorId && row.usbProductId == productId;
+        },
+        record);
+}
+
+KytResult findDeviceModelByPCI(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t deviceId,
+                               std::uint32_t subsystemId, DeviceModelRecord& record)
+{
+    return findFirst(
+        [=](const DeviceModelRecord& row) {
+            return row.busType == busType && row.pciVendorId == vendorId && row.pciDeviceId == deviceId
+                && row.pciSubsystemId == subsystemId;
+        },
+        record);
+}
+
+std::uint32_t getModelIdByUSB(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t productId)
+{
+    DeviceModelRecord record;
+    return findDeviceModelByUSB(busType, vendorId, productId, record) == kOk ? record.modelId : 0;
+}
+
+std::uint32_t getModelId(const Device::KytDevice& device)
+{
+    const auto transport = static_cast<std::uint32_t>(device.transport);
+    if (transport == kBusUsb || transport == kBusThunderbolt) {
+        return modelIdOfUsbDevice(device);
+    }
+    if (transport == kBusPci) {
+        return modelIdOfPciDevice(device);
+    }
+    return 0;
+}
+
+bool isRTKModel(std::int32_t modelId)
+{
+    switch (modelId) {
+    case 4:
+    case 8:
+    case 13:
+    case 14:
+    case 17:
+    case 18:
+    case 21:
+    case 23:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace KYTSDK
