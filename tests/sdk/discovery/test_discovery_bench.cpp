@@ -179,7 +179,13 @@ TEST_F(FourDeviceBench, PlugAndUnplugReachTheCallbacksOnTheSdkThread)
     ASSERT_TRUE(m_bench->unplug("KM6300A9").ok());
     ASSERT_TRUE(m_log.waitFor(4));
     settle();
-    g_main_loop_quit(callerLoop);
+    // Quit from inside the loop: a quit before the loop has begun to run would be lost.
+    g_idle_add(
+        [](gpointer loop) {
+            g_main_loop_quit(static_cast<GMainLoop*>(loop));
+            return G_SOURCE_REMOVE;
+        },
+        callerLoop);
     callerThread.join();
     g_main_loop_unref(callerLoop);
 
@@ -351,6 +357,7 @@ TEST_F(DiscoveryBenchTest, HeldBackDeviceThatLeavesEarlyIsNeverAnnounced)
 {
     startManager();
     plug("VX29", "VX2900K1");
+    settle();
     m_clock->waitUntilSlept(std::chrono::milliseconds(100));
     m_clock->advance(std::chrono::milliseconds(300));
     ASSERT_TRUE(m_bench->unplug("VX2900K1").ok());
