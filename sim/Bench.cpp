@@ -1,6 +1,11 @@
 #include "Bench.h"
 
 #include "BenchDiscovery.h"
+#include "protocols/RealtekProtocol.h"
+#include "protocols/HidInterface.h"
+#include "protocols/CameraControlProtocol.h"
+#include "protocols/UvcExtensionUnitProtocol.h"
+#include "protocols/PcieProtocol.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,6 +25,11 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     : m_clock(clock)
     , m_defaults(std::move(defaults))
 {
+    RealtekProtocol::install(m_protocols);
+    HidInterface::install(m_protocols);
+    UvcExtensionUnitProtocol::install(m_protocols);
+    CameraControlProtocol::install(m_protocols);
+    PcieProtocol::install(m_protocols);
 }
 
 Bench::~Bench() = default;
@@ -130,7 +140,7 @@ bool Bench::isSubscribed(SubscriptionId id) const
 CallResult Bench::call(BenchDevice& device, const std::string& callKind, const Bytes& request)
 {
     CallResult result = answer(device, callKind, request);
-    m_callLog.append({device.serial(), callKind, request, result.reply, result.status});
+    m_callLog.append({device.serial(), callKind, request, result.reply, result.status, m_clock.now()});
     return result;
 }
 

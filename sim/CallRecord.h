@@ -3,6 +3,8 @@
 #include "Bytes.h"
 #include "CallResult.h"
 
+#include "platform/Clock.h"
+
 #include <string>
 
 namespace Sim {
@@ -14,6 +16,8 @@ struct CallRecord {
     Bytes request;
     Bytes reply;
     CallStatus status = CallStatus::Ok;
+    // On the bench's clock, when the answer was given (after the device's latency).
+    KYTSDK::Platform::Clock::TimePoint time{};
 };
 
 }  // namespace Sim

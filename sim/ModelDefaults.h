@@ -20,6 +20,8 @@ public:
     static const ModelDefaults& builtIn();
 
     void setFamilyDefaults(Family family, nlohmann::json state);
+    // Merges state over the family's defaults, for families that several protocol sides serve.
+    void addFamilyDefaults(Family family, const nlohmann::json& state);
     void setModelDefaults(const ModelInfo& model, nlohmann::json state);
 
     // Family defaults, then the model's, then the given overrides.

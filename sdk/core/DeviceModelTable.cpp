@@ -128,7 +128,7 @@ const std::vector<Flag>& vx92FirstOutputFlags()
     return flags;
 }
 
-struct RowSpec {
+struct RowEntry {
     std::uint32_t modelId;
     std::uint32_t busType;
     std::uint32_t productOrDeviceId;  // USB product id, or PCI device id
@@ -139,9 +139,9 @@ struct RowSpec {
     bool vx92FirstOutput;
 };
 
-const std::vector<RowSpec>& rowSpecs()
+const std::vector<RowEntry>& rowEntries()
 {
-    static const std::vector<RowSpec> rows = {
+    static const std::vector<RowEntry> rows = {
         {10, kBusUsb, 0xB121, 0, &kVX27ExtensionUnit, 26, 4, false},
         {10, kBusUsb, 0xB116, 0, &kVX27ExtensionUnit, 26, 4, false},
         {9, kBusUsb, 0xB122, 0, &kVX27ExtensionUnit, 26, 4, false},
@@ -194,36 +194,36 @@ void applyModelFlags(DeviceModelRecord& record)
     }
 }
 
-void applyBusIds(const RowSpec& spec, DeviceModelRecord& record)
+void applyBusIds(const RowEntry& entry, DeviceModelRecord& record)
 {
-    record.busType = spec.busType;
-    if (spec.busType == kBusPci) {
+    record.busType = entry.busType;
+    if (entry.busType == kBusPci) {
         record.pciVendorId = kPciVendorId;
-        record.pciDeviceId = spec.productOrDeviceId;
-        record.pciSubsystemId = spec.subsystemId;
+        record.pciDeviceId = entry.productOrDeviceId;
+        record.pciSubsystemId = entry.subsystemId;
     } else {
         record.usbVendorId = kUsbVendorId;
-        record.usbProductId = spec.productOrDeviceId;
+        record.usbProductId = entry.productOrDeviceId;
     }
 }
 
-DeviceModelRecord recordOf(const RowSpec& spec)
+DeviceModelRecord recordOf(const RowEntry& entry)
 {
     DeviceModelRecord record;
-    record.modelId = spec.modelId;
-    applyBusIds(spec, record);
-    if (spec.extensionUnit != nullptr) {
+    record.modelId = entry.modelId;
+    applyBusIds(entry, record);
+    if (entry.extensionUnit != nullptr) {
         record.hasExtensionUnit = 1;
-        record.extensionUnitGuid = *spec.extensionUnit;
+        record.extensionUnitGuid = *entry.extensionUnit;
     }
     applyModelFlags(record);
-    if (spec.vx92FirstOutput) {
+    if (entry.vx92FirstOutput) {
         for (Flag flag : vx92FirstOutputFlags()) {
             record.*flag = 1;
         }
     }
-    record.thirdVersionOffset = spec.thirdVersionOffset;
-    record.thirdVersionLength = spec.thirdVersionLength;
+    record.thirdVersionOffset = entry.thirdVersionOffset;
+    record.thirdVersionLength = entry.thirdVersionLength;
     return record;
 }
 
@@ -288,8 +288,8 @@ void buildDeviceModelTable()
 {
     TableStorage& table = storage();
     std::call_once(table.buildOnce, [&table] {
-        for (const RowSpec& spec : rowSpecs()) {
-            table.rows.push_back(recordOf(spec));
+        for (const RowEntry& entry : rowEntries()) {
+            table.rows.push_back(recordOf(entry));
         }
         table.built.store(true, std::memory_order_release);
     });

@@ -1,7 +1,10 @@
 #include "core/Logger.h"
 
+#include "core/LogTags.h"
+
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 
@@ -16,7 +19,6 @@ constexpr Platform::Clock::Duration kFlushPeriod = 200ms;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
 
-constexpr const char* kLogTag = "Logger";
 // The open-failure warning has always carried this line number; log readers
 // match on the whole prefix, so it stays fixed.
 constexpr std::int32_t kOpenFailureLine = 36;
@@ -26,6 +28,23 @@ std::int64_t currentTicks()
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
     return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+// 23 characters for a four-digit year, plus the terminating zero.
+using TimestampText = std::array<char, 24>;
+
+TimestampText timestampText(std::int64_t ticks)
+{
+    const std::time_t seconds = ticks / kTicksPerSecond;
+    const auto milliseconds = static_cast<unsigned>(ticks % kTicksPerSecond / kTicksPerMillisecond);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    TimestampText text{};
+    std::snprintf(text.data(), text.size(), "%04u-%02u-%02u %02u:%02u:%02u.%03u",
+                  static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
+                  static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
+                  static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec), milliseconds);
+    return text;
 }
 
 struct LevelNames {
@@ -93,7 +112,7 @@ void Logger::stop(bool drain)
     if (m_flushThread.joinable()) {
         m_flushThread.join();
     }
-    writeRemainingRecords();
+    discardRemainingRecords();
     closeTarget();
     m_started = false;
 }
@@ -148,7 +167,7 @@ std::string Logger::formatRecord(const LogRecord& record)
 void Logger::appendRecord(std::string& line, const LogRecord& record)
 {
     line += '[';
-    line += formatTimestamp(record.timestamp);
+    line += timestampText(record.timestamp).data();
     line += "] ";
     line += logLevelToString(record.level, true);
     line += " [";
@@ -182,7 +201,7 @@ void Logger::warnOpenFailure(const std::string& path)
     const LogRecord record{currentTicks(),
                            Log::WARNING,
                            std::to_string(::gettid()),
-                           kLogTag,
+                           LogTags::Logger,
                            "start",
                            "Failed to open \"" + path + "\"! Logs will be output to stdout.",
                            kOpenFailureLine};
@@ -204,23 +223,27 @@ void Logger::flushLoop()
     while (m_running) {
         // A plain sleep, not a wait a log call could end early: batches stay 200 ms apart.
         m_clock.sleepFor(kFlushPeriod);
-        writeQueuedBatch();
+        writeQueuedRecords();
     }
 }
 
-void Logger::writeQueuedBatch()
+void Logger::writeQueuedRecords()
 {
-    std::list<LogRecord> batch;
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (!m_running) {
-            return;
+    // Logging threads keep appending while a batch is written, so the queue is
+    // taken again until it is found empty; only then does the thread sleep.
+    for (;;) {
+        std::list<LogRecord> batch;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (!m_running || m_queue.empty()) {
+                m_batchInFlight = false;
+                return;
+            }
+            batch.swap(m_queue);
+            m_batchInFlight = true;
         }
-        batch.swap(m_queue);
+        writeRecords(batch);
     }
-    // The whole batch is written even when a stop comes meanwhile: the stop joins
-    // this thread before it writes what is still queued, so the order holds.
-    writeRecords(batch);
 }
 
 void Logger::waitUntilDrained()
@@ -228,7 +251,7 @@ void Logger::waitUntilDrained()
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            if (m_queue.empty()) {
+            if (m_queue.empty() && !m_batchInFlight) {
                 return;
             }
         }
@@ -236,20 +259,20 @@ void Logger::waitUntilDrained()
     }
 }
 
-void Logger::writeRemainingRecords()
+void Logger::discardRemainingRecords()
 {
-    std::list<LogRecord> remaining;
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        remaining.swap(m_queue);
-    }
-    writeRecords(remaining);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_queue.clear();
 }
 
 void Logger::writeRecords(const std::list<LogRecord>& records)
 {
+    // A stop lets the record being written finish and drops the rest, unwritten.
     std::lock_guard<std::mutex> lock(m_outputMutex);
     for (const LogRecord& record : records) {
+        if (!m_running) {
+            return;
+        }
         writeRecord(record);
     }
 }
@@ -272,16 +295,7 @@ void Logger::writeLine(std::string_view text)
 
 std::string formatTimestamp(std::int64_t ticks)
 {
-    const std::time_t seconds = ticks / kTicksPerSecond;
-    const auto milliseconds = static_cast<unsigned>(ticks % kTicksPerSecond / kTicksPerMillisecond);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u",
-                  static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
-                  static_cast<unsigned>(local.tm_mday), static_cast<unsigned>(local.tm_hour),
-                  static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec), milliseconds);
-    return text;
+    return timestampText(ticks).data();
 }
 
 const char* logLevelToString(std::int32_t level, bool padded)

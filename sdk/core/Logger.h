@@ -46,9 +46,9 @@ public:
     // with a warning when it cannot be opened. Ignored when already started.
     void start(Log::KytLogLevel level, Log::KytLogType type, const std::string& path);
 
-    // With drain, waits until the flush thread has emptied the queue. Every record
-    // accepted before the stop is written; later ones are refused. Must not be
-    // called from a thread that logs under the logger (there is none).
+    // With drain, first waits in 200 ms steps until the flush thread has emptied the
+    // queue. Records still queued when the flush thread has stopped are discarded;
+    // calls made after the stop write nothing until the next start.
     void stop(bool drain);
 
     void log(std::int32_t level, std::uint32_t threadId, std::string_view tag,
@@ -65,9 +65,9 @@ private:
     void warnOpenFailure(const std::string& path);
     void closeTarget();
     void flushLoop();
-    void writeQueuedBatch();
+    void writeQueuedRecords();
     void waitUntilDrained();
-    void writeRemainingRecords();
+    void discardRemainingRecords();
     void writeRecords(const std::list<LogRecord>& records);
     void writeRecord(const LogRecord& record);
     void writeLine(std::string_view text);
@@ -85,6 +85,8 @@ private:
     // wait for the file.
     std::mutex m_queueMutex;
     std::list<LogRecord> m_queue;
+    // A batch taken off the queue and not yet written still counts as queued for a drain.
+    bool m_batchInFlight = false;
 
     // Guards the target and every line written to it; lines appear in the order
     // this mutex (for REALTIME and banner lines) or m_queueMutex (for queued

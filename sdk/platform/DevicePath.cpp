@@ -60,21 +60,6 @@ std::string lowerCase(std::string_view text)
     return lower;
 }
 
-// The SDK's device-id parser splits ids at "-", and "#" and "\" separate the fields of the
-// path itself; sysfs port names ("1-2.3") and some serials carry them. Each such character,
-// white space and every byte outside printable ASCII becomes "_".
-std::string instanceText(std::string_view raw)
-{
-    std::string instance = lowerCase(raw);
-    std::replace_if(
-        instance.begin(), instance.end(),
-        [](unsigned char character) {
-            return character == '-' || character == '#' || character == '\\' || character <= ' ' || character > '~';
-        },
-        '_');
-    return instance;
-}
-
 std::string hex(unsigned long value, int digits)
 {
     char text[17];
@@ -117,11 +102,11 @@ std::optional<IdSource> idSourceOf(const SysfsRoot& sysfs, const std::filesystem
 std::string instanceOfSource(const SysfsRoot& sysfs, const IdSource& source)
 {
     if (source.bus == IdSource::Bus::Pci) {
-        return instanceText(source.folder.filename().string());
+        return instanceTextOf(source.folder.filename().string());
     }
     const auto usbDevice = source.folder.parent_path();
     const auto serial = sysfs.readText(usbDevice, "serial");
-    return instanceText(serial && !serial->empty() ? *serial : usbDevice.filename().string());
+    return instanceTextOf(serial && !serial->empty() ? *serial : usbDevice.filename().string());
 }
 
 std::optional<std::string> usbHardwareId(const SysfsRoot& sysfs, const std::filesystem::path& interfaceFolder)
@@ -166,6 +151,18 @@ std::string_view classGuidOf(DeviceKind kind)
         return SerialClassGuid;
     }
     return {};
+}
+
+std::string instanceTextOf(std::string_view raw)
+{
+    std::string instance = lowerCase(raw);
+    std::replace_if(
+        instance.begin(), instance.end(),
+        [](unsigned char character) {
+            return character == '-' || character == '#' || character == '\\' || character <= ' ' || character > '~';
+        },
+        '_');
+    return instance;
 }
 
 bool DeviceNode::operator==(const DeviceNode& other) const

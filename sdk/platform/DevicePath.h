@@ -22,6 +22,10 @@ inline constexpr std::string_view SerialClassGuid = "{86e0d1e0-8089-11d0-9ce4-08
 
 std::string_view classGuidOf(DeviceKind kind);
 
+// A serial or port name made fit for the INSTANCE field: lower case, and "-" (the device-id
+// parser splits at it), "#", "\", white space and bytes outside printable ASCII become "_".
+std::string instanceTextOf(std::string_view raw);
+
 // A Linux device node as sysfs lists it.
 struct DeviceNode {
     DeviceKind kind = DeviceKind::Video;

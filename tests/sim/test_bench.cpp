@@ -160,7 +160,7 @@ TEST_F(BenchTest, CallLogHoldsEveryRequestAndReplyByteForByte)
     const Sim::CallResult echoed = m_bench.call(*camera, "echo", {0x01, 0x02, 0xff});
     EXPECT_EQ(echoed.status, Sim::CallStatus::Ok);
     EXPECT_EQ(echoed.reply, (Sim::Bytes{0xff, 0x02, 0x01}));
-    const Sim::CallResult unknown = m_bench.call(*camera, "xu.get", {0x0d});
+    const Sim::CallResult unknown = m_bench.call(*camera, "none.such", {0x0d});
     EXPECT_EQ(unknown.status, Sim::CallStatus::Unhandled);
 
     const auto records = m_bench.callLog().records();
@@ -170,7 +170,7 @@ TEST_F(BenchTest, CallLogHoldsEveryRequestAndReplyByteForByte)
     EXPECT_EQ(records[0].request, (Sim::Bytes{0x01, 0x02, 0xff}));
     EXPECT_EQ(records[0].reply, (Sim::Bytes{0xff, 0x02, 0x01}));
     EXPECT_EQ(records[0].status, Sim::CallStatus::Ok);
-    EXPECT_EQ(records[1].callKind, "xu.get");
+    EXPECT_EQ(records[1].callKind, "none.such");
     EXPECT_EQ(records[1].request, Sim::Bytes{0x0d});
     EXPECT_TRUE(records[1].reply.empty());
     EXPECT_EQ(records[1].status, Sim::CallStatus::Unhandled);

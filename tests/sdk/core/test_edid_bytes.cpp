@@ -109,7 +109,9 @@ TEST(EDIDChecksums, OnlyWholeBlocksAreTouched)
 
 TEST(DetailedTimingOffset, BaseBlockDescriptorsNeedABaseBlock)
 {
-    GuardedBuffer image(EdidImageBuilder().build());
+    const Bytes built = imageWithChecksums(EdidImageBuilder());
+    expectEdidDecodeAccepts(built);
+    GuardedBuffer image(built);
     std::size_t offset = kUnset;
     EXPECT_EQ(getDetailedTimingOffset(image.data(), image.size(), 0, offset), 0);
     EXPECT_EQ(offset, 54U);
@@ -148,7 +150,9 @@ TEST(DetailedTimingOffset, CtaTimingsSkipEmptyDescriptors)
 
 TEST(DetailedTimingOffset, TooFewCtaTimingsGiveNoDescriptor)
 {
-    GuardedBuffer image(imageWithChecksums(EdidImageBuilder().ctaDescriptor(k1080p60)));
+    const Bytes built = imageWithChecksums(EdidImageBuilder().ctaDescriptor(k1080p60));
+    expectEdidDecodeAccepts(built);
+    GuardedBuffer image(built);
     std::size_t offset = kUnset;
     EXPECT_EQ(getDetailedTimingOffset(image.data(), image.size(), 2, offset), 0);
     offset = kUnset;
@@ -212,14 +216,20 @@ TEST(DetailedTimingOffset, ScanStaysInsideTheCtaBlockOfALargerImage)
     Bytes last = EdidImageBuilder().build();
     last[130] = 255 - 128 - 18;
     std::copy(k1080p60.begin(), k1080p60.end(), last.begin() + 255 - 18);
+    ASSERT_EQ(fixEDIDChecksums(last.data(), last.size()), 0);
+    expectEdidDecodeAccepts(last);
     EXPECT_EQ(getDetailedTimingOffset(last.data(), last.size(), 2, offset), 0);
     EXPECT_EQ(offset, 237U);
 }
 
 TEST(DisplayIdTimingOffset, IndexMustBeInsideTheTypeIDataBlock)
 {
-    Bytes bytes = EdidImageBuilder().displayIdTiming(kDisplayId1080p60).displayIdTiming(kDisplayId1080p60).build();
+    const Bytes bytes = imageWithChecksums(
+        EdidImageBuilder().displayIdTiming(kDisplayId1080p60).displayIdTiming(kDisplayId1080p60));
     ASSERT_EQ(bytes[263], 40);
+    const EdidDecode decoded = EdidDecode::check(bytes);
+    EXPECT_TRUE(decoded.checksumsValid()) << decoded.output();
+    EXPECT_EQ(decoded.timings().size(), 3U);
     GuardedBuffer image(bytes);
     std::size_t offset = kUnset;
     EXPECT_EQ(getDisplayIdTimingOffset(image.data(), image.size(), 0, offset), 0);

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <regex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -305,11 +304,33 @@ TEST_F(LoggerTest, EmptyPathWritesToStdoutWithoutWarning)
     EXPECT_EQ(LogTest::parseRecordLine(written[0])->message, "to stdout");
 }
 
-// Several threads log while the flush thread writes batches; every record
-// accepted before the stop must be written, in each thread's own order.
-class LoggerDelayedStopTest : public LoggerTest, public testing::WithParamInterface<bool> {};
+TEST_F(LoggerTest, RecordsRacingAStopNeverReachTheNextRun)
+{
+    logger.start(Log::DEBUG, Log::DELAYED, path);
+    std::atomic<bool> logging{true};
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&] {
+            while (logging) {
+                logWarning("first run");
+            }
+        });
+    }
+    stop(false);
+    logging = false;
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const std::string nextPath = directory.file("next.log");
+    logger.start(Log::DEBUG, Log::DELAYED, nextPath);
+    stop(true);
 
-TEST_P(LoggerDelayedStopTest, WritesEveryRecordLoggedBeforeStop)
+    EXPECT_TRUE(LogTest::readLines(nextPath).empty());
+}
+
+// Several threads log while the flush thread writes batches; a draining stop
+// writes every record they logged, in each thread's own order.
+TEST_F(LoggerTest, DrainWritesEveryRecordLoggedBeforeStop)
 {
     constexpr int kThreads = 4;
     constexpr int kRecordsPerThread = 500;
@@ -336,7 +357,7 @@ TEST_P(LoggerDelayedStopTest, WritesEveryRecordLoggedBeforeStop)
     for (std::thread& thread : threads) {
         thread.join();
     }
-    stop(GetParam());
+    stop(true);
 
     std::vector<int> lastLine(kThreads, -1);
     const auto written = lines();
@@ -350,10 +371,5 @@ TEST_P(LoggerDelayedStopTest, WritesEveryRecordLoggedBeforeStop)
         lastLine[thread] = line;
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Drain, LoggerDelayedStopTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& drain) {
-                             return drain.param ? "Drain" : "NoDrain";
-                         });
 
 }  // namespace

@@ -1,30 +1,10 @@
 #include "core/MainLoop.h"
 
+#include "SdkThreadProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <future>
-
-namespace {
-
-// Runs one source on the SDK context and reports the thread it ran on.
-std::thread::id threadOfSdkSource()
-{
-    std::promise<std::thread::id> ranOn;
-    GSource* const source = g_idle_source_new();
-    g_source_set_callback(
-        source,
-        [](gpointer promise) -> gboolean {
-            static_cast<std::promise<std::thread::id>*>(promise)->set_value(std::this_thread::get_id());
-            return G_SOURCE_REMOVE;
-        },
-        &ranOn, nullptr);
-    g_source_attach(source, KYTSDK::MainLoop::context());
-    g_source_unref(source);
-    return ranOn.get_future().get();
-}
-
-}  // namespace
 
 TEST(MainLoop, ContextIsPrivateAndStableAcrossRestarts)
 {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/DevicePath.h"
+#include "platform/SysfsRoot.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace KYTSDK::Platform {
+
+// Finds the hidraw node that belongs to a device named by its Windows-shaped path, from sysfs.
+class HidNodeLocator {
+public:
+    explicit HidNodeLocator(const SysfsRoot& sysfs);
+
+    // The hidraw node ("hidraw3") with these USB ids on the same USB device as the interface
+    // that devicePath names. A box that is a small hub of its own (a video device and a
+    // microcontroller side by side) is searched one level up as well, but only when exactly
+    // one such node hangs under that hub, and never under a root hub.
+    std::optional<std::string> nodeForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                             std::uint16_t productId) const;
+
+    // The physical device's INSTANCE field for a hidraw node; nullopt for a node off USB.
+    std::optional<std::string> instanceOf(const std::string& hidrawName) const;
+
+private:
+    std::optional<std::filesystem::path> usbDeviceOf(const std::filesystem::path& deviceFolder) const;
+    std::optional<std::filesystem::path> usbDeviceOfPath(const std::string& devicePath) const;
+    bool hasIds(const std::filesystem::path& usbDevice, std::uint16_t vendorId, std::uint16_t productId) const;
+    bool isHubInsideBox(const std::filesystem::path& hub) const;
+
+    const SysfsRoot& m_sysfs;
+    DevicePath m_paths;
+};
+
+}  // namespace KYTSDK::Platform

@@ -1,0 +1,42 @@
+#include "platform/HidTransport.h"
+
+#include "platform/LinuxHidTransport.h"
+#include "platform/PlatformServices.h"
+#include "platform/SimHidTransport.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace KYTSDK::Platform {
+
+namespace {
+
+bool equalIgnoringCase(const std::string& left, const std::string& right)
+{
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(), [](unsigned char a, unsigned char b) {
+               return std::tolower(a) == std::tolower(b);
+           });
+}
+
+}  // namespace
+
+std::unique_ptr<HidDevice> HidTransport::openForInstance(std::uint16_t vendorId, std::uint16_t productId,
+                                                         const std::string& instance)
+{
+    for (const HidDeviceInfo& info : enumerate(vendorId, productId)) {
+        if (!info.instance.empty() && equalIgnoringCase(info.instance, instance))
+            return openPath(info.path);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<HidTransport> HidTransport::forServices(const std::shared_ptr<const PlatformServices>& services)
+{
+    if (services && services->bench() != nullptr)
+        return std::make_shared<SimHidTransport>(services);
+    // The process-wide transport lives for the whole process.
+    return std::shared_ptr<HidTransport>(&LinuxHidTransport::instance(), [](HidTransport*) {});
+}
+
+}  // namespace KYTSDK::Platform

@@ -1,0 +1,196 @@
+#include "platform/SimHidTransport.h"
+
+#include "platform/PlatformServices.h"
+#include "sim/Bench.h"
+#include "sim/protocols/HidInterface.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace KYTSDK::Platform {
+
+namespace {
+
+using Sim::CallStatus;
+using Sim::HidInterface;
+
+// The kernel gives a control transfer (feature and input reports) this long before it fails.
+constexpr std::chrono::milliseconds kControlTimeout{5000};
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char character) { return static_cast<char>(std::tolower(character)); });
+    return text;
+}
+
+// The fields of \\?\usb#vid_VVVV&pid_PPPP&mi_II#INSTANCE#{GUID}\global that name a device.
+struct PathFields {
+    unsigned vendorId = 0;
+    unsigned productId = 0;
+    std::string instance;
+};
+
+std::optional<PathFields> fieldsOf(const std::string& devicePath)
+{
+    const std::string path = lowerCase(devicePath);
+    const auto hardware = path.find('#');
+    const auto instance = hardware == std::string::npos ? hardware : path.find('#', hardware + 1);
+    const auto guid = instance == std::string::npos ? instance : path.find('#', instance + 1);
+    if (guid == std::string::npos)
+        return std::nullopt;
+    PathFields fields;
+    if (std::sscanf(path.c_str() + hardware + 1, "vid_%4x&pid_%4x", &fields.vendorId, &fields.productId) != 2)
+        return std::nullopt;
+    fields.instance = path.substr(instance + 1, guid - instance - 1);
+    return fields;
+}
+
+bool presents(const Sim::BenchDevice& device, unsigned productId)
+{
+    const auto& productIds = device.usbProductIds();
+    return std::find(productIds.begin(), productIds.end(), productId) != productIds.end();
+}
+
+class SimHidDevice final : public HidDevice {
+public:
+    SimHidDevice(std::shared_ptr<const PlatformServices> services, std::shared_ptr<Sim::BenchDevice> device)
+        : m_services(std::move(services))
+        , m_device(std::move(device))
+    {
+    }
+
+    int sendFeatureReport(const std::uint8_t* data, std::size_t length) override
+    {
+        return send(HidInterface::kFeatureSend, data, length);
+    }
+
+    int getFeatureReport(std::uint8_t* data, std::size_t length) override
+    {
+        return fetch(HidInterface::kFeatureGet, data, length);
+    }
+
+    int getInputReport(std::uint8_t* data, std::size_t length) override
+    {
+        return fetch(HidInterface::kInputGet, data, length);
+    }
+
+    int write(const std::uint8_t* data, std::size_t length) override { return send(HidInterface::kWrite, data, length); }
+
+    int read(std::uint8_t* data, std::size_t length, std::chrono::milliseconds timeout) override
+    {
+        const Sim::CallResult result = call(HidInterface::kRead, {});
+        if (result.status == CallStatus::Timeout) {
+            m_services->clock().sleepFor(timeout);
+            return 0;
+        }
+        return result.status == CallStatus::Ok ? copyReply(result, data, length) : -1;
+    }
+
+private:
+    Sim::CallResult call(const char* callKind, const Sim::Bytes& request)
+    {
+        return m_services->bench()->call(*m_device, callKind, request);
+    }
+
+    int send(const char* callKind, const std::uint8_t* data, std::size_t length)
+    {
+        if (data == nullptr || length == 0)
+            return -1;
+        const Sim::CallResult result = call(callKind, Sim::Bytes(data, data + length));
+        return result.status == CallStatus::Ok ? static_cast<int>(length) : failed(result);
+    }
+
+    int fetch(const char* callKind, std::uint8_t* data, std::size_t length)
+    {
+        if (data == nullptr || length == 0)
+            return -1;
+        const Sim::CallResult result = call(callKind, Sim::Bytes{data[0]});
+        return result.status == CallStatus::Ok ? copyReply(result, data, length) : failed(result);
+    }
+
+    int failed(const Sim::CallResult& result)
+    {
+        if (result.status == CallStatus::Timeout)
+            m_services->clock().sleepFor(kControlTimeout);
+        return -1;
+    }
+
+    static int copyReply(const Sim::CallResult& result, std::uint8_t* data, std::size_t length)
+    {
+        const std::size_t count = std::min(length, result.reply.size());
+        std::memcpy(data, result.reply.data(), count);
+        return static_cast<int>(count);
+    }
+
+    const std::shared_ptr<const PlatformServices> m_services;
+    const std::shared_ptr<Sim::BenchDevice> m_device;
+};
+
+}  // namespace
+
+SimHidTransport::SimHidTransport(std::shared_ptr<const PlatformServices> services)
+    : m_services(std::move(services))
+{
+}
+
+std::vector<HidDeviceInfo> SimHidTransport::enumerate(std::uint16_t vendorId, std::uint16_t productId)
+{
+    std::vector<HidDeviceInfo> found;
+    for (const auto& device : m_services->bench()->devices()) {
+        const std::uint16_t deviceVendor = device->model().vendorId;
+        if (vendorId != kAnyId && vendorId != deviceVendor)
+            continue;
+        for (const HidInterface& hidInterface : HidInterface::of(*device)) {
+            if (productId != kAnyId && productId != hidInterface.productId)
+                continue;
+            found.push_back({HidInterface::pathOf(*device, hidInterface), deviceVendor, hidInterface.productId,
+                             device->serial(), HidInterface::instanceOf(*device), hidInterface.interfaceNumber,
+                             hidInterface.usagePage, hidInterface.usage});
+        }
+    }
+    return found;
+}
+
+std::unique_ptr<HidDevice> SimHidTransport::openPath(const std::string& path)
+{
+    for (const auto& device : m_services->bench()->devices()) {
+        for (const HidInterface& hidInterface : HidInterface::of(*device)) {
+            if (HidInterface::pathOf(*device, hidInterface) == path)
+                return open(device, path);
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<HidDevice> SimHidTransport::openForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                                          std::uint16_t productId)
+{
+    const auto fields = fieldsOf(devicePath);
+    if (!fields)
+        return nullptr;
+    for (const auto& device : m_services->bench()->devices()) {
+        if (HidInterface::instanceOf(*device) != fields->instance || device->model().vendorId != fields->vendorId ||
+            !presents(*device, fields->productId))
+            continue;
+        for (const HidInterface& hidInterface : HidInterface::of(*device)) {
+            if (device->model().vendorId == vendorId && hidInterface.productId == productId)
+                return open(device, HidInterface::pathOf(*device, hidInterface));
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<HidDevice> SimHidTransport::open(const std::shared_ptr<Sim::BenchDevice>& device,
+                                                 const std::string& path)
+{
+    const Sim::CallResult result = m_services->bench()->call(*device, HidInterface::kOpen, Sim::Bytes(path.begin(), path.end()));
+    if (result.status != CallStatus::Ok)
+        return nullptr;
+    return std::make_unique<SimHidDevice>(m_services, device);
+}
+
+}  // namespace KYTSDK::Platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/HidTransport.h"
+
+#include <memory>
+
+namespace Sim {
+class BenchDevice;
+}
+
+namespace KYTSDK::Platform {
+
+class PlatformServices;
+
+// The HID interfaces of the bench's virtual devices; every transfer is one Bench::call.
+class SimHidTransport final : public HidTransport {
+public:
+    // services must carry a bench.
+    explicit SimHidTransport(std::shared_ptr<const PlatformServices> services);
+
+    std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
+    std::unique_ptr<HidDevice> openPath(const std::string& path) override;
+    std::unique_ptr<HidDevice> openForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                             std::uint16_t productId) override;
+
+private:
+    std::unique_ptr<HidDevice> open(const std::shared_ptr<Sim::BenchDevice>& device, const std::string& path);
+
+    const std::shared_ptr<const PlatformServices> m_services;
+};
+
+}  // namespace KYTSDK::Platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Sim {
+
+class Bench;
+class BenchDevice;
+
+// The Windows-shaped interface paths under which a virtual device presents its video, built
+// the way discovery builds them from sysfs, INSTANCE being the device's serial:
+//   \\?\usb#vid_VVVV&pid_PPPP&mi_00#INSTANCE#{VIDEO-CLASS-GUID}\global   (one per product id)
+//   \\?\pci#ven_VVVV&dev_DDDD&subsys_SSSSSSSS&rev_00#INSTANCE#{VIDEO-CLASS-GUID}\global
+class BenchVideoPath {
+public:
+    // Empty for a device without video (a microphone).
+    static std::vector<std::string> of(const BenchDevice& device);
+    // The plugged device one of whose paths equals path, ignoring letter case; null when none.
+    static std::shared_ptr<BenchDevice> find(const Bench& bench, std::string_view path);
+};
+
+}  // namespace Sim
