@@ -226,7 +226,7 @@ void BenchDiscovery::show(const BenchDevice& device)
         if (model.bus == Bus::Pci) {
             const auto function = m_tree.addPciFunction(
                 pciAddress(m_nextPciBus++),
-                {model.vendorId, model.pciDeviceId, model.pciSubsystemId & 0xffffU, model.pciSubsystemId >> 16, 1});
+                {model.vendorId, model.pciDeviceId, model.pciSubsystemId & 0xffffU, model.pciSubsystemId >> 16, 0});
             shown->folders.push_back(function);
             if (functions.video) {
                 const std::string node = "video" + std::to_string(m_nextVideo++);

@@ -67,7 +67,7 @@ TEST_F(FourDeviceBench, VideoSourcesCarryTheirIdsPathsAndFormats)
          usbPath("vid_d7e3&pid_b103&mi_00", "vx4800a1", CaptureClassGuid), KYT_TRANSPORT_TYPE_USB,
          "Brightrun Zenith"},
         {base64Encode("58546-45342-2972247218-0000:10:00.0"), base64Encode("0-0-0000:10:00.0"),
-         std::string("\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_01#0000:10:00.0#") + CaptureClassGuid +
+         std::string("\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_00#0000:10:00.0#") + CaptureClassGuid +
              "\\global",
          KYT_TRANSPORT_TYPE_PCI, "Brightrun Vista"},
     };
