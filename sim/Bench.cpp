@@ -1,5 +1,6 @@
 #include "Bench.h"
 
+#include "BenchDiscovery.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/HidInterface.h"
@@ -37,6 +38,16 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     Vx64ConsoleProtocol::install(m_protocols);
     Vx64ProProtocol::install(m_protocols);
     PcieProtocol::install(m_protocols);
+}
+
+Bench::~Bench() = default;
+
+BenchDiscovery& Bench::discovery()
+{
+    std::lock_guard<std::mutex> lock(m_discoveryMutex);
+    if (!m_discovery)
+        m_discovery = std::make_unique<BenchDiscovery>(*this);
+    return *m_discovery;
 }
 
 Status Bench::plug(const DeviceSpec& spec)

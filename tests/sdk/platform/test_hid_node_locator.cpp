@@ -4,7 +4,7 @@
 #include "platform/LinuxHidTransport.h"
 #include "platform/SysfsRoot.h"
 
-#include "SysfsTree.h"
+#include "sim/SysfsTree.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +57,10 @@ protected:
         fs::create_directories(folder);
         char text[8];
         std::snprintf(text, sizeof text, "%04x", kVendor);
-        Fixture::SysfsTree::write(folder, "idVendor", text);
+        Sim::SysfsTree::write(folder, "idVendor", text);
         std::snprintf(text, sizeof text, "%04x", product);
-        Fixture::SysfsTree::write(folder, "idProduct", text);
-        Fixture::SysfsTree::write(folder, "serial", serial);
+        Sim::SysfsTree::write(folder, "idProduct", text);
+        Sim::SysfsTree::write(folder, "serial", serial);
         return folder;
     }
 
@@ -70,7 +70,7 @@ protected:
         return paths.pathOf(*paths.nodeNamed(DeviceKind::Video, name)).value();
     }
 
-    Fixture::SysfsTree m_tree;
+    Sim::SysfsTree m_tree;
     SysfsRoot m_sysfs{m_tree.sysRoot()};
     HidNodeLocator m_locator{m_sysfs};
 };

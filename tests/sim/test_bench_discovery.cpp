@@ -1,0 +1,130 @@
+#include "BenchTestSupport.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchDiscovery.h"
+#include "sim/VirtualClock.h"
+
+#include <gst/gst.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAttribute(const fs::path& path)
+{
+    std::string text;
+    std::getline(std::ifstream(path), text);
+    return text;
+}
+
+std::string propertyOf(GstDevice* device, const char* name)
+{
+    GstStructure* const properties = gst_device_get_properties(device);
+    const gchar* const value = properties ? gst_structure_get_string(properties, name) : nullptr;
+    std::string text = value ? value : "";
+    if (properties)
+        gst_structure_free(properties);
+    return text;
+}
+
+std::string classOf(GstDevice* device)
+{
+    gchar* const deviceClass = gst_device_get_device_class(device);
+    std::string text = deviceClass;
+    g_free(deviceClass);
+    return text;
+}
+
+class BenchDiscoveryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { gst_init(nullptr, nullptr); }
+
+    std::vector<GstDevice*> devices() { return m_bench.discovery().devices(); }
+    static void release(std::vector<GstDevice*>& list)
+    {
+        for (GstDevice* device : list)
+            gst_object_unref(device);
+        list.clear();
+    }
+
+    Sim::VirtualClock m_clock;
+    Sim::Bench m_bench{m_clock};
+};
+
+TEST_F(BenchDiscoveryTest, UsbDeviceShowsSysfsFactsAndProviderShapedDevices)
+{
+    ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("VX48", "VX4800A1")).ok());
+    const fs::path root = m_bench.discovery().sysfsRoot();
+    const fs::path video = fs::canonical(root / "class/video4linux/video0/device");
+    const fs::path usb = video.parent_path();
+    EXPECT_EQ(readAttribute(usb / "idVendor"), "d7e3");
+    EXPECT_EQ(readAttribute(usb / "idProduct"), "b103");
+    EXPECT_EQ(readAttribute(usb / "serial"), "VX4800A1");
+    EXPECT_EQ(readAttribute(usb / "product"), "Brightrun Zenith");
+    EXPECT_EQ(readAttribute(video / "bInterfaceNumber"), "00");
+    EXPECT_EQ(fs::canonical(root / "class/sound/card0/device").parent_path(), usb);
+
+    auto shown = devices();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(classOf(shown[0]), "Video/Source");
+    EXPECT_EQ(propertyOf(shown[0], "device.api"), "v4l2");
+    EXPECT_EQ(propertyOf(shown[0], "device.path"), "/dev/video0");
+    EXPECT_EQ(classOf(shown[1]), "Audio/Source");
+    EXPECT_EQ(propertyOf(shown[1], "sysfs.path").substr(0, 9), "/devices/");
+    gchar* name = nullptr;
+    g_object_get(shown[1], "internal-name", &name, nullptr);
+    EXPECT_STREQ(name, "bench_input.VX4800A1");
+    g_free(name);
+    release(shown);
+
+    ASSERT_TRUE(m_bench.unplug("VX4800A1").ok());
+    EXPECT_FALSE(fs::exists(root / "class/video4linux/video0"));
+    EXPECT_FALSE(fs::exists(usb));
+    shown = devices();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(BenchDiscoveryTest, PciCardCarriesAudioCapsAndFunctionsCanBeChanged)
+{
+    ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("VX18", "VX1800C3")).ok());
+    Sim::DeviceSpec port = SimTest::deviceOf("KM65", "KM6500B1");
+    port.state = {{"functions", {{"videoSource", false}, {"audioSource", false}, {"serialPort", true}}}};
+    std::vector<std::pair<bool, std::string>> ports;
+    m_bench.discovery().portListeners().add(
+        [&](bool arrived, const std::string& node) { ports.emplace_back(arrived, node); });
+    ASSERT_TRUE(m_bench.plug(port).ok());
+
+    auto shown = devices();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(propertyOf(shown[0], "audio_caps"), "48000:2-44100:2");
+    EXPECT_EQ(propertyOf(shown[0], "device.bus"), "pci");
+    release(shown);
+    const fs::path root = m_bench.discovery().sysfsRoot();
+    EXPECT_EQ(readAttribute(root / "bus/pci/devices/0000:10:00.0/subsystem_device"), "0xb128");
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(ports[0], std::make_pair(true, std::string("ttyACM0")));
+    ASSERT_TRUE(m_bench.unplug("KM6500B1").ok());
+    EXPECT_EQ(ports.back(), std::make_pair(false, std::string("ttyACM0")));
+}
+
+TEST_F(BenchDiscoveryTest, DefaultAudioNeedsAPluggedDevice)
+{
+    std::vector<std::string> announced;
+    m_bench.discovery().defaultAudioListeners().add(
+        [&](Sim::AudioDirection, const std::string& name) { announced.push_back(name); });
+    EXPECT_FALSE(m_bench.discovery().setDefaultAudio(Sim::AudioDirection::Input, "HZ4000H8").ok());
+    ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("HZ40", "HZ4000H8")).ok());
+    ASSERT_TRUE(m_bench.discovery().setDefaultAudio(Sim::AudioDirection::Output, "HZ4000H8").ok());
+    EXPECT_EQ(announced, std::vector<std::string>{"bench_output.HZ4000H8"});
+    EXPECT_EQ(m_bench.discovery().defaultAudio(Sim::AudioDirection::Output), "bench_output.HZ4000H8");
+    EXPECT_FALSE(m_bench.discovery().defaultAudio(Sim::AudioDirection::Input).has_value());
+    ASSERT_TRUE(m_bench.unplug("HZ4000H8").ok());
+    EXPECT_FALSE(m_bench.discovery().defaultAudio(Sim::AudioDirection::Output).has_value());
+}
+
+}  // namespace
