@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "BenchDiscovery.h"
+#include "protocols/PcieProtocol.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,6 +21,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     : m_clock(clock)
     , m_defaults(std::move(defaults))
 {
+    PcieProtocol::install(m_protocols);
 }
 
 Bench::~Bench() = default;
