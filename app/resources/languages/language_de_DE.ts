@@ -165,6 +165,14 @@ Es ist eine neuere Version verfügbar. Möchten Sie jetzt aktualisieren?</transl
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>Die Anwendung wird bereits ausgeführt.
+Es darf nur eine Instanz der Anwendung laufen.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetDeviceListCell</name>
     <message>
         <source>LAB_DELETE_CACHED</source>

@@ -165,6 +165,14 @@ Hay una versión más reciente disponible. ¿Desea actualizar ahora?</translatio
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>La aplicación ya se está ejecutando.
+Solo se permite ejecutar una instancia de la aplicación.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetDeviceListCell</name>
     <message>
         <source>LAB_DELETE_CACHED</source>

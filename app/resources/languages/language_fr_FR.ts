@@ -165,6 +165,14 @@ Une version plus récente est disponible. Voulez-vous effectuer la mise à jour 
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>L&apos;application est déjà en cours d&apos;exécution.
+Une seule instance de l&apos;application peut être exécutée.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetDeviceListCell</name>
     <message>
         <source>LAB_DELETE_CACHED</source>

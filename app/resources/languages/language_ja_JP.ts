@@ -165,6 +165,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>アプリケーションはすでに実行中です。
+アプリケーションのインスタンスは 1 つだけ実行できます。</translation>
+    </message>
+</context>
+<context>
     <name>WidgetDeviceListCell</name>
     <message>
         <source>LAB_DELETE_CACHED</source>

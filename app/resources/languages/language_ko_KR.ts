@@ -165,6 +165,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>애플리케이션이 이미 실행 중입니다.
+애플리케이션은 하나의 인스턴스만 실행할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetDeviceListCell</name>
     <message>
         <source>LAB_DELETE_CACHED</source>

@@ -165,6 +165,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>Приложение уже запущено.
+Разрешено запускать только один экземпляр приложения.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetDeviceListCell</name>
     <message>
         <source>LAB_DELETE_CACHED</source>

@@ -165,6 +165,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>แอปพลิเคชันกำลังทำงานอยู่แล้ว
+อนุญาตให้เรียกใช้แอปพลิเคชันได้เพียงอินสแตนซ์เดียว</translation>
+    </message>
+</context>
+<context>
     <name>WidgetDeviceListCell</name>
     <message>
         <source>LAB_DELETE_CACHED</source>

@@ -165,6 +165,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>应用程序已在运行。
+仅允许运行一个应用程序实例。</translation>
+    </message>
+</context>
+<context>
     <name>WidgetDeviceListCell</name>
     <message>
         <source>LAB_DELETE_CACHED</source>
