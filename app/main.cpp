@@ -1,11 +1,9 @@
-#include "shell/MainWindow.h"
+#include "shell/ProgramStart.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    MainWindow window;
-    window.show();
-    return application.exec();
+    return ProgramStart::run(application);
 }

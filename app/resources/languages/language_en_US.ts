@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Please wait</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRename</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>Edit Name</translation>
+    </message>
+    <message>
+        <source>LAB_UP_TO_CHARACTERS</source>
+        <translation>Up to 4 characters</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>Compatibility Adjustment:</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>If the default HDMI setting does not display correctly, try switching versions for better compatibility.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>Maximum Resolution Supported by Each HDMI Version:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_ONE</source>
+        <translation>The VX92 can only connect to one device at a time. Please remove the device before proceeding.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>Detect</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>Please make sure the device is connected, then click [Detect], or choose [Close] to exit the program.</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>No Device Detected</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>About Capture Card</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>Status &amp; Specifications</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>Current PCIe Generation</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>Current PCIe Lane Count</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>Please close %1 and try again.</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>Please update the firmware to the latest version.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>Please update the firmware to the latest version.
+There is a newer version available, do you want to update now?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>Applying this setting requires restarting the device or Torvane Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>TORVANE_OFFICIAL_WEBSITE</source>
+        <translation>Torvane Official Website</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>The application is already running.
+Allowed to run only one instance of the application.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListCell</name>
+    <message>
+        <source>LAB_DELETE_CACHED</source>
+        <translation>Uninstall all devices with old names</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>Edit Name</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ45Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM60PTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63LTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63RTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM65Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM87Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM89Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO1Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX17Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX27Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX29Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX46G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48ProTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64PROTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83V2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX92Taskbar</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Performance Test</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+</TS>

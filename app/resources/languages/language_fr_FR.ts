@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRename</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>Modifier le nom</translation>
+    </message>
+    <message>
+        <source>LAB_UP_TO_CHARACTERS</source>
+        <translation>4 caractères maximum</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>Réglage de compatibilité :</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>Si le réglage HDMI par défaut ne s'affiche pas correctement, essayez de changer de version pour une meilleure compatibilité.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>Résolution maximale prise en charge par chaque version HDMI :</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_ONE</source>
+        <translation>Le VX92 ne peut se connecter qu'à un seul appareil à la fois. Veuillez retirer l'appareil avant de continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>Détecter</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>Vérifiez que l'appareil est connecté, puis cliquez sur [Détecter], ou choisissez [Fermer] pour quitter le programme.</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>Aucun appareil détecté</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>À propos de la carte d'acquisition</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>État et caractéristiques</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>Génération PCIe actuelle</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>Nombre actuel de lignes PCIe</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>Veuillez fermer %1 et réessayer.</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>Veuillez mettre à jour le micrologiciel vers la dernière version.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>Veuillez mettre à jour le micrologiciel vers la dernière version.
+Une version plus récente est disponible. Voulez-vous effectuer la mise à jour maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>L'application de ce paramètre nécessite le redémarrage de l'appareil ou de Torvane Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>TORVANE_OFFICIAL_WEBSITE</source>
+        <translation>Site officiel de Torvane</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>L&apos;application est déjà en cours d&apos;exécution.
+Une seule instance de l&apos;application peut être exécutée.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListCell</name>
+    <message>
+        <source>LAB_DELETE_CACHED</source>
+        <translation>Désinstaller tous les appareils portant d'anciens noms</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>Modifier le nom</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ45Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM60PTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63LTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63RTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM65Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM87Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM89Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO1Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX17Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX27Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX29Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX46G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48ProTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64PROTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83V2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX92Taskbar</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Test de performances</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>お待ちください</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRename</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>名前の編集</translation>
+    </message>
+    <message>
+        <source>LAB_UP_TO_CHARACTERS</source>
+        <translation>最大 4 文字</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>互換性の調整:</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>既定の HDMI 設定で正しく表示されない場合は、バージョンを切り替えて互換性を高めてください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>各 HDMI バージョンでサポートされる最大解像度:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_ONE</source>
+        <translation>VX92 は一度に 1 台のデバイスにしか接続できません。続行する前にデバイスを取り外してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>デバイスが接続されていることを確認してから [検出] をクリックするか、[閉じる] を選択してプログラムを終了してください。</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>デバイスが検出されません</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>キャプチャーカードについて</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>状態と仕様</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>現在の PCIe 世代</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>現在の PCIe レーン数</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>%1 を閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>ファームウェアを最新バージョンに更新してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>ファームウェアを最新バージョンに更新してください。
+新しいバージョンがあります。今すぐ更新しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>この設定を適用するには、デバイスまたは Torvane Ordwell を再起動する必要があります。</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>TORVANE_OFFICIAL_WEBSITE</source>
+        <translation>Torvane 公式サイト</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>アプリケーションはすでに実行中です。
+アプリケーションのインスタンスは 1 つだけ実行できます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListCell</name>
+    <message>
+        <source>LAB_DELETE_CACHED</source>
+        <translation>古い名前のデバイスをすべてアンインストール</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>名前の編集</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ45Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM60PTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63LTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63RTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM65Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM87Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM89Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO1Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>ライティング制御</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>ライティング制御</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX17Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>ライティング制御</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>ライティング制御</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX27Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX29Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX46G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>ライティング制御</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48ProTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64PROTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83V2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX92Taskbar</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>パフォーマンステスト</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRename</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>编辑名称</translation>
+    </message>
+    <message>
+        <source>LAB_UP_TO_CHARACTERS</source>
+        <translation>最多 4 个字符</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>兼容性调整：</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>如果默认 HDMI 设置无法正确显示，请尝试切换版本以提高兼容性。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>各 HDMI 版本支持的最高分辨率：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_ONE</source>
+        <translation>VX92 一次只能连接一台设备。请先移除设备再继续。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>请确认设备已连接，然后单击 [检测]，或选择 [关闭] 退出程序。</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>未检测到设备</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>关于采集卡</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>状态与规格</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>当前 PCIe 代数</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>当前 PCIe 通道数</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>请关闭 %1 后重试。</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>请将固件更新到最新版本。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>请将固件更新到最新版本。
+有更新的版本可用，是否立即更新？</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>应用此设置需要重新启动设备或 Torvane Ordwell。</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>TORVANE_OFFICIAL_WEBSITE</source>
+        <translation>Torvane 官方网站</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>应用程序已在运行。
+仅允许运行一个应用程序实例。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListCell</name>
+    <message>
+        <source>LAB_DELETE_CACHED</source>
+        <translation>卸载所有旧名称的设备</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>编辑名称</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ45Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM60PTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63LTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63RTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM65Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM87Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM89Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO1Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>灯光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>灯光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX17Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>灯光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>灯光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX27Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX29Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX46G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>灯光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48ProTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64PROTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83V2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX92Taskbar</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>设置</translation>
+    </message>
+</context>
+</TS>

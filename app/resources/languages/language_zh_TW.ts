@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>請稍候</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRename</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>編輯名稱</translation>
+    </message>
+    <message>
+        <source>LAB_UP_TO_CHARACTERS</source>
+        <translation>最多 4 個字元</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>相容性調整：</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>若預設的 HDMI 設定無法正確顯示，請嘗試切換版本以提升相容性。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>各 HDMI 版本支援的最高解析度：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_ONE</source>
+        <translation>VX92 一次只能連接一台裝置。請先移除裝置再繼續。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>偵測</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>請確認裝置已連接，然後按一下 [偵測]，或選擇 [關閉] 結束程式。</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>未偵測到裝置</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>關於擷取卡</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>狀態與規格</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>目前 PCIe 世代</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>目前 PCIe 通道數</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>請關閉 %1 後再試一次。</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>請將韌體更新至最新版本。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>請將韌體更新至最新版本。
+有更新的版本可用，是否要立即更新？</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>套用此設定需要重新啟動裝置或 Torvane Ordwell。</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>TORVANE_OFFICIAL_WEBSITE</source>
+        <translation>Torvane 官方網站</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>LAB_ALREADY_RUNNING</source>
+        <translation>應用程式已在執行中。
+僅允許執行一個應用程式執行個體。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListCell</name>
+    <message>
+        <source>LAB_DELETE_CACHED</source>
+        <translation>解除安裝所有舊名稱的裝置</translation>
+    </message>
+    <message>
+        <source>LAB_RENAME</source>
+        <translation>編輯名稱</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ40Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHZ45Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM60PTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63LTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63RTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM63Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM65Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM87Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKM89Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNQ24Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO1Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX17Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX27Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX29Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX46G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48ProTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62G2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX62Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64PROTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX64Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX83V2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX92Taskbar</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+</TS>

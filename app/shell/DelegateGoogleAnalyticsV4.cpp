@@ -1,0 +1,149 @@
+#include "shell/DelegateGoogleAnalyticsV4.h"
+
+#include "shell/AnalyticsKeys.h"
+#include "shell/CommonSettingManager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDayFormat = u"yyyyMMdd"_s;
+const QString kClientIdFormat = u"yyyyMMddhhmmsszzz"_s;
+// The service counts an event as engaged only with an engagement time.
+const QString kEngagementTimeKey = u"engagement_time_msec"_s;
+const QString kEngagementTime = u"100"_s;
+
+}  // namespace
+
+DelegateGoogleAnalyticsV4* DelegateGoogleAnalyticsV4::instance()
+{
+    static DelegateGoogleAnalyticsV4* const queue =
+        new DelegateGoogleAnalyticsV4(builtInOptions(), CommonSettingManager::instance());
+    return queue;
+}
+
+DelegateGoogleAnalyticsV4::Options DelegateGoogleAnalyticsV4::builtInOptions()
+{
+    Options options;
+    options.measurementId = QStringLiteral(ORDWELL_GA4_MEASUREMENT_ID);
+    options.apiSecret = QStringLiteral(ORDWELL_GA4_API_SECRET);
+    options.collectHost = QUrl(QStringLiteral(ORDWELL_GA4_COLLECT_HOST));
+    return options;
+}
+
+DelegateGoogleAnalyticsV4::DelegateGoogleAnalyticsV4(Options options, CommonSettingManager* settings)
+    : m_options(std::move(options))
+    , m_network(new QNetworkAccessManager(this))
+    , m_sendTimer(new QTimer)
+    , m_settings(settings)
+{
+    connect(m_sendTimer, &QTimer::timeout, this, &DelegateGoogleAnalyticsV4::sendGoogleAnalytics);
+    refreshDayList();
+    loadClientId();
+}
+
+DelegateGoogleAnalyticsV4::~DelegateGoogleAnalyticsV4()
+{
+    delete m_sendTimer;
+}
+
+bool DelegateGoogleAnalyticsV4::isSendTimerActive() const
+{
+    return m_sendTimer->isActive();
+}
+
+bool DelegateGoogleAnalyticsV4::isOncePerDayEvent(const QString& name)
+{
+    return AnalyticsKeys::OncePerDayEvents.contains(name);
+}
+
+bool DelegateGoogleAnalyticsV4::sendingConfigured() const
+{
+    return !m_options.measurementId.isEmpty() && !m_options.apiSecret.isEmpty() && m_options.collectHost.isValid();
+}
+
+void DelegateGoogleAnalyticsV4::refreshDayList()
+{
+    m_dayList = m_settings->getGAV4OneDay();
+    const QString today = m_options.now().date().toString(kDayFormat);
+    if (m_dayList.isEmpty() || m_dayList.first() != today) {
+        m_dayList = QStringList{today};
+        m_settings->setGAV4OneDay(m_dayList);
+    }
+}
+
+void DelegateGoogleAnalyticsV4::loadClientId()
+{
+    m_clientId = m_settings->getGAV4Uuid();
+    if (!m_clientId.isEmpty())
+        return;
+    m_clientId = m_options.now().toString(kClientIdFormat);
+    m_settings->setGAV4Uuid(m_clientId);
+}
+
+void DelegateGoogleAnalyticsV4::logEvent(QString name, EventParams params)
+{
+    if (!sendingConfigured() || !m_settings->getAgreeUecImprovement())
+        return;
+    if (isOncePerDayEvent(name)) {
+        // A long run passes midnight: the stored day decides, not the day of the start.
+        refreshDayList();
+        if (m_dayList.contains(name))
+            return;
+        m_dayList.append(name);
+        m_settings->setGAV4OneDay(m_dayList);
+    }
+    m_queue.append({std::move(name), std::move(params)});
+    m_sendTimer->start(m_options.sendIntervalMs);
+}
+
+void DelegateGoogleAnalyticsV4::sendGoogleAnalytics()
+{
+    if (m_queue.isEmpty() || !m_settings->getAgreeUecImprovement()) {
+        m_queue.clear();
+        m_sendTimer->stop();
+        return;
+    }
+    // Until the first-run consent dialog has been answered, events wait.
+    if (m_settings->getFirstExecuteProgram())
+        return;
+    QNetworkRequest request(collectUrl());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+    QNetworkReply* reply = m_network->post(request, requestBody(m_queue.first()));
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    m_queue.removeFirst();
+}
+
+QUrl DelegateGoogleAnalyticsV4::collectUrl() const
+{
+    QUrl url = m_options.collectHost;
+    url.setPath(u"/mp/collect"_s);
+    QUrlQuery query;
+    query.addQueryItem(u"measurement_id"_s, m_options.measurementId);
+    query.addQueryItem(u"api_secret"_s, m_options.apiSecret);
+    url.setQuery(query);
+    return url;
+}
+
+QByteArray DelegateGoogleAnalyticsV4::requestBody(const AnalyticsEvent& event) const
+{
+    QJsonObject eventObject{{u"name"_s, event.name}};
+    if (!event.params.isEmpty()) {
+        QJsonObject params;
+        for (auto parameter = event.params.cbegin(); parameter != event.params.cend(); ++parameter)
+            params.insert(parameter.key(), parameter.value());
+        params.insert(kEngagementTimeKey, kEngagementTime);
+        eventObject.insert(u"params"_s, params);
+    }
+    const QJsonObject body{{u"client_id"_s, m_clientId}, {u"events"_s, QJsonArray{eventObject}}};
+    return QJsonDocument(body).toJson(QJsonDocument::Indented);
+}

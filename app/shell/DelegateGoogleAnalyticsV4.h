@@ -1,0 +1,66 @@
+#pragma once
+
+#include "shell/AnalyticsEvent.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class CommonSettingManager;
+class QNetworkAccessManager;
+class QTimer;
+
+// The usage-statistics queue: takes events while the user agrees, lets a fixed list of
+// names through once per day, and posts one event per tick to the Measurement Protocol
+// collect endpoint, only once the user has answered the consent dialog with yes.
+class DelegateGoogleAnalyticsV4 : public QObject {
+    Q_OBJECT
+
+public:
+    // Where and how the queue sends. An empty measurement id or API secret switches
+    // sending off: the program carries no key of its own.
+    struct Options {
+        QString measurementId;
+        QString apiSecret;
+        QUrl collectHost;
+        int sendIntervalMs = 1500;
+        std::function<QDateTime()> now = &QDateTime::currentDateTime;
+    };
+
+    // The one queue of the process, with the options the build was configured with.
+    static DelegateGoogleAnalyticsV4* instance();
+
+    DelegateGoogleAnalyticsV4(Options options, CommonSettingManager* settings);
+    ~DelegateGoogleAnalyticsV4() override;
+
+    void logEvent(QString name, EventParams params);
+
+    int queuedEventCount() const { return int(m_queue.size()); }
+    bool isSendTimerActive() const;
+
+    static bool isOncePerDayEvent(const QString& name);
+
+private slots:
+    void sendGoogleAnalytics();
+
+private:
+    static Options builtInOptions();
+
+    bool sendingConfigured() const;
+    void refreshDayList();
+    void loadClientId();
+    QUrl collectUrl() const;
+    QByteArray requestBody(const AnalyticsEvent& event) const;
+
+    Options m_options;
+    QString m_clientId;
+    QNetworkAccessManager* m_network;
+    QTimer* m_sendTimer;
+    QList<AnalyticsEvent> m_queue;
+    CommonSettingManager* m_settings;
+    QStringList m_dayList;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One present device of the system as the device set-up store lists it.
+struct InventoryDevice {
+    QStringList hardwareIds;
+    QString friendlyName;
+    QString description;
+};
+
+// The system's list of present devices of every class. Backends: LinuxDeviceInventory;
+// tests give their own list.
+class DeviceInventory {
+public:
+    virtual ~DeviceInventory() = default;
+
+    // Null when the list cannot be read.
+    virtual std::optional<QList<InventoryDevice>> presentDevices() const = 0;
+};

@@ -1,0 +1,76 @@
+#include "shell/ProgramStart.h"
+
+#include "shell/CommonSettingManager.h"
+#include "shell/LanguageCatalogues.h"
+#include "shell/MainWindow.h"
+#include "shell/Region.h"
+#include "shell/UiText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLockFile>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLockFileName = u"65465432168465.lock"_s;
+constexpr int kLockWaitMs = 100;
+constexpr int kTraditionalChinese = 1;
+
+}  // namespace
+
+QString ProgramStart::lockFilePath()
+{
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QDir folder = runtimeFolder.isEmpty() ? QDir::temp() : QDir(runtimeFolder);
+    return folder.absoluteFilePath(kLockFileName);
+}
+
+QString ProgramStart::fontFamilyOf(int softwareLanguage)
+{
+    return softwareLanguage == kTraditionalChinese ? u"微軟正黑體"_s : u"Arial"_s;
+}
+
+void ProgramStart::setGStreamerEnvironment(const QString& programFolder)
+{
+    const QString pluginFolder = programFolder + u"/gstreamer-1.0"_s;
+    qputenv("GST_PLUGIN_PATH", pluginFolder.toLatin1());
+    qputenv("GST_REGISTRY", (pluginFolder + u"/registry.bin"_s).toLatin1());
+}
+
+void ProgramStart::showAlreadyRunningWarning()
+{
+    // No setting may be read on this path, so the text follows the user's region.
+    LanguageCatalogues catalogues;
+    catalogues.install(LanguageCatalogues::languageIndexOfCountryCode(getCountryCode()));
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(uiText("ProgramStart", "LAB_ALREADY_RUNNING"));
+    box.exec();
+}
+
+void ProgramStart::applyFont(int softwareLanguage)
+{
+    QFont font = QApplication::font();
+    font.setFamily(fontFamilyOf(softwareLanguage));
+    QApplication::setFont(font);
+}
+
+int ProgramStart::run(QApplication& application)
+{
+    QLockFile lock(lockFilePath());
+    if (!lock.tryLock(kLockWaitMs)) {
+        showAlreadyRunningWarning();
+        return 1;
+    }
+    CommonSettingManager* settings = CommonSettingManager::instance();
+    settings->initDefaults();
+    applyFont(settings->getSoftwareLanguage());
+    setGStreamerEnvironment(QCoreApplication::applicationDirPath());
+    MainWindow window;
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,109 @@
+#include "shell/DeviceRecognition.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QList<DeviceRecord>)
+
+namespace {
+
+DeviceRecord record(const QString& id, const QByteArray& name, const QString& path)
+{
+    return {id, name, path};
+}
+
+using Map = DeviceRecognition::DeviceMap;
+
+}  // namespace
+
+class TestDeviceRecognition : public QObject {
+    Q_OBJECT
+
+private slots:
+    void videoRules_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("expected");  // -1: left out
+        QTest::newRow("rule 1 before rule 13") << R"(\\?\usb#vid_d7e3&pid_b106&vid_d7e3&pid_b10c#1#{x})" << QByteArray() << 18;
+        QTest::newRow("joined ids") << R"(\\?\pci#d7e3b10c#1)" << QByteArray() << 4;
+        QTest::newRow("VX27 skipped, no later rule") << R"(\\?\usb#vid_d7e3&pid_b116&pid_b11a#1)" << QByteArray() << -1;
+        QTest::newRow("upper case ids") << R"(\\?\USB#VID_D7E3&PID_B10C#1)" << QByteArray() << -1;
+        QTest::newRow("VX16D channel 1") << R"(\\?\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2#1)" << QByteArray("Brightrun Twin - 1") << 2;
+        QTest::newRow("VX16D channel 2") << R"(\\?\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2#1)" << QByteArray("Brightrun Twin - 2") << 3;
+        QTest::newRow("VX16D without channel falls to rule 18") << R"(\\?\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2#1)" << QByteArray("Brightrun Twin") << 1;
+        QTest::newRow("subsys alone, no channel") << R"(\\?\pci#ven_1234&dev_1&subsys_b11fe4b2#1)" << QByteArray("Brightrun Twin") << -1;
+        QTest::newRow("VX17 USB form only") << R"(\\?\pci#d7e3b104#1)" << QByteArray() << -1;
+        QTest::newRow("VX17") << R"(\\?\usb#vid_d7e3&pid_b104#1)" << QByteArray() << 6;
+        QTest::newRow("VX92 first output") << R"(\\?\usb#vid_d7e3&pid_b11a&mi_00#1)" << QByteArray() << 17;
+        QTest::newRow("VX92 second output") << R"(\\?\usb#vid_d7e3&pid_b11b&mi_00#1)" << QByteArray() << -1;
+        QTest::newRow("KM89") << R"(\\?\usb#vid_d7e3&pid_b119#1)" << QByteArray() << 21;
+        QTest::newRow("other vendor") << R"(\\?\usb#vid_046d&pid_085e#1)" << QByteArray() << -1;
+    }
+
+    void videoRules()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, name);
+        QFETCH(int, expected);
+        const Map map = DeviceRecognition::recognise({record("A", name, path)}, {}, {});
+        if (expected < 0)
+            QVERIFY(map.isEmpty());
+        else
+            QCOMPARE(map, (Map{{"A", TORV_DEVICE_TYPE(expected)}}));
+    }
+
+    void audioRules_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("HZ40") << QByteArray("Torvane HZ40 USB Microphone") << 28;
+        QTest::newRow("Torvane HZ40G2 is HZ40") << QByteArray("Torvane HZ40G2") << 28;
+        QTest::newRow("HZ40G2") << QByteArray("Plumora go HZ40G2") << 30;
+        QTest::newRow("HZ45") << QByteArray("Echovane Voice Duo") << 29;
+        QTest::newRow("brand only") << QByteArray("Torvane Speaker") << -1;
+    }
+
+    void audioRules()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, expected);
+        const Map map = DeviceRecognition::recognise({}, {record("M", name, "audio")}, {});
+        if (expected < 0)
+            QVERIFY(map.isEmpty());
+        else
+            QCOMPARE(map, (Map{{"M", TORV_DEVICE_TYPE(expected)}}));
+    }
+
+    void serialPortsAreSetAsidePerVx64Pro()
+    {
+        const QList<DeviceRecord> pro{record("P", "", R"(\\?\usb#vid_d7e3&pid_b110#1)")};
+        const QList<DeviceRecord> twoPorts{record("S1", "", "tty1"), record("S2", "", "tty2")};
+        QCOMPARE(DeviceRecognition::recognise(pro, {}, twoPorts),
+                 (Map{{"P", TORV_DEVICE_VX64PRO}, {"S1", TORV_DEVICE_VX64}}));
+        QCOMPARE(DeviceRecognition::recognise(pro, {}, {twoPorts.first()}), (Map{{"P", TORV_DEVICE_VX64PRO}}));
+        QCOMPARE(DeviceRecognition::recognise({}, {}, twoPorts),
+                 (Map{{"S1", TORV_DEVICE_VX64}, {"S2", TORV_DEVICE_VX64}}));
+    }
+
+    void lookups()
+    {
+        const QList<DeviceRecord> video{
+            record("id1", "Ambrel \xc3\xa9", R"(\\?\usb#vid_d7e3&pid_b11a#1)"),
+            record("id2", "Second", R"(\\?\usb#vid_d7e3&pid_b11a#2)"),
+            record("id3", "Other", R"(\\?\usb#vid_d7e3&pid_b10c#3)"),
+        };
+        QCOMPARE(DeviceRecognition::deviceIdByPid(video, "pid_b11a"), "id2");
+        QCOMPARE(DeviceRecognition::deviceNameByPid(video, "pid_b11a"), QString::fromUtf8("Ambrel \xc3\xa9"));
+        QCOMPARE(DeviceRecognition::deviceIdByPid(video, ""), "id3");
+        QCOMPARE(DeviceRecognition::deviceIdByPid(video, "pid_b999"), QString());
+        QCOMPARE(DeviceRecognition::deviceNameById(video, "id3"), "Other");
+        QCOMPARE(DeviceRecognition::deviceNameById(video, "id"), QString());
+        QVERIFY(DeviceRecognition::hasDevice(video, ""));
+        QVERIFY(!DeviceRecognition::hasDevice({}, ""));
+        QVERIFY(!DeviceRecognition::hasDevice(video, "PID_B11A"));
+        QCOMPARE(DeviceRecognition::vx92Count(video), 2);
+    }
+};
+
+QTEST_MAIN(TestDeviceRecognition)
+#include "test_device_recognition.moc"
