@@ -1,5 +1,8 @@
 #include "Bench.h"
 
+#include "BenchDiscovery.h"
+#include "protocols/PcieProtocol.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -18,6 +21,17 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     : m_clock(clock)
     , m_defaults(std::move(defaults))
 {
+    PcieProtocol::install(m_protocols);
+}
+
+Bench::~Bench() = default;
+
+BenchDiscovery& Bench::discovery()
+{
+    std::lock_guard<std::mutex> lock(m_discoveryMutex);
+    if (!m_discovery)
+        m_discovery = std::make_unique<BenchDiscovery>(*this);
+    return *m_discovery;
 }
 
 Status Bench::plug(const DeviceSpec& spec)

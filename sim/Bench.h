@@ -21,6 +21,8 @@
 
 namespace Sim {
 
+class BenchDiscovery;
+
 // The simulated device bench: the virtual devices plugged in right now, the protocol
 // side that answers for them, the faults to inject and the log of every call.
 // Every simulated seam sends its requests through call(). Thread-safe.
@@ -32,6 +34,7 @@ public:
     // clock paces every device's answers; it must outlive the bench.
     explicit Bench(KYTSDK::Platform::Clock& clock,
                    ModelDefaults defaults = ModelDefaults::builtIn());
+    ~Bench();
 
     Bench(const Bench&) = delete;
     Bench& operator=(const Bench&) = delete;
@@ -58,6 +61,10 @@ public:
     // A device that was unplugged (even one plugged again since) answers DeviceGone.
     CallResult call(BenchDevice& device, const std::string& callKind, const Bytes& request);
 
+    // What the devices show to discovery (sysfs facts, GStreamer devices, serial ports, default
+    // audio); made on first use, so benches that never meet discovery write no sysfs tree.
+    BenchDiscovery& discovery();
+
     KYTSDK::Platform::Clock& clock() const { return m_clock; }
     FaultPlan& faults() { return m_faults; }
     CallLog& callLog() { return m_callLog; }
@@ -83,6 +90,10 @@ private:
     std::vector<std::shared_ptr<BenchDevice>> m_devices;
     std::map<SubscriptionId, Listener> m_listeners;
     SubscriptionId m_nextSubscription = 1;
+
+    // Last, so that it goes first: it unsubscribes from this bench.
+    std::mutex m_discoveryMutex;
+    std::unique_ptr<BenchDiscovery> m_discovery;
 };
 
 }  // namespace Sim

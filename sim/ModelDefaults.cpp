@@ -1,5 +1,7 @@
 #include "ModelDefaults.h"
 
+#include "protocols/PcieProtocol.h"
+
 namespace Sim {
 
 namespace {
@@ -7,7 +9,9 @@ namespace {
 ModelDefaults buildBuiltIn()
 {
     // Filled by each family's protocol side as it arrives.
-    return ModelDefaults();
+    ModelDefaults defaults;
+    defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
+    return defaults;
 }
 
 void mergeInto(nlohmann::json& state, const nlohmann::json& layer)

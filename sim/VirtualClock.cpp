@@ -54,4 +54,10 @@ void VirtualClock::waitForSleepers(int count) const
     m_changed.wait(lock, [&] { return m_sleepers >= count; });
 }
 
+void VirtualClock::waitUntilSlept(Duration total) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_slept >= total && m_sleepers > 0; });
+}
+
 }  // namespace Sim

@@ -26,6 +26,9 @@ public:
     int sleepers() const;
     // Blocks until at least count threads are asleep (Manual mode), for deterministic stepping.
     void waitForSleepers(int count) const;
+    // Blocks until sleepFor has been entered for at least total in all (Manual mode): a thread
+    // that sleeps once per pass has then begun the pass after the one that slept up to total.
+    void waitUntilSlept(Duration total) const;
 
 private:
     const Mode m_mode;

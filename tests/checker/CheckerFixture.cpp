@@ -82,8 +82,8 @@ void CheckerTest::addProcess(pid_t pid, const std::string& name, const std::vect
 {
     const auto folder = procRoot / std::to_string(pid);
     fs::create_directories(folder / "fd");
-    SysfsTree::write(folder, "comm", name);
-    SysfsTree::write(folder, "cgroup", cgroup);
+    Sim::SysfsTree::write(folder, "comm", name);
+    Sim::SysfsTree::write(folder, "cgroup", cgroup);
     int descriptor = 3;
     for (const auto& file : openFiles) {
         fs::create_symlink(file, folder / "fd" / std::to_string(descriptor++));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CheckerEnvironment.h"
-#include "SysfsTree.h"
+#include "sim/SysfsTree.h"
 #include "Vistrel.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ protected:
     std::string pathOf(const std::string& videoNode) const;
     void installEnvironment(bool traceEnabled = false);
 
-    SysfsTree tree;
+    Sim::SysfsTree tree;
     std::filesystem::path devRoot;
     std::filesystem::path procRoot;
     std::shared_ptr<FixtureNodeProbe> probe = std::make_shared<FixtureNodeProbe>();

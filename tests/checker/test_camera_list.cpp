@@ -104,7 +104,7 @@ TEST_F(CameraListTest, LongNamesAreCutAtCharacterBoundary)
     ASSERT_TRUE(initializeVideoDeviceChecker());
     for (const auto& row : cases) {
         SCOPED_TRACE(row.label);
-        Fixture::SysfsTree::write(tree.sysRoot() / "class/video4linux/video0", "name", row.name);
+        Sim::SysfsTree::write(tree.sysRoot() / "class/video4linux/video0", "name", row.name);
         unInitializeVideoDeviceChecker();
         ASSERT_TRUE(initializeVideoDeviceChecker());
         ASSERT_EQ(getDeviceCount(), 2);

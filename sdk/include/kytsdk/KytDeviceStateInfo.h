@@ -18,7 +18,8 @@ public:
     std::uint32_t height = 0;
     // 1 progressive, 0 interlaced.
     std::uint8_t progressive = 0;
-    // Hundredths of a hertz: 5994 is 59.94 Hz.
+    // Hundredths of a hertz: 5994 is 59.94 Hz. The PCIe cards (VX18, VX16D) give whole hertz
+    // instead (60 is 60 Hz), as their own information page shows it.
     std::uint32_t frameRate = 0;
     // 1 to 13.
     std::uint32_t colorSpace = 0;

@@ -1,6 +1,6 @@
 #include "platform/DevicePath.h"
 
-#include "SysfsTree.h"
+#include "sim/SysfsTree.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ constexpr const char* CameraWithSerial = "\\\\?\\usb#vid_d7e3&pid_b10c&mi_00#ab1
 // a USB-serial adapter, and a PCI capture card with its own video node.
 class DevicePathTest : public ::testing::Test {
 protected:
-    Fixture::SysfsTree tree;
+    Sim::SysfsTree tree;
     SysfsRoot sysfs{tree.sysRoot()};
     DevicePath devicePath{sysfs};
 

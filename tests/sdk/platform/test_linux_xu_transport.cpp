@@ -2,7 +2,7 @@
 #include "platform/linux/LinuxCameraControls.h"
 #include "platform/linux/LinuxXuTransport.h"
 
-#include "SysfsTree.h"
+#include "sim/SysfsTree.h"
 #include "UvcDescriptorBlob.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
         return *paths.pathOf(*paths.nodeNamed(DeviceKind::Video, nodeName));
     }
 
-    Fixture::SysfsTree m_tree;
+    Sim::SysfsTree m_tree;
     SysfsRoot m_sysfs;
     std::filesystem::path m_usbDevice;
     std::filesystem::path m_interface;

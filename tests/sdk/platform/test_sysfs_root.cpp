@@ -1,6 +1,6 @@
 #include "platform/SysfsRoot.h"
 
-#include "SysfsTree.h"
+#include "sim/SysfsTree.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using KYTSDK::Platform::SysfsRoot;
 
 class SysfsRootTest : public ::testing::Test {
 protected:
-    Fixture::SysfsTree tree;
+    Sim::SysfsTree tree;
     SysfsRoot sysfs{tree.sysRoot()};
     std::filesystem::path folder = tree.sysRoot() / "devices/attributes";
 
@@ -19,7 +19,7 @@ protected:
 
 TEST_F(SysfsRootTest, TextAttributesAreTrimmed)
 {
-    Fixture::SysfsTree::write(folder, "product", "  Torvane VX48G2 \t");
+    Sim::SysfsTree::write(folder, "product", "  Torvane VX48G2 \t");
     EXPECT_EQ(sysfs.readText(folder, "product"), "Torvane VX48G2");
     EXPECT_EQ(sysfs.readText(folder, "missing"), std::nullopt);
 }
@@ -42,7 +42,7 @@ TEST_F(SysfsRootTest, HexAttributesTakeBothSysfsSpellings)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text);
-        Fixture::SysfsTree::write(folder, "value", row.text);
+        Sim::SysfsTree::write(folder, "value", row.text);
         EXPECT_EQ(sysfs.readHex(folder, "value"), row.value);
     }
 }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Fixture {
+namespace Sim {
 
 namespace fs = std::filesystem;
 
@@ -123,6 +123,11 @@ fs::path SysfsTree::addUsbSerialNode(const fs::path& usbInterface, const std::st
     return addClassNode("tty", port, name);
 }
 
+fs::path SysfsTree::addSoundCard(const fs::path& parent, const std::string& name)
+{
+    return addClassNode("sound", parent, name);
+}
+
 void SysfsTree::remove(const fs::path& deviceFolder)
 {
     std::vector<fs::path> links;
@@ -164,4 +169,4 @@ void SysfsTree::link(const fs::path& linkPath, const fs::path& target)
     fs::create_directory_symlink(target.lexically_relative(linkPath.parent_path()), linkPath);
 }
 
-}  // namespace Fixture
+}  // namespace Sim

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Fixture {
+namespace Sim {
 
 struct PciIds {
     unsigned vendor = 0;
@@ -42,6 +42,8 @@ public:
     std::filesystem::path addHidrawNode(const std::filesystem::path& usbInterface, const std::string& name);
     std::filesystem::path addTtyNode(const std::filesystem::path& parent, const std::string& name);
     std::filesystem::path addUsbSerialNode(const std::filesystem::path& usbInterface, const std::string& name);
+    // A sound card ("card1") on a USB interface or a PCI function.
+    std::filesystem::path addSoundCard(const std::filesystem::path& parent, const std::string& name);
 
     // Unplugs a device: its folder and every class or bus link into it go.
     void remove(const std::filesystem::path& deviceFolder);
@@ -57,4 +59,4 @@ private:
     std::filesystem::path m_hostController;
 };
 
-}  // namespace Fixture
+}  // namespace Sim

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class QSettings;
+
+// The program's one store of persistent user settings: CommonSetting.ini in the user's
+// configuration folder. Every call opens the file, reads or writes one key and syncs, so
+// what one caller writes is what the next reader gets. GUI thread only.
+class CommonSettingManager : public QObject {
+    Q_OBJECT
+
+public:
+    static CommonSettingManager* instance();
+
+    // Writes the first-run values when the settings file does not exist yet.
+    void initDefaults();
+
+    int getSoftwareLanguage();
+    void setSoftwareLanguage(int language);
+    bool getAgreeUecImprovement();
+    void setAgreeUecImprovement(bool agree);
+    bool getFirstExecuteProgram();
+    void setFirstExecuteProgram(bool first);
+    QString getUserUuid();
+    void setUserUuid(QString uuid);
+    bool getEndofServiceNotice();
+    void setEndofServiceNotice(bool show);
+    QString getGAV4Uuid();
+    void setGAV4Uuid(QString uuid);
+    QStringList getGAV4OneDay();
+    void setGAV4OneDay(QStringList dayList);
+    bool isTestServer();
+    QStringList getDebugSerial();
+    void setDebugSerial(QStringList deviceIds);
+
+    bool getDebugMode(QString deviceId);
+    void setDebugMode(QString deviceId, bool enable);
+    bool getCloseLinein(QString deviceId);
+    void setCloseLinein(QString deviceId, bool close);
+    QString getLightEffect(QString deviceId);
+    void setLightEffect(QString deviceId, QString json);
+
+    QStringList getCustomEdidList();
+    void setCustomEdidList(QStringList timings);
+    bool getCustomEdidVX48ProAuto();
+    void setCustomEdidVX48ProAuto(bool automatic);
+
+private:
+    CommonSettingManager() = default;
+
+    static std::unique_ptr<QSettings> openSettings();
+    static QVariant read(const QString& key, const QVariant& absent);
+    static void write(const QString& key, const QVariant& value);
+};

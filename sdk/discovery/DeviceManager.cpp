@@ -1,0 +1,455 @@
+#include "discovery/DeviceManager.h"
+
+#include "core/DeviceModelTable.h"
+#include "core/LogSite.h"
+#include "core/LogTags.h"
+#include "core/MainLoop.h"
+#include "core/TextUtilities.h"
+#include "discovery/CapabilityParsing.h"
+#include "discovery/DeviceLogText.h"
+#include "discovery/WinDeviceManager.h"
+#include "platform/DiscoveryBackends.h"
+#include "platform/PlatformServices.h"
+
+namespace KYTSDK {
+
+namespace {
+
+using namespace Device;
+
+constexpr KytResult NoSuchDevice = -4;
+constexpr std::int32_t RefusedCallback = -1;
+
+constexpr char VideoSourceClass[] = "Video/Source";
+constexpr char SourceVideoClass[] = "Source/Video";
+constexpr char AudioSourceClass[] = "Audio/Source";
+constexpr char AudioSinkClass[] = "Audio/Sink";
+
+std::string propertiesText(const PresentedDevice& device)
+{
+    if (device.properties() == nullptr)
+        return {};
+    gchar* const text = gst_structure_to_string(device.properties());
+    std::string copy = text;
+    g_free(text);
+    return copy;
+}
+
+bool isVideoClass(const std::string& deviceClass)
+{
+    return deviceClass == VideoSourceClass || deviceClass == SourceVideoClass;
+}
+
+}  // namespace
+
+DeviceManager& DeviceManager::instance()
+{
+    static DeviceManager* const manager = [] {
+        auto* const created = new WinDeviceManager(
+            Platform::DiscoveryBackends::select(Platform::PlatformServices::current(), MainLoop::context()));
+        created->start();
+        return created;
+    }();
+    return *manager;
+}
+
+DeviceManager::DeviceManager()
+    : m_deviceMonitor(gst_device_monitor_new())
+{
+}
+
+DeviceManager::~DeviceManager()
+{
+    if (m_deviceMonitor != nullptr) {
+        gst_device_monitor_stop(m_deviceMonitor);
+        gst_object_unref(m_deviceMonitor);
+    }
+    m_hotplugCallbacks.clear();
+    m_defaultAudioCallbacks.clear();
+}
+
+void DeviceManager::start()
+{
+    buildDeviceModelTable();
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        listDevices(&m_videoSourceDevices, &m_audioSourceDevices, &m_audioSinkDevices);
+    }
+    markDefaultAudioSourceDevice(m_audioSourceDevices);
+    markDefaultAudioSinkDevice(m_audioSinkDevices);
+    scanSerialDevice(m_serialDevices);
+    if (!startDeviceDetector())
+        logMessage(Log::WARNING, LogTags::DeviceManager, "instance", __LINE__, "Device detector is not supported.");
+}
+
+void DeviceManager::listDevices(VideoSourceList* videoSources, AudioSourceList* audioSources,
+                                AudioSinkList* audioSinks)
+{
+    gst_device_monitor_stop(m_deviceMonitor);
+    forgetPresentedDevices();
+    gst_device_monitor_start(m_deviceMonitor);
+    GList* const devices = gst_device_monitor_get_devices(m_deviceMonitor);
+    AudioSourceList ignoredAudioSources;
+    for (GList* item = devices; item != nullptr; item = item->next) {
+        const auto device = presentDevice(GST_DEVICE(item->data));
+        if (!device)
+            continue;
+        const std::string deviceClass = device->deviceClass();
+        if (isVideoClass(deviceClass) && videoSources != nullptr)
+            addVideoSourceDevice(*videoSources, audioSources ? *audioSources : ignoredAudioSources, *device, false);
+        else if (deviceClass == AudioSourceClass && audioSources != nullptr)
+            addAudioSourceDevice(*audioSources, *device, false);
+        else if (deviceClass == AudioSinkClass && audioSinks != nullptr)
+            addAudioSinkDevice(*audioSinks, *device, false);
+    }
+    g_list_free_full(devices, gst_object_unref);
+}
+
+bool DeviceManager::rescan(VideoSourceList* videoSources, AudioSourceList* audioSources, AudioSinkList* audioSinks)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        listDevices(videoSources, audioSources, audioSinks);
+    }
+    if (audioSources != nullptr)
+        markDefaultAudioSourceDevice(*audioSources);
+    if (audioSinks != nullptr)
+        markDefaultAudioSinkDevice(*audioSinks);
+    return true;
+}
+
+template <typename Record>
+KytResult DeviceManager::lookUp(const std::vector<Record>& list, const std::string& id, Record& record)
+{
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    for (const auto& candidate : list) {
+        if (id == candidate.id.getString()) {
+            record = candidate;
+            return 0;
+        }
+    }
+    return NoSuchDevice;
+}
+
+template <typename Record>
+std::vector<Record> DeviceManager::copyOf(const std::vector<Record>& list)
+{
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    return list;
+}
+
+KytResult DeviceManager::getVideoSourceDevice(const std::string& id, KytVideoSourceDevice& device)
+{
+    return lookUp(m_videoSourceDevices, id, device);
+}
+
+KytResult DeviceManager::getAudioSourceDevice(const std::string& id, KytAudioSourceDevice& device)
+{
+    return lookUp(m_audioSourceDevices, id, device);
+}
+
+KytResult DeviceManager::getAudioSinkDevice(const std::string& id, KytAudioSinkDevice& device)
+{
+    return lookUp(m_audioSinkDevices, id, device);
+}
+
+KytResult DeviceManager::getSerialDevice(const std::string& id, KytSerialDevice& device)
+{
+    return lookUp(m_serialDevices, id, device);
+}
+
+VideoSourceList DeviceManager::getVideoSourceDeviceList()
+{
+    return copyOf(m_videoSourceDevices);
+}
+
+AudioSourceList DeviceManager::getAudioSourceDeviceList()
+{
+    return copyOf(m_audioSourceDevices);
+}
+
+AudioSinkList DeviceManager::getAudioSinkDeviceList()
+{
+    return copyOf(m_audioSinkDevices);
+}
+
+SerialList DeviceManager::getSerialDeviceList()
+{
+    return copyOf(m_serialDevices);
+}
+
+KytResult DeviceManager::isDeviceAvailable(KytDeviceType type, std::string id, bool& available)
+{
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    const auto check = [&](const auto& list) -> KytResult {
+        bool matched = false;
+        for (const auto& record : list) {
+            if (id != record.id.getString())
+                continue;
+            matched = true;
+            const KytResult result = checkDeviceAvailability(record, type, available);
+            if (result != 0) {
+                KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to check device availability.");
+                return result;
+            }
+        }
+        return matched ? 0 : NoSuchDevice;
+    };
+    if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE)
+        return check(m_videoSourceDevices);
+    if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE)
+        return check(m_audioSourceDevices);
+    return NoSuchDevice;
+}
+
+std::int32_t DeviceManager::registerHotplugCallback(Manager::KytHotplugCallback callback, void* userData)
+{
+    // A null function would be called later on an SDK thread and end the process there.
+    if (callback == nullptr) {
+        KYT_LOG(Log::ERROR, LogTags::DeviceManager, "Callback can not be null");
+        return RefusedCallback;
+    }
+    std::lock_guard<std::mutex> lock(m_hotplugMutex);
+    m_hotplugCallbacks[++m_nextHotplugCallbackId] = {callback, userData};
+    return m_nextHotplugCallbackId;
+}
+
+void DeviceManager::deregisterHotplugCallback(std::int32_t id)
+{
+    std::lock_guard<std::mutex> lock(m_hotplugMutex);
+    m_hotplugCallbacks.erase(id);
+}
+
+std::int32_t DeviceManager::registerDefaultAudioDeviceCallback(Manager::KytDefaultAudioDeviceCallback callback,
+                                                               void* userData)
+{
+    if (callback == nullptr) {
+        KYT_LOG(Log::ERROR, LogTags::DeviceManager, "Callback can not be null");
+        return RefusedCallback;
+    }
+    std::lock_guard<std::mutex> lock(m_defaultAudioMutex);
+    m_defaultAudioCallbacks[++m_nextDefaultAudioCallbackId] = {callback, userData};
+    return m_nextDefaultAudioCallbackId;
+}
+
+void DeviceManager::deregisterDefaultAudioDeviceCallback(std::int32_t id)
+{
+    std::lock_guard<std::mutex> lock(m_defaultAudioMutex);
+    m_defaultAudioCallbacks.erase(id);
+}
+
+void DeviceManager::onNotifyDeviceChanges(KytDeviceType type, KytDeviceEvent event, const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(m_hotplugMutex);
+    for (const auto& entry : m_hotplugCallbacks)
+        entry.second.first(type, event, id.c_str(), entry.second.second);
+    KYT_LOG(Log::DEBUG, LogTags::DeviceManager, "Device ID [%s] is %s", id.c_str(), deviceEventToString(event));
+}
+
+void DeviceManager::onNotifyDefaultAudioDeviceChanged(KytDeviceType type, const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(m_defaultAudioMutex);
+    for (const auto& entry : m_defaultAudioCallbacks)
+        entry.second.first(type, id.c_str(), entry.second.second);
+    KYT_LOG(Log::DEBUG, LogTags::DeviceManager, "Default audio device changed: type [%s] id [%s]",
+            deviceTypeToString(type), id.c_str());
+}
+
+bool DeviceManager::onGetVideoSourceDevice(const PresentedDevice& device, KytVideoSourceDevice& record, bool removed)
+{
+    VideoSourceList videoSources;
+    AudioSourceList audioSources;
+    addVideoSourceDevice(videoSources, audioSources, device, removed);
+    if (videoSources.size() != 1) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get video device.");
+        return false;
+    }
+    record = videoSources.front();
+    return true;
+}
+
+bool DeviceManager::onGetAudioSourceDevice(const PresentedDevice& device, KytAudioSourceDevice& record, bool removed)
+{
+    AudioSourceList audioSources;
+    addAudioSourceDevice(audioSources, device, removed);
+    if (audioSources.size() != 1)
+        return false;
+    record = audioSources.front();
+    return true;
+}
+
+bool DeviceManager::onGetAudioSinkDevice(const PresentedDevice& device, KytAudioSinkDevice& record, bool removed)
+{
+    AudioSinkList audioSinks;
+    addAudioSinkDevice(audioSinks, device, removed);
+    if (audioSinks.size() != 1)
+        return false;
+    record = audioSinks.front();
+    return true;
+}
+
+void DeviceManager::addVideoSourceDevice(VideoSourceList& videoSources, AudioSourceList& audioSources,
+                                         const PresentedDevice& device, bool removed)
+{
+    KytVideoSourceDevice record;
+    record.displayName.setString(device.displayName().c_str());
+    if (!parseDevice(device, KYT_DEVICE_TYPE_VIDEO_SOURCE, record)) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse video source device. [Property: %s]",
+                propertiesText(device).c_str());
+        return;
+    }
+    if (!removed && !parseVideoDeviceCapability(device, record)) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse video device capability.");
+        return;
+    }
+    KYT_LOG(Log::DEBUG, LogTags::DeviceManager, "Find Video Source Device: %s", videoDeviceToString(record).c_str());
+    videoSources.push_back(record);
+    if (record.transport == KYT_TRANSPORT_TYPE_PCI)
+        addPCIAudioDevice(audioSources, record, device);
+}
+
+void DeviceManager::addAudioSourceDevice(AudioSourceList& list, const PresentedDevice& device, bool removed)
+{
+    KytAudioSourceDevice record;
+    record.displayName.setString(device.displayName().c_str());
+    if (!parseDevice(device, KYT_DEVICE_TYPE_AUDIO_SOURCE, record)) {
+        KYT_LOG(Log::INFO, LogTags::DeviceManager, "Failed to add audio source device. [Property: %s]",
+                propertiesText(device).c_str());
+        return;
+    }
+    if (!removed && !parseAudioDeviceCapability(device, record)) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse audio device capability.");
+        return;
+    }
+    KYT_LOG(Log::DEBUG, LogTags::DeviceManager, "Find Audio Source Device: %s", audioDeviceToString(record).c_str());
+    list.push_back(record);
+}
+
+void DeviceManager::addAudioSinkDevice(AudioSinkList& list, const PresentedDevice& device, bool removed)
+{
+    KytAudioSinkDevice record;
+    record.displayName.setString(device.displayName().c_str());
+    if (!parseDevice(device, KYT_DEVICE_TYPE_AUDIO_SINK, record)) {
+        KYT_LOG(Log::INFO, LogTags::DeviceManager, "Failed to add audio sink device. [Property: %s]",
+                propertiesText(device).c_str());
+        return;
+    }
+    if (!removed && !parseAudioDeviceCapability(device, record)) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse audio device capability.");
+        return;
+    }
+    list.push_back(record);
+}
+
+bool DeviceManager::parseVideoDeviceCapability(const PresentedDevice& device, KytVideoSourceDevice& record)
+{
+    GstCaps* const caps = device.caps();
+    if (caps == nullptr) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device caps is null.");
+        return false;
+    }
+    for (guint index = 0; index < gst_caps_get_size(caps); ++index) {
+        const GstStructure* const structure = gst_caps_get_structure(caps, index);
+        KytVideoDeviceCapability capability;
+        if (structure != nullptr && KYTSDK::parseVideoDeviceCapability(structure, capability))
+            record.capabilities.pushBack(capability);
+    }
+    setFixedVideoCapabilities(record);
+    gst_caps_unref(caps);
+    return true;
+}
+
+// Only the first structure is read: it holds what the endpoint's shared mode runs at.
+template <typename Record>
+static bool readFirstAudioCapability(const PresentedDevice& device, Record& record)
+{
+    GstCaps* const caps = device.caps();
+    if (caps == nullptr) {
+        logMessage(Log::WARNING, LogTags::DeviceManager, "parseAudioDeviceCapability", __LINE__,
+                   "Device caps is null.");
+        return false;
+    }
+    const GstStructure* const first = gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
+    KytAudioDeviceCapability capability;
+    if (first != nullptr && parseAudioDeviceCapability(first, capability))
+        record.capabilities.pushBack(capability);
+    gst_caps_unref(caps);
+    return true;
+}
+
+bool DeviceManager::parseAudioDeviceCapability(const PresentedDevice& device, KytAudioSinkDevice& record)
+{
+    return readFirstAudioCapability(device, record);
+}
+
+bool DeviceManager::parseAudioDeviceCapability(const PresentedDevice& device, KytAudioSourceDevice& record)
+{
+    if (!readFirstAudioCapability(device, record))
+        return false;
+    setFixedAudioCapabilities(record);
+    return true;
+}
+
+bool DeviceManager::containsDevice(KytDeviceType type, const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    switch (type) {
+    case KYT_DEVICE_TYPE_VIDEO_SOURCE:
+        return holdsId(m_videoSourceDevices, id);
+    case KYT_DEVICE_TYPE_AUDIO_SOURCE:
+        return holdsId(m_audioSourceDevices, id);
+    case KYT_DEVICE_TYPE_AUDIO_SINK:
+        return holdsId(m_audioSinkDevices, id);
+    default:
+        return false;
+    }
+}
+
+bool DeviceManager::checkKytTransportType(KytDeviceType type, const std::string& id, KytTransportType transport)
+{
+    KytVideoSourceDevice video;
+    KytAudioSourceDevice audio;
+    KytResult found = NoSuchDevice;
+    KytTransportType actual = KYT_TRANSPORT_TYPE_UNKNOWN;
+    if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE) {
+        found = getVideoSourceDevice(id, video);
+        actual = video.transport;
+    } else if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE) {
+        found = getAudioSourceDevice(id, audio);
+        actual = audio.transport;
+    } else {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device Type [%s] is not supported.", deviceTypeToString(type));
+        return false;
+    }
+    if (found != 0) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device is not found.");
+        return false;
+    }
+    return actual == transport;
+}
+
+void DeviceManager::markDefaultAudioSourceDevice(AudioSourceList&) {}
+
+void DeviceManager::markDefaultAudioSinkDevice(AudioSinkList&) {}
+
+bool DeviceManager::startDeviceDetector()
+{
+    KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device detector is not supported.");
+    return false;
+}
+
+void DeviceManager::stopDeviceDetector()
+{
+    KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device detector is not supported.");
+}
+
+void DeviceManager::setFixedVideoCapabilities(KytVideoSourceDevice&) {}
+
+void DeviceManager::setFixedAudioCapabilities(KytAudioSourceDevice&) {}
+
+bool DeviceManager::addPCIAudioDevice(AudioSourceList&, const KytVideoSourceDevice&, const PresentedDevice&)
+{
+    return false;
+}
+
+}  // namespace KYTSDK

@@ -1,0 +1,137 @@
+#include "discovery/DevicePresenter.h"
+
+#include "discovery/GstHelper.h"
+#include "platform/AudioEndpointId.h"
+
+namespace KYTSDK {
+
+namespace {
+
+constexpr char VideoSourceClass[] = "Video/Source";
+constexpr char SourceVideoClass[] = "Source/Video";
+constexpr char AudioSourceClass[] = "Audio/Source";
+constexpr char AudioSinkClass[] = "Audio/Sink";
+// The interface class of a render endpoint's interface path (KSCATEGORY_AUDIO_DEVICE).
+constexpr char RenderEndpointClass[] = "{e6327cad-dcec-4949-ae8a-991e976a79d2}";
+constexpr char RenderEndpointPrefix[] = "\\\\?\\SWD#MMDEVAPI#";
+
+std::string baseName(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string textProperty(const GstStructure* raw, const char* name)
+{
+    std::string text;
+    GstHelper::getStructureString(raw, name, text);
+    return text;
+}
+
+// The PulseAudio provider's devices carry the server's device name as "internal-name".
+std::string internalNameOf(GstDevice* device)
+{
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(device), "internal-name") == nullptr)
+        return {};
+    gchar* name = nullptr;
+    g_object_get(device, "internal-name", &name, nullptr);
+    std::string text = name ? name : "";
+    g_free(name);
+    return text;
+}
+
+}  // namespace
+
+DevicePresenter::DevicePresenter(const Platform::SysfsRoot& sysfs, AudioEndpointDirectory& endpoints)
+    : m_sysfs(sysfs)
+    , m_paths(m_sysfs)
+    , m_endpoints(endpoints)
+{
+}
+
+std::shared_ptr<const PresentedDevice> DevicePresenter::present(GstDevice* device)
+{
+    GstStructure* const raw = gst_device_get_properties(device);
+    gchar* const rawClass = gst_device_get_device_class(device);
+    const std::string deviceClass = rawClass ? rawClass : "";
+    g_free(rawClass);
+    std::shared_ptr<const PresentedDevice> presented;
+    if (deviceClass == VideoSourceClass || deviceClass == SourceVideoClass)
+        presented = presentVideo(device, raw);
+    else if (deviceClass == AudioSourceClass || deviceClass == AudioSinkClass)
+        presented = presentAudio(device, raw, deviceClass == AudioSourceClass);
+    if (raw != nullptr)
+        gst_structure_free(raw);
+    if (presented) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_presented[presented->device()] = presented;
+    }
+    return presented;
+}
+
+std::shared_ptr<const PresentedDevice> DevicePresenter::presentRemoved(GstDevice* device)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_presented.find(device);
+    if (found == m_presented.end())
+        return nullptr;
+    auto presented = found->second;
+    m_presented.erase(found);
+    return presented;
+}
+
+void DevicePresenter::forgetAll()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_presented.clear();
+}
+
+std::shared_ptr<const PresentedDevice> DevicePresenter::presentVideo(GstDevice* device, const GstStructure* raw) const
+{
+    if (textProperty(raw, "device.api") != "v4l2")
+        return nullptr;
+    const auto node = m_paths.nodeNamed(Platform::DeviceKind::Video, baseName(textProperty(raw, "device.path")));
+    GstStructure* const properties = gst_structure_new_empty("kytsdk-video");
+    std::optional<std::string> path;
+    if (node) {
+        path = m_paths.pathOf(*node);
+        if (const auto instance = m_paths.instanceOf(*node))
+            gst_structure_set(properties, "device.uniqueid", G_TYPE_STRING, instance->c_str(), nullptr);
+    }
+    std::string audioCaps;
+    if (GstHelper::getStructureString(raw, "audio_caps", audioCaps))
+        gst_structure_set(properties, "audio_caps", G_TYPE_STRING, audioCaps.c_str(), nullptr);
+    return std::make_shared<const PresentedDevice>(device, properties, std::move(path));
+}
+
+std::shared_ptr<const PresentedDevice> DevicePresenter::presentAudio(GstDevice* device, const GstStructure* raw,
+                                                                     bool source)
+{
+    const std::string serverName = internalNameOf(device);
+    if (serverName.empty() || textProperty(raw, "device.class") == "monitor")
+        return nullptr;
+    const auto flow = source ? Platform::AudioFlow::Capture : Platform::AudioFlow::Render;
+    const std::string endpointId = Platform::endpointIdOf(flow, serverName);
+    if (const auto soundDevicePath = soundDevicePathOf(raw))
+        m_endpoints.remember(endpointId, *soundDevicePath);
+    GstStructure* properties = nullptr;
+    if (source) {
+        properties = gst_structure_new("kytsdk-audio", "device.api", G_TYPE_STRING, "wasapi", "device.guid",
+                                       G_TYPE_STRING, Platform::endpointGuidOf(flow, serverName).c_str(),
+                                       "device.strid", G_TYPE_STRING, endpointId.c_str(), nullptr);
+    } else {
+        const std::string interfacePath = RenderEndpointPrefix + endpointId + "#" + RenderEndpointClass;
+        properties = gst_structure_new("kytsdk-audio", "device.api", G_TYPE_STRING, "wasapi2", "device.id",
+                                       G_TYPE_STRING, interfacePath.c_str(), nullptr);
+    }
+    return std::make_shared<const PresentedDevice>(device, properties, std::nullopt);
+}
+
+// "sysfs.path" names the sound card ("/devices/.../sound/card1"); its node gives the path.
+std::optional<std::string> DevicePresenter::soundDevicePathOf(const GstStructure* raw) const
+{
+    const auto node = m_paths.nodeNamed(Platform::DeviceKind::Audio, baseName(textProperty(raw, "sysfs.path")));
+    return node ? m_paths.pathOf(*node) : std::nullopt;
+}
+
+}  // namespace KYTSDK

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "discovery/AudioEndpointDirectory.h"
+#include "discovery/PresentedDevice.h"
+#include "platform/DevicePath.h"
+#include "platform/SysfsRoot.h"
+
+#include <gst/gst.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace KYTSDK {
+
+// Presents the devices of GStreamer's Linux providers the way discovery's readers expect the
+// Windows providers' devices; the one place that knows both shapes.
+//
+// Video, from the v4l2 provider ("device.api" "v4l2"): no "device.api" (the shape of the
+// provider whose element reports "device-path"); "device.uniqueid" is the device's instance
+// (its USB serial, else its port name; lower case, never empty, free of "-"); the element's
+// "device-path" is the Windows-shaped path of its node; "audio_caps" passes through.
+// Audio, from the PulseAudio provider (monitor sources skipped): sources as the "wasapi"
+// provider ("device.guid" and "device.strid"), sinks as the "wasapi2" provider ("device.id"
+// with the endpoint id between its second and third "#"); endpoint ids are made from the
+// Pulse name (platform/AudioEndpointId.h), and each endpoint's sound device, found through
+// "sysfs.path", is remembered in the endpoint directory.
+// Any other device is not presented. A device is remembered until its removal is presented,
+// because by then its sysfs folder is gone.
+class DevicePresenter {
+public:
+    DevicePresenter(const Platform::SysfsRoot& sysfs, AudioEndpointDirectory& endpoints);
+
+    // Null for a device of another provider and for monitor sources.
+    std::shared_ptr<const PresentedDevice> present(GstDevice* device);
+    // The device as it was presented while present; null when it never was.
+    std::shared_ptr<const PresentedDevice> presentRemoved(GstDevice* device);
+    // Forgets every device (before a full listing from a restarted monitor).
+    void forgetAll();
+
+private:
+    std::shared_ptr<const PresentedDevice> presentVideo(GstDevice* device, const GstStructure* raw) const;
+    std::shared_ptr<const PresentedDevice> presentAudio(GstDevice* device, const GstStructure* raw, bool source);
+    std::optional<std::string> soundDevicePathOf(const GstStructure* raw) const;
+
+    const Platform::SysfsRoot& m_sysfs;
+    Platform::DevicePath m_paths;
+    AudioEndpointDirectory& m_endpoints;
+    std::mutex m_mutex;
+    std::map<GstDevice*, std::shared_ptr<const PresentedDevice>> m_presented;
+};
+
+}  // namespace KYTSDK

@@ -1,0 +1,138 @@
+#include "kytsdk/KytDeviceManager.h"
+
+#include "core/LogScope.h"
+#include "core/LogSite.h"
+#include "core/LogTags.h"
+#include "core/TextUtilities.h"
+#include "discovery/DeviceLogText.h"
+#include "discovery/DeviceManager.h"
+
+namespace KYTSDK::Device::Manager {
+
+namespace {
+
+constexpr KytResult NullDeviceId = -10;
+
+template <typename Record, typename ToText>
+void appendLogged(KytList<Record>& list, const std::vector<Record>& records, ToText toText)
+{
+    KYT_LOG(Log::DEBUG, LogTags::KytDeviceManager, "Device List:");
+    for (const auto& record : records) {
+        KYT_LOG(Log::DEBUG, LogTags::KytDeviceManager, "%s", toText(record).c_str());
+        list.pushBack(record);
+    }
+}
+
+std::string deviceOnlyText(const KytDevice& device)
+{
+    return deviceToString(device);
+}
+
+}  // namespace
+
+// Each frame checks its id before the manager is reached, so a rejected call never scans.
+#define KYT_REQUIRE_DEVICE_ID(deviceId, text)                                       \
+    do {                                                                           \
+        if ((deviceId) == nullptr) {                                               \
+            KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, text);                  \
+            return NullDeviceId;                                                   \
+        }                                                                          \
+    } while (false)
+
+void KytDeviceManager::getVideoSourceDeviceList(KytList<KytVideoSourceDevice>& list)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    appendLogged(list, DeviceManager::instance().getVideoSourceDeviceList(),
+                 [](const KytVideoSourceDevice& record) { return videoDeviceToString(record); });
+}
+
+void KytDeviceManager::getAudioSourceDeviceList(KytList<KytAudioSourceDevice>& list)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    appendLogged(list, DeviceManager::instance().getAudioSourceDeviceList(),
+                 [](const KytAudioSourceDevice& record) { return audioDeviceToString(record); });
+}
+
+void KytDeviceManager::getAudioSinkDeviceList(KytList<KytAudioSinkDevice>& list)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    appendLogged(list, DeviceManager::instance().getAudioSinkDeviceList(), deviceOnlyText);
+}
+
+void KytDeviceManager::getSerialDeviceList(KytList<KytSerialDevice>& list)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    appendLogged(list, DeviceManager::instance().getSerialDeviceList(), deviceOnlyText);
+}
+
+KytResult KytDeviceManager::getVideoSourceDevice(const char* deviceId, KytVideoSourceDevice& device)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id can not be null");
+    return DeviceManager::instance().getVideoSourceDevice(deviceId, device);
+}
+
+KytResult KytDeviceManager::getAudioSourceDevice(const char* deviceId, KytAudioSourceDevice& device)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id can not be null");
+    return DeviceManager::instance().getAudioSourceDevice(deviceId, device);
+}
+
+KytResult KytDeviceManager::getAudioSinkDevice(const char* deviceId, KytAudioSinkDevice& device)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id can not be null");
+    return DeviceManager::instance().getAudioSinkDevice(deviceId, device);
+}
+
+KytResult KytDeviceManager::getSerialDevice(const char* deviceId, KytSerialDevice& device)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id can not be null");
+    return DeviceManager::instance().getSerialDevice(deviceId, device);
+}
+
+KytResult KytDeviceManager::isDeviceAvailable(const char* deviceId, KytDeviceType type, bool& available)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s KytDeviceType: %s", deviceId ? deviceId : "NULL",
+            deviceTypeToString(type));
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
+    const KytResult result = DeviceManager::instance().isDeviceAvailable(type, deviceId, available);
+    KYT_LOG(Log::DEBUG, LogTags::KytDeviceManager, "Result %d available %s", result, available ? "TRUE" : "FALSE");
+    return result;
+}
+
+std::int32_t KytDeviceManager::registerHotplugCallback(KytHotplugCallback callback, void* userData)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    return DeviceManager::instance().registerHotplugCallback(callback, userData);
+}
+
+void KytDeviceManager::deregisterHotplugCallback(std::int32_t id)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "id: %d", id);
+    DeviceManager::instance().deregisterHotplugCallback(id);
+}
+
+std::int32_t KytDeviceManager::registerDefaultAudioDeviceCallback(KytDefaultAudioDeviceCallback callback,
+                                                                  void* userData)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    return DeviceManager::instance().registerDefaultAudioDeviceCallback(callback, userData);
+}
+
+void KytDeviceManager::deregisterDefaultAudioDeviceCallback(std::int32_t id)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "id: %d", id);
+    DeviceManager::instance().deregisterDefaultAudioDeviceCallback(id);
+}
+
+}  // namespace KYTSDK::Device::Manager

@@ -1,0 +1,743 @@
+#include "discovery/WinDeviceManager.h"
+
+#include "core/Base64.h"
+#include "core/DeviceId.h"
+#include "core/DeviceModelTable.h"
+#include "core/LogSite.h"
+#include "core/LogTags.h"
+#include "core/MainLoop.h"
+#include "discovery/DeviceIdText.h"
+#include "discovery/GstHelper.h"
+#include "discovery/MainContextTask.h"
+#include "discovery/PciAudioCaps.h"
+#include "kytsdk/KytAudioFormat.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace KYTSDK {
+
+namespace {
+
+using namespace Device;
+using namespace std::chrono_literals;
+
+constexpr KytResult NotSupported = -2;
+constexpr std::size_t MaximumIdLength = 255;
+
+constexpr char UsbPathPrefix[] = "\\\\?\\usb";
+constexpr char PciPathPrefix[] = "\\\\?\\pci";
+constexpr char DefaultRenderPlaceholder[] = "Default Audio Render Device";
+
+// KM87 shows product id b118 or b123; both variants share the container id of b118.
+constexpr std::uint32_t SecondKm87ProductId = 0xb123;
+constexpr std::uint32_t FirstKm87ProductId = 0xb118;
+
+// A VX29's video and audio open only about 800 ms after the device appears, so its arrival is
+// held back that long; the publisher looks again every 100 ms while arrivals wait.
+constexpr std::uint32_t HeldBackModelId = 11;
+constexpr auto SettlingTime = 800ms;
+constexpr auto PublisherPause = 100ms;
+
+// The maker's serial-port device (VX64): only its ports are listed.
+constexpr std::uint32_t SerialModelVendorId = 0xd7e3;
+constexpr std::uint32_t SerialModelProductId = 0xb10f;
+
+// KSCATEGORY_VIDEO and KSCATEGORY_CAPTURE, as they appear in interface paths.
+constexpr char VideoInterfaceClass[] = "6994ad05-93ef-11d0-a3cc-00a0c9223196";
+constexpr char CaptureInterfaceClass[] = "65e8773d-8f56-11d0-a3b9-00a0c9223196";
+
+constexpr char VideoSourceClass[] = "Video/Source";
+constexpr char SourceVideoClass[] = "Source/Video";
+constexpr char AudioSourceClass[] = "Audio/Source";
+constexpr char AudioSinkClass[] = "Audio/Sink";
+
+bool startsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+template <typename Record>
+bool eraseFirst(std::vector<Record>& list, const std::string& id)
+{
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const Record& record) { return id == record.id.getString(); });
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
+}
+
+template <typename Pending>
+bool holdsPending(const std::vector<Pending>& pending, const std::string& id)
+{
+    return std::any_of(pending.begin(), pending.end(),
+                       [&](const Pending& entry) { return id == entry.record.id.getString(); });
+}
+
+template <typename Pending>
+void eraseFirstPending(std::vector<Pending>& pending, const std::string& id)
+{
+    const auto found = std::find_if(pending.begin(), pending.end(),
+                                    [&](const Pending& entry) { return id == entry.record.id.getString(); });
+    if (found != pending.end())
+        pending.erase(found);
+}
+
+// The first entry whose settling time has passed moves into the list.
+template <typename Pending, typename Record>
+bool publishDue(std::vector<Pending>& pending, std::vector<Record>& list, Platform::Clock::TimePoint now,
+                std::string& id)
+{
+    const auto due = std::find_if(pending.begin(), pending.end(),
+                                  [&](const Pending& entry) { return entry.arrivalTime + SettlingTime <= now; });
+    if (due == pending.end())
+        return false;
+    id = due->record.id.getString();
+    list.push_back(due->record);
+    pending.erase(due);
+    return true;
+}
+
+// The source's key is its strid piece, the sink's the endpoint id inside its path.
+bool keyOf(const KytAudioSourceDevice& record, std::string& key)
+{
+    return getStridPartOfPath(record.path.getString(), key) == 0;
+}
+
+bool keyOf(const KytAudioSinkDevice& record, std::string& key)
+{
+    return extractEndpointId(record.path.getString(), key);
+}
+
+template <typename Record>
+void markDefault(std::vector<Record>& list, const std::string& defaultId)
+{
+    for (auto& record : list) {
+        std::string key;
+        record.isDefault = keyOf(record, key) && equalsIgnoringCase(key, defaultId);
+    }
+}
+
+// Moves the default flag to the records whose key matches; the id of the last one found.
+template <typename Record>
+std::optional<std::string> moveDefault(std::vector<Record>& list, const std::string& endpointId)
+{
+    std::optional<std::string> found;
+    for (auto& record : list) {
+        std::string key;
+        record.isDefault = keyOf(record, key) && equalsIgnoringCase(key, endpointId);
+        if (record.isDefault)
+            found = record.id.getString();
+    }
+    return found;
+}
+
+bool isVideoClass(const std::string& deviceClass)
+{
+    return deviceClass == VideoSourceClass || deviceClass == SourceVideoClass;
+}
+
+KytTransportType videoTransportOf(const std::string& path)
+{
+    if (startsWith(path, UsbPathPrefix))
+        return KYT_TRANSPORT_TYPE_USB;
+    if (startsWith(path, PciPathPrefix))
+        return KYT_TRANSPORT_TYPE_PCI;
+    return KYT_TRANSPORT_TYPE_UNKNOWN;
+}
+
+std::string withCaptureClass(std::string path)
+{
+    const auto at = path.find(VideoInterfaceClass);
+    if (at != std::string::npos)
+        path.replace(at, std::string(VideoInterfaceClass).size(), CaptureInterfaceClass);
+    return path;
+}
+
+}  // namespace
+
+WinDeviceManager::WinDeviceManager(Platform::DiscoveryBackends backends)
+    : m_backends(std::move(backends))
+    , m_sysfs(m_backends.sysfsRoot)
+    , m_paths(m_sysfs)
+    , m_audioInfo(m_endpoints)
+    , m_presenter(m_sysfs, m_endpoints)
+    , m_reader(m_audioInfo, *m_backends.defaultAudio)
+{
+}
+
+WinDeviceManager::~WinDeviceManager()
+{
+    stopDeviceDetector();
+}
+
+// ---- Device parsing and ids
+
+bool WinDeviceManager::parseDevice(const PresentedDevice& device, KytDeviceType type, KytDevice& record)
+{
+    const GstStructure* const properties = device.properties();
+    if (properties == nullptr) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get device property.");
+        return false;
+    }
+    if (!m_reader.isSupportedDevice(device, type)) {
+        KYT_LOG(Log::INFO, LogTags::WinDeviceManager, "Device api is not supported.");
+        return false;
+    }
+    const std::string displayName = record.displayName.getString();
+    if (type == KYT_DEVICE_TYPE_AUDIO_SINK && displayName == DefaultRenderPlaceholder) {
+        KYT_LOG(Log::INFO, LogTags::WinDeviceManager, "Skipping GStreamer default audio render device placeholder.");
+        return false;
+    }
+    record.type = type;
+    std::string path;
+    if (!m_reader.getDevicePath(device, type, path)) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get device path.");
+        return false;
+    }
+    std::string uniqueId;
+    std::string interfacePath;
+    if (!m_reader.getUniqueID(properties, type, displayName, uniqueId, interfacePath))
+        uniqueId = path;
+    if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE)
+        record.transport = videoTransportOf(path);
+    else if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE)
+        record.transport = m_reader.getAudioTransportType(path);
+    record.builtIn = false;
+    m_reader.getDeviceDefault(properties, type, record.isDefault);
+
+    std::uint32_t vendorId = 0, productId = 0, pciVendorId = 0, pciDeviceId = 0, subsystemId = 0;
+    if (record.transport == KYT_TRANSPORT_TYPE_USB && !m_reader.getVIDAndPID(path, type, vendorId, productId)) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get vid and pid");
+        return false;
+    }
+    if (record.transport == KYT_TRANSPORT_TYPE_PCI &&
+        !m_reader.getVenAndDevAndSubsys(path, type, pciVendorId, pciDeviceId, subsystemId)) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get ven and dev and subsys");
+        return false;
+    }
+    if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE && isNotToUseDevice(record))
+        path += "&&" + interfacePath;
+    record.path.setString(path.c_str());
+
+    std::string idText;
+    std::string api;
+    if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE && record.transport == KYT_TRANSPORT_TYPE_PCI) {
+        idText = formatIdText("%u-%u-%u-%s", pciVendorId, pciDeviceId, subsystemId, uniqueId.c_str());
+    } else if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE &&
+               GstHelper::getStructureString(properties, "device.api", api)) {
+        idText = formatIdText("%u-%u-%s-&&%s", vendorId, productId, api.c_str(), uniqueId.c_str());
+    } else if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE) {
+        std::string endpoint;
+        getEndpointPartOfPath(path, endpoint);
+        idText = formatIdText("%u-%u-%s", vendorId, productId, endpoint.c_str());
+    } else {
+        idText = formatIdText("%u-%u-%s", vendorId, productId,
+                              type == KYT_DEVICE_TYPE_AUDIO_SINK ? path.c_str() : uniqueId.c_str());
+    }
+    const std::string id = base64Encode(idText);
+    if (id.size() > MaximumIdLength) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Device ID is too long");
+        return false;
+    }
+    record.id.setString(id.c_str());
+    const std::uint32_t containerProductId = productId == SecondKm87ProductId ? FirstKm87ProductId : productId;
+    record.containerId.setString(
+        base64Encode(formatIdText("%u-%u-%s", vendorId, containerProductId, uniqueId.c_str())).c_str());
+    return true;
+}
+
+KytResult WinDeviceManager::parseVIDAndPID(const std::string& id, std::uint32_t& vendorId, std::uint32_t& productId)
+{
+    return parseVIDAndPIDFromId(id, vendorId, productId);
+}
+
+KytResult WinDeviceManager::parseVenAndDevAndSubsys(const std::string& id, std::uint32_t& vendorId,
+                                                    std::uint32_t& deviceId, std::uint32_t& subsystemId)
+{
+    return parseVenAndDevAndSubsysFromId(id, vendorId, deviceId, subsystemId);
+}
+
+std::shared_ptr<const PresentedDevice> WinDeviceManager::presentDevice(GstDevice* device)
+{
+    return m_presenter.present(device);
+}
+
+void WinDeviceManager::forgetPresentedDevices()
+{
+    m_presenter.forgetAll();
+}
+
+KytResult WinDeviceManager::checkDeviceAvailability(const KytDevice&, KytDeviceType, bool&)
+{
+    KYT_LOG(Log::DEBUG, LogTags::WinDeviceManager, "Not supported.");
+    return NotSupported;
+}
+
+// ---- Audio capabilities and the PCI audio source
+
+void WinDeviceManager::setFixedAudioCapabilities(KytAudioSourceDevice& record)
+{
+    if (!isNotToUseDevice(record))
+        return;
+    // These sources carry the AC-3 bit stream of the input: 6 channels at 48 kHz.
+    KytAudioDeviceCapability capability;
+    capability.format = KYT_AUDIO_FORMAT_AC3;
+    capability.sampleRate = 48000;
+    capability.channels.pushBack(6);
+    record.capabilities.clear();
+    record.capabilities.pushBack(capability);
+}
+
+bool WinDeviceManager::addPCIAudioDevice(AudioSourceList& list, const KytVideoSourceDevice& video,
+                                         const PresentedDevice& device)
+{
+    if (device.properties() == nullptr) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get device property.");
+        return false;
+    }
+    std::string audioCaps;
+    if (!GstHelper::getStructureString(device.properties(), "audio_caps", audioCaps))
+        return false;
+    KytAudioSourceDevice audio;
+    static_cast<KytDevice&>(audio) = video;
+    audio.type = KYT_DEVICE_TYPE_AUDIO_SOURCE;
+    audio.path.setString(withCaptureClass(video.path.getString()).c_str());
+    for (const auto& [rate, channelCounts] : parsePciAudioCaps(audioCaps)) {
+        KytAudioDeviceCapability capability;
+        capability.format = KYT_AUDIO_FORMAT_S16LE;
+        capability.sampleRate = rate;
+        for (const int channels : channelCounts)
+            capability.channels.pushBack(channels);
+        audio.capabilities.pushBack(capability);
+    }
+    list.push_back(audio);
+    return true;
+}
+
+// ---- Default audio endpoints
+
+void WinDeviceManager::markDefaultAudioSourceDevice(AudioSourceList& list)
+{
+    std::string defaultId;
+    if (m_reader.getDefaultCaptureEndpointId(defaultId))
+        markDefault(list, defaultId);
+}
+
+void WinDeviceManager::markDefaultAudioSinkDevice(AudioSinkList& list)
+{
+    std::string defaultId;
+    if (m_reader.getDefaultRenderEndpointId(defaultId))
+        markDefault(list, defaultId);
+}
+
+void WinDeviceManager::onDefaultAudioSourceDeviceChanged(const std::string& endpointId)
+{
+    std::optional<std::string> found;
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        found = moveDefault(m_audioSourceDevices, endpointId);
+    }
+    if (found)
+        onNotifyDefaultAudioDeviceChanged(KYT_DEVICE_TYPE_AUDIO_SOURCE, *found);
+    else
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Default audio source device not found in list: %s",
+                endpointId.c_str());
+}
+
+void WinDeviceManager::onDefaultAudioSinkDeviceChanged(const std::string& endpointId)
+{
+    std::optional<std::string> found;
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        found = moveDefault(m_audioSinkDevices, endpointId);
+    }
+    if (found)
+        onNotifyDefaultAudioDeviceChanged(KYT_DEVICE_TYPE_AUDIO_SINK, *found);
+    else
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Default audio sink device not found in list: %s",
+                endpointId.c_str());
+}
+
+void WinDeviceManager::onDefaultEndpointChanged(Platform::AudioFlow flow, const std::string& endpointId)
+{
+    if (flow == Platform::AudioFlow::Capture)
+        onDefaultAudioSourceDeviceChanged(endpointId);
+    else
+        onDefaultAudioSinkDeviceChanged(endpointId);
+}
+
+// ---- Serial ports
+
+bool WinDeviceManager::scanSerialDevice(SerialList& list)
+{
+    // One port that cannot be read is skipped; the ports after it are still listed.
+    for (const auto& node : m_paths.nodes(Platform::DeviceKind::Serial))
+        appendSerialPort(list, node);
+    return true;
+}
+
+bool WinDeviceManager::appendSerialPort(SerialList& list, const Platform::DeviceNode& node)
+{
+    const auto path = m_paths.pathOf(node);
+    const auto instance = m_paths.instanceOf(node);
+    if (!path || !instance || !startsWith(*path, UsbPathPrefix))
+        return false;
+    std::uint32_t vendorId = 0;
+    std::uint32_t productId = 0;
+    if (!m_reader.getVIDAndPID(*path, KYT_DEVICE_TYPE_SERIAL_PORT, vendorId, productId)) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get vid and pid");
+        return false;
+    }
+    if (vendorId != SerialModelVendorId || productId != SerialModelProductId)
+        return false;
+    // The port's parent is the USB device, whose instance id ends in its serial.
+    const std::string parentInstanceId =
+        formatIdText("USB\\VID_%04X&PID_%04X\\%s", vendorId, productId, instance->c_str());
+    std::string serialNumber;
+    if (!m_reader.getSN(parentInstanceId, KYT_DEVICE_TYPE_SERIAL_PORT, serialNumber)) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get sn");
+        return false;
+    }
+    const std::string id = base64Encode(formatIdText("%u-%u-%s", vendorId, productId, serialNumber.c_str()));
+    if (id.size() > MaximumIdLength) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Device ID is too long");
+        return false;
+    }
+    KytSerialDevice record;
+    record.type = KYT_DEVICE_TYPE_SERIAL_PORT;
+    record.displayName.setString(friendlyNameOf(node).c_str());
+    record.transport = KYT_TRANSPORT_TYPE_USB;
+    record.path.setString(path->c_str());
+    record.id.setString(id.c_str());
+    list.push_back(record);
+    return true;
+}
+
+// "<USB product name> (ttyACM0)", the way Windows names a port "<name> (COM3)".
+std::string WinDeviceManager::friendlyNameOf(const Platform::DeviceNode& node) const
+{
+    for (auto folder = node.deviceFolder; folder != m_sysfs.root() && folder.has_relative_path();
+         folder = folder.parent_path()) {
+        if (const auto product = m_sysfs.readText(folder, "product"))
+            return *product + " (" + node.name + ")";
+    }
+    return node.name;
+}
+
+void WinDeviceManager::onSerialPortChanged(Platform::SerialPortWatcher::Change change,
+                                           const std::string& interfacePath)
+{
+    const std::string path = asciiLower(interfacePath);
+    std::optional<KytSerialDevice> found;
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        const auto matches = [&](const KytSerialDevice& record) { return path == record.path.getString(); };
+        if (change == Platform::SerialPortWatcher::Change::Removed) {
+            const auto last = std::find_if(m_serialDevices.rbegin(), m_serialDevices.rend(), matches);
+            if (last != m_serialDevices.rend())
+                found = *last;
+        }
+        m_serialDevices.clear();
+        scanSerialDevice(m_serialDevices);
+        if (change == Platform::SerialPortWatcher::Change::Arrived) {
+            const auto first = std::find_if(m_serialDevices.begin(), m_serialDevices.end(), matches);
+            if (first != m_serialDevices.end())
+                found = *first;
+        }
+    }
+    if (found)
+        onNotifyDeviceChanges(found->type,
+                              change == Platform::SerialPortWatcher::Change::Arrived ? KYT_DEVICE_EVENT_ARRIVED
+                                                                                      : KYT_DEVICE_EVENT_REMOVED,
+                              found->id.getString());
+}
+
+// ---- Detectors
+
+bool WinDeviceManager::startDeviceDetector()
+{
+    const bool watchingPorts = m_backends.serialPorts->start(
+        [this](Platform::SerialPortWatcher::Change change, const std::string& path) {
+            postToSdkThread([this, change, path] { onSerialPortChanged(change, path); });
+        });
+    if (!watchingPorts) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to register for device notification");
+        return false;
+    }
+    m_running = true;
+    attachBusWatch();
+    try {
+        m_pendingPublisherThread = std::thread([this] { publishPendingArrivals(); });
+    } catch (const std::system_error&) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to start the pending publisher");
+        return false;
+    }
+    const bool watchingDefaults =
+        m_backends.defaultAudio->start([this](Platform::AudioFlow flow, const std::string& endpointId) {
+            postToSdkThread([this, flow, endpointId] { onDefaultEndpointChanged(flow, endpointId); });
+        });
+    if (!watchingDefaults)
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to watch the default audio devices.");
+    return true;
+}
+
+void WinDeviceManager::stopDeviceDetector()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_running = false;
+    }
+    m_pendingCondition.notify_all();
+    if (m_pendingPublisherThread.joinable())
+        m_pendingPublisherThread.join();
+    m_backends.defaultAudio->stop();
+    m_backends.serialPorts->stop();
+    detachBusWatch();
+    // A bus message or a posted task may be running right now on the main-loop thread.
+    drainMainContext(MainLoop::context(), MainLoop::isRunning());
+}
+
+void WinDeviceManager::attachBusWatch()
+{
+    if (m_monitorBus != nullptr)
+        return;
+    m_monitorBus = gst_device_monitor_get_bus(m_deviceMonitor);
+    if (m_monitorBus == nullptr)
+        return;
+    // Attached to the SDK's private context, never the default one that the caller's GUI
+    // thread iterates, so that the watch never runs on the caller's thread.
+    m_busWatch = gst_bus_create_watch(m_monitorBus);
+    g_source_set_callback(m_busWatch, reinterpret_cast<GSourceFunc>(reinterpret_cast<void (*)()>(onDeviceMonitorMessage)),
+                          this, nullptr);
+    g_source_attach(m_busWatch, MainLoop::context());
+}
+
+void WinDeviceManager::detachBusWatch()
+{
+    if (m_busWatch != nullptr) {
+        g_source_destroy(m_busWatch);
+        g_source_unref(m_busWatch);
+        m_busWatch = nullptr;
+    }
+    if (m_monitorBus != nullptr) {
+        gst_object_unref(m_monitorBus);
+        m_monitorBus = nullptr;
+    }
+}
+
+void WinDeviceManager::postToSdkThread(std::function<void()> task)
+{
+    std::weak_ptr<int> alive = m_alive;
+    postToMainContext(MainLoop::context(), [alive, task = std::move(task)] {
+        if (alive.lock())
+            task();
+    });
+}
+
+gboolean WinDeviceManager::onDeviceMonitorMessage(GstBus*, GstMessage* message, gpointer self)
+{
+    auto* const manager = static_cast<WinDeviceManager*>(self);
+    GstDevice* device = nullptr;
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_DEVICE_ADDED) {
+        gst_message_parse_device_added(message, &device);
+        manager->onDeviceAdded(device);
+    } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_DEVICE_REMOVED) {
+        gst_message_parse_device_removed(message, &device);
+        manager->onDeviceRemoved(device);
+    }
+    if (device != nullptr)
+        gst_object_unref(device);
+    return G_SOURCE_CONTINUE;
+}
+
+void WinDeviceManager::onDeviceAdded(GstDevice* gstDevice)
+{
+    const auto device = m_presenter.present(gstDevice);
+    if (!device)
+        return;
+    const std::string deviceClass = device->deviceClass();
+    if (isVideoClass(deviceClass)) {
+        KytVideoSourceDevice record;
+        if (onGetVideoSourceDevice(*device, record, false))
+            onVideoSourceArrived(record, *device);
+    } else if (deviceClass == AudioSourceClass) {
+        KytAudioSourceDevice record;
+        if (onGetAudioSourceDevice(*device, record, false))
+            onAudioSourceArrived(record);
+    } else if (deviceClass == AudioSinkClass) {
+        KytAudioSinkDevice record;
+        if (onGetAudioSinkDevice(*device, record, false))
+            onAudioSinkArrived(record);
+    }
+}
+
+void WinDeviceManager::onDeviceRemoved(GstDevice* gstDevice)
+{
+    const auto device = m_presenter.presentRemoved(gstDevice);
+    if (!device)
+        return;
+    const std::string deviceClass = device->deviceClass();
+    if (isVideoClass(deviceClass)) {
+        KytVideoSourceDevice record;
+        if (onGetVideoSourceDevice(*device, record, true))
+            onVideoSourceRemoved(record);
+    } else if (deviceClass == AudioSourceClass) {
+        KytAudioSourceDevice record;
+        if (onGetAudioSourceDevice(*device, record, true))
+            onAudioSourceRemoved(record);
+    } else if (deviceClass == AudioSinkClass) {
+        KytAudioSinkDevice record;
+        if (onGetAudioSinkDevice(*device, record, true))
+            onAudioSinkRemoved(record);
+    }
+}
+
+bool WinDeviceManager::isHeldBack(const KytDevice& record)
+{
+    std::uint32_t vendorId = 0;
+    std::uint32_t productId = 0;
+    return record.transport == KYT_TRANSPORT_TYPE_USB &&
+           parseVIDAndPID(record.id.getString(), vendorId, productId) == 0 &&
+           getModelIdByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId) == HeldBackModelId;
+}
+
+// The check for a known or waiting device and the append happen under one hold of the
+// locks, so that a device announced twice by the monitor is listed and announced once.
+void WinDeviceManager::onVideoSourceArrived(const KytVideoSourceDevice& record, const PresentedDevice& device)
+{
+    const std::string id = record.id.getString();
+    bool withAudio = false;
+    {
+        std::lock_guard<std::mutex> lists(m_listMutex);
+        std::lock_guard<std::mutex> pending(m_pendingMutex);
+        if (holdsId(m_videoSourceDevices, id) || holdsPending(m_pendingVideoArrivals, id))
+            return;
+        if (isHeldBack(record)) {
+            m_pendingVideoArrivals.push_back({record, m_backends.clock->now()});
+            m_pendingCondition.notify_all();
+            return;
+        }
+        m_videoSourceDevices.push_back(record);
+        if (record.transport == KYT_TRANSPORT_TYPE_PCI)
+            withAudio = addPCIAudioDevice(m_audioSourceDevices, record, device);
+    }
+    onNotifyDeviceChanges(KYT_DEVICE_TYPE_VIDEO_SOURCE, KYT_DEVICE_EVENT_ARRIVED, id);
+    if (withAudio)
+        onNotifyDeviceChanges(KYT_DEVICE_TYPE_AUDIO_SOURCE, KYT_DEVICE_EVENT_ARRIVED, id);
+}
+
+void WinDeviceManager::onAudioSourceArrived(const KytAudioSourceDevice& record)
+{
+    const std::string id = record.id.getString();
+    {
+        std::lock_guard<std::mutex> lists(m_listMutex);
+        std::lock_guard<std::mutex> pending(m_pendingMutex);
+        if (holdsId(m_audioSourceDevices, id) || holdsPending(m_pendingAudioArrivals, id))
+            return;
+        if (isHeldBack(record)) {
+            m_pendingAudioArrivals.push_back({record, m_backends.clock->now()});
+            m_pendingCondition.notify_all();
+            return;
+        }
+        m_audioSourceDevices.push_back(record);
+    }
+    onNotifyDeviceChanges(KYT_DEVICE_TYPE_AUDIO_SOURCE, KYT_DEVICE_EVENT_ARRIVED, id);
+}
+
+void WinDeviceManager::onAudioSinkArrived(const KytAudioSinkDevice& record)
+{
+    const std::string id = record.id.getString();
+    {
+        std::lock_guard<std::mutex> lists(m_listMutex);
+        if (holdsId(m_audioSinkDevices, id))
+            return;
+        m_audioSinkDevices.push_back(record);
+    }
+    onNotifyDeviceChanges(KYT_DEVICE_TYPE_AUDIO_SINK, KYT_DEVICE_EVENT_ARRIVED, id);
+}
+
+void WinDeviceManager::onVideoSourceRemoved(const KytVideoSourceDevice& record)
+{
+    const std::string id = record.id.getString();
+    bool withAudio = false;
+    {
+        std::lock_guard<std::mutex> lists(m_listMutex);
+        if (!eraseFirst(m_videoSourceDevices, id)) {
+            std::lock_guard<std::mutex> pending(m_pendingMutex);
+            eraseFirstPending(m_pendingVideoArrivals, id);
+            return;
+        }
+        if (record.transport == KYT_TRANSPORT_TYPE_PCI)
+            withAudio = eraseFirst(m_audioSourceDevices, id);
+    }
+    onNotifyDeviceChanges(KYT_DEVICE_TYPE_VIDEO_SOURCE, KYT_DEVICE_EVENT_REMOVED, id);
+    if (withAudio)
+        onNotifyDeviceChanges(KYT_DEVICE_TYPE_AUDIO_SOURCE, KYT_DEVICE_EVENT_REMOVED, id);
+}
+
+void WinDeviceManager::onAudioSourceRemoved(const KytAudioSourceDevice& record)
+{
+    const std::string id = record.id.getString();
+    {
+        std::lock_guard<std::mutex> lists(m_listMutex);
+        if (!eraseFirst(m_audioSourceDevices, id)) {
+            std::lock_guard<std::mutex> pending(m_pendingMutex);
+            eraseFirstPending(m_pendingAudioArrivals, id);
+            return;
+        }
+    }
+    onNotifyDeviceChanges(KYT_DEVICE_TYPE_AUDIO_SOURCE, KYT_DEVICE_EVENT_REMOVED, id);
+}
+
+void WinDeviceManager::onAudioSinkRemoved(const KytAudioSinkDevice& record)
+{
+    const std::string id = record.id.getString();
+    {
+        std::lock_guard<std::mutex> lists(m_listMutex);
+        eraseFirst(m_audioSinkDevices, id);
+    }
+    onNotifyDeviceChanges(KYT_DEVICE_TYPE_AUDIO_SINK, KYT_DEVICE_EVENT_REMOVED, id);
+}
+
+void WinDeviceManager::publishPendingArrivals()
+{
+    while (waitForPendingArrivals()) {
+        KytDeviceType type = KYT_DEVICE_TYPE_UNKNOWN;
+        std::string id;
+        bool moreWaiting = false;
+        if (publishOneDueArrival(type, id, moreWaiting))
+            onNotifyDeviceChanges(type, KYT_DEVICE_EVENT_ARRIVED, id);
+        if (moreWaiting)
+            m_backends.clock->sleepFor(PublisherPause);
+    }
+}
+
+// False once the detector stops.
+bool WinDeviceManager::waitForPendingArrivals()
+{
+    std::unique_lock<std::mutex> lock(m_pendingMutex);
+    m_pendingCondition.wait(lock, [this] {
+        return !m_running || !m_pendingVideoArrivals.empty() || !m_pendingAudioArrivals.empty();
+    });
+    return m_running;
+}
+
+// At most one entry per pass, video before audio.
+bool WinDeviceManager::publishOneDueArrival(KytDeviceType& type, std::string& id, bool& moreWaiting)
+{
+    const TimePoint now = m_backends.clock->now();
+    std::lock_guard<std::mutex> lists(m_listMutex);
+    std::lock_guard<std::mutex> pending(m_pendingMutex);
+    bool published = publishDue(m_pendingVideoArrivals, m_videoSourceDevices, now, id);
+    type = KYT_DEVICE_TYPE_VIDEO_SOURCE;
+    if (!published) {
+        published = publishDue(m_pendingAudioArrivals, m_audioSourceDevices, now, id);
+        type = KYT_DEVICE_TYPE_AUDIO_SOURCE;
+    }
+    moreWaiting = !m_pendingVideoArrivals.empty() || !m_pendingAudioArrivals.empty();
+    return published;
+}
+
+}  // namespace KYTSDK

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Bench.h"
+#include "BenchEvent.h"
+#include "ListenerSet.h"
+#include "Status.h"
+#include "SysfsTree.h"
+
+#include <gst/gst.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+enum class AudioDirection { Input, Output };
+
+// What the bench's devices show to discovery, as the operating system would: a sysfs tree
+// in a private temporary folder, GStreamer devices shaped like those of the v4l2 and
+// PulseAudio providers (published through BenchDeviceProvider), serial-port node events and
+// the sound server's default input and output. Follows plug and unplug; thread-safe.
+// Which functions a device shows comes from its family (see sim/README.md) and can be
+// changed with the state key "functions".
+class BenchDiscovery {
+public:
+    using DeviceListener = ListenerSet<GstDevice*, bool>;
+    using PortListener = ListenerSet<bool, const std::string&>;
+    using DefaultAudioListener = ListenerSet<AudioDirection, const std::string&>;
+
+    explicit BenchDiscovery(Bench& bench);
+    ~BenchDiscovery();
+    BenchDiscovery(const BenchDiscovery&) = delete;
+    BenchDiscovery& operator=(const BenchDiscovery&) = delete;
+
+    std::filesystem::path sysfsRoot() const;
+
+    // The GStreamer devices shown now, in order of plugging; each with a new reference.
+    std::vector<GstDevice*> devices() const;
+    // (device, true) when a device appears, (device, false) when it goes; the device is
+    // valid during the call.
+    DeviceListener& deviceListeners() { return m_deviceListeners; }
+    // (true, "ttyACM0") and (false, "ttyACM0"): a tty node appeared or went.
+    PortListener& portListeners() { return m_portListeners; }
+    // The sound server's name of the new default.
+    DefaultAudioListener& defaultAudioListeners() { return m_defaultAudioListeners; }
+
+    // The sound server's name of the default input or output; nullopt when none is set.
+    std::optional<std::string> defaultAudio(AudioDirection direction) const;
+    // Makes the audio input or output of the plugged device the default and announces it.
+    Status setDefaultAudio(AudioDirection direction, const std::string& serial);
+
+    // The sound server's name of a device's audio input or output ("bench_input.SERIAL").
+    static std::string serverNameOf(AudioDirection direction, const std::string& serial);
+
+private:
+    struct Shown;
+
+    void onBenchEvent(const BenchEvent& event);
+    void show(const BenchDevice& device);
+    void hide(const std::string& serial);
+
+    Bench& m_bench;
+    Bench::SubscriptionId m_subscription = 0;
+    SysfsTree m_tree;
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::unique_ptr<Shown>> m_shown;  // by serial
+    std::vector<std::string> m_order;                        // serials in order of plugging
+    std::map<AudioDirection, std::string> m_defaults;
+    int m_nextPort = 1;
+    int m_nextPciBus = 0x10;
+    int m_nextVideo = 0;
+    int m_nextCard = 0;
+    int m_nextTty = 0;
+
+    DeviceListener m_deviceListeners;
+    PortListener m_portListeners;
+    DefaultAudioListener m_defaultAudioListeners;
+};
+
+}  // namespace Sim

@@ -1,0 +1,170 @@
+#include "SettingsFolder.h"
+#include "shell/CommonSettingManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+CommonSettingManager& store()
+{
+    return *CommonSettingManager::instance();
+}
+
+// What a key reads as, straight from the file.
+QVariant fileValue(const QString& file, const QString& key)
+{
+    return QSettings(file, QSettings::IniFormat).value(key);
+}
+
+// One key of the store: how to read it through the store, what it reads when absent,
+// how to write a value through the store and what that value reads back as.
+struct KeyCase {
+    const char* name;
+    QString fileKey;
+    std::function<QVariant()> get;
+    QVariant absent;
+    std::function<void()> set;
+    QVariant written;
+};
+
+const QString kDevice = QStringLiteral("dmlkX2QzZTMmcGlk-MQ");
+
+QList<KeyCase> keyCases()
+{
+    CommonSettingManager& s = store();
+    const QStringList list{QStringLiteral("1920.1080.60"), QStringLiteral("3840.2160.30")};
+    return {
+        {"SoftwareLanguage", "SoftwareLanguage", [&] { return s.getSoftwareLanguage(); }, 0,
+         [&] { s.setSoftwareLanguage(7); }, 7},
+        {"AgreeUecImprovement", "AgreeUecImprovement", [&] { return s.getAgreeUecImprovement(); }, true,
+         [&] { s.setAgreeUecImprovement(false); }, false},
+        {"FirstExecuteProgram", "FirstExecuteProgram", [&] { return s.getFirstExecuteProgram(); }, true,
+         [&] { s.setFirstExecuteProgram(false); }, false},
+        {"UserUuid", "UserUuid", [&] { return s.getUserUuid(); }, QString(),
+         [&] { s.setUserUuid(QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}")); },
+         QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}")},
+        {"EndofServiceNotice", "EndofServiceNotice", [&] { return s.getEndofServiceNotice(); }, true,
+         [&] { s.setEndofServiceNotice(false); }, false},
+        {"GAV4_UUID", "GAV4_UUID", [&] { return s.getGAV4Uuid(); }, QString(),
+         [&] { s.setGAV4Uuid(QStringLiteral("20260101120000123")); }, QStringLiteral("20260101120000123")},
+        {"GAV4_ONE_DAY", "GAV4_ONE_DAY", [&] { return s.getGAV4OneDay(); }, QStringList(),
+         [&] { s.setGAV4OneDay({QStringLiteral("20260101"), QStringLiteral("AppVersion")}); },
+         QStringList{QStringLiteral("20260101"), QStringLiteral("AppVersion")}},
+        {"debugSerial", "debugSerial", [&] { return s.getDebugSerial(); }, QStringList(),
+         [&] { s.setDebugSerial({kDevice, kDevice}); }, QStringList{kDevice, kDevice}},
+        {"debugMode", kDevice + "debugMode", [&] { return s.getDebugMode(kDevice); }, false,
+         [&] { s.setDebugMode(kDevice, true); }, true},
+        {"closeLinein", kDevice + "closeLinein", [&] { return s.getCloseLinein(kDevice); }, false,
+         [&] { s.setCloseLinein(kDevice, true); }, true},
+        {"_light_effect", kDevice + "_light_effect", [&] { return s.getLightEffect(kDevice); }, QString(),
+         [&] { s.setLightEffect(kDevice, QStringLiteral("{\"mode\":2}")); }, QStringLiteral("{\"mode\":2}")},
+        {"CUSTOM_EDID_LIST", "CUSTOM_EDID_LIST", [&] { return s.getCustomEdidList(); }, QStringList(),
+         [&] { s.setCustomEdidList(list); }, list},
+        {"CUSTOM_EDID_VX48PRO_AUTO", "CUSTOM_EDID_VX48PRO_AUTO", [&] { return s.getCustomEdidVX48ProAuto(); },
+         false, [&] { s.setCustomEdidVX48ProAuto(true); }, true},
+    };
+}
+
+void expectAbsentValues()
+{
+    for (const KeyCase& key : keyCases())
+        QVERIFY2(key.get() == key.absent, key.name);
+    QCOMPARE(store().isTestServer(), false);
+}
+
+}  // namespace
+
+class TestCommonSettingManager : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_folder = std::make_unique<SettingsFolder>(); }
+    void cleanup() { m_folder.reset(); }
+
+    void firstRunWritesExactlyTheFourDefaults()
+    {
+        store().initDefaults();
+        QSettings file(m_folder->settingsFile(), QSettings::IniFormat);
+        QCOMPARE(file.allKeys().size(), 4);
+        QCOMPARE(file.value("SoftwareLanguage"), QVariant(0));
+        QCOMPARE(file.value("AgreeUecImprovement").toBool(), true);
+        QCOMPARE(file.value("FirstExecuteProgram").toBool(), true);
+        QVERIFY(file.contains("UserUuid"));
+        QCOMPARE(file.value("UserUuid").toString(), QString());
+        QCOMPARE(store().getEndofServiceNotice(), true);
+    }
+
+    void existingFileIsLeftAsItIs()
+    {
+        m_folder->writeFile("");
+        store().initDefaults();
+        QCOMPARE(QFileInfo(m_folder->settingsFile()).size(), 0);
+        expectAbsentValues();
+
+        m_folder->writeFile("SoftwareLanguage=3\n");
+        store().initDefaults();
+        QCOMPARE(QSettings(m_folder->settingsFile(), QSettings::IniFormat).allKeys(), QStringList{"SoftwareLanguage"});
+    }
+
+    void missingFileGivesTheAbsentValues() { expectAbsentValues(); }
+
+    void everySetterIsReadBackAtOnce()
+    {
+        for (const KeyCase& key : keyCases()) {
+            key.set();
+            QVERIFY2(key.get() == key.written, key.name);
+            QVERIFY2(fileValue(m_folder->settingsFile(), key.fileKey) == key.written, key.name);
+        }
+    }
+
+    void perDeviceKeysDoNotLeakToOtherDevices()
+    {
+        const QString slashedId = QStringLiteral("a/b");
+        store().setDebugMode(kDevice, true);
+        store().setDebugMode(slashedId, true);
+        QCOMPARE(store().getDebugMode(kDevice), true);
+        QCOMPARE(store().getDebugMode(slashedId), true);
+        QCOMPARE(store().getDebugMode(QStringLiteral("other")), false);
+        QCOMPARE(store().getCloseLinein(kDevice), false);
+        QCOMPARE(store().getLightEffect(kDevice), QString());
+    }
+
+    void testServerIsOnlyReadFromTheFile()
+    {
+        QCOMPARE(store().isTestServer(), false);
+        m_folder->writeFile("isTestServer=true\n");
+        QCOMPARE(store().isTestServer(), true);
+    }
+
+    void garbageValuesGiveQtsConversion()
+    {
+        m_folder->writeFile("SoftwareLanguage=seven\nFirstExecuteProgram=false\nAgreeUecImprovement=0\n"
+                            "GAV4_ONE_DAY=20260101\n\x01\x02garbage line without equals\n[broken\n");
+        QCOMPARE(store().getSoftwareLanguage(), 0);
+        QCOMPARE(store().getFirstExecuteProgram(), false);
+        QCOMPARE(store().getAgreeUecImprovement(), false);
+        QCOMPARE(store().getGAV4OneDay(), QStringList{"20260101"});
+        QCOMPARE(store().getDebugMode(kDevice), false);
+    }
+
+    void unreadableFileGivesTheAbsentValues()
+    {
+        // A folder where the file should be cannot be read, not even by root.
+        QVERIFY(QDir().mkpath(m_folder->settingsFile()));
+        store().initDefaults();
+        expectAbsentValues();
+        store().setSoftwareLanguage(4);
+        QCOMPARE(store().getSoftwareLanguage(), 0);
+    }
+
+private:
+    std::unique_ptr<SettingsFolder> m_folder;
+};
+
+QTEST_MAIN(TestCommonSettingManager)
+#include "test_common_setting_manager.moc"
