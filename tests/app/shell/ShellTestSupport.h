@@ -30,7 +30,7 @@ inline QStringList styleSheetImages(const QWidget* root)
     for (const QWidget* widget : widgets) {
         auto matches = url.globalMatch(widget->styleSheet());
         while (matches.hasNext())
-            images << matches.next().captured(1);
+            images << matches.next().captured(1).remove(QLatin1Char('"'));
     }
     return images;
 }
