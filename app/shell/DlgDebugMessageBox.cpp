@@ -1,0 +1,17 @@
+#include "shell/DlgDebugMessageBox.h"
+
+#include "ui_DlgDebugMessageBox.h"
+
+#include "shell/DialogStyle.h"
+#include "shell/UiText.h"
+
+DlgDebugMessageBox::DlgDebugMessageBox(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::DlgDebugMessageBox>())
+{
+    DialogStyle::makeFrameless(this);
+    m_ui->setupUi(this);
+    setWindowTitle(uiText(this, "LAB_INFO"));
+}
+
+DlgDebugMessageBox::~DlgDebugMessageBox() = default;

@@ -1,0 +1,15 @@
+#include "shell/DlgHdmiInfo.h"
+
+#include "ui_DlgHdmiInfo.h"
+
+#include "shell/DialogStyle.h"
+
+DlgHdmiInfo::DlgHdmiInfo(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::DlgHdmiInfo>())
+{
+    DialogStyle::makeFrameless(this);
+    m_ui->setupUi(this);
+}
+
+DlgHdmiInfo::~DlgHdmiInfo() = default;

@@ -1,0 +1,17 @@
+#include "shell/DlgWaitingMessageBox.h"
+
+#include "ui_DlgWaitingMessageBox.h"
+
+#include "shell/DialogStyle.h"
+#include "shell/UiText.h"
+
+DlgWaitingMessageBox::DlgWaitingMessageBox(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::DlgWaitingMessageBox>())
+{
+    DialogStyle::makeFrameless(this);
+    m_ui->setupUi(this);
+    setWindowTitle(uiText(this, "LAB_INFO"));
+}
+
+DlgWaitingMessageBox::~DlgWaitingMessageBox() = default;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/TorvDeviceType.h"
+
+#include <QString>
+
+// The pictures and text placement of one tab; an empty disabled picture means the sheet
+// has no disabled rule. Picture names are resources under ":/images/", spelled exactly.
+struct TabLook {
+    QString normal;
+    QString hover;
+    QString disabled;
+    QString checked;
+    int fontSizePx;
+    int paddingTopPx;
+    bool repeatBackground = true;
+};
+
+// The one column in which the members of the tab-bar family differ.
+TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type);
+TabLook lightingTabLook();
+TabLook performanceTestTabLook();
+TabLook settingsTabLook(bool withUpgradeTip);

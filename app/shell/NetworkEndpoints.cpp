@@ -1,0 +1,28 @@
+#include "shell/NetworkEndpoints.h"
+
+namespace {
+
+NetworkEndpoints& currentEndpoints()
+{
+    static NetworkEndpoints endpoints = NetworkEndpoints::defaults();
+    return endpoints;
+}
+
+} // namespace
+
+NetworkEndpoints NetworkEndpoints::defaults()
+{
+    // The version-service probe host is not the host of the software web service.
+    return {QStringLiteral("https://www.torvane.com"), QStringLiteral("https://version.torvane.com"),
+            QStringLiteral("https://www.wikipedia.org")};
+}
+
+const NetworkEndpoints& NetworkEndpoints::current()
+{
+    return currentEndpoints();
+}
+
+void NetworkEndpoints::setCurrent(const NetworkEndpoints& endpoints)
+{
+    currentEndpoints() = endpoints;
+}
