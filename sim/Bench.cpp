@@ -50,7 +50,7 @@ BenchDiscovery& Bench::discovery()
     return *m_discovery;
 }
 
-Status Bench::plug(const DeviceSpec& spec)
+Status Bench::plug(const DeviceDescription& spec)
 {
     if (spec.serial.empty())
         return Status::failure("a device needs a serial");
@@ -69,9 +69,9 @@ Status Bench::plug(const DeviceSpec& spec)
     return Status::success();
 }
 
-Status Bench::plugAll(const std::vector<DeviceSpec>& specs)
+Status Bench::plugAll(const std::vector<DeviceDescription>& specs)
 {
-    for (const DeviceSpec& spec : specs) {
+    for (const DeviceDescription& spec : specs) {
         if (Status status = plug(spec); !status.ok())
             return status;
     }

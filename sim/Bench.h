@@ -4,7 +4,7 @@
 #include "BenchEvent.h"
 #include "CallLog.h"
 #include "CallResult.h"
-#include "DeviceSpec.h"
+#include "DeviceDescription.h"
 #include "FaultPlan.h"
 #include "ModelDefaults.h"
 #include "ProtocolTable.h"
@@ -40,9 +40,9 @@ public:
     Bench& operator=(const Bench&) = delete;
 
     // Fails when a plugged device already has the serial.
-    Status plug(const DeviceSpec& spec);
+    Status plug(const DeviceDescription& spec);
     // Plugs every device in order; stops at the first failure.
-    Status plugAll(const std::vector<DeviceSpec>& specs);
+    Status plugAll(const std::vector<DeviceDescription>& specs);
     // Fails when no plugged device has the serial.
     Status unplug(const std::string& serial);
 

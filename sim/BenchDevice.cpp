@@ -1,12 +1,12 @@
 #include "BenchDevice.h"
 
-#include "DeviceSpec.h"
+#include "DeviceDescription.h"
 
 namespace Sim {
 
 namespace {
 
-std::vector<std::uint16_t> productIdsOf(const DeviceSpec& spec)
+std::vector<std::uint16_t> productIdsOf(const DeviceDescription& spec)
 {
     if (!spec.usbProductIds.empty() || spec.model.usbProductIdSets.empty())
         return spec.usbProductIds;
@@ -15,7 +15,7 @@ std::vector<std::uint16_t> productIdsOf(const DeviceSpec& spec)
 
 }  // namespace
 
-BenchDevice::BenchDevice(const DeviceSpec& spec, nlohmann::json state)
+BenchDevice::BenchDevice(const DeviceDescription& spec, nlohmann::json state)
     : m_model(spec.model)
     , m_serial(spec.serial)
     , m_displayName(spec.displayName.empty() ? spec.model.displayName : spec.displayName)

@@ -14,7 +14,7 @@
 
 namespace Sim {
 
-struct DeviceSpec;
+struct DeviceDescription;
 
 // One virtual device: its model, identity and state. The state is free-form JSON
 // that each family's protocol side reads and changes. Thread-safe.
@@ -23,7 +23,7 @@ public:
     using Duration = KYTSDK::Platform::Clock::Duration;
 
     // state: the whole starting state, the model's defaults included.
-    BenchDevice(const DeviceSpec& spec, nlohmann::json state);
+    BenchDevice(const DeviceDescription& spec, nlohmann::json state);
 
     const ModelInfo& model() const { return m_model; }
     const std::string& serial() const { return m_serial; }

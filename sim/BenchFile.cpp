@@ -163,7 +163,7 @@ Status readState(const json& entry, json& state)
     return Status::success();
 }
 
-Status readDevice(const json& entry, DeviceSpec& spec)
+Status readDevice(const json& entry, DeviceDescription& spec)
 {
     if (!entry.is_object())
         return Status::failure("must be an object");
@@ -197,7 +197,7 @@ Status parseJson(const std::string& text, json& document)
     return Status::success();
 }
 
-Status readDevices(const json& document, std::vector<DeviceSpec>& devices)
+Status readDevices(const json& document, std::vector<DeviceDescription>& devices)
 {
     if (!document.is_object())
         return Status::failure("the top level must be an object");
@@ -211,7 +211,7 @@ Status readDevices(const json& document, std::vector<DeviceSpec>& devices)
     const json& entries = document.at("devices");
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const std::string where = "devices[" + std::to_string(index) + "]: ";
-        DeviceSpec spec;
+        DeviceDescription spec;
         if (Status status = readDevice(entries.at(index), spec); !status.ok())
             return Status::failure(where + status.message());
         const auto [earlier, isNew] = indexBySerial.emplace(spec.serial, index);
@@ -241,7 +241,7 @@ Status readText(const std::string& path, std::string& text)
 
 }  // namespace
 
-BenchFile::BenchFile(Status status, std::vector<DeviceSpec> devices)
+BenchFile::BenchFile(Status status, std::vector<DeviceDescription> devices)
     : m_status(std::move(status))
     , m_devices(std::move(devices))
 {
@@ -258,7 +258,7 @@ BenchFile BenchFile::read(const std::string& path)
 BenchFile BenchFile::parse(const std::string& text, const std::string& sourceName)
 {
     json document;
-    std::vector<DeviceSpec> devices;
+    std::vector<DeviceDescription> devices;
     Status status = parseJson(text, document);
     if (status.ok())
         status = readDevices(document, devices);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceSpec.h"
+#include "DeviceDescription.h"
 #include "Status.h"
 
 #include <string>
@@ -24,13 +24,13 @@ public:
     // On failure the message starts with the file's name and says what is wrong.
     const Status& status() const { return m_status; }
     // Empty on failure.
-    const std::vector<DeviceSpec>& devices() const { return m_devices; }
+    const std::vector<DeviceDescription>& devices() const { return m_devices; }
 
 private:
-    BenchFile(Status status, std::vector<DeviceSpec> devices);
+    BenchFile(Status status, std::vector<DeviceDescription> devices);
 
     Status m_status;
-    std::vector<DeviceSpec> m_devices;
+    std::vector<DeviceDescription> m_devices;
 };
 
 }  // namespace Sim

@@ -48,9 +48,9 @@ void onHotplug(KYTSDK::Device::KytDeviceType, KYTSDK::Device::KytDeviceEvent eve
     }
 }
 
-Sim::DeviceSpec specOf(const char* model, const std::string& serial)
+Sim::DeviceDescription specOf(const char* model, const std::string& serial)
 {
-    Sim::DeviceSpec spec;
+    Sim::DeviceDescription spec;
     spec.model = *Sim::ModelCatalog::findByName(model);
     spec.serial = serial;
     return spec;

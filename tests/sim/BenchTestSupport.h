@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/DeviceSpec.h"
+#include "sim/DeviceDescription.h"
 #include "sim/ModelCatalog.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 namespace SimTest {
 
 // A device of a catalogue model with only its serial set.
-inline Sim::DeviceSpec deviceOf(const std::string& modelName, const std::string& serial)
+inline Sim::DeviceDescription deviceOf(const std::string& modelName, const std::string& serial)
 {
-    Sim::DeviceSpec spec;
+    Sim::DeviceDescription spec;
     const Sim::ModelInfo* model = Sim::ModelCatalog::findByName(modelName);
     EXPECT_NE(model, nullptr) << modelName;
     if (model)

@@ -122,7 +122,7 @@ TEST(BenchDefaults, UnsetStateTakesTheFamilyThenTheModelDefaults)
     Sim::VirtualClock clock;
     Sim::Bench bench(clock, defaults);
 
-    Sim::DeviceSpec spec = deviceOf("VX48G2", "A");
+    Sim::DeviceDescription spec = deviceOf("VX48G2", "A");
     spec.state = {{"volumes", {{"hdmi", 20}}}, {"lighting", {{"pattern", 2}}}};
     ASSERT_TRUE(bench.plug(spec).ok());
     ASSERT_TRUE(bench.plug(deviceOf("VX19", "B")).ok());
@@ -140,7 +140,7 @@ TEST(BenchDefaults, UnsetStateTakesTheFamilyThenTheModelDefaults)
 TEST_F(BenchTest, DeviceIdentityComesFromItsModelUnlessTheSpecSaysOtherwise)
 {
     ASSERT_TRUE(m_bench.plug(deviceOf("VX92", "A")).ok());
-    Sim::DeviceSpec camera = deviceOf("KM87", "B");
+    Sim::DeviceDescription camera = deviceOf("KM87", "B");
     camera.usbProductIds = {0xb123};
     camera.displayName = "Desk camera";
     ASSERT_TRUE(m_bench.plug(camera).ok());
@@ -215,7 +215,7 @@ TEST_F(BenchTest, AnUnpluggedDeviceIsGoneEvenWhenItsSerialComesBack)
 TEST_F(BenchTest, EveryCallWaitsTheDeviceLatencyOnTheClock)
 {
     addEchoHandler(Sim::Family::Realtek);
-    Sim::DeviceSpec spec = deviceOf("VX48G2", "R");
+    Sim::DeviceDescription spec = deviceOf("VX48G2", "R");
     spec.latency = 7ms;
     ASSERT_TRUE(m_bench.plug(spec).ok());
     ASSERT_TRUE(m_bench.plug(deviceOf("VX19", "Q")).ok());
@@ -239,7 +239,7 @@ protected:
         m_bench.protocols().add(Sim::Family::Realtek, "echo", [](const Sim::CallRequest& request) {
             return Sim::CallResult{Sim::CallStatus::Ok, request.data};
         });
-        Sim::DeviceSpec spec = deviceOf("VX48G2", "R");
+        Sim::DeviceDescription spec = deviceOf("VX48G2", "R");
         spec.latency = 50ms;
         ASSERT_TRUE(m_bench.plug(spec).ok());
     }

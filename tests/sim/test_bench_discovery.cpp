@@ -92,7 +92,7 @@ TEST_F(BenchDiscoveryTest, UsbDeviceShowsSysfsFactsAndProviderShapedDevices)
 TEST_F(BenchDiscoveryTest, PciCardCarriesAudioCapsAndFunctionsCanBeChanged)
 {
     ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("VX18", "VX1800C3")).ok());
-    Sim::DeviceSpec port = SimTest::deviceOf("KM65", "KM6500B1");
+    Sim::DeviceDescription port = SimTest::deviceOf("KM65", "KM6500B1");
     port.state = {{"functions", {{"videoSource", false}, {"audioSource", false}, {"serialPort", true}}}};
     std::vector<std::pair<bool, std::string>> ports;
     m_bench.discovery().portListeners().add(

@@ -107,7 +107,7 @@ TEST_F(BenchFileTest, ReadsEveryField)
     ]})"));
     ASSERT_TRUE(file.status().ok()) << file.status().message();
     ASSERT_EQ(file.devices().size(), 2u);
-    const Sim::DeviceSpec& camera = file.devices()[0];
+    const Sim::DeviceDescription& camera = file.devices()[0];
     EXPECT_EQ(camera.model.name, "KM87");
     EXPECT_EQ(camera.serial, "K1");
     EXPECT_EQ(camera.usbProductIds, (std::vector<std::uint16_t>{0xb123}));
@@ -127,7 +127,7 @@ TEST(DemoBench, LoadsCleanlyWithOneDeviceOfEachFamily)
     ASSERT_TRUE(file.status().ok()) << file.status().message();
 
     std::multiset<Sim::Family> families;
-    for (const Sim::DeviceSpec& spec : file.devices())
+    for (const Sim::DeviceDescription& spec : file.devices())
         families.insert(spec.model.family);
     std::set<Sim::Family> everyFamily;
     for (const Sim::ModelInfo& model : Sim::ModelCatalog::all())

@@ -19,7 +19,7 @@ class CameraControlProtocolTest : public ::testing::Test {
 protected:
     CameraControlProtocolTest()
     {
-        Sim::DeviceSpec spec = SimTest::deviceOf("KM89", "K1");
+        Sim::DeviceDescription spec = SimTest::deviceOf("KM89", "K1");
         spec.state = {{"controls", {{"zoom", {{"capabilities", 0}}}, {"pan", nullptr}}}};
         EXPECT_TRUE(m_bench.plug(spec).ok());
     }

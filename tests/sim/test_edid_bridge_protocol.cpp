@@ -25,7 +25,7 @@ class EdidBridgeProtocolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Sim::DeviceSpec spec = SimTest::deviceOf("VX48", "Z1");
+        Sim::DeviceDescription spec = SimTest::deviceOf("VX48", "Z1");
         Bytes edid(256, 0);
         for (std::size_t index = 0; index < edid.size(); ++index)
             edid[index] = static_cast<std::uint8_t>(255 - index);

@@ -122,7 +122,7 @@ TEST(BenchFaults, EachFaultKindReachesTheSeamAsTheDeviceWouldShowIt)
         });
         std::vector<Sim::BenchEvent::Kind> events;
         bench.subscribe([&](const Sim::BenchEvent& event) { events.push_back(event.kind); });
-        Sim::DeviceSpec spec = deviceOf("VX92", "V");
+        Sim::DeviceDescription spec = deviceOf("VX92", "V");
         spec.latency = 5ms;
         ASSERT_TRUE(bench.plug(spec).ok());
         auto device = bench.device("V");

@@ -35,7 +35,7 @@ class PcieProtocolTest : public ::testing::Test {
 protected:
     PcieProtocolTest()
     {
-        Sim::DeviceSpec spec = SimTest::deviceOf("VX16D", "Twin01");
+        Sim::DeviceDescription spec = SimTest::deviceOf("VX16D", "Twin01");
         spec.state = {{"edid", {{"image", std::string(256 * 2, '0')}}}};
         EXPECT_TRUE(m_bench.plug(spec).ok());
         m_card = m_bench.device("Twin01");

@@ -31,7 +31,7 @@ protected:
     {
         ASSERT_TRUE(m_bench->plug(SimTest::deviceOf("VX92", "Box-A")).ok());
         ASSERT_TRUE(m_bench->plug(SimTest::deviceOf("VX92", "Box-B")).ok());
-        Sim::DeviceSpec probe = SimTest::deviceOf("KM63", "Probe");
+        Sim::DeviceDescription probe = SimTest::deviceOf("KM63", "Probe");
         probe.state = {{"hidInterfaces", {{{"productId", "0abc"}, {"interface", 2}}}}};
         ASSERT_TRUE(m_bench->plug(probe).ok());
         m_bench->protocols().add(Sim::Family::Webcam, HidInterface::kFeatureGet, [](const Sim::CallRequest&) {

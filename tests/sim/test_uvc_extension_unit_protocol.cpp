@@ -21,7 +21,7 @@ class UvcExtensionUnitProtocolTest : public ::testing::Test {
 protected:
     UvcExtensionUnitProtocolTest()
     {
-        Sim::DeviceSpec spec = SimTest::deviceOf("VX27", "X1");
+        Sim::DeviceDescription spec = SimTest::deviceOf("VX27", "X1");
         spec.state = {{"extensionUnit",
                        {{"blocks", json::array({{{"unit", 4}, {"selector", 11}, {"data", {1, 2, 3, 4}}},
                                                 {{"unit", 4}, {"selector", 12}, {"data", {9, 9, 9, 9}}, {"length", 2}},
@@ -94,7 +94,7 @@ TEST(UvcExtensionUnitProtocol, UnitsCarryTheModelsGuidUnlessTheyNameTheirOwn)
 {
     Sim::VirtualClock clock;
     Sim::Bench bench(clock);
-    Sim::DeviceSpec vx27 = SimTest::deviceOf("VX27", "X1");
+    Sim::DeviceDescription vx27 = SimTest::deviceOf("VX27", "X1");
     vx27.state = {{"extensionUnit",
                    {{"units", json::array({{{"id", 3}, {"guid", "{D09EE423-7811-314F-AE52-D2FB8A8D3B48}"}},
                                            {{"id", 6}},

@@ -17,7 +17,7 @@ class Vx64ProProtocolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Sim::DeviceSpec spec = SimTest::deviceOf("VX64PRO", "P1");
+        Sim::DeviceDescription spec = SimTest::deviceOf("VX64PRO", "P1");
         spec.state = {{"registers", {{"611c", 0xFE}, {"b0", 0x07}}},
                       {"memory", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
                       {"reportIds", {0, 1}},

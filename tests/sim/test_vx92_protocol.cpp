@@ -23,7 +23,7 @@ class Vx92ProtocolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Sim::DeviceSpec spec = SimTest::deviceOf("VX92", "V1");
+        Sim::DeviceDescription spec = SimTest::deviceOf("VX92", "V1");
         Bytes edid(256, 0);
         for (std::size_t index = 0; index < edid.size(); ++index)
             edid[index] = static_cast<std::uint8_t>(index);

@@ -34,7 +34,7 @@ public:
     std::shared_ptr<Sim::BenchDevice> plug(const std::string& modelName, const std::string& serial,
                                            nlohmann::json state = nlohmann::json::object())
     {
-        Sim::DeviceSpec spec;
+        Sim::DeviceDescription spec;
         const Sim::ModelInfo* model = Sim::ModelCatalog::findByName(modelName);
         EXPECT_NE(model, nullptr) << modelName;
         if (model)

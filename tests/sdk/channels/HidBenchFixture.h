@@ -23,7 +23,7 @@ class HidBenchFixture : public ::testing::Test {
 protected:
     void plug(const std::string& modelName, const std::string& serial, nlohmann::json state = nlohmann::json::object())
     {
-        Sim::DeviceSpec spec;
+        Sim::DeviceDescription spec;
         const Sim::ModelInfo* model = Sim::ModelCatalog::findByName(modelName);
         ASSERT_NE(model, nullptr) << modelName;
         spec.model = *model;

@@ -66,7 +66,7 @@ void DiscoveryBenchTest::TearDown()
 
 void DiscoveryBenchTest::plug(const std::string& model, const std::string& serial, nlohmann::json state)
 {
-    Sim::DeviceSpec spec;
+    Sim::DeviceDescription spec;
     const Sim::ModelInfo* info = Sim::ModelCatalog::findByName(model);
     ASSERT_NE(info, nullptr) << model;
     spec.model = *info;

@@ -75,7 +75,7 @@ protected:
     // Plugs the card with the state overrides and installs the bench for the SDK.
     void plug(const std::string& modelName, const nlohmann::json& state = nlohmann::json::object())
     {
-        Sim::DeviceSpec spec;
+        Sim::DeviceDescription spec;
         spec.model = *Sim::ModelCatalog::findByName(modelName);
         spec.serial = kSerial;
         spec.state = state;

@@ -35,7 +35,7 @@ void RealtekBench::TearDown()
 KYTSDK::Device::KytVideoSourceDevice RealtekBench::plug(const std::string& modelName, const std::string& serial,
                                                         const nlohmann::json& state)
 {
-    Sim::DeviceSpec spec;
+    Sim::DeviceDescription spec;
     const Sim::ModelInfo* model = Sim::ModelCatalog::findByName(modelName);
     EXPECT_NE(model, nullptr) << modelName;
     if (model != nullptr)

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     KYTSDK::buildDeviceModelTable();
     Sim::VirtualClock clock;
     auto bench = std::make_shared<Sim::Bench>(clock);
-    Sim::DeviceSpec spec;
+    Sim::DeviceDescription spec;
     spec.model = *Sim::ModelCatalog::findByName("VX48Pro");
     spec.serial = "C1";
     if (!bench->plug(spec).ok())

@@ -12,7 +12,7 @@
 namespace Sim {
 
 // What a bench needs to plug one virtual device: read from a bench file or built in code.
-struct DeviceSpec {
+struct DeviceDescription {
     ModelInfo model;
     std::string serial;
     // One of the model's product-id sets; empty takes the model's first.
