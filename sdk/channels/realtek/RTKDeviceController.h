@@ -180,6 +180,8 @@ private:
     // The table of the current HDMI version, 256 or 384 bytes; -13 when it cannot be read.
     KytResult readEDIDImage(const char* function, std::vector<std::uint8_t>& image);
     KytResult writeEDIDImage(const char* function, const std::vector<std::uint8_t>& image);
+    KytResult checkEDIDBuffer(const char* function, const std::uint8_t* buffer, std::uint64_t length,
+                              std::uint64_t& size);
 
     const std::shared_ptr<RTKChipSession> m_session;
     std::unique_ptr<Platform::NamedMutex> m_namedLock;

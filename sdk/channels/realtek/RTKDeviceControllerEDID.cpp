@@ -143,19 +143,28 @@ KytResult RTKDeviceController::writeEDIDImage(const char* function, const std::v
     return ResultCode::Success;
 }
 
-KytResult RTKDeviceController::exportEDID(std::uint8_t* buffer, std::uint64_t length)
+// Export and import take exactly the device's EDID size, 256 or 384 bytes.
+KytResult RTKDeviceController::checkEDIDBuffer(const char* function, const std::uint8_t* buffer,
+                                               std::uint64_t length, std::uint64_t& size)
 {
     if (buffer == nullptr) {
-        warn(__func__, "Buffer is nullptr");
+        warn(function, "Buffer is nullptr");
         return ResultCode::BadArgument;
     }
-    std::uint64_t size = 0;
     if (const KytResult sized = getEDIDSize(size); sized != ResultCode::Success)
         return sized;
     if (length != size) {
-        warn(__func__, "Buffer size is not enough");
+        warn(function, "Buffer size is not enough");
         return ResultCode::BadArgument;
     }
+    return ResultCode::Success;
+}
+
+KytResult RTKDeviceController::exportEDID(std::uint8_t* buffer, std::uint64_t length)
+{
+    std::uint64_t size = 0;
+    if (const KytResult checked = checkEDIDBuffer(__func__, buffer, length, size); checked != ResultCode::Success)
+        return checked;
     if (readEDIDTable(buffer, static_cast<std::uint16_t>(size)) != ResultCode::Success) {
         warn(__func__, "Failed to get EDID");
         return ResultCode::TransferFailed;
@@ -165,17 +174,9 @@ KytResult RTKDeviceController::exportEDID(std::uint8_t* buffer, std::uint64_t le
 
 KytResult RTKDeviceController::importEDID(std::uint8_t* image, std::uint64_t length)
 {
-    if (image == nullptr) {
-        warn(__func__, "Buffer is nullptr");
-        return ResultCode::BadArgument;
-    }
     std::uint64_t size = 0;
-    if (const KytResult sized = getEDIDSize(size); sized != ResultCode::Success)
-        return sized;
-    if (length != size) {
-        warn(__func__, "Buffer size is not enough");
-        return ResultCode::BadArgument;
-    }
+    if (const KytResult checked = checkEDIDBuffer(__func__, image, length, size); checked != ResultCode::Success)
+        return checked;
     // The image comes from a user's file and the device presents it to every source: a
     // damaged one never reaches the flash.
     const std::vector<std::uint8_t> checked(image, image + size);
