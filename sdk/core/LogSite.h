@@ -24,3 +24,11 @@ void logMessage(std::int32_t level, const char* tag, const char* function, std::
         if (::KYTSDK::logEnabled(level))                                               \
             ::KYTSDK::logMessage((level), (tag), __func__, __LINE__, __VA_ARGS__);     \
     } while (false)
+
+// The same for a site that logs in the name of another function, such as a shared frame that
+// reports under the name of the operation it serves.
+#define KYT_LOG_AS(level, tag, function, ...)                                          \
+    do {                                                                               \
+        if (::KYTSDK::logEnabled(level))                                               \
+            ::KYTSDK::logMessage((level), (tag), (function), __LINE__, __VA_ARGS__);   \
+    } while (false)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace KYTSDK {
+
+// One extension-unit selector's block, exactly as long as the device reported it. Setters edit
+// bytes in place and write the whole block back, so bytes other settings own go back unchanged.
+class ExtensionBlock {
+public:
+    ExtensionBlock() = default;
+    ExtensionBlock(std::uint32_t selector, std::vector<std::uint8_t> bytes);
+
+    std::uint32_t selector() const { return m_selector; }
+    std::size_t size() const { return m_bytes.size(); }
+    // True when byte `index` lies inside the block.
+    bool reaches(std::size_t index) const { return index < m_bytes.size(); }
+
+    std::uint8_t operator[](std::size_t index) const { return m_bytes.at(index); }
+    std::uint8_t& operator[](std::size_t index) { return m_bytes.at(index); }
+    // Bit `bit` (0 the least significant) of byte `index`.
+    bool bit(std::size_t index, unsigned bit) const;
+    void setBit(std::size_t index, unsigned bit, bool value);
+
+    const std::uint8_t* data() const { return m_bytes.data(); }
+    std::uint8_t* data() { return m_bytes.data(); }
+
+private:
+    std::uint32_t m_selector = 0;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+}  // namespace KYTSDK

@@ -1,0 +1,444 @@
+#include "controller/KYTDeviceControllerImpl.h"
+
+#include "channels/ResultCode.h"
+#include "channels/WinXUControl.h"
+#include "channels/pcie/VX18or16DDeviceController.h"
+#include "channels/realtek/RTKDeviceController.h"
+#include "channels/vx64/VX64DeviceController.h"
+#include "channels/vx64/VX64ProDeviceController.h"
+#include "channels/vx92/VX92DeviceController.h"
+#include "core/Base64.h"
+#include "core/DeviceId.h"
+#include "core/DeviceModelTable.h"
+#include "core/LogSite.h"
+#include "core/LogTags.h"
+#include "platform/XuTransportSelection.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+#include <system_error>
+
+namespace KYTSDK {
+
+namespace {
+
+constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+
+constexpr std::uint32_t kVolumeSelector = 13;
+constexpr std::uint32_t kModelVX64 = 5;
+constexpr std::uint32_t kModelVX64Pro = 6;
+constexpr std::uint32_t kModelVX48 = 16;
+constexpr std::uint32_t kModelVX92 = 24;
+constexpr std::uint32_t kHidEdidProductA = 0xb101;
+constexpr std::uint32_t kHidEdidProductB = 0xb103;
+
+// The hexadecimal number right after `key` in `text`, read as far as its digits go.
+bool readHexAfter(const std::string& text, const char* key, std::uint32_t& value)
+{
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos)
+        return false;
+    value = static_cast<std::uint32_t>(std::strtoul(text.c_str() + at + std::char_traits<char>::length(key), nullptr, 16));
+    return true;
+}
+
+Device::KytDevice deviceFromPath(const char* path)
+{
+    Device::KytDevice device;
+    if (path == nullptr)
+        return device;
+    const std::string text = path;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    Device::KytTransportType transport = Device::KYT_TRANSPORT_TYPE_UNKNOWN;
+    if (text.find("usb#") != std::string::npos) {
+        if (!readHexAfter(text, "vid_", first) || !readHexAfter(text, "pid_", second))
+            return device;
+        transport = Device::KYT_TRANSPORT_TYPE_USB;
+    } else if (text.find("pci#") != std::string::npos) {
+        if (!readHexAfter(text, "ven_", first) || !readHexAfter(text, "dev_", second))
+            return device;
+        transport = Device::KYT_TRANSPORT_TYPE_PCI;
+    } else {
+        return device;
+    }
+    device.type = Device::KYT_DEVICE_TYPE_VIDEO_SOURCE;
+    device.transport = transport;
+    device.id.setString(base64Encode(std::to_string(first) + "-" + std::to_string(second)).c_str());
+    device.path.setString(path);
+    return device;
+}
+
+// A version text "a.b.c.d" compared with 1.5.11.0; anything else is older.
+bool isAtLeastRestoreVersion(const std::string& version)
+{
+    static const long kMinimum[] = {1, 5, 11, 0};
+    std::istringstream pieces(version);
+    std::string piece;
+    long fields[4] = {};
+    int count = 0;
+    while (std::getline(pieces, piece, '.')) {
+        if (count == 4 || piece.empty() || !std::isdigit(static_cast<unsigned char>(piece.front())))
+            return false;
+        fields[count++] = std::strtol(piece.c_str(), nullptr, 10);
+    }
+    if (count != 4 || version.back() == '.')
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (fields[i] != kMinimum[i])
+            return fields[i] > kMinimum[i];
+    }
+    return true;
+}
+
+// The one text of every block too short for the bytes an operation reads or writes.
+void logShortBlock(const char* function, std::uint32_t selector, std::size_t size, std::size_t needed)
+{
+    KYT_LOG_AS(Log::WARNING, kTag, function, "Extension block is too short. [Selector: %u, Size: %zu, Needed: %zu]",
+               selector, size, needed);
+}
+
+}  // namespace
+
+KYTDeviceControllerImpl::KYTDeviceControllerImpl(const Device::KytDevice& device) : m_device(device) {}
+
+KYTDeviceControllerImpl::KYTDeviceControllerImpl(const char* path) : m_device(deviceFromPath(path)) {}
+
+KYTDeviceControllerImpl::~KYTDeviceControllerImpl()
+{
+    closeDevice();
+}
+
+KYTDeviceControllerImpl::ControllerLock KYTDeviceControllerImpl::lockController() const
+{
+    return ControllerLock(m_controllerLock);
+}
+
+KytResult KYTDeviceControllerImpl::openDevice()
+{
+    const ControllerLock lock = lockController();
+    if (isOpen()) {
+        KYT_LOG(Log::WARNING, kTag, "KYTDevice is already opend");
+        closeDevice();
+        return -23;
+    }
+    KytResult result = ResultCode::NotSupported;
+    switch (m_device.transport) {
+    case Device::KYT_TRANSPORT_TYPE_PCI:
+        result = openPciDevice();
+        break;
+    case Device::KYT_TRANSPORT_TYPE_USB:
+    case Device::KYT_TRANSPORT_TYPE_THUNDERBOLT:
+        result = openUsbDevice();
+        break;
+    default:
+        break;
+    }
+    if (result != ResultCode::Success)
+        closeDevice();
+    return result;
+}
+
+KytResult KYTDeviceControllerImpl::openPciDevice()
+{
+    std::uint32_t vendorId = 0;
+    std::uint32_t deviceId = 0;
+    std::uint32_t subsystemId = 0;
+    const KytResult parsed = parseVenAndDevAndSubsysFromId(m_device.id.getString(), vendorId, deviceId, subsystemId);
+    if (parsed != ResultCode::Success)
+        return parsed;
+    auto record = std::make_unique<DeviceModelRecord>();
+    if (findDeviceModelByPCI(Device::KYT_TRANSPORT_TYPE_PCI, vendorId, deviceId, subsystemId, *record)
+        != ResultCode::Success)
+        return ResultCode::NotSupported;
+    m_model = std::move(record);
+    if (m_device.type != Device::KYT_DEVICE_TYPE_VIDEO_SOURCE)
+        return ResultCode::NotSupported;
+    m_chip = std::make_unique<VX18or16DDeviceController>(model());
+    return openChannel(*m_chip);
+}
+
+KytResult KYTDeviceControllerImpl::openUsbDevice()
+{
+    std::uint32_t vendorId = 0;
+    std::uint32_t productId = 0;
+    const KytResult parsed = parseVIDAndPIDFromId(m_device.id.getString(), vendorId, productId);
+    if (parsed != ResultCode::Success)
+        return parsed;
+    auto record = std::make_unique<DeviceModelRecord>();
+    if (findDeviceModelByUSB(static_cast<std::uint32_t>(m_device.transport), vendorId, productId, *record)
+        != ResultCode::Success)
+        return ResultCode::NotSupported;
+    m_model = std::move(record);
+
+    if (m_device.type == Device::KYT_DEVICE_TYPE_VIDEO_SOURCE) {
+        if (model().hasExtensionUnit) {
+            m_extensionUnit = std::make_unique<WinXUControl>(Platform::currentXuTransport());
+            const KytResult opened = m_extensionUnit->openDevice(m_device);
+            if (opened != ResultCode::Success)
+                return opened;
+        } else if (model().realtekFlag) {
+            m_chip = std::make_unique<RTKDeviceController>(model());
+        } else if (model().modelId == kModelVX64Pro) {
+            m_chip = std::make_unique<Device::Controller::VX64ProDeviceController>(model());
+        }
+    } else if (m_device.type == Device::KYT_DEVICE_TYPE_SERIAL_PORT) {
+        if (model().modelId == kModelVX64)
+            m_chip = std::make_unique<Device::Controller::VX64DeviceController>(model());
+    } else {
+        return ResultCode::NotSupported;
+    }
+    if (m_chip) {
+        const KytResult opened = openChannel(*m_chip);
+        if (opened != ResultCode::Success)
+            return opened;
+    }
+    if (model().modelId == kModelVX92) {
+        m_vx92 = std::make_unique<VX92DeviceController>(model());
+        const KytResult opened = openChannel(*m_vx92);
+        if (opened != ResultCode::Success) {
+            KYT_LOG(Log::WARNING, kTag, "Failed to open hid device");
+            return opened;
+        }
+    }
+    if (model().usbProductId == kHidEdidProductA || model().usbProductId == kHidEdidProductB) {
+        const KytResult opened = openHidEdidController();
+        if (opened != ResultCode::Success)
+            return opened;
+    }
+    return model().volumeWorkerFlag ? startVolumeWorker() : ResultCode::Success;
+}
+
+KytResult KYTDeviceControllerImpl::openChannel(KYTDeviceControllerBase& channel)
+{
+    return channel.openDevice(m_device);
+}
+
+KytResult KYTDeviceControllerImpl::openHidEdidController()
+{
+    std::string serial;
+    const KytResult parsed = parseCheckedThirdFieldFromId(m_device.id.getString(), serial);
+    if (parsed != ResultCode::Success)
+        return parsed;
+    const bool restoreMode = isHIDEDIDRestoreEnabled();
+    m_hidEdid = std::make_unique<EDIDController>();
+    const KytResult opened = m_hidEdid->openDevice(static_cast<std::uint16_t>(model().usbVendorId),
+                                                   static_cast<std::uint16_t>(model().usbProductId), serial,
+                                                   restoreMode);
+    if (opened != ResultCode::Success)
+        KYT_LOG(Log::WARNING, kTag, "Failed to open hid device");
+    return opened;
+}
+
+bool KYTDeviceControllerImpl::isHIDEDIDRestoreEnabled()
+{
+    if (!model().hidEdidFlag)
+        return false;
+    if (model().modelId != kModelVX48)
+        return true;
+    KytString version;
+    getAPVersion(version);
+    return isAtLeastRestoreVersion(version.getString());
+}
+
+KytResult KYTDeviceControllerImpl::startVolumeWorker()
+{
+    std::uint32_t size = 0;
+    KytResult result = m_extensionUnit ? m_extensionUnit->getXUSize(kVolumeSelector, size) : ResultCode::NotOpen;
+    if (result != ResultCode::Success) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to get extension size");
+        return result;
+    }
+    std::vector<std::uint8_t> block(size);
+    result = m_extensionUnit->getXU(kVolumeSelector, block.data(), static_cast<std::int32_t>(size));
+    if (result != ResultCode::Success) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to get volume data");
+        return result;
+    }
+    {
+        const std::lock_guard<std::mutex> volumeLock(m_volumeMutex);
+        m_volumeBlock = std::move(block);
+        m_volumeWritePending = false;
+        m_stopVolumeWorker = false;
+    }
+    try {
+        m_volumeWorker = std::thread(&KYTDeviceControllerImpl::runVolumeWorker, this, static_cast<std::int32_t>(size));
+    } catch (const std::system_error& error) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to start the volume worker. [%s]", error.what());
+        return ResultCode::Failed;
+    }
+    return ResultCode::Success;
+}
+
+// Writes the whole block after every change. A change made just before close is still written:
+// the worker only ends once nothing is pending.
+void KYTDeviceControllerImpl::runVolumeWorker(std::int32_t blockSize)
+{
+    std::unique_lock<std::mutex> lock(m_volumeMutex);
+    for (;;) {
+        m_volumeWake.wait(lock, [this] { return m_stopVolumeWorker || m_volumeWritePending; });
+        if (m_volumeWritePending) {
+            m_volumeWritePending = false;
+            m_extensionUnit->setXU(kVolumeSelector, m_volumeBlock.data(), blockSize);
+        } else {
+            return;
+        }
+    }
+}
+
+void KYTDeviceControllerImpl::stopVolumeWorker()
+{
+    {
+        const std::lock_guard<std::mutex> volumeLock(m_volumeMutex);
+        m_stopVolumeWorker = true;
+    }
+    m_volumeWake.notify_all();
+    if (m_volumeWorker.joinable())
+        m_volumeWorker.join();
+    m_volumeBlock.clear();
+    m_volumeWritePending = false;
+}
+
+void KYTDeviceControllerImpl::closeDevice()
+{
+    const ControllerLock lock = lockController();
+    stopVolumeWorker();
+    if (m_extensionUnit) {
+        m_extensionUnit->close();
+        m_extensionUnit.reset();
+    }
+    if (m_chip) {
+        m_chip->close();
+        m_chip.reset();
+    }
+    m_hidEdid.reset();
+    m_model.reset();
+    if (m_vx92) {
+        m_vx92->close();
+        m_vx92.reset();
+    }
+}
+
+KytResult KYTDeviceControllerImpl::route(const char* function, Flag flag, const ChannelCall& chip,
+                                         const ExtensionCall& extension)
+{
+    const ControllerLock lock = lockController();
+    if (!isOpen()) {
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
+        return ResultCode::NotOpen;
+    }
+    if (!(model().*flag)) {
+        KYT_LOG_AS(Log::DEBUG, kTag, function, "Not supported.");
+        return ResultCode::NotSupported;
+    }
+    if (m_chip && chip)
+        return chip(*m_chip);
+    if (m_extensionUnit && extension)
+        return extension();
+    KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
+    return ResultCode::NotOpen;
+}
+
+KytResult KYTDeviceControllerImpl::routeVX92(const char* function, Flag flag, const ChannelCall& vx92,
+                                             const ExtensionCall& extension)
+{
+    const ControllerLock lock = lockController();
+    if (isOpen() && m_vx92 && vx92 && (model().*flag))
+        return vx92(*m_vx92);
+    return route(function, flag, nullptr, extension);
+}
+
+KytResult KYTDeviceControllerImpl::getExtension(std::uint8_t flag, std::uint32_t selector, ExtensionBlock& block)
+{
+    if (flag == 0) {
+        KYT_LOG(Log::DEBUG, kTag, "Not supported.");
+        return ResultCode::NotSupported;
+    }
+    if (!m_extensionUnit) {
+        KYT_LOG(Log::WARNING, kTag, "Device is not opened.");
+        return ResultCode::NotOpen;
+    }
+    std::uint32_t size = 0;
+    KytResult result = m_extensionUnit->getXUSize(selector, size);
+    if (result != ResultCode::Success) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to get extension size");
+        return result;
+    }
+    std::vector<std::uint8_t> bytes(size);
+    result = m_extensionUnit->getXU(selector, bytes.data(), static_cast<std::int32_t>(size));
+    if (result != ResultCode::Success) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to get extension value.");
+        return result;
+    }
+    block = ExtensionBlock(selector, std::move(bytes));
+    return ResultCode::Success;
+}
+
+KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, std::uint32_t selector,
+                                             std::size_t lastByte, ExtensionBlock& block)
+{
+    const ControllerLock lock = lockController();
+    const KytResult result = getExtension(isOpen() ? model().*flag : 0, selector, block);
+    if (result == ResultCode::NotSupported)
+        return result;
+    if (result != ResultCode::Success) {
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension.");
+        return result;
+    }
+    if (!block.reaches(lastByte)) {
+        logShortBlock(function, selector, block.size(), lastByte + 1);
+        return ResultCode::TransferFailed;
+    }
+    return ResultCode::Success;
+}
+
+KytResult KYTDeviceControllerImpl::writeBlock(const char* function, const ExtensionBlock& block,
+                                              const char* failureText)
+{
+    const ControllerLock lock = lockController();
+    if (!m_extensionUnit) {
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
+        return ResultCode::NotOpen;
+    }
+    const KytResult result =
+        m_extensionUnit->setXU(block.selector(), block.data(), static_cast<std::int32_t>(block.size()));
+    if (result != ResultCode::Success)
+        KYT_LOG_AS(Log::WARNING, kTag, function, "%s", failureText);
+    return result;
+}
+
+KytResult KYTDeviceControllerImpl::readVolumeBlockByte(const char* function, std::size_t index, std::uint8_t& value)
+{
+    const std::lock_guard<std::mutex> volumeLock(m_volumeMutex);
+    if (m_volumeBlock.empty())
+        return ResultCode::NotSupported;
+    if (index >= m_volumeBlock.size()) {
+        logShortBlock(function, kVolumeSelector, m_volumeBlock.size(), index + 1);
+        return ResultCode::TransferFailed;
+    }
+    value = m_volumeBlock[index];
+    return ResultCode::Success;
+}
+
+KytResult KYTDeviceControllerImpl::setVolumeBlockByte(std::size_t index, std::uint8_t value)
+{
+    try {
+        const std::lock_guard<std::mutex> volumeLock(m_volumeMutex);
+        if (m_volumeBlock.empty())
+            return ResultCode::NotSupported;
+        if (index >= m_volumeBlock.size()) {
+            logShortBlock(__func__, kVolumeSelector, m_volumeBlock.size(), index + 1);
+            return ResultCode::TransferFailed;
+        }
+        m_volumeBlock[index] = value;
+        m_volumeWritePending = true;
+    } catch (const std::system_error& error) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to lock the volume block. [%s]", error.what());
+        return ResultCode::Failed;
+    }
+    m_volumeWake.notify_one();
+    return ResultCode::Success;
+}
+
+}  // namespace KYTSDK
