@@ -1,0 +1,13 @@
+#pragma once
+
+#include "kytsdk/KytDeviceStateInfo.h"
+
+#include <QString>
+
+// The two input lines of a device-information page, built from one device-state record: the
+// video format ("3840x2160p / 59.94 Hz(FPS) / 10 bit / HDR") and the audio sampling rate.
+class SignalInfoText {
+public:
+    static QString video(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
+    static QString audio(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
+};
