@@ -250,6 +250,7 @@ private:
     using ChannelCall = std::function<KytResult(KYTDeviceControllerBase&)>;
     using ExtensionCall = std::function<KytResult()>;
     using ControllerLock = std::unique_lock<std::recursive_mutex>;
+    using Gate = std::function<bool(const DeviceModelRecord&)>;
 
     ControllerLock lockController() const;
     bool isOpen() const { return m_model != nullptr; }
@@ -260,6 +261,9 @@ private:
     // extension-unit decode; else -12 ("Device is not opened."). Logs carry the operation's name.
     // Either call may be empty where the operation has no such route. Takes the controller lock.
     KytResult route(const char* function, Flag flag, const ChannelCall& chip, const ExtensionCall& extension);
+    // The same frame for an operation whose support is not one flag (a model id, say).
+    KytResult routeWhere(const char* function, const Gate& supported, const ChannelCall& chip,
+                         const ExtensionCall& extension);
     // The same frame with the VX92 controller in the chip controller's place.
     KytResult routeVX92(const char* function, Flag flag, const ChannelCall& vx92, const ExtensionCall& extension);
 
@@ -272,6 +276,14 @@ private:
     // short-block text, with nothing written.
     KytResult readBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
                         ExtensionBlock& block);
+    // Reads a block straight from the transport, without a gating flag, logging "Failed to get
+    // extension size" or the operation's own read-failure text; a block that does not reach byte
+    // lastByte is -13 after the short-block text.
+    KytResult readBlockDirect(const char* function, std::uint32_t selector, std::size_t lastByte,
+                              const char* readFailureText, ExtensionBlock& block);
+    // The size query and read shared by getExtension and readBlockDirect.
+    KytResult transferBlock(const char* function, std::uint32_t selector, const char* readFailureText,
+                            ExtensionBlock& block);
     // Writes a whole block back with the size it was read with; a failure is logged with the
     // setter's own text and its code returned.
     KytResult writeBlock(const char* function, const ExtensionBlock& block, const char* failureText);
@@ -280,6 +292,12 @@ private:
     // -13 after the short-block text; no block (the model has no volume worker) is -2.
     KytResult readVolumeBlockByte(const char* function, std::size_t index, std::uint8_t& value);
     KytResult setVolumeBlockByte(std::size_t index, std::uint8_t value);
+
+    // Audio and lighting helpers.
+    KytResult readVolume(const char* function, std::size_t index, int& volume);
+    KytResult storeVolume(const char* function, std::size_t index, int volume);
+    KytResult readHeadphoneByte(const char* function, std::uint8_t& byte);
+    KytResult readSettingsLEDByte(const char* function, Flag flag, std::uint8_t& byte);
 
     KytResult openPciDevice();
     KytResult openUsbDevice();
