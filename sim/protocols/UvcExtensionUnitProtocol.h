@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/BenchDevice.h"
+#include "sim/Bytes.h"
 #include "sim/ProtocolTable.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,8 @@ public:
     static void install(ProtocolTable& table);
     // One unit with the model's GUID and no blocks yet; each channel adds its selectors.
     static nlohmann::json familyDefaults();
+    // A block entry for the unit of familyDefaults().
+    static nlohmann::json blockOnDefaultUnit(std::uint8_t selector, const Bytes& data);
 
     // Ids of the device's units whose GUID, in the byte order of the unit's descriptor, is guid:
     // what a host reads from the VideoControl descriptors, without a transfer.
