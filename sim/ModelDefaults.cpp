@@ -2,6 +2,7 @@
 
 #include "ModelCatalog.h"
 #include "protocols/CameraControlProtocol.h"
+#include "protocols/CameraFeatureBlocks.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/PcieProtocol.h"
 #include "protocols/RealtekProtocol.h"
@@ -53,6 +54,7 @@ ModelDefaults buildBuiltIn()
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
+    CameraFeatureBlocks::addDefaults(defaults);
     return defaults;
 }
 
@@ -60,6 +62,18 @@ void mergeInto(nlohmann::json& state, const nlohmann::json& layer)
 {
     if (layer.is_object())
         state.merge_patch(layer);
+}
+
+void appendInto(nlohmann::json& state, const nlohmann::json& layer)
+{
+    if (state.is_object() && layer.is_object()) {
+        for (const auto& [key, value] : layer.items())
+            appendInto(state[key], value);
+    } else if (state.is_array() && layer.is_array()) {
+        state.insert(state.end(), layer.begin(), layer.end());
+    } else {
+        state = layer;
+    }
 }
 
 }  // namespace
@@ -83,6 +97,11 @@ void ModelDefaults::addFamilyDefaults(Family family, const nlohmann::json& state
 void ModelDefaults::setModelDefaults(const ModelInfo& model, nlohmann::json state)
 {
     m_modelDefaults[{model.name, model.modelId}] = std::move(state);
+}
+
+void ModelDefaults::appendModelDefaults(const ModelInfo& model, const nlohmann::json& state)
+{
+    appendInto(m_modelDefaults[{model.name, model.modelId}], state);
 }
 
 nlohmann::json ModelDefaults::stateFor(const ModelInfo& model, const nlohmann::json& overrides) const

@@ -23,6 +23,9 @@ public:
     // Merges state over the family's defaults, for families that several protocol sides serve.
     void addFamilyDefaults(Family family, const nlohmann::json& state);
     void setModelDefaults(const ModelInfo& model, nlohmann::json state);
+    // Merges state over the model's own defaults, where an array on both sides gets the new
+    // entries appended, so that several protocol sides each add their extension-unit blocks.
+    void appendModelDefaults(const ModelInfo& model, const nlohmann::json& state);
 
     // Family defaults, then the model's, then the given overrides.
     nlohmann::json stateFor(const ModelInfo& model, const nlohmann::json& overrides) const;
