@@ -210,7 +210,7 @@ TEST_F(CameraParameterTest, TheNoiseReductionRangeNeedsNoDevice)
 TEST_F(CameraParameterTest, QueriesFromTwoThreadsGetTheirOwnReplies)
 {
     KYTDeviceControllerImpl& controller = m_camera.open(kModel25);
-    constexpr int kRounds = 200;
+    constexpr int kRounds = 5000;
     int wrongLevels = 0;
     int wrongParameters = 0;
     std::thread levels([&] {
