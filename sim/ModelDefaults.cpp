@@ -3,6 +3,7 @@
 #include "ModelCatalog.h"
 #include "protocols/AudioLightingBlocks.h"
 #include "protocols/CameraControlProtocol.h"
+#include "protocols/CameraFeatureBlocks.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/PcieProtocol.h"
 #include "protocols/RealtekProtocol.h"
@@ -57,6 +58,7 @@ ModelDefaults buildBuiltIn()
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
+    CameraFeatureBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
     return defaults;
 }

@@ -92,14 +92,15 @@ bool isAtLeastRestoreVersion(const std::string& version)
     return true;
 }
 
+}  // namespace
+
 // The one text of every block too short for the bytes an operation reads or writes.
-void logShortBlock(const char* function, std::uint32_t selector, std::size_t size, std::size_t needed)
+void KYTDeviceControllerImpl::logShortBlock(const char* function, std::uint32_t selector, std::size_t size,
+                                            std::size_t needed)
 {
     KYT_LOG_AS(Log::WARNING, kTag, function, "Extension block is too short. [Selector: %u, Size: %zu, Needed: %zu]",
                selector, size, needed);
 }
-
-}  // namespace
 
 KYTDeviceControllerImpl::KYTDeviceControllerImpl(const Device::KytDevice& device) : m_device(device) {}
 
@@ -392,7 +393,14 @@ KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, st
                                              std::size_t lastByte, ExtensionBlock& block)
 {
     const ControllerLock lock = lockController();
-    const KytResult result = getExtension(isOpen() ? model().*flag : 0, selector, block);
+    return readGatedBlock(function, isOpen() ? model().*flag : 0, selector, lastByte, block);
+}
+
+KytResult KYTDeviceControllerImpl::readGatedBlock(const char* function, std::uint8_t gate, std::uint32_t selector,
+                                                  std::size_t lastByte, ExtensionBlock& block)
+{
+    const ControllerLock lock = lockController();
+    const KytResult result = getExtension(gate, selector, block);
     if (result == ResultCode::NotSupported)
         return result;
     if (result != ResultCode::Success) {

@@ -20,7 +20,7 @@ namespace Sim {
 //             a unit without "guid" carries the model's
 //   "blocks"  [{"unit": 4, "selector": 11, "data": [1, 2, 3], "length": 3}]; "length" is what
 //             GET_LEN reports (the size of "data" when missing), and GET_CUR and SET_CUR move
-//             exactly that many bytes
+//             exactly that many bytes; a block with "answers" answers by request (CameraParameterQuery.h)
 //
 // Every request starts with the 8-byte USB setup packet: bmRequestType, bRequest,
 // wValue = selector << 8, wIndex = unit << 8 | VideoControl interface (0), wLength, little-endian:
