@@ -1,14 +1,19 @@
 #include "ModelDefaults.h"
 
 #include "ModelCatalog.h"
+#include "protocols/AudioLightingBlocks.h"
 #include "protocols/CameraControlProtocol.h"
+#include "protocols/CameraFeatureBlocks.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/PcieProtocol.h"
 #include "protocols/RealtekProtocol.h"
+#include "protocols/StateValues.h"
 #include "protocols/UvcExtensionUnitProtocol.h"
 #include "protocols/Vx64ConsoleProtocol.h"
 #include "protocols/Vx64ProProtocol.h"
 #include "protocols/Vx92Protocol.h"
+
+#include <algorithm>
 
 namespace Sim {
 
@@ -53,6 +58,8 @@ ModelDefaults buildBuiltIn()
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
+    CameraFeatureBlocks::addDefaults(defaults);
+    AudioLightingBlocks::addDefaults(defaults);
     return defaults;
 }
 
@@ -83,6 +90,22 @@ void ModelDefaults::addFamilyDefaults(Family family, const nlohmann::json& state
 void ModelDefaults::setModelDefaults(const ModelInfo& model, nlohmann::json state)
 {
     m_modelDefaults[{model.name, model.modelId}] = std::move(state);
+}
+
+void ModelDefaults::addModelExtensionBlock(const ModelInfo& model, nlohmann::json block)
+{
+    nlohmann::json& layer = m_modelDefaults[{model.name, model.modelId}];
+    if (!layer.is_object())
+        layer = nlohmann::json::object();
+    nlohmann::json& blocks = layer["extensionUnit"]["blocks"];
+    if (!blocks.is_array())
+        blocks = nlohmann::json::array();
+    const auto sameBlock = [&block](const nlohmann::json& existing) {
+        return StateValues::integerAt(existing, "unit", -1) == StateValues::integerAt(block, "unit", -1)
+            && StateValues::integerAt(existing, "selector", -1) == StateValues::integerAt(block, "selector", -1);
+    };
+    if (std::none_of(blocks.begin(), blocks.end(), sameBlock))
+        blocks.push_back(std::move(block));
 }
 
 nlohmann::json ModelDefaults::stateFor(const ModelInfo& model, const nlohmann::json& overrides) const

@@ -21,4 +21,18 @@ void ExtensionBlock::setBit(std::size_t index, unsigned bit, bool value)
     byte = static_cast<std::uint8_t>(value ? byte | mask : byte & ~mask);
 }
 
+void ExtensionBlock::twelveBitPair(std::size_t index, std::int32_t& first, std::int32_t& second) const
+{
+    const std::uint8_t highNibbles = (*this)[index + 2];
+    first = (*this)[index] | (highNibbles & 0x0F) << 8;
+    second = (*this)[index + 1] | (highNibbles >> 4) << 8;
+}
+
+void ExtensionBlock::setTwelveBitPair(std::size_t index, std::int32_t first, std::int32_t second)
+{
+    (*this)[index] = static_cast<std::uint8_t>(first & 0xFF);
+    (*this)[index + 1] = static_cast<std::uint8_t>(second & 0xFF);
+    (*this)[index + 2] = static_cast<std::uint8_t>((first >> 8 & 0x0F) | (second >> 8 & 0x0F) << 4);
+}
+
 }  // namespace KYTSDK

@@ -23,6 +23,11 @@ public:
     // Bit `bit` (0 the least significant) of byte `index`.
     bool bit(std::size_t index, unsigned bit) const;
     void setBit(std::size_t index, unsigned bit, bool value);
+    // Two 12-bit values packed into bytes index to index + 2: the low eight bits of each in the
+    // first two bytes, their high four bits in the low and high nibble of the third.
+    void twelveBitPair(std::size_t index, std::int32_t& first, std::int32_t& second) const;
+    // Sends the low 12 bits of each value.
+    void setTwelveBitPair(std::size_t index, std::int32_t first, std::int32_t second);
 
     const std::uint8_t* data() const { return m_bytes.data(); }
     std::uint8_t* data() { return m_bytes.data(); }

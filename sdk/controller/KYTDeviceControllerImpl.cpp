@@ -92,14 +92,15 @@ bool isAtLeastRestoreVersion(const std::string& version)
     return true;
 }
 
+}  // namespace
+
 // The one text of every block too short for the bytes an operation reads or writes.
-void logShortBlock(const char* function, std::uint32_t selector, std::size_t size, std::size_t needed)
+void KYTDeviceControllerImpl::logShortBlock(const char* function, std::uint32_t selector, std::size_t size,
+                                            std::size_t needed)
 {
     KYT_LOG_AS(Log::WARNING, kTag, function, "Extension block is too short. [Selector: %u, Size: %zu, Needed: %zu]",
                selector, size, needed);
 }
-
-}  // namespace
 
 KYTDeviceControllerImpl::KYTDeviceControllerImpl(const Device::KytDevice& device) : m_device(device) {}
 
@@ -323,12 +324,19 @@ void KYTDeviceControllerImpl::closeDevice()
 KytResult KYTDeviceControllerImpl::route(const char* function, Flag flag, const ChannelCall& chip,
                                          const ExtensionCall& extension)
 {
+    return routeWhere(function, [flag](const DeviceModelRecord& record) { return record.*flag != 0; }, chip,
+                      extension);
+}
+
+KytResult KYTDeviceControllerImpl::routeWhere(const char* function, const Gate& supported, const ChannelCall& chip,
+                                              const ExtensionCall& extension)
+{
     const ControllerLock lock = lockController();
     if (!isOpen()) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
         return ResultCode::NotOpen;
     }
-    if (!(model().*flag)) {
+    if (!supported(model())) {
         KYT_LOG_AS(Log::DEBUG, kTag, function, "Not supported.");
         return ResultCode::NotSupported;
     }
@@ -359,16 +367,22 @@ KytResult KYTDeviceControllerImpl::getExtension(std::uint8_t flag, std::uint32_t
         KYT_LOG(Log::WARNING, kTag, "Device is not opened.");
         return ResultCode::NotOpen;
     }
+    return transferBlock(__func__, selector, "Failed to get extension value.", block);
+}
+
+KytResult KYTDeviceControllerImpl::transferBlock(const char* function, std::uint32_t selector,
+                                                 const char* readFailureText, ExtensionBlock& block)
+{
     std::uint32_t size = 0;
     KytResult result = m_extensionUnit->getXUSize(selector, size);
     if (result != ResultCode::Success) {
-        KYT_LOG(Log::WARNING, kTag, "Failed to get extension size");
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension size");
         return result;
     }
     std::vector<std::uint8_t> bytes(size);
     result = m_extensionUnit->getXU(selector, bytes.data(), static_cast<std::int32_t>(size));
     if (result != ResultCode::Success) {
-        KYT_LOG(Log::WARNING, kTag, "Failed to get extension value.");
+        KYT_LOG_AS(Log::WARNING, kTag, function, "%s", readFailureText);
         return result;
     }
     block = ExtensionBlock(selector, std::move(bytes));
@@ -379,13 +393,39 @@ KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, st
                                              std::size_t lastByte, ExtensionBlock& block)
 {
     const ControllerLock lock = lockController();
-    const KytResult result = getExtension(isOpen() ? model().*flag : 0, selector, block);
+    return readGatedBlock(function, isOpen() ? model().*flag : 0, selector, lastByte, block);
+}
+
+KytResult KYTDeviceControllerImpl::readGatedBlock(const char* function, std::uint8_t gate, std::uint32_t selector,
+                                                  std::size_t lastByte, ExtensionBlock& block)
+{
+    const ControllerLock lock = lockController();
+    const KytResult result = getExtension(gate, selector, block);
     if (result == ResultCode::NotSupported)
         return result;
     if (result != ResultCode::Success) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension.");
         return result;
     }
+    if (!block.reaches(lastByte)) {
+        logShortBlock(function, selector, block.size(), lastByte + 1);
+        return ResultCode::TransferFailed;
+    }
+    return ResultCode::Success;
+}
+
+KytResult KYTDeviceControllerImpl::readBlockDirect(const char* function, std::uint32_t selector,
+                                                   std::size_t lastByte, const char* readFailureText,
+                                                   ExtensionBlock& block)
+{
+    const ControllerLock lock = lockController();
+    if (!m_extensionUnit) {
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
+        return ResultCode::NotOpen;
+    }
+    const KytResult result = transferBlock(function, selector, readFailureText, block);
+    if (result != ResultCode::Success)
+        return result;
     if (!block.reaches(lastByte)) {
         logShortBlock(function, selector, block.size(), lastByte + 1);
         return ResultCode::TransferFailed;

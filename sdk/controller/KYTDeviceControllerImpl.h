@@ -4,6 +4,8 @@
 #include "channels/XUControl.h"
 #include "controller/EDIDController.h"
 #include "controller/ExtensionBlock.h"
+#include "controller/FeatureBit.h"
+#include "controller/ParameterQuery.h"
 #include "core/DeviceModelRecord.h"
 #include "kytsdk/KytAFSensitivity.h"
 #include "kytsdk/KytAFStatus.h"
@@ -250,6 +252,7 @@ private:
     using ChannelCall = std::function<KytResult(KYTDeviceControllerBase&)>;
     using ExtensionCall = std::function<KytResult()>;
     using ControllerLock = std::unique_lock<std::recursive_mutex>;
+    using Gate = std::function<bool(const DeviceModelRecord&)>;
 
     ControllerLock lockController() const;
     bool isOpen() const { return m_model != nullptr; }
@@ -260,6 +263,9 @@ private:
     // extension-unit decode; else -12 ("Device is not opened."). Logs carry the operation's name.
     // Either call may be empty where the operation has no such route. Takes the controller lock.
     KytResult route(const char* function, Flag flag, const ChannelCall& chip, const ExtensionCall& extension);
+    // The same frame for an operation whose support is not one flag (a model id, say).
+    KytResult routeWhere(const char* function, const Gate& supported, const ChannelCall& chip,
+                         const ExtensionCall& extension);
     // The same frame with the VX92 controller in the chip controller's place.
     KytResult routeVX92(const char* function, Flag flag, const ChannelCall& vx92, const ExtensionCall& extension);
 
@@ -272,14 +278,55 @@ private:
     // short-block text, with nothing written.
     KytResult readBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
                         ExtensionBlock& block);
+    // Reads a block straight from the transport, without a gating flag, logging "Failed to get
+    // extension size" or the operation's own read-failure text; a block that does not reach byte
+    // lastByte is -13 after the short-block text.
+    KytResult readBlockDirect(const char* function, std::uint32_t selector, std::size_t lastByte,
+                              const char* readFailureText, ExtensionBlock& block);
+    // The size query and read shared by getExtension and readBlockDirect.
+    KytResult transferBlock(const char* function, std::uint32_t selector, const char* readFailureText,
+                            ExtensionBlock& block);
+    // readBlock with the gate given as a value, for operations gated by something other than one
+    // flag of the model record (a model-id test, or no gate at all).
+    KytResult readGatedBlock(const char* function, std::uint8_t gate, std::uint32_t selector, std::size_t lastByte,
+                             ExtensionBlock& block);
+    static void logShortBlock(const char* function, std::uint32_t selector, std::size_t size, std::size_t needed);
     // Writes a whole block back with the size it was read with; a failure is logged with the
     // setter's own text and its code returned.
     KytResult writeBlock(const char* function, const ExtensionBlock& block, const char* failureText);
+
+    // Camera and microphone features. These operations also log a refused gate as "Failed to get
+    // extension.", and report a closed controller as -12 before any gate.
+    std::uint8_t gateOf(Flag flag) const { return isOpen() ? model().*flag : 0; }
+    KytResult readCameraBlock(const char* function, std::uint8_t gate, std::uint32_t selector, std::size_t lastByte,
+                              ExtensionBlock& block);
+    KytResult getFeatureBit(const char* function, const FeatureBit& feature, bool& value);
+    // Read-modify-write of one bit; the block is written back even when the bit already held the value.
+    KytResult setFeatureBit(const char* function, const FeatureBit& feature, bool value, const char* failureText);
+    KytResult readKM87Block(const char* function, ExtensionBlock& block);
+    // The camera-parameter selector: open check and the explicit gate ("Not supported." at WARNING).
+    KytResult checkParameterGate(const char* function, Flag flag);
+    // A fresh request block of the selector's size carrying command and item; nothing is written
+    // when the device reports a block that cannot reach lastByte.
+    KytResult writeParameterRequest(const char* function, std::uint8_t command, std::uint8_t item,
+                                    std::size_t lastByte, const char* failureText);
+    // Gate, request, then the reply read. The caller holds the controller lock so that no other
+    // request lands between the two transfers.
+    KytResult queryParameters(const char* function, const ParameterQuery& query, ExtensionBlock& reply);
+    // Query, then the item's reply edited in place under the setter's command and written back.
+    KytResult setParameters(const char* function, const ParameterQuery& query, std::uint8_t command,
+                            const std::function<void(ExtensionBlock&)>& edit, const char* failureText);
 
     // The cached selector-13 volume block, under the volume mutex. A byte outside the block is
     // -13 after the short-block text; no block (the model has no volume worker) is -2.
     KytResult readVolumeBlockByte(const char* function, std::size_t index, std::uint8_t& value);
     KytResult setVolumeBlockByte(std::size_t index, std::uint8_t value);
+
+    // Audio and lighting helpers.
+    KytResult readVolume(const char* function, std::size_t index, int& volume);
+    KytResult storeVolume(const char* function, std::size_t index, int volume);
+    KytResult readHeadphoneByte(const char* function, std::uint8_t& byte);
+    KytResult readSettingsLEDByte(const char* function, Flag flag, std::uint8_t& byte);
 
     KytResult openPciDevice();
     KytResult openUsbDevice();

@@ -1,5 +1,6 @@
 #include "sim/protocols/UvcExtensionUnitProtocol.h"
 
+#include "sim/protocols/CameraParameterQuery.h"
 #include "sim/protocols/StateValues.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ CallResult setCurrent(const CallRequest& request)
             return;
         (*block)["length"] = setup->length;
         (*block)["data"] = Bytes(request.data.begin() + kSetupSize, request.data.end());
+        CameraParameterQuery::answer(*block);
         accepted = true;
     });
     return accepted ? CallResult{CallStatus::Ok, {}} : stall();
@@ -172,6 +174,11 @@ void UvcExtensionUnitProtocol::install(ProtocolTable& table)
 json UvcExtensionUnitProtocol::familyDefaults()
 {
     return {{kStateKey, {{"units", json::array({{{"id", kDefaultUnitId}}})}, {"blocks", json::array()}}}};
+}
+
+json UvcExtensionUnitProtocol::blockOnDefaultUnit(std::uint8_t selector, const Bytes& data)
+{
+    return {{"unit", kDefaultUnitId}, {"selector", selector}, {"data", data}};
 }
 
 std::vector<std::uint32_t> UvcExtensionUnitProtocol::unitsWithGuid(const BenchDevice& device,

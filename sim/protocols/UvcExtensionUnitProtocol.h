@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/BenchDevice.h"
+#include "sim/Bytes.h"
 #include "sim/ProtocolTable.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ namespace Sim {
 //             a unit without "guid" carries the model's
 //   "blocks"  [{"unit": 4, "selector": 11, "data": [1, 2, 3], "length": 3}]; "length" is what
 //             GET_LEN reports (the size of "data" when missing), and GET_CUR and SET_CUR move
-//             exactly that many bytes
+//             exactly that many bytes; a block with "answers" answers by request (CameraParameterQuery.h)
 //
 // Every request starts with the 8-byte USB setup packet: bmRequestType, bRequest,
 // wValue = selector << 8, wIndex = unit << 8 | VideoControl interface (0), wLength, little-endian:
@@ -37,6 +38,8 @@ public:
     static void install(ProtocolTable& table);
     // One unit with the model's GUID and no blocks yet; each channel adds its selectors.
     static nlohmann::json familyDefaults();
+    // A block entry for the unit of familyDefaults().
+    static nlohmann::json blockOnDefaultUnit(std::uint8_t selector, const Bytes& data);
 
     // Ids of the device's units whose GUID, in the byte order of the unit's descriptor, is guid:
     // what a host reads from the VideoControl descriptors, without a transfer.
