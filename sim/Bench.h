@@ -72,6 +72,8 @@ public:
 
 private:
     bool isPlugged(const BenchDevice& device) const;
+    // Each card plugged gets a bus of its own, 0x10 upward, function 0.
+    std::string nextPciAddress();
     CallResult answer(BenchDevice& device, const std::string& callKind, const Bytes& request);
     CallResult respond(BenchDevice& device, const std::string& callKind, const Bytes& request);
     void notify(const BenchEvent& event);
@@ -90,6 +92,7 @@ private:
     std::vector<std::shared_ptr<BenchDevice>> m_devices;
     std::map<SubscriptionId, Listener> m_listeners;
     SubscriptionId m_nextSubscription = 1;
+    int m_nextPciBus = 0x10;
 
     // Last, so that it goes first: it unsubscribes from this bench.
     std::mutex m_discoveryMutex;
