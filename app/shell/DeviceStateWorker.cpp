@@ -142,7 +142,7 @@ bool DeviceStateWorker::readSourceMode(KytKYTDeviceController& controller, Resul
     readAPVersionOnce(controller, results, kSourceEngineFirmware);
     KytVX92SourceMode mode{};
     bool engine = false;
-    const KytResult result =
+    const KYTSDK::KytResult result =
         results.firmwareGate ? controller.getVX92SourceEngineMode(mode, engine) : controller.getVX92SourceMode(mode);
     if (result != 0)
         return false;

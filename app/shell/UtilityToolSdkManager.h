@@ -3,7 +3,6 @@
 #include "kytsdk/KytDeviceController.h"
 #include "kytsdk/KytKYTDeviceController.h"
 #include "kytsdk/KytRTCDateTime.h"
-#include "shell/ControllerPool.h"
 #include "shell/DeviceRecognition.h"
 
 #include <QMap>
@@ -77,12 +76,13 @@ private:
     CaptureController* openSerialPort(QString& key, const QString& id, CaptureController* result);
     static void findAudioSource(QString& key, const QString& id);
 
+    // The controller objects, kept apart from the caches so that a cache holds only
+    // controllers that opened.
+    struct ControllerPools;
+    static ControllerPools& pools();
+
     bool m_deviceReopened = false;
     QMap<QString, CaptureController*> m_captureCache;
     QMap<QString, CameraController*> m_webcamCache;
     QMap<QString, CaptureController*> m_vx92Cache;
-    // Kept apart from the caches, so that a cache holds only controllers that opened.
-    ControllerPool<CaptureController> m_capturePool;
-    ControllerPool<CaptureController> m_vx92Pool;
-    ControllerPool<CameraController> m_webcamPool;
 };
