@@ -67,7 +67,7 @@ Status Bench::plug(const DeviceDescription& spec)
         if (taken)
             return Status::failure("serial \"" + spec.serial + "\" is already plugged");
         device = std::make_shared<BenchDevice>(spec, m_defaults.stateFor(spec.model, spec.state),
-                                               spec.model.bus == Bus::Pci ? nextPciAddress() : std::string());
+                                               spec.model.bus == Bus::Pci ? pciAddressOf(spec.serial) : std::string());
         m_devices.push_back(device);
     }
     notify({BenchEvent::Kind::Plugged, device});
@@ -157,10 +157,14 @@ CallResult Bench::call(BenchDevice& device, const std::string& callKind, const B
     return result;
 }
 
-std::string Bench::nextPciAddress()
+std::string Bench::pciAddressOf(const std::string& serial)
 {
-    char address[16];
-    std::snprintf(address, sizeof address, "0000:%02x:00.0", m_nextPciBus++ & 0xff);
+    std::string& address = m_pciAddresses[serial];
+    if (address.empty()) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0000:%02x:00.0", m_nextPciBus++ & 0xff);
+        address = text;
+    }
     return address;
 }
 
