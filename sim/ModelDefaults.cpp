@@ -5,6 +5,7 @@
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/CameraFeatureBlocks.h"
 #include "protocols/EdidBridgeProtocol.h"
+#include "protocols/InformationBlocks.h"
 #include "protocols/PcieProtocol.h"
 #include "protocols/RealtekProtocol.h"
 #include "protocols/StateValues.h"
@@ -60,6 +61,8 @@ ModelDefaults buildBuiltIn()
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     CameraFeatureBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
+    for (const ModelInfo& model : ModelCatalog::all())
+        defaults.addExtensionBlocks(model, InformationBlocks::defaultsFor(model));
     return defaults;
 }
 
@@ -67,6 +70,16 @@ void mergeInto(nlohmann::json& state, const nlohmann::json& layer)
 {
     if (layer.is_object())
         state.merge_patch(layer);
+}
+
+void appendExtensionBlocks(nlohmann::json& state, const nlohmann::json& blocks)
+{
+    if (blocks.empty())
+        return;
+    nlohmann::json& present = state["extensionUnit"]["blocks"];
+    if (!present.is_array())
+        present = nlohmann::json::array();
+    present.insert(present.end(), blocks.begin(), blocks.end());
 }
 
 }  // namespace
@@ -108,6 +121,15 @@ void ModelDefaults::addModelExtensionBlock(const ModelInfo& model, nlohmann::jso
         blocks.push_back(std::move(block));
 }
 
+void ModelDefaults::addExtensionBlocks(const ModelInfo& model, const nlohmann::json& blocks)
+{
+    nlohmann::json& added = m_extensionBlocks[{model.name, model.modelId}];
+    if (!added.is_array())
+        added = nlohmann::json::array();
+    for (const nlohmann::json& block : blocks)
+        added.push_back(block);
+}
+
 nlohmann::json ModelDefaults::stateFor(const ModelInfo& model, const nlohmann::json& overrides) const
 {
     nlohmann::json state = nlohmann::json::object();
@@ -115,6 +137,8 @@ nlohmann::json ModelDefaults::stateFor(const ModelInfo& model, const nlohmann::j
         mergeInto(state, family->second);
     if (const auto own = m_modelDefaults.find({model.name, model.modelId}); own != m_modelDefaults.end())
         mergeInto(state, own->second);
+    if (const auto added = m_extensionBlocks.find({model.name, model.modelId}); added != m_extensionBlocks.end())
+        appendExtensionBlocks(state, added->second);
     mergeInto(state, overrides);
     return state;
 }
