@@ -5,6 +5,7 @@
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/CameraFeatureBlocks.h"
 #include "protocols/EdidBridgeProtocol.h"
+#include "protocols/InformationBlocks.h"
 #include "protocols/PcieProtocol.h"
 #include "protocols/RealtekProtocol.h"
 #include "protocols/StateValues.h"
@@ -60,6 +61,10 @@ ModelDefaults buildBuiltIn()
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     CameraFeatureBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
+    for (const ModelInfo& model : ModelCatalog::all()) {
+        for (const nlohmann::json& block : InformationBlocks::defaultsFor(model))
+            defaults.addModelExtensionBlock(model, block);
+    }
     return defaults;
 }
 
@@ -68,6 +73,7 @@ void mergeInto(nlohmann::json& state, const nlohmann::json& layer)
     if (layer.is_object())
         state.merge_patch(layer);
 }
+
 
 }  // namespace
 

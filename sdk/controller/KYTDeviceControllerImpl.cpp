@@ -15,6 +15,7 @@
 #include "platform/XuTransportSelection.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 #include <system_error>
@@ -33,14 +34,17 @@ constexpr std::uint32_t kModelVX92 = 24;
 constexpr std::uint32_t kHidEdidProductA = 0xb101;
 constexpr std::uint32_t kHidEdidProductB = 0xb103;
 
-// The hexadecimal number right after `key` in `text`, read as far as its digits go.
+// The hexadecimal number right after `key` in `text`, read as far as its digits go (no sign,
+// no "0x", no blanks: "vid_-1" or "vid_0x12" must not read as an id). No digit reads as 0; a
+// number too wide for 32 bits is no id at all.
 bool readHexAfter(const std::string& text, const char* key, std::uint32_t& value)
 {
     const std::size_t at = text.find(key);
     if (at == std::string::npos)
         return false;
-    value = static_cast<std::uint32_t>(std::strtoul(text.c_str() + at + std::char_traits<char>::length(key), nullptr, 16));
-    return true;
+    const char* digits = text.c_str() + at + std::char_traits<char>::length(key);
+    value = 0;
+    return std::from_chars(digits, text.c_str() + text.size(), value, 16).ec != std::errc::result_out_of_range;
 }
 
 Device::KytDevice deviceFromPath(const char* path)
@@ -125,20 +129,29 @@ KytResult KYTDeviceControllerImpl::openDevice()
         return -23;
     }
     KytResult result = ResultCode::NotSupported;
-    switch (m_device.transport) {
-    case Device::KYT_TRANSPORT_TYPE_PCI:
-        result = openPciDevice();
-        break;
-    case Device::KYT_TRANSPORT_TYPE_USB:
-    case Device::KYT_TRANSPORT_TYPE_THUNDERBOLT:
-        result = openUsbDevice();
-        break;
-    default:
-        break;
+    try {
+        result = openByTransport();
+    } catch (...) {
+        // A volume worker that cannot be started is raised to the caller, with nothing left open.
+        closeDevice();
+        throw;
     }
     if (result != ResultCode::Success)
         closeDevice();
     return result;
+}
+
+KytResult KYTDeviceControllerImpl::openByTransport()
+{
+    switch (m_device.transport) {
+    case Device::KYT_TRANSPORT_TYPE_PCI:
+        return openPciDevice();
+    case Device::KYT_TRANSPORT_TYPE_USB:
+    case Device::KYT_TRANSPORT_TYPE_THUNDERBOLT:
+        return openUsbDevice();
+    default:
+        return ResultCode::NotSupported;
+    }
 }
 
 KytResult KYTDeviceControllerImpl::openPciDevice()
@@ -263,12 +276,7 @@ KytResult KYTDeviceControllerImpl::startVolumeWorker()
         m_volumeWritePending = false;
         m_stopVolumeWorker = false;
     }
-    try {
-        m_volumeWorker = std::thread(&KYTDeviceControllerImpl::runVolumeWorker, this, static_cast<std::int32_t>(size));
-    } catch (const std::system_error& error) {
-        KYT_LOG(Log::WARNING, kTag, "Failed to start the volume worker. [%s]", error.what());
-        return ResultCode::Failed;
-    }
+    m_volumeWorker = std::thread(&KYTDeviceControllerImpl::runVolumeWorker, this, static_cast<std::int32_t>(size));
     return ResultCode::Success;
 }
 
@@ -297,6 +305,7 @@ void KYTDeviceControllerImpl::stopVolumeWorker()
     m_volumeWake.notify_all();
     if (m_volumeWorker.joinable())
         m_volumeWorker.join();
+    const std::lock_guard<std::mutex> volumeLock(m_volumeMutex);
     m_volumeBlock.clear();
     m_volumeWritePending = false;
 }
@@ -324,11 +333,10 @@ void KYTDeviceControllerImpl::closeDevice()
 KytResult KYTDeviceControllerImpl::route(const char* function, Flag flag, const ChannelCall& chip,
                                          const ExtensionCall& extension)
 {
-    return routeWhere(function, [flag](const DeviceModelRecord& record) { return record.*flag != 0; }, chip,
-                      extension);
+    return routeWhere(function, flag, chip, extension);
 }
 
-KytResult KYTDeviceControllerImpl::routeWhere(const char* function, const Gate& supported, const ChannelCall& chip,
+KytResult KYTDeviceControllerImpl::routeWhere(const char* function, const Gate& gate, const ChannelCall& chip,
                                               const ExtensionCall& extension)
 {
     const ControllerLock lock = lockController();
@@ -336,7 +344,7 @@ KytResult KYTDeviceControllerImpl::routeWhere(const char* function, const Gate& 
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
         return ResultCode::NotOpen;
     }
-    if (!supported(model())) {
+    if (!gate(model())) {
         KYT_LOG_AS(Log::DEBUG, kTag, function, "Not supported.");
         return ResultCode::NotSupported;
     }
@@ -393,7 +401,11 @@ KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, st
                                              std::size_t lastByte, ExtensionBlock& block)
 {
     const ControllerLock lock = lockController();
-    return readGatedBlock(function, isOpen() ? model().*flag : 0, selector, lastByte, block);
+    if (!isOpen()) {
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
+        return ResultCode::NotOpen;
+    }
+    return readGatedBlock(function, model().*flag, selector, lastByte, block);
 }
 
 KytResult KYTDeviceControllerImpl::readGatedBlock(const char* function, std::uint8_t gate, std::uint32_t selector,

@@ -55,6 +55,9 @@
 
 namespace KYTSDK {
 
+// The six version texts a controller caches.
+enum class VersionKind { Main, Sub, Third, Fourth, AP, Driver };
+
 // The object behind every exported device-feature controller: it finds the device's row in
 // the supported-model table, creates the channels that row names and carries each feature over
 // the channel that serves it.
@@ -252,7 +255,9 @@ private:
     using ChannelCall = std::function<KytResult(KYTDeviceControllerBase&)>;
     using ExtensionCall = std::function<KytResult()>;
     using ControllerLock = std::unique_lock<std::recursive_mutex>;
+    // Whether the model row has a feature that no single flag tells (a version byte range).
     using Gate = std::function<bool(const DeviceModelRecord&)>;
+    using VersionCall = std::function<KytResult(KYTDeviceControllerBase&, KytString&)>;
 
     ControllerLock lockController() const;
     bool isOpen() const { return m_model != nullptr; }
@@ -273,7 +278,8 @@ private:
     // code, after the texts of the step that failed.
     KytResult getExtension(std::uint8_t flag, std::uint32_t selector, ExtensionBlock& block);
     // The extension-unit route of a getter or setter: getExtension with the operation's flag, then
-    // the block must reach byte lastByte. A -2 passes silently; any other failure is logged as
+    // the block must reach byte lastByte. Not open is -12 ("Device is not opened"). A -2 passes
+    // silently; any other failure is logged as
     // "Failed to get extension." under the operation's name; a short block is -13 after the
     // short-block text, with nothing written.
     KytResult readBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
@@ -328,6 +334,15 @@ private:
     KytResult readHeadphoneByte(const char* function, std::uint8_t& byte);
     KytResult readSettingsLEDByte(const char* function, Flag flag, std::uint8_t& byte);
 
+    // A version text: from its cache once filled, else from the chip controller's call, else
+    // from one read of the extension unit's version block (getVersion), which fills every cache
+    // of the model's layout that the block holds; the read must reach the asked version's bytes.
+    KytResult answerVersion(const char* function, const Gate& gate, VersionKind kind, const VersionCall& chipCall,
+                            const char* chipFailureText, KytString& version);
+    KytResult getVersion(VersionKind kind);
+    std::string& versionCache(VersionKind kind);
+
+    KytResult openByTransport();
     KytResult openPciDevice();
     KytResult openUsbDevice();
     KytResult openChannel(KYTDeviceControllerBase& channel);
@@ -336,6 +351,9 @@ private:
     bool isHIDEDIDRestoreEnabled();
     void runVolumeWorker(std::int32_t blockSize);
     void stopVolumeWorker();
+
+    // Tests see which channels an open created and reach the volume block as its setters do.
+    friend class ControllerProbe;
 
     Device::KytDevice m_device;
     std::unique_ptr<XUControl> m_extensionUnit;

@@ -1,0 +1,133 @@
+#include "controller/KYTDeviceControllerImpl.h"
+
+#include "channels/ResultCode.h"
+#include "controller/DeviceStateDecoder.h"
+#include "core/LogSite.h"
+#include "core/LogTags.h"
+
+#include <array>
+
+namespace KYTSDK {
+
+namespace {
+
+constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+
+constexpr std::uint32_t kStateSelector = 10;
+// Byte 0 the stream state, byte 1 the pixel format, byte 2 resolution and frame-rate codes.
+constexpr std::uint32_t kVideoInfoSelector = 18;
+constexpr std::size_t kVideoInfoLastByte = 2;
+constexpr KytResult kNotStreaming = -27;
+
+constexpr std::array<KytVideoFormat, 3> kFormats = {KYT_VIDEO_FORMAT_YUY2, KYT_VIDEO_FORMAT_JPEG,
+                                                    KYT_VIDEO_FORMAT_NV12};
+constexpr std::array<KytResolution, 12> kResolutions = {{{0, 0},
+                                                         {640, 360},
+                                                         {640, 480},
+                                                         {800, 600},
+                                                         {1024, 576},
+                                                         {1280, 720},
+                                                         {1920, 1080},
+                                                         {1600, 896},
+                                                         {2560, 1440},
+                                                         {3840, 2160},
+                                                         {480, 270},
+                                                         {960, 540}}};
+constexpr std::array<std::uint32_t, 9> kFrameRates = {0, 5, 10, 15, 20, 24, 30, 40, 60};
+
+KytResult parseVideoInfo(std::uint8_t code, KytVideoFormat& format)
+{
+    if (code >= kFormats.size()) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to get video format. [Value: %d]", code);
+        return ResultCode::Undecodable;
+    }
+    format = kFormats[code];
+    return ResultCode::Success;
+}
+
+KytResult parseVideoInfo(std::uint8_t code, KytResolution& resolution)
+{
+    if (code >= kResolutions.size()) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to get video resolution. [Value: %d]", code);
+        return ResultCode::Undecodable;
+    }
+    resolution = kResolutions[code];
+    return ResultCode::Success;
+}
+
+KytResult parseVideoInfo(std::uint8_t code, KytFrameRate& frameRate)
+{
+    if (code >= kFrameRates.size()) {
+        KYT_LOG(Log::WARNING, kTag, "Failed to get video frame rate. [Value: %d]", code);
+        return ResultCode::Undecodable;
+    }
+    frameRate = KytFrameRate(kFrameRates[code], 1);
+    return ResultCode::Success;
+}
+
+// Decodes one code into its output; the output of an invalid code stays as it was.
+template <typename Value>
+KytResult decodeVideoInfo(std::uint8_t code, Value& value, const char* failureText)
+{
+    const KytResult result = parseVideoInfo(code, value);
+    if (result != ResultCode::Success)
+        KYT_LOG_AS(Log::WARNING, kTag, "getVideoInfo", "%s", failureText);
+    return result;
+}
+
+}  // namespace
+
+KytResult KYTDeviceControllerImpl::getDeviceState(Device::Controller::KytDeviceStateInfo& state)
+{
+    const auto fromChip = [&](KYTDeviceControllerBase& chip) {
+        const KytResult result = chip.getDeviceState(state);
+        if (result != ResultCode::Success)
+            KYT_LOG_AS(Log::WARNING, kTag, "getDeviceState", "Failed to get device state");
+        return result;
+    };
+    const auto fromExtensionUnit = [&] {
+        ExtensionBlock block;
+        const KytResult result = readBlock("getDeviceState", &DeviceModelRecord::deviceStateFlag, kStateSelector,
+                                           deviceStateBlockLength(model()) - 1, block);
+        if (result != ResultCode::Success)
+            return result;
+        return decodeDeviceState(block.data(), block.size(), model(), state);
+    };
+    return route(__func__, &DeviceModelRecord::deviceStateFlag, fromChip, fromExtensionUnit);
+}
+
+KytResult KYTDeviceControllerImpl::getPreviewState(bool& previewing)
+{
+    return route(__func__, &DeviceModelRecord::previewFlag, nullptr, [&] {
+        ExtensionBlock block;
+        const KytResult result =
+            readBlock("getPreviewState", &DeviceModelRecord::previewFlag, kVideoInfoSelector, 0, block);
+        if (result == ResultCode::Success)
+            previewing = block[0] != 0;
+        return result;
+    });
+}
+
+// Each output is written as soon as its code is decoded, so a bad frame-rate code still leaves
+// the format and resolution written.
+KytResult KYTDeviceControllerImpl::getVideoInfo(KytVideoFormat& format, KytResolution& resolution,
+                                                KytFrameRate& frameRate)
+{
+    return route(__func__, &DeviceModelRecord::videoInfoFlag, nullptr, [&] {
+        ExtensionBlock block;
+        KytResult result = readBlock("getVideoInfo", &DeviceModelRecord::videoInfoFlag, kVideoInfoSelector,
+                                     kVideoInfoLastByte, block);
+        if (result != ResultCode::Success)
+            return result;
+        if (block[0] == 0)
+            return kNotStreaming;
+        result = decodeVideoInfo(static_cast<std::uint8_t>(block[1] & 0x07), format, "Failed to get video format.");
+        if (result == ResultCode::Success)
+            result = decodeVideoInfo(static_cast<std::uint8_t>(block[2] >> 4), resolution, "Failed to get video resolution.");
+        if (result == ResultCode::Success)
+            result = decodeVideoInfo(static_cast<std::uint8_t>(block[2] & 0x0F), frameRate, "Failed to get video frame rate.");
+        return result;
+    });
+}
+
+}  // namespace KYTSDK
