@@ -61,8 +61,10 @@ ModelDefaults buildBuiltIn()
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     CameraFeatureBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
-    for (const ModelInfo& model : ModelCatalog::all())
-        defaults.addExtensionBlocks(model, InformationBlocks::defaultsFor(model));
+    for (const ModelInfo& model : ModelCatalog::all()) {
+        for (const nlohmann::json& block : InformationBlocks::defaultsFor(model))
+            defaults.addModelExtensionBlock(model, block);
+    }
     return defaults;
 }
 
@@ -72,15 +74,6 @@ void mergeInto(nlohmann::json& state, const nlohmann::json& layer)
         state.merge_patch(layer);
 }
 
-void appendExtensionBlocks(nlohmann::json& state, const nlohmann::json& blocks)
-{
-    if (blocks.empty())
-        return;
-    nlohmann::json& present = state["extensionUnit"]["blocks"];
-    if (!present.is_array())
-        present = nlohmann::json::array();
-    present.insert(present.end(), blocks.begin(), blocks.end());
-}
 
 }  // namespace
 
@@ -121,15 +114,6 @@ void ModelDefaults::addModelExtensionBlock(const ModelInfo& model, nlohmann::jso
         blocks.push_back(std::move(block));
 }
 
-void ModelDefaults::addExtensionBlocks(const ModelInfo& model, const nlohmann::json& blocks)
-{
-    nlohmann::json& added = m_extensionBlocks[{model.name, model.modelId}];
-    if (!added.is_array())
-        added = nlohmann::json::array();
-    for (const nlohmann::json& block : blocks)
-        added.push_back(block);
-}
-
 nlohmann::json ModelDefaults::stateFor(const ModelInfo& model, const nlohmann::json& overrides) const
 {
     nlohmann::json state = nlohmann::json::object();
@@ -137,8 +121,6 @@ nlohmann::json ModelDefaults::stateFor(const ModelInfo& model, const nlohmann::j
         mergeInto(state, family->second);
     if (const auto own = m_modelDefaults.find({model.name, model.modelId}); own != m_modelDefaults.end())
         mergeInto(state, own->second);
-    if (const auto added = m_extensionBlocks.find({model.name, model.modelId}); added != m_extensionBlocks.end())
-        appendExtensionBlocks(state, added->second);
     mergeInto(state, overrides);
     return state;
 }

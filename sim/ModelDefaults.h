@@ -26,18 +26,14 @@ public:
     // Appends an extension-unit block ({"unit", "selector", "data"}) to the model's own layer,
     // unless that layer already has a block for the same unit and selector.
     void addModelExtensionBlock(const ModelInfo& model, nlohmann::json block);
-    // Extension-unit blocks the model starts with, added to the "extensionUnit" "blocks" of the
-    // layers above (a merge patch would replace that array): each protocol side adds its own.
-    void addExtensionBlocks(const ModelInfo& model, const nlohmann::json& blocks);
 
-    // Family defaults, then the model's and its extension blocks, then the given overrides.
+    // Family defaults, then the model's, then the given overrides.
     nlohmann::json stateFor(const ModelInfo& model, const nlohmann::json& overrides) const;
 
 private:
     std::map<Family, nlohmann::json> m_familyDefaults;
     // Keyed by name and id together: some SDK model ids carry no name.
     std::map<std::pair<std::string, int>, nlohmann::json> m_modelDefaults;
-    std::map<std::pair<std::string, int>, nlohmann::json> m_extensionBlocks;
 };
 
 }  // namespace Sim

@@ -333,11 +333,10 @@ void KYTDeviceControllerImpl::closeDevice()
 KytResult KYTDeviceControllerImpl::route(const char* function, Flag flag, const ChannelCall& chip,
                                          const ExtensionCall& extension)
 {
-    return routeWhere(function, [flag](const DeviceModelRecord& record) { return record.*flag != 0; }, chip,
-                      extension);
+    return routeWhere(function, flag, chip, extension);
 }
 
-KytResult KYTDeviceControllerImpl::routeWhere(const char* function, const Gate& supported, const ChannelCall& chip,
+KytResult KYTDeviceControllerImpl::routeWhere(const char* function, const Gate& gate, const ChannelCall& chip,
                                               const ExtensionCall& extension)
 {
     const ControllerLock lock = lockController();
@@ -345,7 +344,7 @@ KytResult KYTDeviceControllerImpl::routeWhere(const char* function, const Gate& 
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
         return ResultCode::NotOpen;
     }
-    if (!supported(model())) {
+    if (!gate(model())) {
         KYT_LOG_AS(Log::DEBUG, kTag, function, "Not supported.");
         return ResultCode::NotSupported;
     }

@@ -16,7 +16,7 @@ constexpr int kUnit = 4;
 constexpr std::size_t kStateLength = 16;
 constexpr std::size_t kVersionLength = 32;
 
-enum Selector { State = 10, CaptureVersion = 12, Volume = 13, VideoInfo = 18, CameraVersion = 20 };
+enum Selector { State = 10, CaptureVersion = 12, VideoInfo = 18, CameraVersion = 20 };
 
 bool isOneOf(const ModelInfo& model, std::initializer_list<int> modelIds)
 {
@@ -77,8 +77,6 @@ json InformationBlocks::defaultsFor(const ModelInfo& model)
         blocks.push_back(captureVersionBlock());
     if (isOneOf(model, {11}))
         blocks.push_back(vx29VersionBlock());
-    if (isOneOf(model, {9, 10}))
-        blocks.push_back(block(Volume, {0, 80, 60, 70, 0, 50}, 8));
     if (isOneOf(model, {25, 26, 33})) {
         blocks.push_back(block(VideoInfo, {1, 0x01, 0x66}, 4));
         blocks.push_back(cameraVersionBlock());

@@ -22,14 +22,24 @@ std::map<int, std::size_t> defaultBlocksOf(int modelId)
     return found;
 }
 
+// Other protocol sides add blocks of their own, so only the level and light blocks are checked.
+void expectBlocks(int modelId, const std::map<int, std::size_t>& expected)
+{
+    SCOPED_TRACE(modelId);
+    const std::map<int, std::size_t> found = defaultBlocksOf(modelId);
+    for (const auto& [selector, length] : expected) {
+        ASSERT_EQ(found.count(selector), 1U) << "selector " << selector;
+        EXPECT_EQ(found.at(selector), length) << "selector " << selector;
+    }
+}
+
 TEST(AudioLightingBlocks, ModelsStartWithTheBlocksTheirFirmwareHas)
 {
-    using Blocks = std::map<int, std::size_t>;
-    EXPECT_EQ(defaultBlocksOf(10), (Blocks{{11, 32}, {13, 8}}));
-    EXPECT_EQ(defaultBlocksOf(9), (Blocks{{11, 32}, {13, 8}}));
-    EXPECT_EQ(defaultBlocksOf(11), (Blocks{{11, 32}, {17, 16}}));
-    EXPECT_EQ(defaultBlocksOf(7), (Blocks{{11, 32}}));
-    EXPECT_EQ(defaultBlocksOf(33), (Blocks{{21, 8}}));
+    expectBlocks(10, {{11, 32}, {13, 8}});
+    expectBlocks(9, {{11, 32}, {13, 8}});
+    expectBlocks(11, {{11, 32}, {17, 16}});
+    expectBlocks(7, {{11, 32}});
+    expectBlocks(33, {{21, 8}});
     // The model layer keeps what other protocol sides put there.
     const json vx83 = Sim::ModelDefaults::builtIn().stateFor(*Sim::ModelCatalog::findByName("VX83"), json::object());
     EXPECT_TRUE(vx83.contains("edidBridge"));

@@ -39,6 +39,11 @@ public:
     static bool hasHidEdid(const KYTDeviceControllerImpl& controller) { return controller.m_hidEdid != nullptr; }
     static bool workerRunning(const KYTDeviceControllerImpl& controller) { return controller.m_volumeWorker.joinable(); }
 
+    static KytResult restoreHidEdid(KYTDeviceControllerImpl& controller)
+    {
+        return controller.m_hidEdid->restoreEDIDDetailedTimings();
+    }
+
     static KytResult setVolumeBlockByte(KYTDeviceControllerImpl& controller, std::size_t index, std::uint8_t value)
     {
         return controller.setVolumeBlockByte(index, value);

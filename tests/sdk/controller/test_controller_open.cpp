@@ -188,6 +188,39 @@ TEST_F(ControllerOpenTest, CloseOfANeverOpenedControllerIsHarmless)
     EXPECT_EQ(controller.getDeviceState(state), -12);
 }
 
+// The VX48 takes the newer register restore of its EDID bridge from firmware 1.5.11.0 on; the
+// register sequence waits the bridge out for more than a second, the older one does not.
+TEST_F(ControllerOpenTest, HidEdidRestoreSequenceFollowsTheFirmware)
+{
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* name;
+        int modelId;
+        std::vector<std::uint8_t> apVersion;  // empty: the version block cannot be read
+        bool registerRestore;
+    };
+    const Case cases[] = {
+        {"VX48 1.5.11.0", 16, {1, 5, 11, 0}, true},  {"VX48 1.6.0.0", 16, {1, 6, 0, 0}, true},
+        {"VX48 2.0.0.0", 16, {2, 0, 0, 0}, true},    {"VX48 1.5.10.9", 16, {1, 5, 10, 9}, false},
+        {"VX48 1.4.12.0", 16, {1, 4, 12, 0}, false}, {"VX48 unreadable", 16, {}, false},
+        {"VX83 any version", 12, {0, 0, 0, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto device = bench.plugModel(c.modelId, std::string("EDID") + std::to_string(&c - cases));
+        std::vector<std::uint8_t> block(32, 0);
+        std::copy(c.apVersion.begin(), c.apVersion.end(), block.begin() + 22);
+        ControllerBench::setBlock(*device, 12, block);
+        if (c.apVersion.empty())
+            bench.m_bench->faults().failNext(device->serial(), "xu.get", 1, {});
+        KYTDeviceControllerImpl controller(ControllerBench::recordOf(*device));
+        ASSERT_EQ(controller.openDevice(), 0);
+        const auto before = bench.m_clock->now();
+        EXPECT_EQ(ControllerProbe::restoreHidEdid(controller), 0);
+        EXPECT_EQ(bench.m_clock->now() - before >= 1200ms, c.registerRestore);
+    }
+}
+
 struct PathCase {
     const char* name;
     const char* path;

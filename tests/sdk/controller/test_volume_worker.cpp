@@ -47,7 +47,7 @@ TEST_F(VolumeWorkerTest, ChangeJustBeforeCloseIsWritten)
     controller->closeDevice();
     const auto writes = volumeWrites(bench);
     ASSERT_FALSE(writes.empty());
-    EXPECT_EQ(writes.back(), (std::vector<std::uint8_t>{0, 80, 60, 70, 0, 44, 0, 0}));
+    EXPECT_EQ(writes.back(), (std::vector<std::uint8_t>{0, 16, 12, 2, 0, 44, 0, 0}));
 }
 
 TEST_F(VolumeWorkerTest, IdleCloseWritesNothingAndEndsTheWorker)
@@ -65,7 +65,7 @@ TEST_F(VolumeWorkerTest, CachedBlockAnswersReadsWithoutATransfer)
     const std::size_t transfers = bench.m_bench->callLog().records().size();
     std::uint8_t value = 0;
     EXPECT_EQ(ControllerProbe::readVolumeBlockByte(*controller, kHeadphone, value), 0);
-    EXPECT_EQ(value, 50);
+    EXPECT_EQ(value, 14);
     ASSERT_EQ(ControllerProbe::setVolumeBlockByte(*controller, kHeadphone, 51), 0);
     EXPECT_EQ(ControllerProbe::readVolumeBlockByte(*controller, kHeadphone, value), 0);
     EXPECT_EQ(value, 51);
