@@ -14,7 +14,7 @@ NetworkEndpoints NetworkEndpoints::defaults()
 {
     // The version-service probe host is not the host of the software web service.
     return {QStringLiteral("https://www.torvane.com"), QStringLiteral("https://version.torvane.com"),
-            QStringLiteral("https://www.wikipedia.org")};
+            QStringLiteral("https://www.wikipedia.org"), QStringLiteral("https://go.torvane.com")};
 }
 
 const NetworkEndpoints& NetworkEndpoints::current()

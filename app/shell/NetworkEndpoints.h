@@ -4,11 +4,13 @@
 
 // Hosts that the program reaches: the maker's web site (pages opened in the browser),
 // the maker's version service (a reachability probe) and a well-known public site
-// (the other probe). Every address is a scheme and host without a trailing slash.
+// (the other probe), and the maker's short-link host that page texts link through. Every
+// address is a scheme and host without a trailing slash.
 struct NetworkEndpoints {
     QString makerSite;
     QString versionService;
     QString publicSite;
+    QString shortLinkSite;
 
     static const NetworkEndpoints& current();
     // Tests point the program at a server on 127.0.0.1.

@@ -52,7 +52,7 @@ private slots:
 
     void probesAskTheirEndpoints()
     {
-        NetworkEndpoints::setCurrent({m_base, m_base, m_base});
+        NetworkEndpoints::setCurrent({m_base, m_base, m_base, m_base});
         NetworkManager network;
         QVERIFY(network.pingTorvaneServer());
         QVERIFY(network.pingPublicSite());
@@ -61,7 +61,7 @@ private slots:
     void offlineBothProbesFailAndNameTheirUrls()
     {
         const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
-        NetworkEndpoints::setCurrent({closed, closed, closed});
+        NetworkEndpoints::setCurrent({closed, closed, closed, closed});
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("checkUrl.*/api/v2/kyt/version/.*refused"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("checkUrl.*:\\d+/\".*refused"));
         NetworkManager network;

@@ -1,0 +1,22 @@
+#include "pages/capture-info-a/PageRoutines.h"
+
+#include "shell/NetworkManager.h"
+
+#include <QStringList>
+
+void PageRoutines::openOccupiedHelp()
+{
+    NetworkManager manager;
+    manager.openObsOccupiedPage();
+}
+
+QString PageRoutines::cutPidKey(const QString& key)
+{
+    return key.split(QStringLiteral("#{")).first();
+}
+
+QString PageRoutines::linkText(const QString& address, const QString& text)
+{
+    return QStringLiteral("<span><style type=\"text/css\">a{color:#009de6;}</style><a href=%1>%2</a></span>")
+        .arg(address, text);
+}
