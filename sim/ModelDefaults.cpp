@@ -1,6 +1,7 @@
 #include "ModelDefaults.h"
 
 #include "ModelCatalog.h"
+#include "protocols/CaptureBoxBlocks.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/PcieProtocol.h"
@@ -53,6 +54,7 @@ ModelDefaults buildBuiltIn()
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
+    CaptureBoxBlocks::addDefaults(defaults);
     return defaults;
 }
 
@@ -83,6 +85,18 @@ void ModelDefaults::addFamilyDefaults(Family family, const nlohmann::json& state
 void ModelDefaults::setModelDefaults(const ModelInfo& model, nlohmann::json state)
 {
     m_modelDefaults[{model.name, model.modelId}] = std::move(state);
+}
+
+void ModelDefaults::appendModelDefaults(const ModelInfo& model, const nlohmann::json::json_pointer& array,
+                                        nlohmann::json entry)
+{
+    nlohmann::json& layer = m_modelDefaults[{model.name, model.modelId}];
+    if (!layer.is_object())
+        layer = nlohmann::json::object();
+    nlohmann::json& entries = layer[array];
+    if (!entries.is_array())
+        entries = nlohmann::json::array();
+    entries.push_back(std::move(entry));
 }
 
 nlohmann::json ModelDefaults::stateFor(const ModelInfo& model, const nlohmann::json& overrides) const

@@ -23,6 +23,10 @@ public:
     // Merges state over the family's defaults, for families that several protocol sides serve.
     void addFamilyDefaults(Family family, const nlohmann::json& state);
     void setModelDefaults(const ModelInfo& model, nlohmann::json state);
+    // Appends entry to the array at `array` in the model's own layer (made when missing), so that
+    // several protocol sides can each add their entries, such as extension-unit blocks, to one
+    // model. A later setModelDefaults for the model replaces them.
+    void appendModelDefaults(const ModelInfo& model, const nlohmann::json::json_pointer& array, nlohmann::json entry);
 
     // Family defaults, then the model's, then the given overrides.
     nlohmann::json stateFor(const ModelInfo& model, const nlohmann::json& overrides) const;

@@ -21,4 +21,17 @@ void ExtensionBlock::setBit(std::size_t index, unsigned bit, bool value)
     byte = static_cast<std::uint8_t>(value ? byte | mask : byte & ~mask);
 }
 
+std::uint8_t ExtensionBlock::nibble(std::size_t index, Nibble which) const
+{
+    const std::uint8_t byte = (*this)[index];
+    return static_cast<std::uint8_t>(which == Nibble::High ? byte >> 4 : byte & 0x0F);
+}
+
+void ExtensionBlock::setNibble(std::size_t index, Nibble which, std::uint8_t value)
+{
+    std::uint8_t& byte = (*this)[index];
+    const unsigned field = value & 0x0FU;
+    byte = static_cast<std::uint8_t>(which == Nibble::High ? (byte & 0x0FU) | field << 4 : (byte & 0xF0U) | field);
+}
+
 }  // namespace KYTSDK

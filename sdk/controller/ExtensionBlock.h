@@ -23,6 +23,10 @@ public:
     // Bit `bit` (0 the least significant) of byte `index`.
     bool bit(std::size_t index, unsigned bit) const;
     void setBit(std::size_t index, unsigned bit, bool value);
+    // The high or low four bits of byte `index`; setNibble keeps the other four.
+    enum class Nibble { Low, High };
+    std::uint8_t nibble(std::size_t index, Nibble which) const;
+    void setNibble(std::size_t index, Nibble which, std::uint8_t value);
 
     const std::uint8_t* data() const { return m_bytes.data(); }
     std::uint8_t* data() { return m_bytes.data(); }

@@ -376,14 +376,18 @@ KytResult KYTDeviceControllerImpl::getExtension(std::uint8_t flag, std::uint32_t
 }
 
 KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, std::uint32_t selector,
-                                             std::size_t lastByte, ExtensionBlock& block)
+                                             std::size_t lastByte, ExtensionBlock& block, ReadFailureLog failureLog)
 {
     const ControllerLock lock = lockController();
-    const KytResult result = getExtension(isOpen() ? model().*flag : 0, selector, block);
-    if (result == ResultCode::NotSupported)
+    if (!isOpen()) {
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
+        return ResultCode::NotOpen;
+    }
+    const KytResult result = getExtension(model().*flag, selector, block);
+    if (result == ResultCode::NotSupported && !failureLog.reportsNotSupported)
         return result;
     if (result != ResultCode::Success) {
-        KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension.");
+        KYT_LOG_AS(failureLog.level, kTag, function, "Failed to get extension.");
         return result;
     }
     if (!block.reaches(lastByte)) {
@@ -391,6 +395,16 @@ KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, st
         return ResultCode::TransferFailed;
     }
     return ResultCode::Success;
+}
+
+KytResult KYTDeviceControllerImpl::readBlockByte(const char* function, Flag flag, std::uint32_t selector,
+                                                 std::size_t index, std::uint8_t& value, ReadFailureLog failureLog)
+{
+    ExtensionBlock block;
+    const KytResult result = readBlock(function, flag, selector, index, block, failureLog);
+    if (result == ResultCode::Success)
+        value = block[index];
+    return result;
 }
 
 KytResult KYTDeviceControllerImpl::writeBlock(const char* function, const ExtensionBlock& block,
@@ -401,8 +415,27 @@ KytResult KYTDeviceControllerImpl::writeBlock(const char* function, const Extens
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
         return ResultCode::NotOpen;
     }
-    const KytResult result =
-        m_extensionUnit->setXU(block.selector(), block.data(), static_cast<std::int32_t>(block.size()));
+    return logIfFailed(function,
+                       m_extensionUnit->setXU(block.selector(), block.data(), static_cast<std::int32_t>(block.size())),
+                       failureText);
+}
+
+KytResult KYTDeviceControllerImpl::rewriteBlock(const char* function, Flag flag, std::uint32_t selector,
+                                                std::size_t lastByte, ReadFailureLog failureLog, const BlockEdit& edit,
+                                                const char* failureText)
+{
+    const ControllerLock lock = lockController();
+    ExtensionBlock block;
+    const KytResult read = readBlock(function, flag, selector, lastByte, block, failureLog);
+    if (read != ResultCode::Success)
+        return read;
+    if (const std::optional<KytResult> unwritten = edit(block))
+        return *unwritten;
+    return writeBlock(function, block, failureText);
+}
+
+KytResult KYTDeviceControllerImpl::logIfFailed(const char* function, KytResult result, const char* failureText)
+{
     if (result != ResultCode::Success)
         KYT_LOG_AS(Log::WARNING, kTag, function, "%s", failureText);
     return result;

@@ -174,6 +174,11 @@ json UvcExtensionUnitProtocol::familyDefaults()
     return {{kStateKey, {{"units", json::array({{{"id", kDefaultUnitId}}})}, {"blocks", json::array()}}}};
 }
 
+json UvcExtensionUnitProtocol::defaultUnitBlock(std::uint32_t selector, const std::vector<std::uint8_t>& data)
+{
+    return {{"unit", kDefaultUnitId}, {"selector", selector}, {"data", data}};
+}
+
 std::vector<std::uint32_t> UvcExtensionUnitProtocol::unitsWithGuid(const BenchDevice& device,
                                                                    const std::array<std::uint8_t, 16>& guid)
 {

@@ -37,6 +37,8 @@ public:
     static void install(ProtocolTable& table);
     // One unit with the model's GUID and no blocks yet; each channel adds its selectors.
     static nlohmann::json familyDefaults();
+    // A "blocks" entry of the unit familyDefaults gives, for a model's own defaults.
+    static nlohmann::json defaultUnitBlock(std::uint32_t selector, const std::vector<std::uint8_t>& data);
 
     // Ids of the device's units whose GUID, in the byte order of the unit's descriptor, is guid:
     // what a host reads from the VideoControl descriptors, without a transfer.
