@@ -109,7 +109,8 @@ protected:
     // The block as the device holds it now.
     std::vector<std::uint8_t> deviceBlock(std::uint32_t selector) const
     {
-        for (const nlohmann::json& block : m_device->state()["extensionUnit"]["blocks"]) {
+        const nlohmann::json state = m_device->state();
+        for (const nlohmann::json& block : state["extensionUnit"]["blocks"]) {
             if (block["selector"] == selector)
                 return block["data"].get<std::vector<std::uint8_t>>();
         }

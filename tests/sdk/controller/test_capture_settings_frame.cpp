@@ -180,10 +180,21 @@ TEST_P(CaptureSettingsFrame, FailedReadComesBackUnchangedAndWritesNothing)
               found.end());
 }
 
-TEST_P(CaptureSettingsFrame, FailedWriteIsLoggedWithTheSettersText)
+// The rows of the setters.
+class CaptureSettingsWrite : public CaptureSettingsFrame {};
+
+std::vector<std::size_t> setterRows()
 {
-    if (row().writeFailureText == nullptr)
-        GTEST_SKIP() << "a getter writes nothing";
+    std::vector<std::size_t> rows;
+    for (std::size_t index = 0; index < frameCases().size(); ++index) {
+        if (frameCases()[index].writeFailureText != nullptr)
+            rows.push_back(index);
+    }
+    return rows;
+}
+
+TEST_P(CaptureSettingsWrite, FailedWriteIsLoggedWithTheSettersText)
+{
     openSupportingBox();
     m_services.m_bench->faults().failNext(kSerial, Sim::UvcExtensionUnitProtocol::kSet, 1, {});
     EXPECT_EQ(row().call(*m_controller), Code::TransferFailed);
@@ -208,5 +219,6 @@ TEST_P(CaptureSettingsFrame, BlockShorterThanTheOperationsLastByteIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Operations, CaptureSettingsFrame, ::testing::Range<std::size_t>(0, frameCases().size()),
                          nameOf);
+INSTANTIATE_TEST_SUITE_P(Setters, CaptureSettingsWrite, ::testing::ValuesIn(setterRows()), nameOf);
 
 }  // namespace
