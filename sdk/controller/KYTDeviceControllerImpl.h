@@ -293,8 +293,9 @@ private:
     // Writes a whole block back with the size it was read with; a failure is logged with the
     // setter's own text and its code returned.
     KytResult writeBlock(const char* function, const ExtensionBlock& block, const char* failureText);
-    // A setter's read-modify-write of one block under the controller lock: readBlock (a clear
-    // flag reported like any failed read), the edit, then writeBlock with the setter's text.
+    // A setter's read-modify-write of one block under the controller lock: readBlock (setters
+    // gated by the read report a clear flag like any failed read), the edit, then writeBlock with
+    // the setter's text.
     KytResult rewriteBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
                            ReadFailureLog failureLog, const BlockEdit& edit, const char* failureText);
     // The on-device encoders' quality fields of the settings block: four bits of byte `index`.
