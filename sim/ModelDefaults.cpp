@@ -2,6 +2,7 @@
 
 #include "ModelCatalog.h"
 #include "protocols/AudioLightingBlocks.h"
+#include "protocols/CaptureBoxBlocks.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/CameraFeatureBlocks.h"
 #include "protocols/EdidBridgeProtocol.h"
@@ -60,6 +61,7 @@ ModelDefaults buildBuiltIn()
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     CameraFeatureBlocks::addDefaults(defaults);
+    CaptureBoxBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
     for (const ModelInfo& model : ModelCatalog::all()) {
         for (const nlohmann::json& block : InformationBlocks::defaultsFor(model))

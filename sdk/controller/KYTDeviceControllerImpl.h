@@ -26,6 +26,7 @@
 #include "kytsdk/KytLEDPattern.h"
 #include "kytsdk/KytLinkMode.h"
 #include "kytsdk/KytList.h"
+#include "kytsdk/KytLog.h"
 #include "kytsdk/KytMediaCodec.h"
 #include "kytsdk/KytRTCDateTime.h"
 #include "kytsdk/KytRect.h"
@@ -49,6 +50,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -258,6 +260,19 @@ private:
     // Whether the model row has a feature that no single flag tells (a version byte range).
     using Gate = std::function<bool(const DeviceModelRecord&)>;
     using VersionCall = std::function<KytResult(KYTDeviceControllerBase&, KytString&)>;
+    // A setter's change to the block it read: no value writes the block back; a result ends the
+    // setter with it and nothing written (the field already held the value, or it was refused).
+    using BlockEdit = std::function<std::optional<KytResult>(ExtensionBlock&)>;
+
+    // How an operation reports a failed block read: the level of "Failed to get extension.", and
+    // whether a clear flag (-2) is reported with it or passes silently.
+    struct ReadFailureLog {
+        Log::KytLogLevel level;
+        bool reportsNotSupported;
+    };
+    static constexpr ReadFailureLog kQuietWhenUnsupported{Log::WARNING, false};
+    static constexpr ReadFailureLog kReportsUnsupported{Log::WARNING, true};
+    static constexpr ReadFailureLog kReportsUnsupportedAtDebug{Log::DEBUG, true};
 
     ControllerLock lockController() const;
     bool isOpen() const { return m_model != nullptr; }
@@ -277,13 +292,15 @@ private:
     // Reads the selector's whole block: -2 silently when the flag is clear; -12, or the transport's
     // code, after the texts of the step that failed.
     KytResult getExtension(std::uint8_t flag, std::uint32_t selector, ExtensionBlock& block);
-    // The extension-unit route of a getter or setter: getExtension with the operation's flag, then
-    // the block must reach byte lastByte. Not open is -12 ("Device is not opened"). A -2 passes
-    // silently; any other failure is logged as
-    // "Failed to get extension." under the operation's name; a short block is -13 after the
-    // short-block text, with nothing written.
+    // The extension-unit route of a getter or setter: not open -12 ("Device is not opened");
+    // getExtension with the operation's flag, then the block must reach byte lastByte. A failure
+    // is logged as "Failed to get extension." under the operation's name as failureLog says; a
+    // short block is -13 after the short-block text, with nothing written.
     KytResult readBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
-                        ExtensionBlock& block);
+                        ExtensionBlock& block, ReadFailureLog failureLog = kQuietWhenUnsupported);
+    // readBlock for a getter that decodes one byte: the byte at `index` of the selector's block.
+    KytResult readBlockByte(const char* function, Flag flag, std::uint32_t selector, std::size_t index,
+                            std::uint8_t& value, ReadFailureLog failureLog = kQuietWhenUnsupported);
     // Reads a block straight from the transport, without a gating flag, logging "Failed to get
     // extension size" or the operation's own read-failure text; a block that does not reach byte
     // lastByte is -13 after the short-block text.
@@ -295,11 +312,23 @@ private:
     // readBlock with the gate given as a value, for operations gated by something other than one
     // flag of the model record (a model-id test, or no gate at all).
     KytResult readGatedBlock(const char* function, std::uint8_t gate, std::uint32_t selector, std::size_t lastByte,
-                             ExtensionBlock& block);
+                             ExtensionBlock& block, ReadFailureLog failureLog = kQuietWhenUnsupported);
     static void logShortBlock(const char* function, std::uint32_t selector, std::size_t size, std::size_t needed);
     // Writes a whole block back with the size it was read with; a failure is logged with the
     // setter's own text and its code returned.
     KytResult writeBlock(const char* function, const ExtensionBlock& block, const char* failureText);
+    // A setter's read-modify-write of one block under the controller lock: readBlock (setters
+    // gated by the read report a clear flag like any failed read), the edit, then writeBlock with
+    // the setter's text.
+    KytResult rewriteBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
+                           ReadFailureLog failureLog, const BlockEdit& edit, const char* failureText);
+    // The on-device encoders' quality fields of the settings block: four bits of byte `index`.
+    KytResult readEncodingQuality(const char* function, Flag flag, std::size_t index, ExtensionBlock::Nibble which,
+                                  Device::Controller::KytEncodeQuality& quality);
+    KytResult writeEncodingQuality(const char* function, Flag flag, std::size_t index, ExtensionBlock::Nibble which,
+                                   Device::Controller::KytEncodeQuality quality, const char* failureText);
+    // A channel call's result, logged with the operation's failure text when it is not 0.
+    static KytResult logIfFailed(const char* function, KytResult result, const char* failureText);
 
     // Camera and microphone features. These operations also log a refused gate as "Failed to get
     // extension.", and report a closed controller as -12 before any gate.
