@@ -25,6 +25,45 @@ void setNamedModelDefaults(ModelDefaults& defaults, const char* name, nlohmann::
         defaults.setModelDefaults(*model, std::move(state));
 }
 
+// Extension-unit blocks the models start with, one row per model and selector.
+struct ExtensionUnitBlock {
+    int modelId;
+    int selector;
+    Bytes data;
+};
+
+std::vector<ExtensionUnitBlock> extensionUnitBlocks()
+{
+    // Selector 16: the colour range code in byte 0 (0: full range).
+    const Bytes colourRange = {0, 0, 0, 0};
+    // Selector 19 of the HDR capture models: the HDR InfoFrame of the input, all 0 without HDR.
+    const Bytes noHdrMetadata(32, 0);
+    return {
+        {7, 16, colourRange},
+        {9, 16, colourRange},
+        {10, 16, colourRange},
+        {12, 16, colourRange},
+        {16, 16, colourRange},
+        {3, 19, noHdrMetadata},
+        {12, 19, noHdrMetadata},
+        {15, 19, noHdrMetadata},
+        {16, 19, noHdrMetadata},
+        {24, 19, noHdrMetadata},
+        {11, 19, UvcExtensionUnitProtocol::vx29EdidBlock()},
+    };
+}
+
+void addExtensionUnitBlocks(ModelDefaults& defaults)
+{
+    std::map<int, nlohmann::json> blocksByModel;
+    for (const ExtensionUnitBlock& row : extensionUnitBlocks())
+        blocksByModel[row.modelId].push_back(UvcExtensionUnitProtocol::defaultBlock(row.selector, row.data));
+    for (const auto& [modelId, blocks] : blocksByModel) {
+        if (const ModelInfo* model = ModelCatalog::findById(modelId))
+            defaults.addModelDefaults(*model, {{"extensionUnit", {{"blocks", blocks}}}});
+    }
+}
+
 ModelDefaults buildBuiltIn()
 {
     // Filled by each family's protocol side as it arrives.
@@ -53,6 +92,7 @@ ModelDefaults buildBuiltIn()
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
+    addExtensionUnitBlocks(defaults);
     return defaults;
 }
 
@@ -83,6 +123,11 @@ void ModelDefaults::addFamilyDefaults(Family family, const nlohmann::json& state
 void ModelDefaults::setModelDefaults(const ModelInfo& model, nlohmann::json state)
 {
     m_modelDefaults[{model.name, model.modelId}] = std::move(state);
+}
+
+void ModelDefaults::addModelDefaults(const ModelInfo& model, const nlohmann::json& state)
+{
+    mergeInto(m_modelDefaults[{model.name, model.modelId}], state);
 }
 
 nlohmann::json ModelDefaults::stateFor(const ModelInfo& model, const nlohmann::json& overrides) const

@@ -23,6 +23,8 @@ public:
     // Merges state over the family's defaults, for families that several protocol sides serve.
     void addFamilyDefaults(Family family, const nlohmann::json& state);
     void setModelDefaults(const ModelInfo& model, nlohmann::json state);
+    // Merges state over the model's own defaults, for models that several protocol sides serve.
+    void addModelDefaults(const ModelInfo& model, const nlohmann::json& state);
 
     // Family defaults, then the model's, then the given overrides.
     nlohmann::json stateFor(const ModelInfo& model, const nlohmann::json& overrides) const;

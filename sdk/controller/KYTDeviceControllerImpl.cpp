@@ -99,6 +99,15 @@ void logShortBlock(const char* function, std::uint32_t selector, std::size_t siz
                selector, size, needed);
 }
 
+// A block read for an operation must hold every byte up to lastByte: -13 when it does not.
+KytResult requireReach(const char* function, const ExtensionBlock& block, std::size_t lastByte)
+{
+    if (block.reaches(lastByte))
+        return ResultCode::Success;
+    logShortBlock(function, block.selector(), block.size(), lastByte + 1);
+    return ResultCode::TransferFailed;
+}
+
 }  // namespace
 
 KYTDeviceControllerImpl::KYTDeviceControllerImpl(const Device::KytDevice& device) : m_device(device) {}
@@ -346,7 +355,7 @@ KytResult KYTDeviceControllerImpl::routeVX92(const char* function, Flag flag, co
     const ControllerLock lock = lockController();
     if (isOpen() && m_vx92 && vx92 && (model().*flag))
         return vx92(*m_vx92);
-    return route(function, flag, nullptr, extension);
+    return route(function, flag, vx92, extension);
 }
 
 KytResult KYTDeviceControllerImpl::getExtension(std::uint8_t flag, std::uint32_t selector, ExtensionBlock& block)
@@ -355,20 +364,26 @@ KytResult KYTDeviceControllerImpl::getExtension(std::uint8_t flag, std::uint32_t
         KYT_LOG(Log::DEBUG, kTag, "Not supported.");
         return ResultCode::NotSupported;
     }
+    return transferBlock(__func__, selector, "Failed to get extension value.", block);
+}
+
+KytResult KYTDeviceControllerImpl::transferBlock(const char* function, std::uint32_t selector,
+                                                 const char* readFailureText, ExtensionBlock& block)
+{
     if (!m_extensionUnit) {
-        KYT_LOG(Log::WARNING, kTag, "Device is not opened.");
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
         return ResultCode::NotOpen;
     }
     std::uint32_t size = 0;
     KytResult result = m_extensionUnit->getXUSize(selector, size);
     if (result != ResultCode::Success) {
-        KYT_LOG(Log::WARNING, kTag, "Failed to get extension size");
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension size");
         return result;
     }
     std::vector<std::uint8_t> bytes(size);
     result = m_extensionUnit->getXU(selector, bytes.data(), static_cast<std::int32_t>(size));
     if (result != ResultCode::Success) {
-        KYT_LOG(Log::WARNING, kTag, "Failed to get extension value.");
+        KYT_LOG_AS(Log::WARNING, kTag, function, "%s", readFailureText);
         return result;
     }
     block = ExtensionBlock(selector, std::move(bytes));
@@ -386,11 +401,28 @@ KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, st
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension.");
         return result;
     }
-    if (!block.reaches(lastByte)) {
-        logShortBlock(function, selector, block.size(), lastByte + 1);
-        return ResultCode::TransferFailed;
-    }
-    return ResultCode::Success;
+    return requireReach(function, block, lastByte);
+}
+
+KytResult KYTDeviceControllerImpl::readDecoded(const char* function, Flag flag, std::uint32_t selector,
+                                               std::size_t lastByte, const BlockDecode& decode)
+{
+    ExtensionBlock block;
+    const KytResult result = readBlock(function, flag, selector, lastByte, block);
+    if (result == ResultCode::Success)
+        decode(block);
+    return result;
+}
+
+KytResult KYTDeviceControllerImpl::readBlockDirect(const char* function, std::uint32_t selector,
+                                                   std::size_t lastByte, const char* readFailureText,
+                                                   ExtensionBlock& block)
+{
+    const ControllerLock lock = lockController();
+    const KytResult result = transferBlock(function, selector, readFailureText, block);
+    if (result != ResultCode::Success)
+        return result;
+    return requireReach(function, block, lastByte);
 }
 
 KytResult KYTDeviceControllerImpl::writeBlock(const char* function, const ExtensionBlock& block,

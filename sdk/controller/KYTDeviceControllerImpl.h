@@ -250,6 +250,7 @@ private:
     using ChannelCall = std::function<KytResult(KYTDeviceControllerBase&)>;
     using ExtensionCall = std::function<KytResult()>;
     using ControllerLock = std::unique_lock<std::recursive_mutex>;
+    using BlockDecode = std::function<void(const ExtensionBlock&)>;
 
     ControllerLock lockController() const;
     bool isOpen() const { return m_model != nullptr; }
@@ -260,7 +261,8 @@ private:
     // extension-unit decode; else -12 ("Device is not opened."). Logs carry the operation's name.
     // Either call may be empty where the operation has no such route. Takes the controller lock.
     KytResult route(const char* function, Flag flag, const ChannelCall& chip, const ExtensionCall& extension);
-    // The same frame with the VX92 controller in the chip controller's place.
+    // The same frame with the VX92 controller in the chip controller's place: model 24 asks its
+    // VX92 controller; every other model takes the chip controller, then the extension unit.
     KytResult routeVX92(const char* function, Flag flag, const ChannelCall& vx92, const ExtensionCall& extension);
 
     // Reads the selector's whole block: -2 silently when the flag is clear; -12, or the transport's
@@ -272,6 +274,18 @@ private:
     // short-block text, with nothing written.
     KytResult readBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
                         ExtensionBlock& block);
+    // readBlock, then decode over the block when it was read whole; the result is readBlock's.
+    KytResult readDecoded(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
+                          const BlockDecode& decode);
+    // Size query and whole-block read; failures logged under function, a failed read with
+    // readFailureText.
+    KytResult transferBlock(const char* function, std::uint32_t selector, const char* readFailureText,
+                            ExtensionBlock& block);
+    // The direct read of the operations that report each step with a text of their own: the
+    // size ("Failed to get extension size"), then the block (readFailureText), then the same
+    // short-block check as readBlock. The flag is the caller's to test.
+    KytResult readBlockDirect(const char* function, std::uint32_t selector, std::size_t lastByte,
+                              const char* readFailureText, ExtensionBlock& block);
     // Writes a whole block back with the size it was read with; a failure is logged with the
     // setter's own text and its code returned.
     KytResult writeBlock(const char* function, const ExtensionBlock& block, const char* failureText);
@@ -280,6 +294,15 @@ private:
     // -13 after the short-block text; no block (the model has no volume worker) is -2.
     KytResult readVolumeBlockByte(const char* function, std::size_t index, std::uint8_t& value);
     KytResult setVolumeBlockByte(std::size_t index, std::uint8_t value);
+
+    // Model 11 (VX29) keeps its EDID, timing commands and splitter mode in selector 19.
+    KytResult readVX29Timings(KytList<Device::Controller::KytEDIDDetailedTiming>& timings, int& screenWidthCm,
+                              int& screenHeightCm, bool& vrrSupported);
+    KytResult restoreVX29Timings();
+    KytResult writeVX29Timings(const KytList<Device::Controller::KytEDIDDetailedTiming>& timings, int screenWidthCm,
+                               int screenHeightCm);
+    KytResult readExtensionSplitterMode(Device::Controller::KytEDIDSplitterMode& mode);
+    KytResult writeExtensionSplitterMode(const Device::Controller::KytEDIDSplitterMode& mode);
 
     KytResult openPciDevice();
     KytResult openUsbDevice();

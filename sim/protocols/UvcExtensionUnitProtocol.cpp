@@ -1,5 +1,6 @@
 #include "sim/protocols/UvcExtensionUnitProtocol.h"
 
+#include "sim/protocols/SampleEdid.h"
 #include "sim/protocols/StateValues.h"
 
 #include <algorithm>
@@ -172,6 +173,21 @@ void UvcExtensionUnitProtocol::install(ProtocolTable& table)
 json UvcExtensionUnitProtocol::familyDefaults()
 {
     return {{kStateKey, {{"units", json::array({{{"id", kDefaultUnitId}}})}, {"blocks", json::array()}}}};
+}
+
+json UvcExtensionUnitProtocol::defaultBlock(int selector, const Bytes& data)
+{
+    return {{"unit", kDefaultUnitId}, {"selector", selector}, {"data", data}};
+}
+
+Bytes UvcExtensionUnitProtocol::vx29EdidBlock()
+{
+    constexpr std::size_t kEdidOffset = 22;
+    constexpr std::size_t kBaseBlockSize = 128;
+    Bytes block(kEdidOffset + kBaseBlockSize, 0);
+    const Bytes edid = SampleEdid::image();
+    std::copy(edid.begin(), edid.begin() + kBaseBlockSize, block.begin() + kEdidOffset);
+    return block;
 }
 
 std::vector<std::uint32_t> UvcExtensionUnitProtocol::unitsWithGuid(const BenchDevice& device,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/BenchDevice.h"
+#include "sim/Bytes.h"
 #include "sim/ProtocolTable.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,11 @@ public:
     static void install(ProtocolTable& table);
     // One unit with the model's GUID and no blocks yet; each channel adds its selectors.
     static nlohmann::json familyDefaults();
+    // A "blocks" entry of the default unit.
+    static nlohmann::json defaultBlock(int selector, const Bytes& data);
+    // The VX29's selector 19 as it starts: no command pending, merge mode, its EDID's base block
+    // in bytes 22 to 149.
+    static Bytes vx29EdidBlock();
 
     // Ids of the device's units whose GUID, in the byte order of the unit's descriptor, is guid:
     // what a host reads from the VideoControl descriptors, without a transfer.
