@@ -151,6 +151,7 @@ struct Route {
     const char* model;
     KYTSDK::KytResult result;
     Channel channel;
+    nlohmann::json state = nlohmann::json::object();
 };
 
 // Runs the operation on a fresh box of each model of the table.
@@ -160,7 +161,7 @@ protected:
     {
         for (const Route& route : table) {
             SCOPED_TRACE(route.model);
-            Controller& controller = open(route.model);
+            Controller& controller = open(route.model, route.state);
             EXPECT_EQ(operation(controller), route.result);
             const std::vector<std::string> kinds = callKinds();
             EXPECT_EQ(nameOf(channelOf(kinds)), std::string(nameOf(route.channel)));
