@@ -32,6 +32,43 @@ void setNamedModelDefaults(ModelDefaults& defaults, const char* name, nlohmann::
         defaults.setModelDefaults(*model, std::move(state));
 }
 
+// Extension-unit blocks the models start with, one row per model and selector.
+struct ExtensionUnitBlock {
+    int modelId;
+    int selector;
+    Bytes data;
+};
+
+std::vector<ExtensionUnitBlock> extensionUnitBlocks()
+{
+    // Selector 16: the colour range code in byte 0 (0: full range).
+    const Bytes colourRange = {0, 0, 0, 0};
+    // Selector 19 of the HDR capture models: the HDR InfoFrame of the input, all 0 without HDR.
+    const Bytes noHdrMetadata(32, 0);
+    return {
+        {7, 16, colourRange},
+        {9, 16, colourRange},
+        {10, 16, colourRange},
+        {12, 16, colourRange},
+        {16, 16, colourRange},
+        {3, 19, noHdrMetadata},
+        {12, 19, noHdrMetadata},
+        {15, 19, noHdrMetadata},
+        {16, 19, noHdrMetadata},
+        {24, 19, noHdrMetadata},
+        {11, 19, UvcExtensionUnitProtocol::vx29EdidBlock()},
+    };
+}
+
+void addExtensionUnitBlocks(ModelDefaults& defaults)
+{
+    for (const ExtensionUnitBlock& row : extensionUnitBlocks()) {
+        if (const ModelInfo* model = ModelCatalog::findById(row.modelId))
+            defaults.addModelExtensionBlock(
+                *model, UvcExtensionUnitProtocol::blockOnDefaultUnit(static_cast<std::uint8_t>(row.selector), row.data));
+    }
+}
+
 ModelDefaults buildBuiltIn()
 {
     // Filled by each family's protocol side as it arrives.
@@ -63,6 +100,7 @@ ModelDefaults buildBuiltIn()
     CameraFeatureBlocks::addDefaults(defaults);
     CaptureBoxBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
+    addExtensionUnitBlocks(defaults);
     for (const ModelInfo& model : ModelCatalog::all()) {
         for (const nlohmann::json& block : InformationBlocks::defaultsFor(model))
             defaults.addModelExtensionBlock(model, block);

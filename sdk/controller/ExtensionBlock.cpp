@@ -33,6 +33,8 @@ void ExtensionBlock::setTwelveBitPair(std::size_t index, std::int32_t first, std
     (*this)[index] = static_cast<std::uint8_t>(first & 0xFF);
     (*this)[index + 1] = static_cast<std::uint8_t>(second & 0xFF);
     (*this)[index + 2] = static_cast<std::uint8_t>((first >> 8 & 0x0F) | (second >> 8 & 0x0F) << 4);
+}
+
 std::uint8_t ExtensionBlock::nibble(std::size_t index, Nibble which) const
 {
     const std::uint8_t byte = (*this)[index];

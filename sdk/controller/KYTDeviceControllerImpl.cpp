@@ -362,7 +362,7 @@ KytResult KYTDeviceControllerImpl::routeVX92(const char* function, Flag flag, co
     const ControllerLock lock = lockController();
     if (isOpen() && m_vx92 && vx92 && (model().*flag))
         return vx92(*m_vx92);
-    return route(function, flag, nullptr, extension);
+    return route(function, flag, vx92, extension);
 }
 
 KytResult KYTDeviceControllerImpl::getExtension(std::uint8_t flag, std::uint32_t selector, ExtensionBlock& block)
@@ -420,11 +420,26 @@ KytResult KYTDeviceControllerImpl::readGatedBlock(const char* function, std::uin
         KYT_LOG_AS(failureLog.level, kTag, function, "Failed to get extension.");
         return result;
     }
-    if (!block.reaches(lastByte)) {
-        logShortBlock(function, selector, block.size(), lastByte + 1);
-        return ResultCode::TransferFailed;
-    }
-    return ResultCode::Success;
+    return requireReach(function, block, lastByte);
+}
+
+KytResult KYTDeviceControllerImpl::readDecoded(const char* function, Flag flag, std::uint32_t selector,
+                                               std::size_t lastByte, const BlockDecode& decode)
+{
+    ExtensionBlock block;
+    const KytResult result = readBlock(function, flag, selector, lastByte, block);
+    if (result == ResultCode::Success)
+        decode(block);
+    return result;
+}
+
+// A block read for an operation must hold every byte up to lastByte.
+KytResult KYTDeviceControllerImpl::requireReach(const char* function, const ExtensionBlock& block, std::size_t lastByte)
+{
+    if (block.reaches(lastByte))
+        return ResultCode::Success;
+    logShortBlock(function, block.selector(), block.size(), lastByte + 1);
+    return ResultCode::TransferFailed;
 }
 
 KytResult KYTDeviceControllerImpl::readBlockDirect(const char* function, std::uint32_t selector,

@@ -273,6 +273,7 @@ private:
     static constexpr ReadFailureLog kQuietWhenUnsupported{Log::WARNING, false};
     static constexpr ReadFailureLog kReportsUnsupported{Log::WARNING, true};
     static constexpr ReadFailureLog kReportsUnsupportedAtDebug{Log::DEBUG, true};
+    using BlockDecode = std::function<void(const ExtensionBlock&)>;
 
     ControllerLock lockController() const;
     bool isOpen() const { return m_model != nullptr; }
@@ -286,7 +287,8 @@ private:
     // The same frame for an operation whose support is not one flag (a model id, say).
     KytResult routeWhere(const char* function, const Gate& supported, const ChannelCall& chip,
                          const ExtensionCall& extension);
-    // The same frame with the VX92 controller in the chip controller's place.
+    // The same frame with the VX92 controller in the chip controller's place: model 24 asks its
+    // VX92 controller; every other model takes the chip controller, then the extension unit.
     KytResult routeVX92(const char* function, Flag flag, const ChannelCall& vx92, const ExtensionCall& extension);
 
     // Reads the selector's whole block: -2 silently when the flag is clear; -12, or the transport's
@@ -314,6 +316,11 @@ private:
     KytResult readGatedBlock(const char* function, std::uint8_t gate, std::uint32_t selector, std::size_t lastByte,
                              ExtensionBlock& block, ReadFailureLog failureLog = kQuietWhenUnsupported);
     static void logShortBlock(const char* function, std::uint32_t selector, std::size_t size, std::size_t needed);
+    // readBlock, then decode over the block when it was read whole; the result is readBlock's.
+    KytResult readDecoded(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
+                          const BlockDecode& decode);
+    // -13 after the short-block text when the block does not reach byte lastByte.
+    static KytResult requireReach(const char* function, const ExtensionBlock& block, std::size_t lastByte);
     // Writes a whole block back with the size it was read with; a failure is logged with the
     // setter's own text and its code returned.
     KytResult writeBlock(const char* function, const ExtensionBlock& block, const char* failureText);
@@ -372,6 +379,15 @@ private:
     std::string& versionCache(VersionKind kind);
 
     KytResult openByTransport();
+    // Model 11 (VX29) keeps its EDID, timing commands and splitter mode in selector 19.
+    KytResult readVX29Timings(KytList<Device::Controller::KytEDIDDetailedTiming>& timings, int& screenWidthCm,
+                              int& screenHeightCm, bool& vrrSupported);
+    KytResult restoreVX29Timings();
+    KytResult writeVX29Timings(const KytList<Device::Controller::KytEDIDDetailedTiming>& timings, int screenWidthCm,
+                               int screenHeightCm);
+    KytResult readExtensionSplitterMode(Device::Controller::KytEDIDSplitterMode& mode);
+    KytResult writeExtensionSplitterMode(const Device::Controller::KytEDIDSplitterMode& mode);
+
     KytResult openPciDevice();
     KytResult openUsbDevice();
     KytResult openChannel(KYTDeviceControllerBase& channel);
