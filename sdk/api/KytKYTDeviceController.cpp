@@ -1,103 +1,20 @@
 #include "kytsdk/KytKYTDeviceController.h"
 
-#include "channels/ResultCode.h"
-#include "controller/KYTDeviceControllerImpl.h"
-#include "core/LogSite.h"
-#include "core/LogTags.h"
+#include "api/ExportedCall.h"
 
 #include <exception>
 
 namespace KYTSDK::Device::Controller {
 
+using ExportedCall::closeQuietly;
+using ExportedCall::forward;
+using ExportedCall::forwardText;
+using ExportedCall::logException;
+using ExportedCall::Withheld;
+
 namespace {
 
-constexpr const char* kTag = LogTags::KytKYTDeviceController;
 constexpr KytResult kRetired = -3;
-constexpr KytResult kNoSignal = -27;
-constexpr const char* kVersionFailure = "Failed to get version.";
-
-// The results besides 0 that a method does not log as its failure: most getters keep quiet about
-// a feature the model lacks, and the video information about a missing input signal.
-enum class Withheld { OnlySuccess, NotSupported, NoSignal };
-
-bool isLoggedFailure(KytResult result, Withheld withheld)
-{
-    if (result == ResultCode::Success)
-        return false;
-    if (withheld == Withheld::NotSupported)
-        return result != ResultCode::NotSupported;
-    if (withheld == Withheld::NoSignal)
-        return result != kNoSignal;
-    return true;
-}
-
-// "Enter" and "Leave" around one exported call, both under the method's name.
-class CallScope {
-public:
-    explicit CallScope(const char* function) : m_function(function)
-    {
-        KYT_LOG_AS(Log::DEBUG, kTag, m_function, "Enter");
-    }
-    ~CallScope() { KYT_LOG_AS(Log::DEBUG, kTag, m_function, "Leave"); }
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-
-private:
-    const char* m_function;
-};
-
-void logException(const char* function, const char* failureText, const char* reason)
-{
-    KYT_LOG_AS(Log::ERROR, kTag, function, "%s [Exception: %s]", failureText, reason);
-}
-
-// Runs one core call so that nothing it throws reaches the caller: any exception becomes -1,
-// logged with the method's failure text. A controller without a core answers -12.
-template <typename Call>
-KytResult forward(KYTDeviceControllerImpl* core, const char* function, Withheld withheld, const char* failureText,
-                  const Call& call)
-{
-    const CallScope scope(function);
-    KytResult result = ResultCode::NotOpen;
-    try {
-        if (core != nullptr)
-            result = call(*core);
-    } catch (const std::exception& error) {
-        logException(function, failureText, error.what());
-        return ResultCode::Failed;
-    } catch (...) {
-        logException(function, failureText, "unknown");
-        return ResultCode::Failed;
-    }
-    if (isLoggedFailure(result, withheld))
-        KYT_LOG_AS(Log::ERROR, kTag, function, "%s", failureText);
-    return result;
-}
-
-// The version getters hand the core a fresh text and give the caller whatever it holds
-// afterwards, so a failed read never leaves an older version in the caller's string.
-KytResult forwardText(KYTDeviceControllerImpl* core, const char* function, KytString& target,
-                      KytResult (KYTDeviceControllerImpl::*read)(KytString&))
-{
-    target.setString("");
-    return forward(core, function, Withheld::NotSupported, kVersionFailure, [&](KYTDeviceControllerImpl& impl) {
-        KytString fresh;
-        const KytResult result = (impl.*read)(fresh);
-        target = fresh;
-        return result;
-    });
-}
-
-void closeQuietly(KYTDeviceControllerImpl& core, const char* function) noexcept
-{
-    try {
-        core.closeDevice();
-    } catch (const std::exception& error) {
-        logException(function, "Failed to close device.", error.what());
-    } catch (...) {
-        logException(function, "Failed to close device.", "unknown");
-    }
-}
 
 // A half-opened device is closed again before the exception is reported.
 KytResult openClosingOnThrow(KYTDeviceControllerImpl& core)
@@ -125,7 +42,7 @@ KYTDeviceControllerImpl* createCore(const Source& source, const char* function) 
 
 KytResult retired(const char* function)
 {
-    const CallScope scope(function);
+    const LogScope scope(ExportedCall::kTag, function, __LINE__);
     return kRetired;
 }
 
@@ -154,7 +71,7 @@ KytResult KytKYTDeviceController::open()
 
 void KytKYTDeviceController::close()
 {
-    const CallScope scope(__func__);
+    KYT_LOG_SCOPE(ExportedCall::kTag);
     if (m_core != nullptr)
         closeQuietly(*m_core, __func__);
 }
