@@ -48,8 +48,9 @@ KytResult forward(KYTDeviceControllerImpl* core, const char* function, Withheld 
     return result;
 }
 
-// A version getter (read: a core member or a callable of core and text): the core fills a fresh text that then replaces the caller's whatever the
-// result, so a failed read never leaves an older version behind.
+// A version getter (read: a core member, or any callable of core and text): the core fills a
+// fresh text that then replaces the caller's whatever the result, so a failed read never leaves
+// an older version behind.
 template <typename Read>
 KytResult forwardText(KYTDeviceControllerImpl* core, const char* function, KytString& target, const Read& read)
 {
