@@ -336,6 +336,7 @@ private:
                                    Device::Controller::KytEncodeQuality quality, const char* failureText);
     // A channel call's result, logged with the operation's failure text when it is not 0.
     static KytResult logIfFailed(const char* function, KytResult result, const char* failureText);
+    KytResult rewriteHeadphoneByte(const char* function, const std::function<std::uint8_t(std::uint8_t)>& change);
 
     // Camera and microphone features. These operations also log a refused gate as "Failed to get
     // extension.", and report a closed controller as -12 before any gate.
