@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "BenchDiscovery.h"
+#include "protocols/AvailabilityProtocol.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/HidInterface.h"
@@ -12,6 +13,7 @@
 #include "protocols/Vx92Protocol.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace Sim {
@@ -38,6 +40,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     Vx64ConsoleProtocol::install(m_protocols);
     Vx64ProProtocol::install(m_protocols);
     PcieProtocol::install(m_protocols);
+    AvailabilityProtocol::install(m_protocols);
 }
 
 Bench::~Bench() = default;
@@ -55,7 +58,7 @@ Status Bench::plug(const DeviceDescription& spec)
     if (spec.serial.empty())
         return Status::failure("a device needs a serial");
     std::lock_guard<std::recursive_mutex> events(m_eventMutex);
-    auto device = std::make_shared<BenchDevice>(spec, m_defaults.stateFor(spec.model, spec.state));
+    std::shared_ptr<BenchDevice> device;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const bool taken = std::any_of(m_devices.begin(), m_devices.end(), [&](const auto& plugged) {
@@ -63,6 +66,8 @@ Status Bench::plug(const DeviceDescription& spec)
         });
         if (taken)
             return Status::failure("serial \"" + spec.serial + "\" is already plugged");
+        device = std::make_shared<BenchDevice>(spec, m_defaults.stateFor(spec.model, spec.state),
+                                               spec.model.bus == Bus::Pci ? pciAddressOf(spec.serial) : std::string());
         m_devices.push_back(device);
     }
     notify({BenchEvent::Kind::Plugged, device});
@@ -150,6 +155,17 @@ CallResult Bench::call(BenchDevice& device, const std::string& callKind, const B
     CallResult result = answer(device, callKind, request);
     m_callLog.append({device.serial(), callKind, request, result.reply, result.status, m_clock.now()});
     return result;
+}
+
+std::string Bench::pciAddressOf(const std::string& serial)
+{
+    std::string& address = m_pciAddresses[serial];
+    if (address.empty()) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0000:%02x:00.0", m_nextPciBus++ & 0xff);
+        address = text;
+    }
+    return address;
 }
 
 bool Bench::isPlugged(const BenchDevice& device) const

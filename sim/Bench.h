@@ -72,6 +72,9 @@ public:
 
 private:
     bool isPlugged(const BenchDevice& device) const;
+    // A card sits in a slot of its own: the first plug of a serial takes the next bus, 0x10
+    // upward, function 0; plugged again, the card comes back at the same address.
+    std::string pciAddressOf(const std::string& serial);
     CallResult answer(BenchDevice& device, const std::string& callKind, const Bytes& request);
     CallResult respond(BenchDevice& device, const std::string& callKind, const Bytes& request);
     void notify(const BenchEvent& event);
@@ -90,6 +93,8 @@ private:
     std::vector<std::shared_ptr<BenchDevice>> m_devices;
     std::map<SubscriptionId, Listener> m_listeners;
     SubscriptionId m_nextSubscription = 1;
+    int m_nextPciBus = 0x10;
+    std::map<std::string, std::string> m_pciAddresses;  // by serial
 
     // Last, so that it goes first: it unsubscribes from this bench.
     std::mutex m_discoveryMutex;

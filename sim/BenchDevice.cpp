@@ -15,11 +15,12 @@ std::vector<std::uint16_t> productIdsOf(const DeviceDescription& spec)
 
 }  // namespace
 
-BenchDevice::BenchDevice(const DeviceDescription& spec, nlohmann::json state)
+BenchDevice::BenchDevice(const DeviceDescription& spec, nlohmann::json state, std::string pciAddress)
     : m_model(spec.model)
     , m_serial(spec.serial)
     , m_displayName(spec.displayName.empty() ? spec.model.displayName : spec.displayName)
     , m_usbProductIds(productIdsOf(spec))
+    , m_pciAddress(std::move(pciAddress))
     , m_state(std::move(state))
     , m_latency(spec.latency)
 {

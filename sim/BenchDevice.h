@@ -22,14 +22,17 @@ class BenchDevice {
 public:
     using Duration = KYTSDK::Platform::Clock::Duration;
 
-    // state: the whole starting state, the model's defaults included.
-    BenchDevice(const DeviceDescription& spec, nlohmann::json state);
+    // state: the whole starting state, the model's defaults included. pciAddress: where a PCI
+    // card sits ("0000:10:00.0"), empty for USB and name-only devices.
+    BenchDevice(const DeviceDescription& spec, nlohmann::json state, std::string pciAddress = {});
 
     const ModelInfo& model() const { return m_model; }
     const std::string& serial() const { return m_serial; }
     const std::string& displayName() const { return m_displayName; }
     // Every USB product id the device presents; empty on PCI and name-only devices.
     const std::vector<std::uint16_t>& usbProductIds() const { return m_usbProductIds; }
+    // The PCI address a card shows in sysfs and in its device path; empty when it is no card.
+    const std::string& pciAddress() const { return m_pciAddress; }
 
     nlohmann::json state() const;
     // Runs change on the state with the device locked, so a read-modify-write is atomic.
@@ -43,6 +46,7 @@ private:
     const std::string m_serial;
     const std::string m_displayName;
     const std::vector<std::uint16_t> m_usbProductIds;
+    const std::string m_pciAddress;
 
     mutable std::mutex m_mutex;
     nlohmann::json m_state;

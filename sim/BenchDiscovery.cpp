@@ -4,7 +4,6 @@
 #include "BenchGstDevice.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace Sim {
 
@@ -125,13 +124,6 @@ GstDevice* newAudioDevice(const std::string& name, const char* deviceClass, cons
     return newDevice(name, deviceClass, caps, properties, serverName);
 }
 
-std::string pciAddress(int bus)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0000:%02x:00.0", bus);
-    return text;
-}
-
 }  // namespace
 
 struct BenchDiscovery::Shown {
@@ -225,7 +217,7 @@ void BenchDiscovery::show(const BenchDevice& device)
         m_shown[device.serial()] = std::move(owned);
         if (model.bus == Bus::Pci) {
             const auto function = m_tree.addPciFunction(
-                pciAddress(m_nextPciBus++),
+                device.pciAddress(),
                 {model.vendorId, model.pciDeviceId, model.pciSubsystemId & 0xffffU, model.pciSubsystemId >> 16, 0});
             shown->folders.push_back(function);
             if (functions.video) {

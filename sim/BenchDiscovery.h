@@ -73,7 +73,6 @@ private:
     std::vector<std::string> m_order;                        // serials in order of plugging
     std::map<AudioDirection, std::string> m_defaults;
     int m_nextPort = 1;
-    int m_nextPciBus = 0x10;
     int m_nextVideo = 0;
     int m_nextCard = 0;
     int m_nextTty = 0;

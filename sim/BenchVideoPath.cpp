@@ -6,38 +6,31 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 namespace Sim {
 
 namespace {
 
-// The video function's first interface: the VideoControl interface the SDK talks to.
-constexpr unsigned kVideoInterfaceNumber = 0;
-// The bench's cards all report this revision.
-constexpr unsigned kPciRevision = 0x00;
+using KYTSDK::Platform::DeviceKind;
 
-std::string pathFrom(const char* hardwareId, const BenchDevice& device)
-{
-    return std::string("\\\\?\\") + hardwareId + "#" + KYTSDK::Platform::instanceTextOf(device.serial()) + "#" +
-           std::string(KYTSDK::Platform::VideoClassGuid) + "\\global";
-}
+// The video function's first interface: the VideoControl interface the SDK talks to.
+constexpr unsigned long kVideoInterfaceNumber = 0;
+// The bench's cards all report this revision.
+constexpr unsigned long kPciRevision = 0x00;
 
 std::string usbPath(const BenchDevice& device, std::uint16_t productId)
 {
-    char hardwareId[40];
-    std::snprintf(hardwareId, sizeof hardwareId, "usb#vid_%04x&pid_%04x&mi_%02x", device.model().vendorId, productId,
-                  kVideoInterfaceNumber);
-    return pathFrom(hardwareId, device);
+    return KYTSDK::Platform::usbInterfacePath({device.model().vendorId, productId, kVideoInterfaceNumber},
+                                              KYTSDK::Platform::instanceTextOf(device.serial()), DeviceKind::Video);
 }
 
 std::string pciPath(const BenchDevice& device)
 {
     const ModelInfo& model = device.model();
-    char hardwareId[64];
-    std::snprintf(hardwareId, sizeof hardwareId, "pci#ven_%04x&dev_%04x&subsys_%08lx&rev_%02x", model.vendorId,
-                  model.pciDeviceId, static_cast<unsigned long>(model.pciSubsystemId), kPciRevision);
-    return pathFrom(hardwareId, device);
+    const KYTSDK::Platform::PciFunctionIds ids{model.vendorId, model.pciDeviceId, model.pciSubsystemId & 0xffffUL,
+                                               model.pciSubsystemId >> 16, kPciRevision};
+    return KYTSDK::Platform::pciFunctionPath(ids, KYTSDK::Platform::pciInstanceOf(device.pciAddress()),
+                                             DeviceKind::Video);
 }
 
 bool equalIgnoringCase(std::string_view left, std::string_view right)

@@ -10,10 +10,11 @@ namespace Sim {
 class Bench;
 class BenchDevice;
 
-// The Windows-shaped interface paths under which a virtual device presents its video, built
-// the way discovery builds them from sysfs, INSTANCE being the device's serial:
-//   \\?\usb#vid_VVVV&pid_PPPP&mi_00#INSTANCE#{VIDEO-CLASS-GUID}\global   (one per product id)
-//   \\?\pci#ven_VVVV&dev_DDDD&subsys_SSSSSSSS&rev_00#INSTANCE#{VIDEO-CLASS-GUID}\global
+// The Windows-shaped interface paths under which a virtual device presents its video, built by
+// the builders discovery uses (platform/DevicePath.h), INSTANCE being the device's serial on USB
+// and its PCI address on a card, as the bench's sysfs facts show them:
+//   \\?\usb#vid_VVVV&pid_PPPP&mi_00#SERIAL#{VIDEO-CLASS-GUID}\global   (one per product id)
+//   \\?\pci#ven_VVVV&dev_DDDD&subsys_SSSSSSSS&rev_00#0000:BB:00.0#{VIDEO-CLASS-GUID}\global
 class BenchVideoPath {
 public:
     // Empty for a device without video (a microphone).

@@ -18,6 +18,10 @@ enum class Family {
     Microphone,  // audio source only
 };
 
+// Every family, for protocol sides that answer on all of them.
+inline constexpr Family kAllFamilies[] = {Family::UvcCapture, Family::Realtek, Family::Pcie,   Family::Vx92,
+                                          Family::Vx64,       Family::Vx64Pro, Family::Webcam, Family::Microphone};
+
 enum class Bus { Usb, Pci };
 
 // One supported model as the bench presents it: how it looks on its bus and which

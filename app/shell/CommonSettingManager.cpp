@@ -14,6 +14,8 @@ const QString kUserUuid = u"UserUuid"_s;
 const QString kEndofServiceNotice = u"EndofServiceNotice"_s;
 const QString kGAV4Uuid = u"GAV4_UUID"_s;
 const QString kGAV4OneDay = u"GAV4_ONE_DAY"_s;
+const QString kGAV4MeasurementId = u"GAV4_MEASUREMENT_ID"_s;
+const QString kGAV4ApiSecret = u"GAV4_API_SECRET"_s;
 const QString kIsTestServer = u"isTestServer"_s;
 const QString kDebugSerial = u"debugSerial"_s;
 const QString kCustomEdidList = u"CUSTOM_EDID_LIST"_s;
@@ -133,6 +135,16 @@ QStringList CommonSettingManager::getGAV4OneDay()
 void CommonSettingManager::setGAV4OneDay(QStringList dayList)
 {
     write(kGAV4OneDay, dayList);
+}
+
+QString CommonSettingManager::getGAV4MeasurementId()
+{
+    return read(kGAV4MeasurementId, QString()).toString();
+}
+
+QString CommonSettingManager::getGAV4ApiSecret()
+{
+    return read(kGAV4ApiSecret, QString()).toString();
 }
 
 bool CommonSettingManager::isTestServer()

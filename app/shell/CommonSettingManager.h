@@ -35,6 +35,10 @@ public:
     void setGAV4Uuid(QString uuid);
     QStringList getGAV4OneDay();
     void setGAV4OneDay(QStringList dayList);
+    // The usage-statistics service's measurement id and API secret; empty unless deployed into
+    // the file, and an empty one switches sending off. Never logged.
+    QString getGAV4MeasurementId();
+    QString getGAV4ApiSecret();
     bool isTestServer();
     QStringList getDebugSerial();
     void setDebugSerial(QStringList deviceIds);

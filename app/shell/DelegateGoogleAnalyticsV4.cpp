@@ -34,8 +34,8 @@ DelegateGoogleAnalyticsV4* DelegateGoogleAnalyticsV4::instance()
 DelegateGoogleAnalyticsV4::Options DelegateGoogleAnalyticsV4::builtInOptions()
 {
     Options options;
-    options.measurementId = QStringLiteral(ORDWELL_GA4_MEASUREMENT_ID);
-    options.apiSecret = QStringLiteral(ORDWELL_GA4_API_SECRET);
+    options.measurementId = CommonSettingManager::instance()->getGAV4MeasurementId();
+    options.apiSecret = CommonSettingManager::instance()->getGAV4ApiSecret();
     options.collectHost = QUrl(QStringLiteral(ORDWELL_GA4_COLLECT_HOST));
     return options;
 }

@@ -31,7 +31,8 @@ public:
         std::function<QDateTime()> now = &QDateTime::currentDateTime;
     };
 
-    // The one queue of the process, with the options the build was configured with.
+    // The one queue of the process: measurement id and API secret from the settings store,
+    // the collect host the build was configured with.
     static DelegateGoogleAnalyticsV4* instance();
 
     DelegateGoogleAnalyticsV4(Options options, CommonSettingManager* settings);

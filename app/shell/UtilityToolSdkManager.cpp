@@ -59,3 +59,4 @@ QStringList UtilityToolSdkManager::getVirtualCameraNames()
 {
     return VirtualCameraNames::find(LinuxDeviceInventory());
 }
+

@@ -1,5 +1,6 @@
 #include "discovery/DeviceManager.h"
 
+#include "core/DeviceId.h"
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
@@ -18,6 +19,7 @@ namespace {
 using namespace Device;
 
 constexpr KytResult NoSuchDevice = -4;
+constexpr KytResult InvalidArgument = -10;
 constexpr std::int32_t RefusedCallback = -1;
 
 constexpr char VideoSourceClass[] = "Video/Source";
@@ -426,6 +428,87 @@ bool DeviceManager::checkKytTransportType(KytDeviceType type, const std::string&
         return false;
     }
     return actual == transport;
+}
+
+KytResult DeviceManager::getUSBInfo(const std::string& id, KytDeviceType type, KytUSBDeviceInfo& info, bool simple)
+{
+    KytVideoSourceDevice video;
+    KytAudioSourceDevice audio;
+    const KytDevice* record = nullptr;
+    if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE) {
+        if (getVideoSourceDevice(id, video) != 0) {
+            KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get video device");
+            return NoSuchDevice;
+        }
+        record = &video;
+    } else if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE) {
+        if (getAudioSourceDevice(id, audio) != 0) {
+            KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get audio device");
+            return NoSuchDevice;
+        }
+        record = &audio;
+    } else {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Unsupported device type");
+        return InvalidArgument;
+    }
+    if (record->transport != KYT_TRANSPORT_TYPE_USB) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Transport type is not USB");
+        return InvalidArgument;
+    }
+    if (const KytResult result = parseVIDAndPID(id, info.vid, info.pid); result != 0) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse device vid and pid");
+        return result;
+    }
+    std::string uniqueId;
+    if (parseThirdFieldFromId(record->containerId.getString(), uniqueId) == 0)
+        info.uniqueId.setString(uniqueId.c_str());
+    if (simple)
+        return 0;
+    info.speed = 0;
+    std::string version;
+    std::string hostControllerPath;
+    // The identity fields stand even when the link cannot be read.
+    if (getUSBInfo(id, type, version, info.speed, hostControllerPath) == 0)
+        info.version.setString(version.c_str());
+    return 0;
+}
+
+KytResult DeviceManager::getPCIInfo(const std::string& id, KytDeviceType type, KytPCIDeviceInfo& info)
+{
+    if (type != KYT_DEVICE_TYPE_VIDEO_SOURCE) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Unsupported device type");
+        return InvalidArgument;
+    }
+    KytVideoSourceDevice record;
+    if (getVideoSourceDevice(id, record) != 0) {
+        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get video device");
+        return NoSuchDevice;
+    }
+    std::string linkPath;
+    if (record.transport == KYT_TRANSPORT_TYPE_USB) {
+        std::string version;
+        std::uint32_t speed = 0;
+        if (const KytResult result = getUSBInfo(id, type, version, speed, linkPath); result != 0) {
+            KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get usb info");
+            return result;
+        }
+        const KytResult parsed = parseVIDAndPID(id, info.vendor, info.device);
+        info.subsystem = 0;
+        if (parsed != 0)
+            return parsed;
+    } else {
+        if (const KytResult result = parseVenAndDevAndSubsys(id, info.vendor, info.device, info.subsystem);
+            result != 0)
+            return result;
+        linkPath = record.path.getString();
+    }
+    return getPCILinkInfo(linkPath, info.currentLinkSpeed, info.currentLinkWidth, info.maxLinkSpeed,
+                          info.maxLinkWidth);
+}
+
+KytResult DeviceManager::getThunderboltInfo(const std::string& id, std::uint32_t& vendorId, std::uint32_t& productId)
+{
+    return parseVIDAndPID(id, vendorId, productId);
 }
 
 void DeviceManager::markDefaultAudioSourceDevice(AudioSourceList&) {}

@@ -4,7 +4,9 @@
 #include "kytsdk/KytAudioSinkDevice.h"
 #include "kytsdk/KytAudioSourceDevice.h"
 #include "kytsdk/KytDeviceManager.h"
+#include "kytsdk/KytPCIDeviceInfo.h"
 #include "kytsdk/KytSerialDevice.h"
+#include "kytsdk/KytUSBDeviceInfo.h"
 #include "kytsdk/KytVideoSourceDevice.h"
 
 #include <gst/gst.h>
@@ -73,12 +75,28 @@ public:
     bool rescan(VideoSourceList* videoSources, AudioSourceList* audioSources, AudioSinkList* audioSinks);
 
     bool containsDevice(Device::KytDeviceType type, const std::string& id);
+
+    // Link queries behind KytDeviceManager. getUSBInfo fills the ids and unique id, and unless
+    // simple the release number and speed code; it answers 0 also when the link cannot be read.
+    KytResult getUSBInfo(const std::string& id, Device::KytDeviceType type, Device::KytUSBDeviceInfo& info,
+                         bool simple);
+    KytResult getPCIInfo(const std::string& id, Device::KytDeviceType type, Device::KytPCIDeviceInfo& info);
+    // What parseVIDAndPID gives for the id; no lock, no log.
+    KytResult getThunderboltInfo(const std::string& id, std::uint32_t& vendorId, std::uint32_t& productId);
     bool checkKytTransportType(Device::KytDeviceType type, const std::string& id, Device::KytTransportType transport);
 
 protected:
     DeviceManager();
 
     virtual bool scanSerialDevice(SerialList& list) = 0;
+    // The release number and speed code of a listed USB source's own device, and the path of
+    // the USB host controller it hangs on (left as it was when there is none).
+    virtual KytResult getUSBInfo(const std::string& id, Device::KytDeviceType type, std::string& version,
+                                 std::uint32_t& speed, std::string& hostControllerPath) = 0;
+    // Writes each link value that can be read; always 0.
+    virtual KytResult getPCILinkInfo(const std::string& path, std::uint32_t& currentLinkSpeed,
+                                     std::uint32_t& currentLinkWidth, std::uint32_t& maxLinkSpeed,
+                                     std::uint32_t& maxLinkWidth) = 0;
     virtual KytResult checkDeviceAvailability(const Device::KytDevice& device, Device::KytDeviceType type,
                                               bool& available) = 0;
     virtual void markDefaultAudioSourceDevice(AudioSourceList& list);

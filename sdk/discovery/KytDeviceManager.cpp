@@ -28,6 +28,40 @@ std::string deviceOnlyText(const KytDevice& device)
     return deviceToString(device);
 }
 
+void logDeviceAndType(const char* deviceId, KytDeviceType type)
+{
+    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s KytDeviceType: %s", deviceId ? deviceId : "NULL",
+            deviceTypeToString(type));
+}
+
+// The full PCI query with a record of its own; both forms of getPCIDeviceInfo run it.
+KytResult queryPCIInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfo& info)
+{
+    DeviceManager& manager = DeviceManager::instance();
+    if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_PCI) &&
+        !manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_USB)) {
+        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Device transport type is not pci or usb");
+        return NullDeviceId;
+    }
+    const KytResult result = manager.getPCIInfo(deviceId, type, info);
+    if (result != 0)
+        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Failed to get pci device info.");
+    return result;
+}
+
+KytResult queryUSBInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfo& info, bool simple)
+{
+    DeviceManager& manager = DeviceManager::instance();
+    if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_USB)) {
+        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Device transport type is not USB");
+        return NullDeviceId;
+    }
+    const KytResult result = manager.getUSBInfo(deviceId, type, info, simple);
+    if (result != 0)
+        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Failed to get USB device info.");
+    return result;
+}
+
 }  // namespace
 
 // Each frame checks its id before the manager is reached, so a rejected call never scans.
@@ -100,11 +134,73 @@ KytResult KytDeviceManager::getSerialDevice(const char* deviceId, KytSerialDevic
 KytResult KytDeviceManager::isDeviceAvailable(const char* deviceId, KytDeviceType type, bool& available)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s KytDeviceType: %s", deviceId ? deviceId : "NULL",
-            deviceTypeToString(type));
+    logDeviceAndType(deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     const KytResult result = DeviceManager::instance().isDeviceAvailable(type, deviceId, available);
     KYT_LOG(Log::DEBUG, LogTags::KytDeviceManager, "Result %d available %s", result, available ? "TRUE" : "FALSE");
+    return result;
+}
+
+KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfo& info)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    logDeviceAndType(deviceId, type);
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
+    return queryUSBInfo(deviceId, type, info, false);
+}
+
+KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfoSimple& info)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    logDeviceAndType(deviceId, type);
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
+    KytUSBDeviceInfo full;
+    const KytResult result = queryUSBInfo(deviceId, type, full, true);
+    if (result == 0) {
+        info.vid = full.vid;
+        info.pid = full.pid;
+        info.uniqueId = full.uniqueId;
+    }
+    return result;
+}
+
+KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfo& info)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    logDeviceAndType(deviceId, type);
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
+    return queryPCIInfo(deviceId, type, info);
+}
+
+KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfoSimple& info)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    logDeviceAndType(deviceId, type);
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
+    KytPCIDeviceInfo full;
+    const KytResult result = queryPCIInfo(deviceId, type, full);
+    if (result == 0) {
+        info.vendor = full.vendor;
+        info.device = full.device;
+        info.subsystem = full.subsystem;
+    }
+    return result;
+}
+
+KytResult KytDeviceManager::getThunderboltDeviceInfo(const char* deviceId, KytDeviceType type,
+                                                     KytThunderboltDeviceInfo& info)
+{
+    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    logDeviceAndType(deviceId, type);
+    KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
+    DeviceManager& manager = DeviceManager::instance();
+    if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_THUNDERBOLT)) {
+        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Device transport type is not thunderbolt");
+        return NullDeviceId;
+    }
+    const KytResult result = manager.getThunderboltInfo(deviceId, info.vid, info.pid);
+    if (result != 0)
+        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Failed to get thunderbolt device info.");
     return result;
 }
 

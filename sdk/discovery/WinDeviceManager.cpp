@@ -6,10 +6,13 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/MainLoop.h"
+#include "discovery/DeviceAvailabilityProbe.h"
 #include "discovery/DeviceIdText.h"
 #include "discovery/GstHelper.h"
 #include "discovery/MainContextTask.h"
 #include "discovery/PciAudioCaps.h"
+#include "discovery/PciLinkQuery.h"
+#include "discovery/WinUSBTreeWalker.h"
 #include "kytsdk/KytAudioFormat.h"
 
 #include <algorithm>
@@ -23,6 +26,7 @@ using namespace Device;
 using namespace std::chrono_literals;
 
 constexpr KytResult NotSupported = -2;
+constexpr KytResult VersionUnreadable = -15;
 constexpr std::size_t MaximumIdLength = 255;
 
 constexpr char UsbPathPrefix[] = "\\\\?\\usb";
@@ -269,10 +273,66 @@ void WinDeviceManager::forgetPresentedDevices()
     m_presenter.forgetAll();
 }
 
-KytResult WinDeviceManager::checkDeviceAvailability(const KytDevice&, KytDeviceType, bool&)
+KytResult WinDeviceManager::checkDeviceAvailability(const KytDevice& device, KytDeviceType type, bool& available)
 {
-    KYT_LOG(Log::DEBUG, LogTags::WinDeviceManager, "Not supported.");
-    return NotSupported;
+    return DeviceAvailabilityProbe(*m_backends.availability).checkDeviceAvailability(device, type, available);
+}
+
+// ---- USB and PCI Express links
+
+KytResult WinDeviceManager::getUSBInfo(const std::string& id, KytDeviceType type, std::string& version,
+                                       std::uint32_t& speed, std::string& hostControllerPath)
+{
+    KytVideoSourceDevice video;
+    KytAudioSourceDevice audio;
+    const KytDevice* record = nullptr;
+    if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE) {
+        if (const KytResult result = getVideoSourceDevice(id, video); result != 0) {
+            KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get video device");
+            return result;
+        }
+        record = &video;
+    } else if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE) {
+        if (const KytResult result = getAudioSourceDevice(id, audio); result != 0) {
+            KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get audio device");
+            return result;
+        }
+        record = &audio;
+    } else {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Device type %d is not supported.", static_cast<int>(type));
+        return NotSupported;
+    }
+    std::uint32_t vendorId = 0;
+    std::uint32_t productId = 0;
+    if (const KytResult result = parseVIDAndPID(record->id.getString(), vendorId, productId); result != 0) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get vid and pid");
+        return result;
+    }
+    if (!WinUSBTreeWalker(m_sysfs, m_paths).getDeviceVersion(usbDevicePathOf(*record, type), version, speed,
+                                                             hostControllerPath)) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get version.");
+        return VersionUnreadable;
+    }
+    return 0;
+}
+
+std::string WinDeviceManager::usbDevicePathOf(const KytDevice& record, KytDeviceType type) const
+{
+    if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE)
+        return record.path.getString();
+    std::string endpointId;
+    if (getStridPartOfPath(record.path.getString(), endpointId) != 0)
+        return {};
+    const auto endpoint = m_endpoints.findContaining(endpointId, true);
+    return endpoint ? endpoint->second : std::string();
+}
+
+KytResult WinDeviceManager::getPCILinkInfo(const std::string& path, std::uint32_t& currentLinkSpeed,
+                                           std::uint32_t& currentLinkWidth, std::uint32_t& maxLinkSpeed,
+                                           std::uint32_t& maxLinkWidth)
+{
+    PciLinkQuery(m_sysfs, m_paths).getLinkInfo(path, currentLinkSpeed, currentLinkWidth, maxLinkSpeed, maxLinkWidth);
+    return 0;
 }
 
 // ---- Audio capabilities and the PCI audio source

@@ -34,8 +34,15 @@ public:
     // the detectors of the process's manager live as long as the process.
     void stopDeviceDetector() override;
 
+    using DeviceManager::getUSBInfo;
+
 protected:
     bool scanSerialDevice(SerialList& list) override;
+    KytResult getUSBInfo(const std::string& id, Device::KytDeviceType type, std::string& version,
+                         std::uint32_t& speed, std::string& hostControllerPath) override;
+    KytResult getPCILinkInfo(const std::string& path, std::uint32_t& currentLinkSpeed,
+                             std::uint32_t& currentLinkWidth, std::uint32_t& maxLinkSpeed,
+                             std::uint32_t& maxLinkWidth) override;
     KytResult checkDeviceAvailability(const Device::KytDevice& device, Device::KytDeviceType type,
                                       bool& available) override;
     void markDefaultAudioSourceDevice(AudioSourceList& list) override;
@@ -81,6 +88,9 @@ private:
     void onDefaultEndpointChanged(Platform::AudioFlow flow, const std::string& endpointId);
     bool appendSerialPort(SerialList& list, const Platform::DeviceNode& node);
     std::string friendlyNameOf(const Platform::DeviceNode& node) const;
+    // The USB interface path of a source's own device: a video source's path, or for an audio
+    // source the path of the sound device behind its endpoint.
+    std::string usbDevicePathOf(const Device::KytDevice& record, Device::KytDeviceType type) const;
 
     void attachBusWatch();
     void detachBusWatch();

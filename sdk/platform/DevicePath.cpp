@@ -102,14 +102,14 @@ std::optional<IdSource> idSourceOf(const SysfsRoot& sysfs, const std::filesystem
 std::string instanceOfSource(const SysfsRoot& sysfs, const IdSource& source)
 {
     if (source.bus == IdSource::Bus::Pci) {
-        return instanceTextOf(source.folder.filename().string());
+        return pciInstanceOf(source.folder.filename().string());
     }
     const auto usbDevice = source.folder.parent_path();
     const auto serial = sysfs.readText(usbDevice, "serial");
     return instanceTextOf(serial && !serial->empty() ? *serial : usbDevice.filename().string());
 }
 
-std::optional<std::string> usbHardwareId(const SysfsRoot& sysfs, const std::filesystem::path& interfaceFolder)
+std::optional<UsbInterfaceIds> usbIdsOf(const SysfsRoot& sysfs, const std::filesystem::path& interfaceFolder)
 {
     const auto usbDevice = interfaceFolder.parent_path();
     const auto vendor = sysfs.readHex(usbDevice, "idVendor");
@@ -118,10 +118,10 @@ std::optional<std::string> usbHardwareId(const SysfsRoot& sysfs, const std::file
     if (!vendor || !product || !interfaceNumber) {
         return std::nullopt;
     }
-    return "usb#vid_" + hex(*vendor, 4) + "&pid_" + hex(*product, 4) + "&mi_" + hex(*interfaceNumber, 2);
+    return UsbInterfaceIds{*vendor, *product, *interfaceNumber};
 }
 
-std::optional<std::string> pciHardwareId(const SysfsRoot& sysfs, const std::filesystem::path& functionFolder)
+std::optional<PciFunctionIds> pciIdsOf(const SysfsRoot& sysfs, const std::filesystem::path& functionFolder)
 {
     const auto vendor = sysfs.readHex(functionFolder, "vendor");
     const auto device = sysfs.readHex(functionFolder, "device");
@@ -131,9 +131,30 @@ std::optional<std::string> pciHardwareId(const SysfsRoot& sysfs, const std::file
     if (!vendor || !device || !subsystemVendor || !subsystemDevice || !revision) {
         return std::nullopt;
     }
-    const unsigned long subsystem = (*subsystemDevice & 0xffffUL) << 16 | (*subsystemVendor & 0xffffUL);
-    return "pci#ven_" + hex(*vendor, 4) + "&dev_" + hex(*device, 4) + "&subsys_" + hex(subsystem, 8) + "&rev_" +
-           hex(*revision, 2);
+    return PciFunctionIds{*vendor, *device, *subsystemVendor, *subsystemDevice, *revision};
+}
+
+std::string framed(const std::string& hardwareId, std::string_view instance, DeviceKind kind)
+{
+    return "\\\\?\\" + hardwareId + "#" + std::string(instance) + "#" + std::string(classGuidOf(kind)) +
+           "\\global";
+}
+
+std::optional<std::string> pathOfSource(const SysfsRoot& sysfs, const IdSource& source, DeviceKind kind)
+{
+    const auto instance = instanceOfSource(sysfs, source);
+    if (source.bus == IdSource::Bus::Usb) {
+        const auto ids = usbIdsOf(sysfs, source.folder);
+        return ids ? std::optional<std::string>(usbInterfacePath(*ids, instance, kind)) : std::nullopt;
+    }
+    const auto ids = pciIdsOf(sysfs, source.folder);
+    return ids ? std::optional<std::string>(pciFunctionPath(*ids, instance, kind)) : std::nullopt;
+}
+
+// The part of a path before its interface class, lower case.
+std::string withoutClass(std::string_view path)
+{
+    return lowerCase(path.substr(0, path.find("#{")));
 }
 
 }  // namespace
@@ -151,6 +172,27 @@ std::string_view classGuidOf(DeviceKind kind)
         return SerialClassGuid;
     }
     return {};
+}
+
+std::string usbInterfacePath(const UsbInterfaceIds& ids, std::string_view instance, DeviceKind kind)
+{
+    return framed("usb#vid_" + hex(ids.vendor, 4) + "&pid_" + hex(ids.product, 4) + "&mi_" +
+                      hex(ids.interfaceNumber & 0xffUL, 2),
+                  instance, kind);
+}
+
+std::string pciFunctionPath(const PciFunctionIds& ids, std::string_view instance, DeviceKind kind)
+{
+    // Windows writes the subsystem as one number, the subsystem's device id in the high half.
+    const unsigned long subsystem = (ids.subsystemDevice & 0xffffUL) << 16 | (ids.subsystemVendor & 0xffffUL);
+    return framed("pci#ven_" + hex(ids.vendor, 4) + "&dev_" + hex(ids.device, 4) + "&subsys_" + hex(subsystem, 8) +
+                      "&rev_" + hex(ids.revision, 2),
+                  instance, kind);
+}
+
+std::string pciInstanceOf(std::string_view address)
+{
+    return instanceTextOf(address);
 }
 
 std::string instanceTextOf(std::string_view raw)
@@ -210,16 +252,7 @@ std::vector<DeviceNode> DevicePath::pciFunctions(DeviceKind kind) const
 std::optional<std::string> DevicePath::pathOf(const DeviceNode& node) const
 {
     const auto source = idSourceOf(m_sysfs, node.deviceFolder);
-    if (!source) {
-        return std::nullopt;
-    }
-    const auto hardwareId = source->bus == IdSource::Bus::Usb ? usbHardwareId(m_sysfs, source->folder)
-                                                              : pciHardwareId(m_sysfs, source->folder);
-    if (!hardwareId) {
-        return std::nullopt;
-    }
-    return "\\\\?\\" + *hardwareId + "#" + instanceOfSource(m_sysfs, *source) + "#" +
-           std::string(classGuidOf(node.kind)) + "\\global";
+    return source ? pathOfSource(m_sysfs, *source, node.kind) : std::nullopt;
 }
 
 std::optional<std::string> DevicePath::instanceOf(const DeviceNode& node) const
@@ -240,6 +273,33 @@ std::optional<DeviceNode> DevicePath::find(std::string_view path, const std::vec
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> DevicePath::busDeviceFolderOf(std::string_view path) const
+{
+    const auto wanted = withoutClass(path);
+    std::vector<DeviceNode> candidates = pciFunctions(DeviceKind::Video);
+    for (const auto kind : {DeviceKind::Video, DeviceKind::Audio, DeviceKind::Hid, DeviceKind::Serial}) {
+        auto nodesOfKind = nodes(kind);
+        candidates.insert(candidates.end(), nodesOfKind.begin(), nodesOfKind.end());
+    }
+    for (const auto& candidate : candidates) {
+        const auto source = idSourceOf(m_sysfs, candidate.deviceFolder);
+        const auto candidatePath = source ? pathOfSource(m_sysfs, *source, candidate.kind) : std::nullopt;
+        if (candidatePath && withoutClass(*candidatePath) == wanted) {
+            return source->bus == IdSource::Bus::Usb ? source->folder.parent_path() : source->folder;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DevicePath::pciPathOf(const std::filesystem::path& functionFolder, DeviceKind kind) const
+{
+    const auto ids = pciIdsOf(m_sysfs, functionFolder);
+    if (!ids) {
+        return std::nullopt;
+    }
+    return pciFunctionPath(*ids, pciInstanceOf(functionFolder.filename().string()), kind);
 }
 
 }  // namespace KYTSDK::Platform

@@ -26,6 +26,30 @@ std::string_view classGuidOf(DeviceKind kind);
 // parser splits at it), "#", "\", white space and bytes outside printable ASCII become "_".
 std::string instanceTextOf(std::string_view raw);
 
+// The ids a USB interface path is built from.
+struct UsbInterfaceIds {
+    unsigned long vendor = 0;
+    unsigned long product = 0;
+    unsigned long interfaceNumber = 0;
+};
+
+// The ids a PCI function path is built from, as sysfs gives them.
+struct PciFunctionIds {
+    unsigned long vendor = 0;
+    unsigned long device = 0;
+    unsigned long subsystemVendor = 0;
+    unsigned long subsystemDevice = 0;
+    unsigned long revision = 0;
+};
+
+// The one builder of every path shape, shared by discovery and the device bench, so that a
+// listed record and a simulated channel name a device the same way. instance: the INSTANCE
+// field as instanceTextOf gives it.
+std::string usbInterfacePath(const UsbInterfaceIds& ids, std::string_view instance, DeviceKind kind);
+std::string pciFunctionPath(const PciFunctionIds& ids, std::string_view instance, DeviceKind kind);
+// The INSTANCE field of a PCI function: its address ("0000:03:00.0").
+std::string pciInstanceOf(std::string_view address);
+
 // A Linux device node as sysfs lists it.
 struct DeviceNode {
     DeviceKind kind = DeviceKind::Video;
@@ -61,6 +85,15 @@ public:
 
     // The first candidate whose path equals the given one, ignoring letter case.
     std::optional<DeviceNode> find(std::string_view path, const std::vector<DeviceNode>& candidates) const;
+
+    // The sysfs folder of the physical device a path names: the USB device of a USB interface
+    // path, the PCI function of a PCI path. Paths are compared up to their "#{" (letter case
+    // ignored), so the video, audio and any other interface of one device lead to it; two
+    // identical devices differ in INSTANCE and lead to their own folders.
+    std::optional<std::filesystem::path> busDeviceFolderOf(std::string_view path) const;
+    // The path of the PCI function at folder, as a node of the given kind; nullopt when the
+    // folder is no PCI function.
+    std::optional<std::string> pciPathOf(const std::filesystem::path& functionFolder, DeviceKind kind) const;
 
 private:
     const SysfsRoot& m_sysfs;

@@ -5,6 +5,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/SimDefaultAudioEndpoints.h"
 #include "platform/SimSerialPortWatcher.h"
+#include "platform/linux/LinuxSourceAvailability.h"
+#include "platform/sim/SimSourceAvailability.h"
 #include "sim/Bench.h"
 #include "sim/BenchDiscovery.h"
 
@@ -27,11 +29,13 @@ DiscoveryBackends DiscoveryBackends::select(const std::shared_ptr<const Platform
         backends.sysfsRoot = discovery.sysfsRoot();
         backends.defaultAudio = std::make_unique<SimDefaultAudioEndpoints>(discovery);
         backends.serialPorts = std::make_unique<SimSerialPortWatcher>(discovery);
+        backends.availability = std::make_unique<SimSourceAvailability>(services);
         return backends;
     }
     backends.sysfsRoot = SystemSysfs;
     backends.defaultAudio = std::make_unique<LinuxDefaultAudioEndpoints>();
     backends.serialPorts = std::make_unique<LinuxSerialPortWatcher>(SystemSysfs, context);
+    backends.availability = std::make_unique<LinuxSourceAvailability>(SystemSysfs, *backends.clock);
     return backends;
 }
 

@@ -4,7 +4,6 @@
 #include "sim/protocols/StateValues.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace Sim {
 
@@ -47,11 +46,9 @@ std::vector<HidInterface> HidInterface::of(const BenchDevice& device)
 
 std::string HidInterface::pathOf(const BenchDevice& device, const HidInterface& hidInterface)
 {
-    char ids[40];
-    std::snprintf(ids, sizeof ids, "usb#vid_%04x&pid_%04x&mi_%02x", device.model().vendorId, hidInterface.productId,
-                  hidInterface.interfaceNumber & 0xFF);
-    return std::string("\\\\?\\") + ids + "#" + instanceOf(device) + "#" +
-           std::string(KYTSDK::Platform::HidClassGuid) + "\\global";
+    const KYTSDK::Platform::UsbInterfaceIds ids{device.model().vendorId, hidInterface.productId,
+                                                static_cast<unsigned long>(hidInterface.interfaceNumber & 0xFF)};
+    return KYTSDK::Platform::usbInterfacePath(ids, instanceOf(device), KYTSDK::Platform::DeviceKind::Hid);
 }
 
 std::string HidInterface::instanceOf(const BenchDevice& device)

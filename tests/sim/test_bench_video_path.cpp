@@ -45,7 +45,8 @@ TEST_F(BenchVideoPathTest, PathsHaveTheShapeDiscoveryBuilds)
          "V1",
          {"\\\\?\\usb#vid_d7e3&pid_b11a&mi_00#v1" + tail, "\\\\?\\usb#vid_d7e3&pid_b11b&mi_00#v1" + tail,
           "\\\\?\\usb#vid_d7e3&pid_b11c&mi_00#v1" + tail, "\\\\?\\usb#vid_d7e3&pid_b11d&mi_00#v1" + tail}},
-        {"VX16D", "C1", {"\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_00#c1" + tail}},
+        // A card is named by its PCI address, the bus of the first card plugged on a bench.
+        {"VX16D", "C1", {"\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_00#0000:10:00.0" + tail}},
         {"HZ40", "M1", {}},
     };
     for (const Case& testCase : cases) {

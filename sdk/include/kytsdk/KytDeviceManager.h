@@ -5,8 +5,13 @@
 #include "kytsdk/KytDeviceEvent.h"
 #include "kytsdk/KytDeviceType.h"
 #include "kytsdk/KytList.h"
+#include "kytsdk/KytPCIDeviceInfo.h"
+#include "kytsdk/KytPCIDeviceInfoSimple.h"
 #include "kytsdk/KytResult.h"
 #include "kytsdk/KytSerialDevice.h"
+#include "kytsdk/KytThunderboltDeviceInfo.h"
+#include "kytsdk/KytUSBDeviceInfo.h"
+#include "kytsdk/KytUSBDeviceInfoSimple.h"
 #include "kytsdk/KytVideoSourceDevice.h"
 #include "kytsdk/kytsdk_export.h"
 
@@ -49,6 +54,24 @@ public:
     // Whether a listed video or audio source can be used now. -4 for an id that is not listed
     // and for any other type, -10 for a null id; available is written only when the check decides.
     static KytResult isDeviceAvailable(const char* deviceId, KytDeviceType type, bool& available);
+
+    // A listed USB video (type 1) or audio (type 2) source's ids, container unique id, release
+    // number and link speed code. -10 for a null id or a device that is not a USB source, -4 for
+    // an id that is not listed. A device whose link cannot be read still answers 0: speed 0,
+    // version unchanged.
+    static KytResult getUSBDeviceInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfo& info);
+    // The ids and unique id only; on failure info is unchanged.
+    static KytResult getUSBDeviceInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfoSimple& info);
+
+    // A listed video source's PCI ids and PCI Express link: the card's own, or for a USB device
+    // its host controller's. -10 for a null id, a type other than 1 or a transport that is
+    // neither PCI nor USB; -4 for an id that is not listed.
+    static KytResult getPCIDeviceInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfo& info);
+    // The ids only; on failure info is unchanged.
+    static KytResult getPCIDeviceInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfoSimple& info);
+
+    // A Thunderbolt device's ids; -10 for a null id and for any device not listed as Thunderbolt.
+    static KytResult getThunderboltDeviceInfo(const char* deviceId, KytDeviceType type, KytThunderboltDeviceInfo& info);
 
     // Ids run 1, 2, 3 in order of registration and are never given twice; each kind counts
     // apart. A null callback is refused with -1. userData is passed back unchanged.

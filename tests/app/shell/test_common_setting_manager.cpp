@@ -75,6 +75,8 @@ void expectAbsentValues()
     for (const KeyCase& key : keyCases())
         QVERIFY2(key.get() == key.absent, key.name);
     QCOMPARE(store().isTestServer(), false);
+    QCOMPARE(store().getGAV4MeasurementId(), QString());
+    QCOMPARE(store().getGAV4ApiSecret(), QString());
 }
 
 }  // namespace
@@ -139,6 +141,13 @@ private slots:
         QCOMPARE(store().isTestServer(), false);
         m_folder->writeFile("isTestServer=true\n");
         QCOMPARE(store().isTestServer(), true);
+    }
+
+    void usageStatisticsKeysAreOnlyReadFromTheFile()
+    {
+        m_folder->writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=s3cr3t\n");
+        QCOMPARE(store().getGAV4MeasurementId(), QStringLiteral("G-TEST1"));
+        QCOMPARE(store().getGAV4ApiSecret(), QStringLiteral("s3cr3t"));
     }
 
     void garbageValuesGiveQtsConversion()

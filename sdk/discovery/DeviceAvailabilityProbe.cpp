@@ -1,0 +1,201 @@
+#include "discovery/DeviceAvailabilityProbe.h"
+
+#include "controller/KYTDeviceControllerImpl.h"
+#include "core/DeviceId.h"
+#include "core/DeviceModelTable.h"
+#include "core/LogSite.h"
+#include "core/LogTags.h"
+#include "discovery/DeviceIdText.h"
+#include "kytsdk/KytDeviceStateInfo.h"
+#include "platform/ProbeElements.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <optional>
+#include <cstdlib>
+#include <vector>
+
+namespace KYTSDK {
+
+namespace {
+
+using namespace Device;
+using namespace std::chrono_literals;
+namespace Probe = Platform::ProbeElements;
+
+constexpr char LogName[] = "isVideoDeviceAvailable";
+
+// The trial pipeline's one timed wait.
+constexpr auto TrialTimeout = 3s;
+
+constexpr std::uint32_t VX29 = 11;
+constexpr std::uint32_t VX83 = 12;
+constexpr std::uint32_t VX48 = 16;
+constexpr std::uint32_t KM87 = 32;
+// Models whose preview state tells whether another application shows their video.
+constexpr std::uint32_t PreviewStateModels[] = {25, 26, 33};
+// The device-state block's first field while the video path is free.
+constexpr std::uint32_t IdleStatusCode = 2;
+
+constexpr char MediaFoundationApi[] = "mediafoundation";
+constexpr char Km87CheckByRunPrefix[] = "0.0.8000.";
+constexpr long LastKm87BuildNeedingRunCheck = 28;
+
+bool isPreviewStateModel(std::uint32_t modelId)
+{
+    return std::find(std::begin(PreviewStateModels), std::end(PreviewStateModels), modelId) !=
+           std::end(PreviewStateModels);
+}
+
+bool asksDevice(std::uint32_t modelId)
+{
+    return modelId == VX29 || modelId == VX83 || modelId == VX48 || isPreviewStateModel(modelId);
+}
+
+bool isMediaFoundationDevice(const KytDevice& device)
+{
+    std::string api;
+    return parseThirdFieldFromId(device.id.getString(), api) == 0 && api == MediaFoundationApi;
+}
+
+// The third non-empty piece of the path cut at every "&&": the interface path discovery
+// appends to the sources named "Not To Use (".
+std::string interfacePathOf(const std::string& path)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0; start <= path.size();) {
+        const auto end = std::min(path.find("&&", start), path.size());
+        if (end > start)
+            pieces.push_back(path.substr(start, end - start));
+        start = end + 2;
+    }
+    return pieces.size() >= 3 ? pieces[2] : std::string();
+}
+
+// Opens a private controller for the call and closes it on every path.
+class ProbeController {
+public:
+    explicit ProbeController(const KytDevice& device)
+        : m_controller(device)
+    {
+    }
+    ~ProbeController() { m_controller.closeDevice(); }
+    ProbeController(const ProbeController&) = delete;
+    ProbeController& operator=(const ProbeController&) = delete;
+
+    KytResult open()
+    {
+        const KytResult result = m_controller.openDevice();
+        if (result != 0)
+            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to open device");
+        return result;
+    }
+    KYTDeviceControllerImpl* operator->() { return &m_controller; }
+
+private:
+    KYTDeviceControllerImpl m_controller;
+};
+
+}  // namespace
+
+DeviceAvailabilityProbe::DeviceAvailabilityProbe(Platform::SourceAvailability& checks)
+    : m_checks(checks)
+{
+}
+
+KytResult DeviceAvailabilityProbe::checkDeviceAvailability(const KytDevice& device, KytDeviceType type,
+                                                           bool& available)
+{
+    if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE)
+        return isVideoDeviceAvailable(device, available);
+    if (isNotToUseDevice(device)) {
+        available = readCheck(Probe::AudioSource, Probe::CheckAvailable, interfacePathOf(device.path.getString()));
+        return 0;
+    }
+    available = true;
+    return 0;
+}
+
+KytResult DeviceAvailabilityProbe::isVideoDeviceAvailable(const KytDevice& device, bool& available)
+{
+    const std::uint32_t modelId = getModelId(device);
+    return asksDevice(modelId) ? askDevice(device, modelId, available)
+                               : checkWithGStreamer(device, modelId, available);
+}
+
+bool DeviceAvailabilityProbe::needsCheckByRun(const std::string& apVersion)
+{
+    if (apVersion.rfind(Km87CheckByRunPrefix, 0) != 0)
+        return false;
+    const std::string build = apVersion.substr(apVersion.rfind('.') + 1);
+    if (build.empty() || !std::all_of(build.begin(), build.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    return std::strtol(build.c_str(), nullptr, 10) <= LastKm87BuildNeedingRunCheck;
+}
+
+KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, std::uint32_t modelId, bool& available)
+{
+    ProbeController controller(device);
+    if (const KytResult result = controller.open(); result != 0)
+        return result;
+    if (isPreviewStateModel(modelId)) {
+        bool previewing = false;
+        if (const KytResult result = controller->getPreviewState(previewing); result != 0) {
+            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get preview state");
+            return result;
+        }
+        available = !previewing;
+        return 0;
+    }
+    Controller::KytDeviceStateInfo state;
+    if (const KytResult result = controller->getDeviceState(state); result != 0) {
+        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get device state");
+        return result;
+    }
+    const bool idle = state.statusCode == IdleStatusCode;
+    if (modelId == VX29 || idle)
+        available = idle;
+    else
+        available = readCheck(Probe::VideoSource, Probe::CheckAvailable, device.path.getString());
+    return 0;
+}
+
+KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, std::uint32_t modelId,
+                                                      bool& available)
+{
+    const std::string path = device.path.getString();
+    if (isMediaFoundationDevice(device)) {
+        available = m_checks.tryPipeline(Probe::MediaFoundationTrial, path, TrialTimeout);
+        return 0;
+    }
+    if (isRTKModel(static_cast<std::int32_t>(modelId))) {
+        available = m_checks.tryPipeline(Probe::KernelStreamingTrial, path, TrialTimeout);
+        return 0;
+    }
+    const char* property = Probe::CheckAvailable;
+    KytResult result = 0;
+    // KM87's controller stays open until its check has been read.
+    std::optional<ProbeController> controller;
+    if (modelId == KM87) {
+        controller.emplace(device);
+        if (const KytResult opened = controller->open(); opened != 0)
+            return opened;
+        KytString version;
+        result = (*controller)->getAPVersion(version);
+        if (result != 0)
+            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get version");
+        else if (needsCheckByRun(version.getString()))
+            property = Probe::CheckAvailableByRun;
+    }
+    available = readCheck(Probe::VideoSource, property, path);
+    return result;
+}
+
+// A check whose element cannot be made counts as not available.
+bool DeviceAvailabilityProbe::readCheck(const char* factory, const char* property, const std::string& devicePath)
+{
+    return m_checks.readProperty(factory, property, devicePath).value_or(0) != 0;
+}
+
+}  // namespace KYTSDK

@@ -1,0 +1,138 @@
+#include "platform/linux/LinuxSourceAvailability.h"
+
+#include "platform/DevicePath.h"
+#include "platform/ProbeElements.h"
+#include "platform/linux/CaptureNodeLocator.h"
+#include "platform/linux/V4l2Node.h"
+
+#include <gst/gst.h>
+#include <linux/videodev2.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace KYTSDK::Platform {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the Windows elements stand for here: v4l2src names its node with "device".
+constexpr char TrialPipeline[] = "v4l2src name=src ! fakesink";
+constexpr char V4l2DeviceProperty[] = "device";
+// How often a starting trial pipeline is looked at.
+constexpr auto StatePollPeriod = 20ms;
+// The check by run waits as long as the probe's own trial pipelines.
+constexpr auto RunCheckTimeout = 3s;
+
+bool isErrorPending(GstElement* pipeline)
+{
+    GstBus* const bus = gst_element_get_bus(pipeline);
+    GstMessage* const error = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+    gst_object_unref(bus);
+    if (error == nullptr)
+        return false;
+    gst_message_unref(error);
+    return true;
+}
+
+}  // namespace
+
+LinuxSourceAvailability::LinuxSourceAvailability(std::filesystem::path sysfsRoot, Clock& clock,
+                                                 std::filesystem::path deviceRoot)
+    : m_sysfs(std::move(sysfsRoot))
+    , m_clock(clock)
+    , m_deviceRoot(std::move(deviceRoot))
+{
+}
+
+std::optional<std::int32_t> LinuxSourceAvailability::readProperty(std::string_view factory, std::string_view property,
+                                                                  const std::string& devicePath)
+{
+    if (factory == ProbeElements::AudioSource && property == ProbeElements::CheckAvailable)
+        return audioBusyTest(devicePath);
+    if (factory != ProbeElements::VideoSource)
+        return std::nullopt;
+    if (property == ProbeElements::CheckAvailable)
+        return videoBusyTest(devicePath);
+    if (property == ProbeElements::CheckAvailableByRun)
+        return tryPipeline(ProbeElements::KernelStreamingTrial, devicePath, RunCheckTimeout) ? 1 : 0;
+    return std::nullopt;
+}
+
+bool LinuxSourceAvailability::tryPipeline(std::string_view, const std::string& devicePath, Clock::Duration timeout)
+{
+    const auto node = videoNodeOf(devicePath);
+    return node && playsWithin(*node, timeout);
+}
+
+std::optional<std::filesystem::path> LinuxSourceAvailability::videoNodeOf(const std::string& devicePath) const
+{
+    const auto node = CaptureNodeLocator(m_sysfs, m_deviceRoot).find(devicePath);
+    return node ? std::optional<std::filesystem::path>(node->deviceNode) : std::nullopt;
+}
+
+std::optional<std::int32_t> LinuxSourceAvailability::videoBusyTest(const std::string& devicePath) const
+{
+    const auto nodePath = videoNodeOf(devicePath);
+    if (!nodePath)
+        return std::nullopt;
+    const V4l2Node node(nodePath->string());
+    if (!node.isOpen())
+        return std::nullopt;
+    v4l2_requestbuffers request{};
+    request.count = 1;
+    request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    request.memory = V4L2_MEMORY_MMAP;
+    if (!node.request(VIDIOC_REQBUFS, &request))
+        return errno == EBUSY ? 0 : 1;
+    // Give the buffer back at once, so the probe itself never holds the camera.
+    request.count = 0;
+    node.request(VIDIOC_REQBUFS, &request);
+    return 1;
+}
+
+std::optional<std::int32_t> LinuxSourceAvailability::audioBusyTest(const std::string& devicePath) const
+{
+    const DevicePath paths(m_sysfs);
+    const auto card = paths.find(devicePath, paths.nodes(DeviceKind::Audio));
+    if (!card)
+        return std::nullopt;
+    // "card1" records through "pcmC1D0c".
+    const auto pcm = m_deviceRoot / "snd" / ("pcmC" + card->name.substr(4) + "D0c");
+    const int descriptor = ::open(pcm.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == EBUSY ? std::optional<std::int32_t>(0) : std::nullopt;
+    ::close(descriptor);
+    return 1;
+}
+
+bool LinuxSourceAvailability::playsWithin(const std::filesystem::path& videoNode, Clock::Duration timeout)
+{
+    GstElement* const pipeline = gst_parse_launch(TrialPipeline, nullptr);
+    if (pipeline == nullptr)
+        return false;
+    if (GstElement* const source = gst_bin_get_by_name(GST_BIN(pipeline), ProbeElements::TrialSourceName)) {
+        g_object_set(source, V4l2DeviceProperty, videoNode.c_str(), nullptr);
+        gst_object_unref(source);
+    }
+    bool played = false;
+    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE) {
+        const auto deadline = m_clock.now() + timeout;
+        for (;;) {
+            GstState state = GST_STATE_NULL;
+            const GstStateChangeReturn change = gst_element_get_state(pipeline, &state, nullptr, 0);
+            played = change == GST_STATE_CHANGE_SUCCESS && state == GST_STATE_PLAYING;
+            if (played || change == GST_STATE_CHANGE_FAILURE || isErrorPending(pipeline) || m_clock.now() >= deadline)
+                break;
+            m_clock.sleepFor(StatePollPeriod);
+        }
+    }
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return played;
+}
+
+}  // namespace KYTSDK::Platform
