@@ -1,9 +1,373 @@
 #include "shell/MainWindow.h"
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
+#include "ui_MainWindow.h"
+
+#include "shell/AnalyticsKeys.h"
+#include "shell/CommonSettingManager.h"
+#include "shell/DelegateGoogleAnalyticsV4.h"
+#include "shell/DlgNoDeviceMessageBox.h"
+#include "shell/ModelPageSet.h"
+#include "shell/ModelTaskbars.h"
+#include "shell/NetworkManager.h"
+#include "shell/PageFactory.h"
+#include "shell/PageWiring.h"
+#include "shell/Region.h"
+#include "shell/ShellLog.h"
+#include "shell/ShellTimers.h"
+#include "shell/TorvModelTable.h"
+#include "shell/UiText.h"
+#include "shell/UtilityToolSdkManager.h"
+#include "shell/WidgetDeviceList.h"
+
+#include "kytsdk/KytCore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QUuid>
+
+namespace {
+
+constexpr int kVersionMajor = 4;
+constexpr int kVersionMinor = 1;
+constexpr int kVersionPatch = 25;
+constexpr char kVX92ThirdOutput[] = "vid_d7e3&pid_b11c";
+
+bool isModel(int type)
 {
-    setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Ordwell"));
-    resize(1024, 680);
+    return type >= 0 && type < TORV_DEVICE_COUNT;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent, std::function<bool()> startSdk)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+{
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    resetDebugSwitches();
+    loadLanguages();
+    m_taskbarArea = m_ui->widgetTaskbar;
+    m_contentArea = m_ui->widgetContent;
+    m_stackedPages = new QStackedWidget(m_contentArea);
+    m_stackedPages->setObjectName(QStringLiteral("stackedPages"));
+    init(startSdk ? startSdk : [] { return UtilityToolSdkManager::instance()->initSdk(); });
+    connect(QGuiApplication::primaryScreen(), &QScreen::logicalDotsPerInchChanged, this, [this] {
+        repaint();
+        move(1, 1);
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::shutDown);
+    const QString version = QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
+    DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::AppVersion, {{AnalyticsKeys::Result, version}});
+}
+
+MainWindow::~MainWindow()
+{
+    shutDown();
+}
+
+void MainWindow::resetDebugSwitches()
+{
+    CommonSettingManager* settings = CommonSettingManager::instance();
+    for (const QString& serial : settings->getDebugSerial())
+        settings->setDebugMode(serial, false);
+    settings->setDebugSerial({});
+}
+
+void MainWindow::init(const std::function<bool()>& startSdk)
+{
+    createUserUuid();
+    m_sdkStarted = startSdk();
+    if (!m_sdkStarted) {
+        qCWarning(lcShell) << "SDK Init fail";
+        showSdkStartFailure();
+        return;
+    }
+    m_ui->bgMask->hide();
+    updateDeviceList();
+}
+
+void MainWindow::createUserUuid()
+{
+    CommonSettingManager* settings = CommonSettingManager::instance();
+    if (settings->getAgreeUecImprovement() && settings->getUserUuid().isEmpty())
+        settings->setUserUuid(QUuid::createUuid().toString(QUuid::WithBraces));
+}
+
+// Without this box the window would stay dimmed and empty with no word of the cause.
+void MainWindow::showSdkStartFailure()
+{
+    auto* box = new QMessageBox(QMessageBox::Critical, uiText(this, "Ordwell"), uiText(this, "LAB_SDK_START_FAILED"),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("sdkStartFailureBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MainWindow::updateDeviceList()
+{
+    if (refreshDeviceList()) {
+        ShellTimers::current().startSingleShot(MaskDelayMs, this, [this] { m_ui->bgMask->hide(); });
+        return;
+    }
+    m_ui->bgMask->show();
+    ShellTimers::current().startSingleShot(NoDeviceRequestDelayMs, this, [this] { showNoDeviceDialog(); });
+}
+
+void MainWindow::showNoDeviceDialog()
+{
+    if (m_noDeviceBox)
+        return;
+    ShellTimers::current().startSingleShot(NoDevicePromptDelayMs, this, [this] { runNoDevicePrompt(); });
+}
+
+void MainWindow::runNoDevicePrompt()
+{
+    if (m_noDeviceBox)
+        return;
+    const bool onlyThirdVX92Output = UtilityToolSdkManager::instance()->hasDevice(QString::fromLatin1(kVX92ThirdOutput));
+    QPointer<DlgNoDeviceMessageBox> box = new DlgNoDeviceMessageBox(m_contentArea);
+    m_noDeviceBox = box;
+    box->setMessage(uiText(this, onlyThirdVX92Output ? "LAB_VX92_ONLY_PLUGIN_C2" : "LAB_DETECT_OR_CLOSE"));
+    const int result = box->exec();
+    if (!box)
+        return;
+    if (result == 1) {
+        updateDeviceList();
+    } else {
+        if (!m_noDeviceBoxClosedByArrival)
+            ShellTimers::current().startSingleShot(CloseDelayMs, this, [this] { on_btnClose_clicked(); });
+        m_noDeviceBoxClosedByArrival = false;
+    }
+    delete box;
+}
+
+bool MainWindow::refreshDeviceList()
+{
+    removeAllStackedWidget();
+    const DeviceRecognition::DeviceMap devices = UtilityToolSdkManager::instance()->getDeviceMap();
+    if (devices.isEmpty())
+        return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && qstrcmp(modal->metaObject()->className(), "DlgNoDeviceMessageBox") == 0) {
+        m_noDeviceBoxClosedByArrival = true;
+        modal->close();
+    }
+    const QString firstId = devices.keys().value(0);
+    if (isModel(devices.value(firstId)))
+        switchTaskbar(devices.value(firstId), firstId);
+    m_stackedPages->setCurrentIndex(0);
+    return true;
+}
+
+void MainWindow::switchTaskbar(TORV_DEVICE_TYPE taskbar, QString deviceId)
+{
+    removeAllStackedWidget();
+    if (m_taskbar) {
+        m_taskbar->hide();
+        m_taskbar->deleteLater();
+    }
+    m_taskbar.clear();
+    m_currentModel = taskbar;
+    if (!isModel(taskbar))
+        return;
+    ModelTaskbar* bar = createModelTaskbar(taskbar, m_taskbarArea);
+    bar->setGeometry(m_taskbarArea->rect());
+    bar->show();
+    connect(bar, &ModelTaskbar::taskbarClicked, this, &MainWindow::switchContent);
+    m_taskbar = bar;
+    buildPages(taskbar, deviceId);
+}
+
+void MainWindow::buildPages(TORV_DEVICE_TYPE type, const QString& deviceId)
+{
+    m_stackedPages->setGeometry(m_contentArea->rect());
+    if (!m_deviceList)
+        createDeviceList();
+    const ModelPageSet& pages = *findModelPageSet(type);
+    const QString extraPageClass = pages.extraPageClass();
+    if (!extraPageClass.isEmpty()) {
+        const bool takesDevice = findTorvModel(type)->extraPage == TorvExtraPage::Lighting;
+        QWidget* extra = PageFactory::create({extraPageClass, this, takesDevice ? QStringList{deviceId} : QStringList{}});
+        if (extra && pages.extraPageCdcState)
+            PageWiring::connectUnique(extra, "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)", this,
+                                      "onCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)");
+        addPage(extra, 1);
+    }
+    QWidget* settings = PageFactory::create({pages.settingsPageClass(), this, {deviceId}});
+    if (settings)
+        connectSettingsPage(settings, pages.recordSignals);
+    addPage(settings, pages.settingsPosition());
+}
+
+void MainWindow::createDeviceList()
+{
+    m_deviceList = new WidgetDeviceList(m_contentArea);
+    m_deviceList->setGeometry(m_contentArea->rect());
+    m_stackedPages->insertWidget(0, m_deviceList);
+    connect(m_deviceList, &WidgetDeviceList::onTorvDeviceChanged, this, &MainWindow::torvDeviceChanged);
+    connect(m_deviceList, &WidgetDeviceList::onTorvDeviceInsertorRemove, this, &MainWindow::updateDeviceList);
+    connect(m_deviceList, &WidgetDeviceList::notifyExitApp, this, &MainWindow::on_btnClose_clicked);
+}
+
+void MainWindow::addPage(QWidget* page, int position)
+{
+    if (!page)
+        return;
+    page->setGeometry(m_contentArea->rect());
+    m_stackedPages->insertWidget(position, page);
+}
+
+void MainWindow::connectSettingsPage(QWidget* page, bool recordSignals)
+{
+    PageWiring::connectUnique(page, "notifyUpgradeTip(bool)", this, "onUpgradeTip(bool)");
+    PageWiring::connectUnique(page, "notifyUpgradeApp()", this, "on_btnClose_clicked()");
+    PageWiring::connectUnique(page, "notifyTranslateUpdate()", this, "onTranslateUpdate()");
+    if (!recordSignals)
+        return;
+    PageWiring::connectUnique(page, "notifyDebugState(QString,bool)", this, "onDebugState(QString,bool)");
+    PageWiring::connectUnique(page, "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)", this,
+                              "onCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)");
+}
+
+// Pages may be inside a modal dialog or local loop of their own: they leave the screen and
+// let go of their device now, and are deleted once that loop has returned.
+void MainWindow::removeAllStackedWidget()
+{
+    for (int position = m_stackedPages->count() - 1; position >= 1; --position) {
+        QWidget* page = m_stackedPages->widget(position);
+        m_stackedPages->removeWidget(page);
+        PageWiring::releasePage(page);
+    }
+}
+
+void MainWindow::switchContent(int index)
+{
+    if (index >= 0 && index < m_stackedPages->count())
+        m_stackedPages->setCurrentIndex(index);
+}
+
+void MainWindow::torvDeviceChanged(TORV_DEVICE_TYPE type, QString deviceId)
+{
+    switchTaskbar(type, deviceId);
+}
+
+void MainWindow::onUpgradeTip(bool show)
+{
+    if (isModel(m_currentModel) && m_taskbar)
+        m_taskbar->showUpgradeTip(show);
+}
+
+void MainWindow::onDebugState(QString serial, bool enable)
+{
+    if (m_deviceList)
+        m_deviceList->updateDebugState();
+    m_switchedSerials.append(serial);
+    CommonSettingManager::instance()->setDebugMode(serial, enable);
+    CommonSettingManager::instance()->setDebugSerial(m_switchedSerials);
+}
+
+void MainWindow::onCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
+{
+    if (m_deviceList)
+        m_deviceList->onCdcState(type, state);
+}
+
+void MainWindow::loadLanguages()
+{
+    if (CommonSettingManager::instance()->getFirstExecuteProgram())
+        applyRegionLanguage();
+    else
+        installLanguage(CommonSettingManager::instance()->getSoftwareLanguage());
+}
+
+void MainWindow::installLanguage(int languageIndex)
+{
+    m_catalogues.install(languageIndex);
+    retranslateUi();
+}
+
+void MainWindow::applyRegionLanguage()
+{
+    const int languageIndex = LanguageCatalogues::languageIndexOfCountryCode(getCountryCode());
+    CommonSettingManager::instance()->setSoftwareLanguage(languageIndex);
+    installLanguage(languageIndex);
+}
+
+void MainWindow::retranslateUi()
+{
+    m_ui->retranslateUi(this);
+}
+
+void MainWindow::onTranslateUpdate()
+{
+    installLanguage(CommonSettingManager::instance()->getSoftwareLanguage());
+    if (!isModel(m_currentModel))
+        return;
+    if (m_taskbar)
+        m_taskbar->retranslate();
+    if (m_deviceList)
+        m_deviceList->retranslate();
+    for (int position = 1; position < m_stackedPages->count(); ++position)
+        PageWiring::call(m_stackedPages->widget(position), "retranslate");
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    const int x = int(event->position().x());
+    const int y = int(event->position().y());
+    if (m_ui->widgetTitleBar->geometry().contains(x, y)) {
+        m_dragX = x;
+        m_dragY = y;
+    }
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragX == -1 || m_dragY == -1 || !m_ui->widgetTitleBar->underMouse())
+        return;
+    move(x() + int(event->position().x()) - m_dragX, y() + int(event->position().y()) - m_dragY);
+}
+
+void MainWindow::on_btnTorvaneLogo_clicked()
+{
+    NetworkManager().openHomePage();
+}
+
+void MainWindow::on_btnMinimum_clicked()
+{
+    showMinimized();
+}
+
+void MainWindow::on_btnClose_clicked()
+{
+    shutDown();
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    shutDown();
+    event->accept();
+}
+
+// Pages and the device list let go of their devices and threads first, then the SDK stops;
+// the hot-plug callback is gone before the SDK's threads are.
+void MainWindow::shutDown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    removeAllStackedWidget();
+    if (m_deviceList)
+        m_deviceList->shutDown();
+    if (m_sdkStarted)
+        KYTSDK::KytCore::uninit();
 }

@@ -160,6 +160,18 @@ Es ist eine neuere Version verfügbar. Möchten Sie jetzt aktualisieren?</transl
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>Stellen Sie sicher, dass das Gerät angeschlossen ist, und klicken Sie dann auf [Erkennen], oder wählen Sie [Schließen], um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>Der Gerätedienst konnte nicht gestartet werden, daher kann kein Gerät angezeigt werden. Bitte starten Sie Ordwell neu.</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>Bitte verbinden Sie den USB-C1-Anschluss des VX92 mit dem Computer und starten Sie die Erkennung erneut.</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Offizielle Torvane-Website</translation>
     </message>
@@ -265,6 +277,13 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>Diese Seite ist in dieser Version von Ordwell nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,18 @@ There is a newer version available, do you want to update now?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>Please make sure the device is connected, then click [Detect], or choose [Close] to exit the program.</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>The device service could not be started, so no device can be shown. Please restart Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>Please connect the VX92 USB-C1 to the computer and re-detect.</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Torvane Official Website</translation>
     </message>
@@ -265,6 +277,13 @@ Allowed to run only one instance of the application.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>This page is not available in this version of Ordwell.</translation>
     </message>
 </context>
 <context>

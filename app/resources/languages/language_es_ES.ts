@@ -160,6 +160,18 @@ Hay una versión más reciente disponible. ¿Desea actualizar ahora?</translatio
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>Asegúrese de que el dispositivo esté conectado y haga clic en [Detectar], o elija [Cerrar] para salir del programa.</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>No se pudo iniciar el servicio de dispositivos, por lo que no se puede mostrar ningún dispositivo. Reinicie Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>Conecte el puerto USB-C1 del VX92 al ordenador y vuelva a detectar.</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Sitio web oficial de Torvane</translation>
     </message>
@@ -265,6 +277,13 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>Esta página no está disponible en esta versión de Ordwell.</translation>
     </message>
 </context>
 <context>

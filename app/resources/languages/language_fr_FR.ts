@@ -160,6 +160,18 @@ Une version plus récente est disponible. Voulez-vous effectuer la mise à jour 
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>Vérifiez que l'appareil est connecté, puis cliquez sur [Détecter], ou choisissez [Fermer] pour quitter le programme.</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>Le service des appareils n'a pas pu démarrer ; aucun appareil ne peut être affiché. Veuillez redémarrer Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>Veuillez connecter le port USB-C1 du VX92 à l'ordinateur, puis relancer la détection.</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Site officiel de Torvane</translation>
     </message>
@@ -265,6 +277,13 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>Cette page n'est pas disponible dans cette version d'Ordwell.</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>デバイスが接続されていることを確認してから [検出] をクリックするか、[閉じる] を選択してプログラムを終了してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>デバイスサービスを開始できなかったため、デバイスを表示できません。Ordwell を再起動してください。</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>VX92 の USB-C1 をコンピューターに接続してから、もう一度検出してください。</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Torvane 公式サイト</translation>
     </message>
@@ -265,6 +277,13 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>このバージョンの Ordwell では、このページはまだ利用できません。</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>장치가 연결되어 있는지 확인한 후 [감지]를 클릭하거나 [닫기]를 선택하여 프로그램을 종료하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>장치 서비스를 시작할 수 없어 장치를 표시할 수 없습니다. Ordwell을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>VX92의 USB-C1을 컴퓨터에 연결한 후 다시 감지하십시오.</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Torvane 공식 웹사이트</translation>
     </message>
@@ -265,6 +277,13 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>이 버전의 Ordwell에서는 이 페이지를 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>Убедитесь, что устройство подключено, и нажмите [Обнаружить] или выберите [Закрыть], чтобы выйти из программы.</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>Не удалось запустить службу устройств, поэтому устройства не могут быть показаны. Перезапустите Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>Подключите порт USB-C1 устройства VX92 к компьютеру и повторите обнаружение.</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Официальный сайт Torvane</translation>
     </message>
@@ -265,6 +277,13 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>Эта страница недоступна в этой версии Ordwell.</translation>
     </message>
 </context>
 <context>

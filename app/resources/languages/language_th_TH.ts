@@ -160,6 +160,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์แล้ว จากนั้นคลิก [ตรวจหา] หรือเลือก [ปิด] เพื่อออกจากโปรแกรม</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>ไม่สามารถเริ่มบริการอุปกรณ์ได้ จึงไม่สามารถแสดงอุปกรณ์ใดได้ โปรดเริ่ม Ordwell ใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>โปรดเชื่อมต่อพอร์ต USB-C1 ของ VX92 เข้ากับคอมพิวเตอร์ แล้วตรวจหาอีกครั้ง</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>เว็บไซต์ทางการของ Torvane</translation>
     </message>
@@ -265,6 +277,13 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>หน้านี้ยังไม่มีใน Ordwell เวอร์ชันนี้</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>请确认设备已连接，然后单击 [检测]，或选择 [关闭] 退出程序。</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>无法启动设备服务，因此无法显示任何设备。请重新启动 Ordwell。</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>请将 VX92 的 USB-C1 连接到电脑，然后重新检测。</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Torvane 官方网站</translation>
     </message>
@@ -265,6 +277,13 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>此版本的 Ordwell 尚未提供此页面。</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>請確認裝置已連接，然後按一下 [偵測]，或選擇 [關閉] 結束程式。</translation>
+    </message>
+    <message>
+        <source>LAB_SDK_START_FAILED</source>
+        <translation>無法啟動裝置服務，因此無法顯示任何裝置。請重新啟動 Ordwell。</translation>
+    </message>
+    <message>
+        <source>LAB_VX92_ONLY_PLUGIN_C2</source>
+        <translation>請將 VX92 的 USB-C1 連接到電腦，然後重新偵測。</translation>
+    </message>
+    <message>
         <source>TORVANE_OFFICIAL_WEBSITE</source>
         <translation>Torvane 官方網站</translation>
     </message>
@@ -265,6 +277,13 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPlaceholderPage</name>
+    <message>
+        <source>LAB_PAGE_NOT_IN_BUILD</source>
+        <translation>此版本的 Ordwell 尚未提供此頁面。</translation>
     </message>
 </context>
 <context>

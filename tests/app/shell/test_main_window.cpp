@@ -1,19 +1,222 @@
-#include "shell/MainWindow.h"
+#include "AppBench.h"
+#include "ManualShellTimers.h"
+#include "SettingsFolder.h"
 
+#include "shell/CommonSettingManager.h"
+#include "shell/DlgNoDeviceMessageBox.h"
+#include "shell/ModelPageSet.h"
+#include "shell/ModelTaskbar.h"
+#include "shell/MainWindow.h"
+#include "shell/Region.h"
+#include "shell/TorvModelTable.h"
+#include "shell/UtilityToolSdkManager.h"
+#include "shell/WidgetDeviceList.h"
+#include "shell/WidgetPlaceholderPage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
+
+namespace {
+
+QStackedWidget* stackedPages(const MainWindow& window)
+{
+    return window.findChild<QStackedWidget*>("stackedPages");
+}
+
+ModelTaskbar* taskbar(const MainWindow& window)
+{
+    for (ModelTaskbar* bar : window.findChild<QWidget*>("widgetTaskbar")->findChildren<ModelTaskbar*>()) {
+        if (!bar->isHidden())
+            return bar;
+    }
+    return nullptr;
+}
+
+QString pageAt(const MainWindow& window, int position)
+{
+    const auto* page = qobject_cast<WidgetPlaceholderPage*>(stackedPages(window)->widget(position));
+    return page ? page->pageName() : QString();
+}
+
+WidgetDeviceList* deviceList(const MainWindow& window)
+{
+    return window.findChild<WidgetDeviceList*>();
+}
+
+QString noteOf(const QWidget* page)
+{
+    return page->findChild<QLabel*>("labelNote")->text();
+}
+
+// Runs action once the modal box of the next prompt is open and its loop runs.
+void whenBoxOpens(const std::function<void(DlgNoDeviceMessageBox*)>& action)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, action] {
+        if (auto* box = qobject_cast<DlgNoDeviceMessageBox*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            action(box);
+        }
+    });
+    poll->start(0);
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsAndClosesCleanly()
+    void initTestCase() { setRegionNameOverride(QStringLiteral("us")); }
+
+    void showsTheFirstDeviceWithItsModelsPages()
     {
+        ManualShellTimers timers;
+        MainWindow window;
+        const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+        const TorvModel& model = *findTorvModel(devices.first());
+        QCOMPARE(QString(taskbar(window)->metaObject()->className()), QStringLiteral("Widget%1Taskbar").arg(model.key));
+        QCOMPARE(stackedPages(window)->count(), model.tabCount());
+        QCOMPARE(stackedPages(window)->widget(0), deviceList(window));
+        QCOMPARE(deviceList(window)->currentDeviceId(), devices.firstKey());
+        const ModelPageSet& pages = *findModelPageSet(model.type);
+        QCOMPARE(pageAt(window, pages.settingsPosition()), pages.settingsPageClass());
+        QVERIFY(window.findChild<QLabel*>("bgMask")->isHidden());
+    }
+
+    void aVX92ViewHasThePerformanceTestBeforeSettings()
+    {
+        ManualShellTimers timers;
+        MainWindow window;
+        QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, TORV_DEVICE_VX92),
+                                          Q_ARG(QString, AppBench::deviceMap().firstKey())));
+        QCOMPARE(QString(taskbar(window)->metaObject()->className()), QStringLiteral("WidgetVX92Taskbar"));
+        QCOMPARE(pageAt(window, 1), QStringLiteral("WidgetVX92PerformanceTest"));
+        QCOMPARE(pageAt(window, 2), QStringLiteral("WidgetVX92Settings"));
+        emit taskbar(window)->taskbarClicked(2);
+        QCOMPARE(stackedPages(window)->currentIndex(), 2);
+        emit taskbar(window)->taskbarClicked(3);
+        QCOMPARE(stackedPages(window)->currentIndex(), 2);
+    }
+
+    // The settings page stores the language and reports it; every open text follows.
+    void languageSwitchReappliesTextsOnWindowBarAndList()
+    {
+        ManualShellTimers timers;
+        MainWindow window;
+        auto* settings = qobject_cast<WidgetPlaceholderPage*>(stackedPages(window)->widget(stackedPages(window)->count() - 1));
+        auto* logo = window.findChild<QPushButton*>("btnTorvaneLogo");
+        QCOMPARE(logo->toolTip(), QStringLiteral("Torvane Official Website"));
+
+        CommonSettingManager::instance()->setSoftwareLanguage(4);
+        emit settings->notifyTranslateUpdate();
+        QCOMPARE(logo->toolTip(), QStringLiteral("Offizielle Torvane-Website"));
+        QCOMPARE(taskbar(window)->findChild<QPushButton*>("btnSettings")->text(), QStringLiteral("Einstellungen"));
+        const QString germanNote = QStringLiteral("Diese Seite ist in dieser Version von Ordwell nicht verfügbar.");
+        QCOMPARE(noteOf(deviceList(window)->currentPage()), germanNote);
+        QCOMPARE(noteOf(settings), germanNote);
+
+        CommonSettingManager::instance()->setSoftwareLanguage(0);
+        emit settings->notifyTranslateUpdate();
+        QCOMPARE(logo->toolTip(), QStringLiteral("Torvane Official Website"));
+        QCOMPARE(noteOf(deviceList(window)->currentPage()),
+                 QStringLiteral("This page is not available in this version of Ordwell."));
+    }
+
+    // A refresh rebuilds the pages; the old ones leave at once and are deleted later.
+    void pagesLeaveAtOnceAndAreDeletedLater()
+    {
+        ManualShellTimers timers;
+        MainWindow window;
+        const QPointer<QWidget> settings = stackedPages(window)->widget(stackedPages(window)->count() - 1);
+        QVERIFY(QMetaObject::invokeMethod(&window, "updateDeviceList"));
+        QVERIFY(settings);
+        QVERIFY(!settings->parent());
+        QVERIFY(settings->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(settings.isNull());
+    }
+
+    void theShownDevicesUnplugRebuildsForTheFirstDeviceLeft()
+    {
+        ManualShellTimers timers;
+        MainWindow window;
+        timers.advance(MainWindow::MaskDelayMs);
+        const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
+        const bool vx48g2First = before.values().value(0) == TORV_DEVICE_VX48G2;
+        AppBench::HotplugProbe probe;
+        m_bench.unplug(vx48g2First ? "VX48G200A1" : "KM8900A1");
+        QVERIFY(probe.waitForEvents(2));  // its video and audio sources
+        QCOMPARE(timers.pending(), 1);
+        timers.advance(WidgetDeviceList::DebounceMs);
+        const QString expected = vx48g2First ? "WidgetKM89Taskbar" : "WidgetVX48G2Taskbar";
+        QCOMPARE(QString(taskbar(window)->metaObject()->className()), expected);
+        QCOMPARE(deviceList(window)->currentDeviceId(), AppBench::deviceMap().firstKey());
+        m_bench.plug(vx48g2First ? "VX48G2" : "KM89", vx48g2First ? "VX48G200A1" : "KM8900A1");
+        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+    }
+
+    void sdkStartFailureShowsAnErrorBox()
+    {
+        ManualShellTimers timers;
+        MainWindow window(nullptr, [] { return false; });
+        auto* box = window.findChild<QMessageBox*>("sdkStartFailureBox");
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(),
+                 QStringLiteral("The device service could not be started, so no device can be shown. Please restart Ordwell."));
+        QVERIFY(!window.findChild<QLabel*>("bgMask")->isHidden());
+        QVERIFY(!deviceList(window));
+        QCOMPARE(timers.pending(), 0);
+    }
+
+    void closingByTheWindowSystemShutsDown()
+    {
+        ManualShellTimers timers;
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.close());
+        QCOMPARE(stackedPages(window)->count(), 1);
+        QVERIFY(!deviceList(window)->currentPage());
+    }
+
+    // Last: leaves the bench empty. Detect with no device asks again; Close ends the program.
+    void withoutDevicesTheBoxAsksUntilClose()
+    {
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());  // the lists follow hot-plug while it runs
+        m_bench.unplug("VX48G200A1");
+        m_bench.unplug("KM8900A1");
+        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+        ManualShellTimers timers;
+        MainWindow window;
+        window.show();
+        QVERIFY(!window.findChild<QLabel*>("bgMask")->isHidden());
+
+        QString message;
+        whenBoxOpens([&](DlgNoDeviceMessageBox* box) {
+            message = box->findChild<QLabel*>("lblMsg")->text();
+            box->done(1);
+        });
+        timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
+        QCOMPARE(message, QStringLiteral("Please make sure the device is connected, then click [Detect], or choose "
+                                         "[Close] to exit the program."));
+        QVERIFY(window.isVisible());
+
+        whenBoxOpens([](DlgNoDeviceMessageBox* box) { box->done(0); });
+        timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
+        QVERIFY(window.isVisible());
+        timers.advance(MainWindow::CloseDelayMs);
         QVERIFY(!window.isVisible());
     }
+
+private:
+    SettingsFolder m_settings;
+    AppBench m_bench{{"VX48G2", "VX48G200A1"}, {"KM89", "KM8900A1"}};
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/TorvDeviceType.h"
+
+#include <QString>
+
+// The pages the main window stacks for a model beside the device list: the extra page
+// (lighting or performance test) where the model has one, then the settings page.
+struct ModelPageSet {
+    TORV_DEVICE_TYPE type;
+    bool recordSignals;        // settings page's notifyDebugState and notifyCdcState reach the window
+    bool extraPageCdcState;    // the extra page's notifyCdcState reaches the window
+
+    // "Widget<model>Rgb", "WidgetVX92PerformanceTest", or empty for a model without one.
+    QString extraPageClass() const;
+    QString settingsPageClass() const;
+    // Position of the settings page in the stacked pages: 2 after an extra page, else 1.
+    int settingsPosition() const;
+};
+
+// The page set of a model value; null for a value outside the enumeration.
+const ModelPageSet* findModelPageSet(int type);

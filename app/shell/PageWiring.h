@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/DeviceCdcState.h"
+
+class QObject;
+class QWidget;
+
+// The page host and the device list reach pages of many classes, each from its own
+// subsystem, through the signals and operations those classes share by name. Signatures
+// are normalised Qt signatures such as "notifyUpgradeTip(bool)".
+namespace PageWiring {
+
+// A unique connection (never made twice); a warning, and no connection, when the sender
+// lacks the signal or the receiver the slot.
+bool connectUnique(QObject* sender, const char* signal, QObject* receiver, const char* slot);
+
+// Calls the page's slot or invokable method of that name; a warning when it has none.
+void call(QObject* page, const char* method);
+void callWithCdcState(QObject* page, DEVICE_CDC_STATE state);
+
+// Takes a page off the screen at once and deletes it once control is back in the event loop
+// that is running now, so a modal dialog or local loop of the page can still return into it.
+// Its device resources (timers, threads, serial port) go at once, through the page's
+// releaseDevice operation where it has one: the next page may need the same device.
+void releasePage(QWidget* page);
+
+} // namespace PageWiring

@@ -1,0 +1,357 @@
+#include "shell/WidgetDeviceList.h"
+
+#include "ui_WidgetDeviceList.h"
+
+#include "shell/AnalyticsKeys.h"
+#include "shell/CommonSettingManager.h"
+#include "shell/DelegateGoogleAnalyticsV4.h"
+#include "shell/DeviceInfoPageRow.h"
+#include "shell/DeviceListEntryLook.h"
+#include "shell/PageFactory.h"
+#include "shell/PageWiring.h"
+#include "shell/ShellLog.h"
+#include "shell/ShellTimers.h"
+#include "shell/UtilityToolSdkManager.h"
+#include "shell/WidgetDeviceListCell.h"
+
+#include "kytsdk/KytDeviceManager.h"
+
+#include <QIcon>
+#include <QListWidgetItem>
+#include <QLocale>
+#include <QScrollBar>
+
+using KYTSDK::Device::KytDeviceEvent;
+using KYTSDK::Device::KytDeviceType;
+using KYTSDK::Device::Manager::KytDeviceManager;
+
+namespace {
+
+constexpr QSize kEntrySize(265, 65);
+constexpr QSize kIconSize(103, 75);
+constexpr int kArrowsFromDevices = 3;
+constexpr char kVX92SecondOutput[] = "vid_d7e3&pid_b11b";
+
+QString picture(QLatin1StringView file)
+{
+    return QStringLiteral(":/images/") + file;
+}
+
+QIcon entryIcon(const DeviceListEntryLook& look)
+{
+    QIcon icon;
+    icon.addFile(picture(look.normalPicture), {}, QIcon::Normal, QIcon::Off);
+    icon.addFile(picture(look.selectedPicture), {}, QIcon::Selected, QIcon::Off);
+    icon.addFile(picture(look.disabledPicture), {}, QIcon::Disabled, QIcon::Off);
+    return icon;
+}
+
+QString systemCountryName()
+{
+    return QLocale::territoryToString(QLocale::system().territory());
+}
+
+} // namespace
+
+WidgetDeviceList::WidgetDeviceList(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::WidgetDeviceList>())
+{
+    m_ui->setupUi(this);
+    QListWidget* strip = m_ui->listWidgetDeviceList;
+    strip->setFocusPolicy(Qt::NoFocus);
+    strip->setFlow(QListView::LeftToRight);
+    connect(strip, &QListWidget::clicked, this, &WidgetDeviceList::onListViewSelected);
+    connect(m_ui->btnPosBack, &QPushButton::clicked, this,
+            [strip] { strip->horizontalScrollBar()->setValue(strip->horizontalScrollBar()->value() - 1); });
+    connect(m_ui->btnPosNext, &QPushButton::clicked, this,
+            [strip] { strip->horizontalScrollBar()->setValue(strip->horizontalScrollBar()->value() + 1); });
+
+    m_hotplugId = KytDeviceManager::registerHotplugCallback(&WidgetDeviceList::hotplugCallback, this);
+    m_deviceMap = UtilityToolSdkManager::instance()->getDeviceMap();
+    showFirstDevice();
+    refreshList();
+    initUEC();
+}
+
+WidgetDeviceList::~WidgetDeviceList()
+{
+    shutDown();
+}
+
+void WidgetDeviceList::shutDown()
+{
+    if (m_hotplugId > 0)
+        KytDeviceManager::deregisterHotplugCallback(m_hotplugId);
+    m_hotplugId = 0;
+    delete m_debounceTimer;
+    releaseCurrentPage();
+}
+
+void WidgetDeviceList::hotplugCallback(KytDeviceType, KytDeviceEvent event, const char* deviceId, void* userData)
+{
+    const bool arrived = event == KYTSDK::Device::KYT_DEVICE_EVENT_ARRIVED;
+    qCDebug(lcShell) << (arrived ? "device insert" : "device remove") << deviceId;
+    QMetaObject::invokeMethod(static_cast<WidgetDeviceList*>(userData), arrived ? "onDeviceInsert" : "onDeviceRemove",
+                              Qt::QueuedConnection);
+}
+
+void WidgetDeviceList::onDeviceInsert()
+{
+    restartDebounce("onDeviceInsert", &WidgetDeviceList::handleDeviceInsert);
+}
+
+void WidgetDeviceList::onDeviceRemove()
+{
+    restartDebounce("onDeviceRemove", &WidgetDeviceList::handleDeviceRemove);
+}
+
+// Only the kind of the last event in a burst is handled.
+void WidgetDeviceList::restartDebounce(const char* eventName, void (WidgetDeviceList::*handling)())
+{
+    qCDebug(lcShell) << eventName << m_busy;
+    if (m_busy)
+        return;
+    delete m_debounceTimer;
+    m_debounceTimer = ShellTimers::current().startSingleShot(DebounceMs, this, [this, handling] { (this->*handling)(); });
+}
+
+void WidgetDeviceList::handleDeviceInsert()
+{
+    m_deviceMap = UtilityToolSdkManager::instance()->getDeviceMap();
+    const bool decides = m_deviceMap.size() == 1 || m_currentDeviceId.isEmpty();
+    if (decides && !m_deviceMap.contains(m_currentDeviceId)) {
+        emit onTorvDeviceInsertorRemove();
+        showFirstDevice();
+    }
+    finishHandling();
+}
+
+void WidgetDeviceList::handleDeviceRemove()
+{
+    m_deviceMap = UtilityToolSdkManager::instance()->getDeviceMap();
+    if (m_deviceMap.isEmpty()) {
+        stopStateTimer();
+        m_currentDeviceId.clear();
+        emit onTorvDeviceInsertorRemove();
+    } else if (!m_deviceMap.contains(m_currentDeviceId)) {
+        stopStateTimer();
+        emit onTorvDeviceInsertorRemove();
+        showFirstDevice();
+    }
+    finishHandling();
+}
+
+void WidgetDeviceList::finishHandling()
+{
+    refreshList();
+    m_debounceTimer.clear();
+}
+
+void WidgetDeviceList::showFirstDevice()
+{
+    if (!m_deviceMap.isEmpty())
+        showDeviceInfo(m_deviceMap.first(), m_deviceMap.firstKey());
+}
+
+// Windows do not extend each other: the first end that comes clears the busy state.
+void WidgetDeviceList::openBusyWindow(int ms, const char* endText)
+{
+    m_busy = true;
+    ShellTimers::current().startSingleShot(ms, this, [this, endText] {
+        qCDebug(lcShell) << endText;
+        m_busy = false;
+    });
+}
+
+void WidgetDeviceList::onChangedUsbSpeed()
+{
+    qCDebug(lcShell) << "Enter onChangedUsbSpeed()";
+    openBusyWindow(UsbSpeedBusyMs, "Exit onChangedUsbSpeed()");
+}
+
+void WidgetDeviceList::onMultiChannelChanged()
+{
+    qCDebug(lcShell) << "Enter onMultiChannelChanged()";
+    openBusyWindow(ReenumerationBusyMs, "Exit onMultiChannelChanged()");
+}
+
+void WidgetDeviceList::updateDebugState()
+{
+    openBusyWindow(ReenumerationBusyMs, "Enter updateDebugState()");
+}
+
+void WidgetDeviceList::onUpgradeFW()
+{
+    emit notifyUpgradeFW();
+}
+
+void WidgetDeviceList::onExitApp()
+{
+    emit notifyExitApp();
+}
+
+void WidgetDeviceList::onListViewSelected(const QModelIndex& index)
+{
+    stopStateTimer();
+    QListWidget* strip = m_ui->listWidgetDeviceList;
+    for (int row = 0; row < strip->count(); ++row) {
+        if (auto* cell = qobject_cast<WidgetDeviceListCell*>(strip->itemWidget(strip->item(row))))
+            cell->setCurrent(false);
+    }
+    const int row = index.row();
+    ShellTimers::current().startSingleShot(PickDelayMs, this, [this, row] { showPicked(row); });
+}
+
+// The map may have changed since the pick: a row that no longer exists shows nothing.
+void WidgetDeviceList::showPicked(int row)
+{
+    if (row < 0 || row >= m_deviceMap.size())
+        return;
+    const QString deviceId = m_deviceMap.keys().at(row);
+    const TORV_DEVICE_TYPE type = m_deviceMap.value(deviceId);
+    QListWidgetItem* item = m_ui->listWidgetDeviceList->item(row);
+    if (auto* cell = item ? qobject_cast<WidgetDeviceListCell*>(m_ui->listWidgetDeviceList->itemWidget(item)) : nullptr)
+        cell->setCurrent(true);
+    emit onTorvDeviceChanged(type, deviceId);
+    showDeviceInfo(type, deviceId);
+}
+
+void WidgetDeviceList::initUEC()
+{
+    if (!CommonSettingManager::instance()->getAgreeUecImprovement())
+        return;
+    DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::User, {{AnalyticsKeys::Country, systemCountryName()}});
+}
+
+void WidgetDeviceList::logDeviceModels()
+{
+    for (auto device = m_deviceMap.cbegin(); device != m_deviceMap.cend(); ++device) {
+        if (const DeviceListEntryLook* look = findDeviceListEntryLook(device.value())) {
+            const QString result = QStringLiteral("%1 (%2)").arg(look->usageName, systemCountryName());
+            DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::CaptureCardModel,
+                                                            {{AnalyticsKeys::Result, result}});
+        }
+    }
+}
+
+void WidgetDeviceList::refreshList()
+{
+    QListWidget* strip = m_ui->listWidgetDeviceList;
+    strip->clear();
+    strip->setSpacing(1);
+    QHash<int, int> entriesOfModel;
+    for (auto device = m_deviceMap.cbegin(); device != m_deviceMap.cend(); ++device) {
+        const DeviceListEntryLook* look = findDeviceListEntryLook(device.value());
+        if (!look)
+            continue;
+        const int index = entriesOfModel[device.value()]++;
+        if (look->cell)
+            addCell(device.key(), device.value(), index);
+        else
+            addEntry(device.key(), device.value(), index);
+    }
+    strip->setIconSize(kIconSize);
+    selectCurrentRow();
+    logDeviceModels();
+    const bool arrows = m_deviceMap.size() >= kArrowsFromDevices;
+    m_ui->btnPosBack->setVisible(arrows);
+    m_ui->btnPosNext->setVisible(arrows);
+}
+
+void WidgetDeviceList::addEntry(const QString& deviceId, TORV_DEVICE_TYPE type, int index)
+{
+    const DeviceListEntryLook& look = *findDeviceListEntryLook(type);
+    auto* item = new QListWidgetItem(entryIcon(look), look.entryText(index));
+    item->setSizeHint(kEntrySize);
+    item->setWhatsThis(deviceId);
+    item->setTextAlignment(Qt::AlignTop);
+    m_ui->listWidgetDeviceList->addItem(item);
+}
+
+// The cell shows the device's own name, which the user may have given it: plain text only.
+void WidgetDeviceList::addCell(const QString& deviceId, TORV_DEVICE_TYPE type, int index)
+{
+    const DeviceListEntryLook& look = *findDeviceListEntryLook(type);
+    auto* item = new QListWidgetItem;
+    item->setSizeHint(kEntrySize);
+    item->setWhatsThis(deviceId);
+    const QString name = UtilityToolSdkManager::instance()->getDeviceNameById(deviceId);
+    auto* cell = new WidgetDeviceListCell(this, picture(look.selectedPicture), picture(look.normalPicture),
+                                          look.numberedCode(index), name);
+    connect(cell, &WidgetDeviceListCell::notifyDeviceDeleted, this, [this, type] { deleteDevice(type); });
+    m_ui->listWidgetDeviceList->addItem(item);
+    m_ui->listWidgetDeviceList->setItemWidget(item, cell);
+    cell->setCurrent(false);
+}
+
+// Ids are Base64 texts, one of which can contain another: compare whole ids.
+void WidgetDeviceList::selectCurrentRow()
+{
+    QListWidget* strip = m_ui->listWidgetDeviceList;
+    for (int row = 0; row < strip->count(); ++row) {
+        QListWidgetItem* item = strip->item(row);
+        if (item->whatsThis() != m_currentDeviceId)
+            continue;
+        strip->setCurrentRow(row);
+        if (auto* cell = qobject_cast<WidgetDeviceListCell*>(strip->itemWidget(item)))
+            cell->setCurrent(true);
+    }
+}
+
+void WidgetDeviceList::deleteDevice(TORV_DEVICE_TYPE type)
+{
+    emit notifyDeleteDevice(QString(findDeviceListEntryLook(type)->cellPid));
+}
+
+// A page is never reused for another device: each device gets a page of its own.
+void WidgetDeviceList::showDeviceInfo(TORV_DEVICE_TYPE type, QString deviceId)
+{
+    releaseCurrentPage();
+    m_currentDeviceId = deviceId;
+    m_currentType = type;
+    const DeviceInfoPageRow* row = findDeviceInfoPageRow(type);
+    if (!row)
+        return;
+    QStringList ids;
+    if (row->arguments != DeviceInfoPageRow::Arguments::None)
+        ids << deviceId;
+    if (row->arguments == DeviceInfoPageRow::Arguments::DeviceIdAndSecondOutput)
+        ids << UtilityToolSdkManager::instance()->getDeviceIdByPid(QString::fromLatin1(kVX92SecondOutput));
+    QWidget* page = PageFactory::create({row->pageClass(), m_ui->widgetDeviceInfo, ids});
+    if (!page)
+        return;
+    page->setGeometry(m_ui->widgetDeviceInfo->rect());
+    page->show();
+    m_currentPage = page;
+    for (const DeviceInfoPageRow::Connection& connection : row->connections)
+        PageWiring::connectUnique(page, connection.pageSignal, this, connection.listSlot);
+}
+
+void WidgetDeviceList::releaseCurrentPage()
+{
+    if (m_currentPage)
+        PageWiring::releasePage(m_currentPage);
+    m_currentPage.clear();
+}
+
+void WidgetDeviceList::stopStateTimer()
+{
+    const DeviceInfoPageRow* row = findDeviceInfoPageRow(m_currentType);
+    if (m_currentPage && row && row->stopStateTimer)
+        PageWiring::call(m_currentPage, "stopStateTimer");
+}
+
+void WidgetDeviceList::onCdcState(TORV_DEVICE_TYPE, DEVICE_CDC_STATE state)
+{
+    const DeviceInfoPageRow* row = findDeviceInfoPageRow(m_currentType);
+    if (m_currentPage && row && row->onCdcState)
+        PageWiring::callWithCdcState(m_currentPage, state);
+}
+
+void WidgetDeviceList::retranslate()
+{
+    const DeviceInfoPageRow* row = findDeviceInfoPageRow(m_currentType);
+    if (m_currentPage && row && row->retranslate)
+        PageWiring::call(m_currentPage, "retranslate");
+}

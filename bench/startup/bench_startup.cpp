@@ -1,0 +1,90 @@
+// Time from process start to the first painted main window: Ordwell on the demo bench
+// against a bare Qt Widgets program with one empty QMainWindow, started alike, in turns.
+// Prints the median of each and, last, "ratio: R" with R = Ordwell / bare.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kRuns = 7;
+
+// Starts the program and waits for its "painted" line; milliseconds from the spawn.
+double timeToFirstPaint(const std::string& program)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", program.c_str());
+        std::exit(1);
+    }
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[64];
+    ssize_t got = 0;
+    while (output.find("painted") == std::string::npos && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, size_t(got));
+    const auto painted = std::chrono::steady_clock::now();
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (output.find("painted") == std::string::npos) {
+        std::fprintf(stderr, "%s ended without painting\n", program.c_str());
+        std::exit(1);
+    }
+    return std::chrono::duration<double, std::milli>(painted - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int, char* argv[])
+{
+    const std::filesystem::path folder = std::filesystem::absolute(argv[0]).parent_path();
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("KYTSDK_SIM_BENCH", ORDWELL_DEMO_BENCH, 1);
+    // A settings folder of its own, so that no user's settings are read or written.
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "ordwell-bench-startup";
+    std::filesystem::create_directories(home);
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+
+    std::vector<double> ordwell;
+    std::vector<double> bare;
+    timeToFirstPaint((folder / "startup_ordwell").string());  // warm the caches alike
+    timeToFirstPaint((folder / "startup_bare").string());
+    for (int run = 0; run < kRuns; ++run) {
+        ordwell.push_back(timeToFirstPaint((folder / "startup_ordwell").string()));
+        bare.push_back(timeToFirstPaint((folder / "startup_bare").string()));
+    }
+    const double ours = median(ordwell);
+    const double reference = median(bare);
+    std::printf("ordwell on the demo bench: %.1f ms (median of %d)\n", ours, kRuns);
+    std::printf("bare QMainWindow: %.1f ms (median of %d)\n", reference, kRuns);
+    std::printf("ratio: %.2f\n", ours / reference);
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "AppBench.h"
+
+#include "shell/UtilityToolSdkManager.h"
+
+#include "platform/PlatformServices.h"
+#include "sim/Bench.h"
+#include "sim/ModelCatalog.h"
+
+#include "kytsdk/KytDeviceManager.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> devices)
+{
+    QJsonArray list;
+    for (const auto& [model, serial] : devices)
+        list.append(QJsonObject{{"model", model}, {"serial", serial}});
+    QFile file(m_folder.filePath("bench.json"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(QJsonObject{{"devices", list}}).toJson());
+    file.close();
+    qputenv("KYTSDK_SIM_BENCH", file.fileName().toLocal8Bit());
+    qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", "");
+    qputenv("GST_PLUGIN_PATH_1_0", "");
+    qputenv("GST_REGISTRY_1_0", m_folder.filePath("registry.bin").toLocal8Bit());
+}
+
+Sim::Bench& AppBench::bench() const
+{
+    return *KYTSDK::Platform::PlatformServices::current()->bench();
+}
+
+void AppBench::plug(const char* model, const char* serial) const
+{
+    Sim::DeviceDescription device;
+    device.model = *Sim::ModelCatalog::findByName(model);
+    device.serial = serial;
+    const Sim::Status status = bench().plug(device);
+    if (!status.ok())
+        qFatal("cannot plug %s: %s", serial, status.message().c_str());
+}
+
+void AppBench::unplug(const char* serial) const
+{
+    const Sim::Status status = bench().unplug(serial);
+    if (!status.ok())
+        qFatal("cannot unplug %s: %s", serial, status.message().c_str());
+}
+
+DeviceRecognition::DeviceMap AppBench::deviceMap()
+{
+    return UtilityToolSdkManager::instance()->getDeviceMap();
+}
+
+QString AppBench::newId(const DeviceRecognition::DeviceMap& before)
+{
+    const DeviceRecognition::DeviceMap now = deviceMap();
+    for (auto device = now.cbegin(); device != now.cend(); ++device) {
+        if (!before.contains(device.key()))
+            return device.key();
+    }
+    return {};
+}
+
+AppBench::HotplugProbe::HotplugProbe()
+    : m_id(KYTSDK::Device::Manager::KytDeviceManager::registerHotplugCallback(
+          [](KYTSDK::Device::KytDeviceType, KYTSDK::Device::KytDeviceEvent, const char*, void* probe) {
+              ++static_cast<HotplugProbe*>(probe)->m_events;
+          },
+          this))
+{
+}
+
+AppBench::HotplugProbe::~HotplugProbe()
+{
+    KYTSDK::Device::Manager::KytDeviceManager::deregisterHotplugCallback(m_id);
+}
+
+bool AppBench::HotplugProbe::waitForEvents(int count)
+{
+    const bool arrived = QTest::qWaitFor([&] { return m_events.load() >= count; });
+    QCoreApplication::sendPostedEvents();
+    return arrived;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/DeviceRecognition.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace Sim {
+class Bench;
+}
+
+// The process's device bench for shell tests that plug and unplug devices at run time:
+// a bench file of the given (model, serial) pairs, chosen before the SDK first starts, with
+// the bench's GStreamer provider as the only one.
+class AppBench {
+public:
+    explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices);
+
+    Sim::Bench& bench() const;
+    void plug(const char* model, const char* serial) const;
+    void unplug(const char* serial) const;
+
+    // The ids in the registry's map now.
+    static DeviceRecognition::DeviceMap deviceMap();
+    // The one id that the registry lists now and did not list in before; empty when none.
+    static QString newId(const DeviceRecognition::DeviceMap& before);
+
+    // Counts the SDK's hot-plug events from its creation on. Create it after the code under
+    // test has registered its own callback: the SDK calls callbacks in order of registration,
+    // so once the probe has seen an event, the earlier callbacks have handled it.
+    class HotplugProbe {
+    public:
+        HotplugProbe();
+        ~HotplugProbe();
+        // Waits until count events have come in all, then delivers the queued calls that the
+        // earlier callbacks posted for them.
+        bool waitForEvents(int count);
+
+    private:
+        std::atomic<int> m_events{0};
+        std::int32_t m_id;
+    };
+
+private:
+    QTemporaryDir m_folder;
+};

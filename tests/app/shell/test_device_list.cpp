@@ -1,0 +1,170 @@
+#include "AppBench.h"
+#include "ManualShellTimers.h"
+#include "SettingsFolder.h"
+
+#include "shell/UtilityToolSdkManager.h"
+#include "shell/WidgetDeviceList.h"
+#include "shell/WidgetDeviceListCell.h"
+#include "shell/WidgetPlaceholderPage.h"
+
+#include "kytsdk/KytCore.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// A webcam shows a video source and an audio source: two events each way.
+constexpr int kEventsPerCamera = 2;
+
+QStringList entryTexts(const WidgetDeviceList& list)
+{
+    const auto* strip = list.findChild<QListWidget*>("listWidgetDeviceList");
+    QStringList texts;
+    for (int row = 0; row < strip->count(); ++row) {
+        const QWidget* cell = strip->itemWidget(strip->item(row));
+        texts << (cell ? cell->findChild<QLabel*>("lblDeviceType")->text() : strip->item(row)->text());
+    }
+    texts.sort();
+    return texts;
+}
+
+int rowOf(const WidgetDeviceList& list, const QString& deviceId)
+{
+    const auto* strip = list.findChild<QListWidget*>("listWidgetDeviceList");
+    for (int row = 0; row < strip->count(); ++row) {
+        if (strip->item(row)->whatsThis() == deviceId)
+            return row;
+    }
+    return -1;
+}
+
+QString shownPageClass(const WidgetDeviceList& list)
+{
+    const auto* page = qobject_cast<const WidgetPlaceholderPage*>(list.currentPage());
+    return page ? page->pageName() : QString();
+}
+
+} // namespace
+
+class TestDeviceList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(UtilityToolSdkManager::instance()->initSdk()); }
+    void cleanupTestCase() { KYTSDK::KytCore::uninit(); }
+
+    void entriesNumberEachModelApart()
+    {
+        WidgetDeviceList list;
+        QCOMPARE(entryTexts(list), QStringList({"\n VX48\n Brightrun Zenith", "\n VX48_1\n Brightrun Zenith",
+                                                "\n VX62\n Brightrun Pocket", "\n VX83\n Halvard", "VX83"}));
+        const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+        QCOMPARE(list.currentDeviceId(), devices.firstKey());
+        const auto* strip = list.findChild<QListWidget*>("listWidgetDeviceList");
+        QCOMPARE(strip->currentRow(), rowOf(list, devices.firstKey()));
+        QVERIFY(!list.findChild<QPushButton*>("btnPosNext")->isHidden());
+        // Of the cells only the shown device's is current: here none is.
+        for (const auto* cell : list.findChildren<WidgetDeviceListCell*>())
+            QVERIFY(!cell->findChild<QPushButton*>("btnEditDeviceName")->isEnabled());
+    }
+
+    // Plug a device, pick it, unplug it: the strip and the shown page follow, each change only
+    // once the events have stopped for the debounce time.
+    void followsHotplugAfterTheDebounce()
+    {
+        ManualShellTimers timers;
+        WidgetDeviceList list;
+        QSignalSpy gone(&list, &WidgetDeviceList::onTorvDeviceInsertorRemove);
+        QSignalSpy picked(&list, &WidgetDeviceList::onTorvDeviceChanged);
+        const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
+        const QString firstId = before.keys().value(0);
+
+        AppBench::HotplugProbe probe;
+        m_bench.plug("KM89", "KM8900Z1");
+        QVERIFY(probe.waitForEvents(kEventsPerCamera));
+        QCOMPARE(timers.pending(), 1);
+        const QString km89 = AppBench::newId(before);
+        timers.advance(WidgetDeviceList::DebounceMs - 1);
+        QCOMPARE(rowOf(list, km89), -1);
+        timers.advance(1);
+        QVERIFY(rowOf(list, km89) >= 0);
+        QCOMPARE(list.currentDeviceId(), firstId);
+        QCOMPARE(gone.count(), 0);
+
+        const auto* strip = list.findChild<QListWidget*>("listWidgetDeviceList");
+        list.onListViewSelected(strip->model()->index(rowOf(list, km89), 0));
+        timers.advance(WidgetDeviceList::PickDelayMs);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.value(0).value(1).toString(), km89);
+        QCOMPARE(shownPageClass(list), QStringLiteral("WidgetKM89DevInfo"));
+        const QPointer<QWidget> km89Page = list.currentPage();
+
+        m_bench.unplug("KM8900Z1");
+        QVERIFY(probe.waitForEvents(2 * kEventsPerCamera));
+        QCOMPARE(timers.pending(), 1);
+        timers.advance(WidgetDeviceList::DebounceMs);
+        QCOMPARE(gone.count(), 1);
+        QCOMPARE(list.currentDeviceId(), firstId);
+        QCOMPARE(rowOf(list, km89), -1);
+        QVERIFY(km89Page.isNull());
+    }
+
+    void busyWindowsDropEventsAndTheFirstEndClearsThem_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<int>("lengthMs");
+        QTest::newRow("usb speed") << "onChangedUsbSpeed" << WidgetDeviceList::UsbSpeedBusyMs;
+        QTest::newRow("multi-channel") << "onMultiChannelChanged" << WidgetDeviceList::ReenumerationBusyMs;
+        QTest::newRow("debug state") << "updateDebugState" << WidgetDeviceList::ReenumerationBusyMs;
+    }
+
+    void busyWindowsDropEventsAndTheFirstEndClearsThem()
+    {
+        QFETCH(QString, opener);
+        QFETCH(int, lengthMs);
+        ManualShellTimers timers;
+        WidgetDeviceList list;
+        openWindow(list, opener);
+        list.onDeviceInsert();
+        QCOMPARE(timers.pending(), 1);  // only the window's end
+        timers.advance(lengthMs - 1);
+        list.onDeviceRemove();
+        QCOMPARE(timers.pending(), 1);
+        timers.advance(1);
+        QCOMPARE(timers.pending(), 0);  // dropped events are not rescanned
+        list.onDeviceInsert();
+        QCOMPARE(timers.pending(), 1);  // the debounce
+    }
+
+    void aShortWindowInsideALongOneEndsTheBusyState()
+    {
+        ManualShellTimers timers;
+        WidgetDeviceList list;
+        list.onMultiChannelChanged();
+        timers.advance(1000);
+        list.onChangedUsbSpeed();
+        timers.advance(WidgetDeviceList::UsbSpeedBusyMs);
+        list.onDeviceInsert();
+        QCOMPARE(timers.pending(), 2);  // the long window's end and the debounce
+    }
+
+private:
+    static void openWindow(WidgetDeviceList& list, const QString& opener)
+    {
+        if (opener == "updateDebugState")
+            list.updateDebugState();
+        else
+            QVERIFY(QMetaObject::invokeMethod(&list, opener.toLatin1().constData()));
+    }
+
+    SettingsFolder m_settings;
+    AppBench m_bench{{"VX48", "VX4800A1"}, {"VX48", "VX4800A2"}, {"VX62", "VX6200B1"}, {"VX83", "VX8300C1"},
+                     {"VX83V2", "VX83V200D1"}};
+};
+
+QTEST_MAIN(TestDeviceList)
+#include "test_device_list.moc"
