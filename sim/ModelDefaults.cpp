@@ -2,6 +2,7 @@
 
 #include "ModelCatalog.h"
 #include "protocols/AudioLightingBlocks.h"
+#include "protocols/CaptureBoxBlocks.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/CameraFeatureBlocks.h"
 #include "protocols/EdidBridgeProtocol.h"
@@ -29,6 +30,43 @@ void setNamedModelDefaults(ModelDefaults& defaults, const char* name, nlohmann::
 {
     if (const ModelInfo* model = ModelCatalog::findByName(name))
         defaults.setModelDefaults(*model, std::move(state));
+}
+
+// Extension-unit blocks the models start with, one row per model and selector.
+struct ExtensionUnitBlock {
+    int modelId;
+    int selector;
+    Bytes data;
+};
+
+std::vector<ExtensionUnitBlock> extensionUnitBlocks()
+{
+    // Selector 16: the colour range code in byte 0 (0: full range).
+    const Bytes colourRange = {0, 0, 0, 0};
+    // Selector 19 of the HDR capture models: the HDR InfoFrame of the input, all 0 without HDR.
+    const Bytes noHdrMetadata(32, 0);
+    return {
+        {7, 16, colourRange},
+        {9, 16, colourRange},
+        {10, 16, colourRange},
+        {12, 16, colourRange},
+        {16, 16, colourRange},
+        {3, 19, noHdrMetadata},
+        {12, 19, noHdrMetadata},
+        {15, 19, noHdrMetadata},
+        {16, 19, noHdrMetadata},
+        {24, 19, noHdrMetadata},
+        {11, 19, UvcExtensionUnitProtocol::vx29EdidBlock()},
+    };
+}
+
+void addExtensionUnitBlocks(ModelDefaults& defaults)
+{
+    for (const ExtensionUnitBlock& row : extensionUnitBlocks()) {
+        if (const ModelInfo* model = ModelCatalog::findById(row.modelId))
+            defaults.addModelExtensionBlock(
+                *model, UvcExtensionUnitProtocol::blockOnDefaultUnit(static_cast<std::uint8_t>(row.selector), row.data));
+    }
 }
 
 ModelDefaults buildBuiltIn()
@@ -60,7 +98,9 @@ ModelDefaults buildBuiltIn()
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     CameraFeatureBlocks::addDefaults(defaults);
+    CaptureBoxBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
+    addExtensionUnitBlocks(defaults);
     for (const ModelInfo& model : ModelCatalog::all()) {
         for (const nlohmann::json& block : InformationBlocks::defaultsFor(model))
             defaults.addModelExtensionBlock(model, block);

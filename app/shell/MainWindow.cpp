@@ -125,6 +125,8 @@ void MainWindow::showNoDeviceDialog()
 {
     if (m_noDeviceBox)
         return;
+    UtilityToolSdkManager::instance()->closeDevices();
+    UtilityToolSdkManager::instance()->closeKMDevices();
     ShellTimers::current().startSingleShot(NoDevicePromptDelayMs, this, [this] { runNoDevicePrompt(); });
 }
 
@@ -368,6 +370,8 @@ void MainWindow::shutDown()
     removeAllStackedWidget();
     if (m_deviceList)
         m_deviceList->shutDown();
-    if (m_sdkStarted)
-        KYTSDK::KytCore::uninit();
+    if (!m_sdkStarted)
+        return;
+    UtilityToolSdkManager::instance()->closeAllControllers();
+    KYTSDK::KytCore::uninit();
 }

@@ -10,7 +10,6 @@ struct ModelPageSet {
     TORV_DEVICE_TYPE type;
     bool recordSignals;        // settings page's notifyDebugState and notifyCdcState reach the window
     bool extraPageCdcState;    // the extra page's notifyCdcState reaches the window
-    bool cleanupWizards;       // the device list's rename and clean-up requests open the wizards
 
     // "Widget<model>Rgb", "WidgetVX92PerformanceTest", or empty for a model without one.
     QString extraPageClass() const;

@@ -61,7 +61,6 @@ signals:
     void onTorvDeviceInsertorRemove();
     void notifyExitApp();
     void notifyUpgradeFW();
-    void notifyRenameDevice(QString pid);
     void notifyDeleteDevice(QString pid);
 
 public slots:

@@ -35,4 +35,17 @@ void ExtensionBlock::setTwelveBitPair(std::size_t index, std::int32_t first, std
     (*this)[index + 2] = static_cast<std::uint8_t>((first >> 8 & 0x0F) | (second >> 8 & 0x0F) << 4);
 }
 
+std::uint8_t ExtensionBlock::nibble(std::size_t index, Nibble which) const
+{
+    const std::uint8_t byte = (*this)[index];
+    return static_cast<std::uint8_t>(which == Nibble::High ? byte >> 4 : byte & 0x0F);
+}
+
+void ExtensionBlock::setNibble(std::size_t index, Nibble which, std::uint8_t value)
+{
+    std::uint8_t& byte = (*this)[index];
+    const unsigned field = value & 0x0FU;
+    byte = static_cast<std::uint8_t>(which == Nibble::High ? (byte & 0x0FU) | field << 4 : (byte & 0xF0U) | field);
+}
+
 }  // namespace KYTSDK

@@ -28,6 +28,10 @@ public:
     void twelveBitPair(std::size_t index, std::int32_t& first, std::int32_t& second) const;
     // Sends the low 12 bits of each value.
     void setTwelveBitPair(std::size_t index, std::int32_t first, std::int32_t second);
+    // The high or low four bits of byte `index`; setNibble keeps the other four.
+    enum class Nibble { Low, High };
+    std::uint8_t nibble(std::size_t index, Nibble which) const;
+    void setNibble(std::size_t index, Nibble which, std::uint8_t value);
 
     const std::uint8_t* data() const { return m_bytes.data(); }
     std::uint8_t* data() { return m_bytes.data(); }

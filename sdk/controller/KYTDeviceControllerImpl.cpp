@@ -362,7 +362,7 @@ KytResult KYTDeviceControllerImpl::routeVX92(const char* function, Flag flag, co
     const ControllerLock lock = lockController();
     if (isOpen() && m_vx92 && vx92 && (model().*flag))
         return vx92(*m_vx92);
-    return route(function, flag, nullptr, extension);
+    return route(function, flag, vx92, extension);
 }
 
 KytResult KYTDeviceControllerImpl::getExtension(std::uint8_t flag, std::uint32_t selector, ExtensionBlock& block)
@@ -398,32 +398,48 @@ KytResult KYTDeviceControllerImpl::transferBlock(const char* function, std::uint
 }
 
 KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, std::uint32_t selector,
-                                             std::size_t lastByte, ExtensionBlock& block)
+                                             std::size_t lastByte, ExtensionBlock& block, ReadFailureLog failureLog)
 {
     const ControllerLock lock = lockController();
     if (!isOpen()) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
         return ResultCode::NotOpen;
     }
-    return readGatedBlock(function, model().*flag, selector, lastByte, block);
+    return readGatedBlock(function, model().*flag, selector, lastByte, block, failureLog);
 }
 
 KytResult KYTDeviceControllerImpl::readGatedBlock(const char* function, std::uint8_t gate, std::uint32_t selector,
-                                                  std::size_t lastByte, ExtensionBlock& block)
+                                                  std::size_t lastByte, ExtensionBlock& block,
+                                                  ReadFailureLog failureLog)
 {
     const ControllerLock lock = lockController();
     const KytResult result = getExtension(gate, selector, block);
-    if (result == ResultCode::NotSupported)
+    if (result == ResultCode::NotSupported && !failureLog.reportsNotSupported)
         return result;
     if (result != ResultCode::Success) {
-        KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension.");
+        KYT_LOG_AS(failureLog.level, kTag, function, "Failed to get extension.");
         return result;
     }
-    if (!block.reaches(lastByte)) {
-        logShortBlock(function, selector, block.size(), lastByte + 1);
-        return ResultCode::TransferFailed;
-    }
-    return ResultCode::Success;
+    return requireReach(function, block, lastByte);
+}
+
+KytResult KYTDeviceControllerImpl::readDecoded(const char* function, Flag flag, std::uint32_t selector,
+                                               std::size_t lastByte, const BlockDecode& decode)
+{
+    ExtensionBlock block;
+    const KytResult result = readBlock(function, flag, selector, lastByte, block);
+    if (result == ResultCode::Success)
+        decode(block);
+    return result;
+}
+
+// A block read for an operation must hold every byte up to lastByte.
+KytResult KYTDeviceControllerImpl::requireReach(const char* function, const ExtensionBlock& block, std::size_t lastByte)
+{
+    if (block.reaches(lastByte))
+        return ResultCode::Success;
+    logShortBlock(function, block.selector(), block.size(), lastByte + 1);
+    return ResultCode::TransferFailed;
 }
 
 KytResult KYTDeviceControllerImpl::readBlockDirect(const char* function, std::uint32_t selector,
@@ -445,6 +461,16 @@ KytResult KYTDeviceControllerImpl::readBlockDirect(const char* function, std::ui
     return ResultCode::Success;
 }
 
+KytResult KYTDeviceControllerImpl::readBlockByte(const char* function, Flag flag, std::uint32_t selector,
+                                                 std::size_t index, std::uint8_t& value, ReadFailureLog failureLog)
+{
+    ExtensionBlock block;
+    const KytResult result = readBlock(function, flag, selector, index, block, failureLog);
+    if (result == ResultCode::Success)
+        value = block[index];
+    return result;
+}
+
 KytResult KYTDeviceControllerImpl::writeBlock(const char* function, const ExtensionBlock& block,
                                               const char* failureText)
 {
@@ -453,8 +479,27 @@ KytResult KYTDeviceControllerImpl::writeBlock(const char* function, const Extens
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
         return ResultCode::NotOpen;
     }
-    const KytResult result =
-        m_extensionUnit->setXU(block.selector(), block.data(), static_cast<std::int32_t>(block.size()));
+    return logIfFailed(function,
+                       m_extensionUnit->setXU(block.selector(), block.data(), static_cast<std::int32_t>(block.size())),
+                       failureText);
+}
+
+KytResult KYTDeviceControllerImpl::rewriteBlock(const char* function, Flag flag, std::uint32_t selector,
+                                                std::size_t lastByte, ReadFailureLog failureLog, const BlockEdit& edit,
+                                                const char* failureText)
+{
+    const ControllerLock lock = lockController();
+    ExtensionBlock block;
+    const KytResult read = readBlock(function, flag, selector, lastByte, block, failureLog);
+    if (read != ResultCode::Success)
+        return read;
+    if (const std::optional<KytResult> unwritten = edit(block))
+        return *unwritten;
+    return writeBlock(function, block, failureText);
+}
+
+KytResult KYTDeviceControllerImpl::logIfFailed(const char* function, KytResult result, const char* failureText)
+{
     if (result != ResultCode::Success)
         KYT_LOG_AS(Log::WARNING, kTag, function, "%s", failureText);
     return result;

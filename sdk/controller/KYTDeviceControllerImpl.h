@@ -26,6 +26,7 @@
 #include "kytsdk/KytLEDPattern.h"
 #include "kytsdk/KytLinkMode.h"
 #include "kytsdk/KytList.h"
+#include "kytsdk/KytLog.h"
 #include "kytsdk/KytMediaCodec.h"
 #include "kytsdk/KytRTCDateTime.h"
 #include "kytsdk/KytRect.h"
@@ -49,6 +50,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -258,6 +260,20 @@ private:
     // Whether the model row has a feature that no single flag tells (a version byte range).
     using Gate = std::function<bool(const DeviceModelRecord&)>;
     using VersionCall = std::function<KytResult(KYTDeviceControllerBase&, KytString&)>;
+    // A setter's change to the block it read: no value writes the block back; a result ends the
+    // setter with it and nothing written (the field already held the value, or it was refused).
+    using BlockEdit = std::function<std::optional<KytResult>(ExtensionBlock&)>;
+
+    // How an operation reports a failed block read: the level of "Failed to get extension.", and
+    // whether a clear flag (-2) is reported with it or passes silently.
+    struct ReadFailureLog {
+        Log::KytLogLevel level;
+        bool reportsNotSupported;
+    };
+    static constexpr ReadFailureLog kQuietWhenUnsupported{Log::WARNING, false};
+    static constexpr ReadFailureLog kReportsUnsupported{Log::WARNING, true};
+    static constexpr ReadFailureLog kReportsUnsupportedAtDebug{Log::DEBUG, true};
+    using BlockDecode = std::function<void(const ExtensionBlock&)>;
 
     ControllerLock lockController() const;
     bool isOpen() const { return m_model != nullptr; }
@@ -271,19 +287,22 @@ private:
     // The same frame for an operation whose support is not one flag (a model id, say).
     KytResult routeWhere(const char* function, const Gate& supported, const ChannelCall& chip,
                          const ExtensionCall& extension);
-    // The same frame with the VX92 controller in the chip controller's place.
+    // The same frame with the VX92 controller in the chip controller's place: model 24 asks its
+    // VX92 controller; every other model takes the chip controller, then the extension unit.
     KytResult routeVX92(const char* function, Flag flag, const ChannelCall& vx92, const ExtensionCall& extension);
 
     // Reads the selector's whole block: -2 silently when the flag is clear; -12, or the transport's
     // code, after the texts of the step that failed.
     KytResult getExtension(std::uint8_t flag, std::uint32_t selector, ExtensionBlock& block);
-    // The extension-unit route of a getter or setter: getExtension with the operation's flag, then
-    // the block must reach byte lastByte. Not open is -12 ("Device is not opened"). A -2 passes
-    // silently; any other failure is logged as
-    // "Failed to get extension." under the operation's name; a short block is -13 after the
-    // short-block text, with nothing written.
+    // The extension-unit route of a getter or setter: not open -12 ("Device is not opened");
+    // getExtension with the operation's flag, then the block must reach byte lastByte. A failure
+    // is logged as "Failed to get extension." under the operation's name as failureLog says; a
+    // short block is -13 after the short-block text, with nothing written.
     KytResult readBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
-                        ExtensionBlock& block);
+                        ExtensionBlock& block, ReadFailureLog failureLog = kQuietWhenUnsupported);
+    // readBlock for a getter that decodes one byte: the byte at `index` of the selector's block.
+    KytResult readBlockByte(const char* function, Flag flag, std::uint32_t selector, std::size_t index,
+                            std::uint8_t& value, ReadFailureLog failureLog = kQuietWhenUnsupported);
     // Reads a block straight from the transport, without a gating flag, logging "Failed to get
     // extension size" or the operation's own read-failure text; a block that does not reach byte
     // lastByte is -13 after the short-block text.
@@ -295,11 +314,29 @@ private:
     // readBlock with the gate given as a value, for operations gated by something other than one
     // flag of the model record (a model-id test, or no gate at all).
     KytResult readGatedBlock(const char* function, std::uint8_t gate, std::uint32_t selector, std::size_t lastByte,
-                             ExtensionBlock& block);
+                             ExtensionBlock& block, ReadFailureLog failureLog = kQuietWhenUnsupported);
     static void logShortBlock(const char* function, std::uint32_t selector, std::size_t size, std::size_t needed);
+    // readBlock, then decode over the block when it was read whole; the result is readBlock's.
+    KytResult readDecoded(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
+                          const BlockDecode& decode);
+    // -13 after the short-block text when the block does not reach byte lastByte.
+    static KytResult requireReach(const char* function, const ExtensionBlock& block, std::size_t lastByte);
     // Writes a whole block back with the size it was read with; a failure is logged with the
     // setter's own text and its code returned.
     KytResult writeBlock(const char* function, const ExtensionBlock& block, const char* failureText);
+    // A setter's read-modify-write of one block under the controller lock: readBlock (setters
+    // gated by the read report a clear flag like any failed read), the edit, then writeBlock with
+    // the setter's text.
+    KytResult rewriteBlock(const char* function, Flag flag, std::uint32_t selector, std::size_t lastByte,
+                           ReadFailureLog failureLog, const BlockEdit& edit, const char* failureText);
+    // The on-device encoders' quality fields of the settings block: four bits of byte `index`.
+    KytResult readEncodingQuality(const char* function, Flag flag, std::size_t index, ExtensionBlock::Nibble which,
+                                  Device::Controller::KytEncodeQuality& quality);
+    KytResult writeEncodingQuality(const char* function, Flag flag, std::size_t index, ExtensionBlock::Nibble which,
+                                   Device::Controller::KytEncodeQuality quality, const char* failureText);
+    // A channel call's result, logged with the operation's failure text when it is not 0.
+    static KytResult logIfFailed(const char* function, KytResult result, const char* failureText);
+    KytResult rewriteHeadphoneByte(const char* function, const std::function<std::uint8_t(std::uint8_t)>& change);
 
     // Camera and microphone features. These operations also log a refused gate as "Failed to get
     // extension.", and report a closed controller as -12 before any gate.
@@ -343,6 +380,15 @@ private:
     std::string& versionCache(VersionKind kind);
 
     KytResult openByTransport();
+    // Model 11 (VX29) keeps its EDID, timing commands and splitter mode in selector 19.
+    KytResult readVX29Timings(KytList<Device::Controller::KytEDIDDetailedTiming>& timings, int& screenWidthCm,
+                              int& screenHeightCm, bool& vrrSupported);
+    KytResult restoreVX29Timings();
+    KytResult writeVX29Timings(const KytList<Device::Controller::KytEDIDDetailedTiming>& timings, int screenWidthCm,
+                               int screenHeightCm);
+    KytResult readExtensionSplitterMode(Device::Controller::KytEDIDSplitterMode& mode);
+    KytResult writeExtensionSplitterMode(const Device::Controller::KytEDIDSplitterMode& mode);
+
     KytResult openPciDevice();
     KytResult openUsbDevice();
     KytResult openChannel(KYTDeviceControllerBase& channel);

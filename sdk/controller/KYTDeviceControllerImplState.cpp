@@ -2,10 +2,10 @@
 
 #include "channels/ResultCode.h"
 #include "controller/DeviceStateDecoder.h"
+#include "controller/VideoInfoCodes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 
-#include <array>
 
 namespace KYTSDK {
 
@@ -19,50 +19,28 @@ constexpr std::uint32_t kVideoInfoSelector = 18;
 constexpr std::size_t kVideoInfoLastByte = 2;
 constexpr KytResult kNotStreaming = -27;
 
-constexpr std::array<KytVideoFormat, 3> kFormats = {KYT_VIDEO_FORMAT_YUY2, KYT_VIDEO_FORMAT_JPEG,
-                                                    KYT_VIDEO_FORMAT_NV12};
-constexpr std::array<KytResolution, 12> kResolutions = {{{0, 0},
-                                                         {640, 360},
-                                                         {640, 480},
-                                                         {800, 600},
-                                                         {1024, 576},
-                                                         {1280, 720},
-                                                         {1920, 1080},
-                                                         {1600, 896},
-                                                         {2560, 1440},
-                                                         {3840, 2160},
-                                                         {480, 270},
-                                                         {960, 540}}};
-constexpr std::array<std::uint32_t, 9> kFrameRates = {0, 5, 10, 15, 20, 24, 30, 40, 60};
-
 KytResult parseVideoInfo(std::uint8_t code, KytVideoFormat& format)
 {
-    if (code >= kFormats.size()) {
-        KYT_LOG(Log::WARNING, kTag, "Failed to get video format. [Value: %d]", code);
-        return ResultCode::Undecodable;
-    }
-    format = kFormats[code];
-    return ResultCode::Success;
+    if (VideoInfoCodes::decodeFormat(code, format))
+        return ResultCode::Success;
+    KYT_LOG(Log::WARNING, kTag, "Failed to get video format. [Value: %d]", code);
+    return ResultCode::Undecodable;
 }
 
 KytResult parseVideoInfo(std::uint8_t code, KytResolution& resolution)
 {
-    if (code >= kResolutions.size()) {
-        KYT_LOG(Log::WARNING, kTag, "Failed to get video resolution. [Value: %d]", code);
-        return ResultCode::Undecodable;
-    }
-    resolution = kResolutions[code];
-    return ResultCode::Success;
+    if (VideoInfoCodes::decodeResolution(code, resolution))
+        return ResultCode::Success;
+    KYT_LOG(Log::WARNING, kTag, "Failed to get video resolution. [Value: %d]", code);
+    return ResultCode::Undecodable;
 }
 
 KytResult parseVideoInfo(std::uint8_t code, KytFrameRate& frameRate)
 {
-    if (code >= kFrameRates.size()) {
-        KYT_LOG(Log::WARNING, kTag, "Failed to get video frame rate. [Value: %d]", code);
-        return ResultCode::Undecodable;
-    }
-    frameRate = KytFrameRate(kFrameRates[code], 1);
-    return ResultCode::Success;
+    if (VideoInfoCodes::decodeFrameRate(code, frameRate))
+        return ResultCode::Success;
+    KYT_LOG(Log::WARNING, kTag, "Failed to get video frame rate. [Value: %d]", code);
+    return ResultCode::Undecodable;
 }
 
 // Decodes one code into its output; the output of an invalid code stays as it was.

@@ -6,12 +6,16 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr std::size_t kPrimariesOffset = 6;
-constexpr std::size_t kWhitePointOffset = 18;
-constexpr std::size_t kMaxLuminanceOffset = 22;
-constexpr std::size_t kMinLuminanceOffset = 24;
-constexpr std::size_t kMaxContentLightOffset = 26;
-constexpr std::size_t kMaxFrameLightOffset = 28;
+// The values follow the InfoFrame's type, version, length, checksum, EOTF and descriptor id.
+constexpr std::size_t kValuesOffset = 6;
+// Offsets inside the values.
+constexpr std::size_t kPrimariesOffset = 0;
+constexpr std::size_t kWhitePointOffset = 12;
+constexpr std::size_t kMaxLuminanceOffset = 16;
+constexpr std::size_t kMinLuminanceOffset = 18;
+constexpr std::size_t kMaxContentLightOffset = 20;
+constexpr std::size_t kMaxFrameLightOffset = 22;
+static_assert(kValuesOffset + kHDRMetadataValuesSize == kHDRMetadataBlockSize);
 // The block gives the maximum in cd/m2, the record keeps it in 0.0001 cd/m2 like the minimum.
 constexpr std::uint32_t kLuminanceScale = 10000;
 
@@ -60,11 +64,16 @@ void parseHDRMetadata(const std::uint8_t* block, Graph::HDR::KytHDRMetadata& met
     if (block == nullptr || block[0] == 0) {
         return;
     }
-    const std::array<Chromaticity, 3> primaries = {readChromaticity(block, kPrimariesOffset),
-                                                   readChromaticity(block, kPrimariesOffset + 4),
-                                                   readChromaticity(block, kPrimariesOffset + 8)};
+    decodeHDRMetadataValues(block + kValuesOffset, metadata);
+}
+
+void decodeHDRMetadataValues(const std::uint8_t* values, Graph::HDR::KytHDRMetadata& metadata)
+{
+    const std::array<Chromaticity, 3> primaries = {readChromaticity(values, kPrimariesOffset),
+                                                   readChromaticity(values, kPrimariesOffset + 4),
+                                                   readChromaticity(values, kPrimariesOffset + 8)};
     const SortedPrimaries sorted = sortPrimaries(primaries);
-    const Chromaticity whitePoint = readChromaticity(block, kWhitePointOffset);
+    const Chromaticity whitePoint = readChromaticity(values, kWhitePointOffset);
     metadata.greenPrimaryX = sorted.green.x;
     metadata.greenPrimaryY = sorted.green.y;
     metadata.bluePrimaryX = sorted.blue.x;
@@ -73,10 +82,10 @@ void parseHDRMetadata(const std::uint8_t* block, Graph::HDR::KytHDRMetadata& met
     metadata.redPrimaryY = sorted.red.y;
     metadata.whitePointX = whitePoint.x;
     metadata.whitePointY = whitePoint.y;
-    metadata.maxMasteringLuminance = readLittleEndian16(block, kMaxLuminanceOffset) * kLuminanceScale;
-    metadata.minMasteringLuminance = readLittleEndian16(block, kMinLuminanceOffset);
-    metadata.maxContentLightLevel = readLittleEndian16(block, kMaxContentLightOffset);
-    metadata.maxFrameLightLevel = readLittleEndian16(block, kMaxFrameLightOffset);
+    metadata.maxMasteringLuminance = readLittleEndian16(values, kMaxLuminanceOffset) * kLuminanceScale;
+    metadata.minMasteringLuminance = readLittleEndian16(values, kMinLuminanceOffset);
+    metadata.maxContentLightLevel = readLittleEndian16(values, kMaxContentLightOffset);
+    metadata.maxFrameLightLevel = readLittleEndian16(values, kMaxFrameLightOffset);
 }
 
 }  // namespace KYTSDK

@@ -1,6 +1,7 @@
 #include "sim/protocols/UvcExtensionUnitProtocol.h"
 
 #include "sim/protocols/CameraParameterQuery.h"
+#include "sim/protocols/SampleEdid.h"
 #include "sim/protocols/StateValues.h"
 
 #include <algorithm>
@@ -179,6 +180,16 @@ json UvcExtensionUnitProtocol::familyDefaults()
 json UvcExtensionUnitProtocol::blockOnDefaultUnit(std::uint8_t selector, const Bytes& data)
 {
     return {{"unit", kDefaultUnitId}, {"selector", selector}, {"data", data}};
+}
+
+Bytes UvcExtensionUnitProtocol::vx29EdidBlock()
+{
+    constexpr std::size_t kEdidOffset = 22;
+    constexpr std::size_t kBaseBlockSize = 128;
+    Bytes block(kEdidOffset + kBaseBlockSize, 0);
+    const Bytes edid = SampleEdid::image();
+    std::copy(edid.begin(), edid.begin() + kBaseBlockSize, block.begin() + kEdidOffset);
+    return block;
 }
 
 std::vector<std::uint32_t> UvcExtensionUnitProtocol::unitsWithGuid(const BenchDevice& device,

@@ -40,6 +40,9 @@ public:
     static nlohmann::json familyDefaults();
     // A block entry for the unit of familyDefaults().
     static nlohmann::json blockOnDefaultUnit(std::uint8_t selector, const Bytes& data);
+    // The VX29's selector 19 as it starts: no command pending, merge mode, its EDID's base block
+    // in bytes 22 to 149.
+    static Bytes vx29EdidBlock();
 
     // Ids of the device's units whose GUID, in the byte order of the unit's descriptor, is guid:
     // what a host reads from the VideoControl descriptors, without a transfer.

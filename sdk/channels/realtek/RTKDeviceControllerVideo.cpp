@@ -1,6 +1,7 @@
 #include "channels/realtek/RTKDeviceController.h"
 
 #include "channels/realtek/RTKCommon.h"
+#include "core/HDRMetadataParser.h"
 
 #include <array>
 #include <cmath>
@@ -20,6 +21,8 @@ constexpr std::int32_t kHeadphoneJackPin = 0;
 constexpr int kIdleGapsBeforeSignal = 6;
 constexpr std::size_t kTimingBlockSize = 40;
 constexpr std::size_t kMetadataBlockSize = 32;
+constexpr std::size_t kMetadataValuesOffset = 5;
+static_assert(kMetadataValuesOffset + kHDRMetadataValuesSize <= kMetadataBlockSize);
 constexpr std::uint8_t kMultiChannelAudio = 0x14;
 constexpr std::uint8_t kDynamicRangeSdr = 0x00;
 constexpr std::uint8_t kDynamicRangeHdr = 0x10;
@@ -360,14 +363,9 @@ KytResult RTKDeviceController::getHDRMetadata(Graph::HDR::KytHDRMetadata& metada
                  [&](Platform::ChipLibrary& chip) { return chip.AT_System_Get_HDRmetadata_cmd(block.data()); });
     if (result != ResultCode::Success)
         return result;
-    std::uint32_t* const fields[] = {
-        &metadata.greenPrimaryX,         &metadata.greenPrimaryY,         &metadata.bluePrimaryX,
-        &metadata.bluePrimaryY,          &metadata.redPrimaryX,           &metadata.redPrimaryY,
-        &metadata.whitePointX,           &metadata.whitePointY,           &metadata.maxMasteringLuminance,
-        &metadata.minMasteringLuminance, &metadata.maxContentLightLevel, &metadata.maxFrameLightLevel};
-    // The metadata values start at byte 5, two bytes each.
-    for (std::size_t field = 0; field < std::size(fields); ++field)
-        *fields[field] = little16(&block[5 + 2 * field]);
+    // Decoded like the InfoFrame the other channels deliver, so the record means the same on
+    // every model; the chip has no type byte and starts the values one byte earlier.
+    decodeHDRMetadataValues(&block[kMetadataValuesOffset], metadata);
     return ResultCode::Success;
 }
 

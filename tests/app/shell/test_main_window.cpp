@@ -66,6 +66,23 @@ void whenBoxOpens(const std::function<void(DlgNoDeviceMessageBox*)>& action)
     poll->start(0);
 }
 
+QString idOfModel(TORV_DEVICE_TYPE model)
+{
+    return AppBench::deviceMap().key(model);
+}
+
+UtilityToolSdkManager::CaptureController* openThroughCache(TORV_DEVICE_TYPE model)
+{
+    QString key = QStringLiteral("vid_d7e3");
+    return UtilityToolSdkManager::instance()->openDevice(key, idOfModel(model), {});
+}
+
+UtilityToolSdkManager::CameraController* openCameraThroughCache(TORV_DEVICE_TYPE model)
+{
+    QString key = QStringLiteral("vid_d7e3");
+    return UtilityToolSdkManager::instance()->openKMDevice(key, idOfModel(model), {});
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -174,15 +191,26 @@ private slots:
         QCOMPARE(timers.pending(), 0);
     }
 
+    // The cached controllers, the camera's included, are closed before the SDK stops.
     void closingByTheWindowSystemShutsDown()
     {
         ManualShellTimers timers;
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* capture = openThroughCache(TORV_DEVICE_VX48G2);
+        auto* camera = openCameraThroughCache(TORV_DEVICE_KM89);
+        KYTSDK::Device::Controller::KytDeviceStateInfo state{};
+        int brightness = 0;
+        QCOMPARE(capture->getDeviceState(state), 0);
+        QCOMPARE(camera->getValue(KYTSDK::Device::Controller::KytDeviceSetting(0), brightness), 0);
+
         QVERIFY(window.close());
         QCOMPARE(stackedPages(window)->count(), 1);
         QVERIFY(!deviceList(window)->currentPage());
+        QVERIFY(capture->getDeviceState(state) != 0);
+        QVERIFY(camera->getValue(KYTSDK::Device::Controller::KytDeviceSetting(0), brightness) != 0);
+        QVERIFY(!UtilityToolSdkManager::instance()->getCurrentController());
     }
 
     // Last: leaves the bench empty. Detect with no device asks again; Close ends the program.

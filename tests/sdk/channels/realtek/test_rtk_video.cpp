@@ -205,19 +205,27 @@ TEST_F(RTKVideoTest, DolbyDeviceSwitchWithoutAKnownVersionSendsNoCommand)
     }
 }
 
-TEST_F(RTKVideoTest, HdrMetadataFieldsAreTheWordsFromByteFive)
+// The chip delivers the twelve values from byte 5 in the source's primary order; the record
+// carries them decoded like every other channel's: green, blue, red, luminance in 0.0001 cd/m2.
+TEST_F(RTKVideoTest, HdrMetadataIsDecodedLikeTheInfoFrame)
 {
+    // Red, green, blue (BT.2020), D65, 1000 cd/m2, 0.005 cd/m2, MaxCLL 1200, MaxFALL 400.
+    const int values[12] = {35400, 14600, 8500, 39850, 6550, 2300, 15635, 16450, 1000, 50, 1200, 400};
     std::vector<int> block(32, 0);
     for (int field = 0; field < 12; ++field) {
-        block[5 + 2 * field] = field + 1;
-        block[6 + 2 * field] = 0x80;
+        block[5 + 2 * field] = values[field] & 0xFF;
+        block[6 + 2 * field] = values[field] >> 8;
     }
     auto controller = openBox("VX48G2", "G1", {{"hdrMetadata", block}});
     KYTSDK::Graph::HDR::KytHDRMetadata metadata;
     ASSERT_EQ(controller->getHDRMetadata(metadata), 0);
-    EXPECT_EQ(metadata.greenPrimaryX, 0x8001u);
-    EXPECT_EQ(metadata.whitePointY, 0x8008u);
-    EXPECT_EQ(metadata.maxFrameLightLevel, 0x800Cu);
+    const std::vector<std::uint32_t> fields = {
+        metadata.greenPrimaryX,         metadata.greenPrimaryY,         metadata.bluePrimaryX,
+        metadata.bluePrimaryY,          metadata.redPrimaryX,           metadata.redPrimaryY,
+        metadata.whitePointX,           metadata.whitePointY,           metadata.maxMasteringLuminance,
+        metadata.minMasteringLuminance, metadata.maxContentLightLevel, metadata.maxFrameLightLevel};
+    EXPECT_EQ(fields, (std::vector<std::uint32_t>{8500, 39850, 6550, 2300, 35400, 14600, 15635, 16450, 10000000, 50,
+                                                  1200, 400}));
 }
 
 TEST_F(RTKVideoTest, VrrModeIsReadOnlyWithoutACableOrWithAStableInput)
