@@ -1,5 +1,12 @@
 #include "shell/PageFactory.h"
 
+#include "pages/capture-info-a/WidgetVX16DUO1DevInfo.h"
+#include "pages/capture-info-a/WidgetVX16DUO2DevInfo.h"
+#include "pages/capture-info-a/WidgetVX17DevInfo.h"
+#include "pages/capture-info-a/WidgetVX18DevInfo.h"
+#include "pages/capture-info-a/WidgetVX19DevInfo.h"
+#include "pages/capture-info-a/WidgetVX48G2DevInfo.h"
+#include "pages/capture-info-a/WidgetVX85DevInfo.h"
 #include "shell/ShellLog.h"
 #include "shell/WidgetPlaceholderPage.h"
 
@@ -16,18 +23,25 @@ struct PageEntry {
     PageFactory::Creator create;
 };
 
+// A page whose constructor takes its parent and the shown device's id.
+template <typename Page>
+QWidget* createWithDeviceId(const PageFactory::Request& request)
+{
+    return new Page(request.parent, request.deviceIds.value(0));
+}
+
 const PageEntry kPages[] = {
     // Device-information pages, in model order.
     {"WidgetVX48DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX18DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX16DUO1DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX16DUO2DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX48G2DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX19DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX17DevInfo"_L1, &PageFactory::placeholder},
+    {"WidgetVX18DevInfo"_L1, &createWithDeviceId<WidgetVX18DevInfo>},
+    {"WidgetVX16DUO1DevInfo"_L1, &createWithDeviceId<WidgetVX16DUO1DevInfo>},
+    {"WidgetVX16DUO2DevInfo"_L1, &createWithDeviceId<WidgetVX16DUO2DevInfo>},
+    {"WidgetVX48G2DevInfo"_L1, &createWithDeviceId<WidgetVX48G2DevInfo>},
+    {"WidgetVX19DevInfo"_L1, &createWithDeviceId<WidgetVX19DevInfo>},
+    {"WidgetVX17DevInfo"_L1, &createWithDeviceId<WidgetVX17DevInfo>},
     {"WidgetVX83DevInfo"_L1, &PageFactory::placeholder},
     {"WidgetVX83V2DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX85DevInfo"_L1, &PageFactory::placeholder},
+    {"WidgetVX85DevInfo"_L1, &createWithDeviceId<WidgetVX85DevInfo>},
     {"WidgetVX64PRODevInfo"_L1, &PageFactory::placeholder},
     {"WidgetVX64DevInfo"_L1, &PageFactory::placeholder},
     {"WidgetVX29DevInfo"_L1, &PageFactory::placeholder},

@@ -1,15 +1,86 @@
 // Renders the main window once per model, with that model's tab bar and pages, on whatever
-// bench KYTSDK_SIM_BENCH names, into <folder>/<value>-<model>.png.
+// bench KYTSDK_SIM_BENCH names, into <folder>/<value>-<model>.png; then every
+// device-information page this build has, in the device list's place, into
+// <folder>/info-<value>-<model>.png, and its whole scrolling column into
+// <folder>/info-<value>-<model>-full.png.
 
+#include "shell/DeviceInfoPageRow.h"
 #include "shell/MainWindow.h"
+#include "shell/PageFactory.h"
 #include "shell/TorvModelTable.h"
 #include "shell/UtilityToolSdkManager.h"
+#include "shell/WidgetDeviceList.h"
+#include "shell/WidgetPlaceholderPage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QThread>
 
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+QString fileName(const QString& prefix, const TorvModel& model, const QString& suffix = QString())
+{
+    return QStringLiteral("%1%2-%3%4.png").arg(prefix).arg(int(model.type), 2, 10, QLatin1Char('0')).arg(model.key, suffix);
+}
+
+bool save(const QPixmap& picture, const QDir& folder, const QString& file)
+{
+    if (picture.save(folder.filePath(file)))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(file)));
+    return false;
+}
+
+void showModel(MainWindow& window, const TorvModel& model, const QString& deviceId)
+{
+    QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, model.type),
+                              Q_ARG(QString, deviceId));
+    QApplication::processEvents();
+}
+
+// The bench's first device of the model; none when the bench has no such device.
+QString deviceOf(TORV_DEVICE_TYPE type)
+{
+    const DeviceRecognition::DeviceMap devices = UtilityToolSdkManager::instance()->getDeviceMap();
+    return devices.key(type);
+}
+
+// A page that polls on a worker shows the worker's previous run: let the first run end, then
+// take one refresh as the state timer would.
+void settle(QWidget& page)
+{
+    const auto workers = page.findChildren<QThread*>();
+    for (QThread* worker : workers)
+        worker->wait();
+    if (!workers.isEmpty())
+        QMetaObject::invokeMethod(&page, "onNotifyDeviceState", Qt::DirectConnection);
+    QApplication::processEvents();
+}
+
+bool renderInfoPage(MainWindow& window, const TorvModel& model, const QDir& folder)
+{
+    const QString deviceId = deviceOf(model.type);
+    showModel(window, model, deviceId);
+    auto* area = window.findChild<WidgetDeviceList*>()->findChild<QWidget*>(QStringLiteral("widgetDeviceInfo"));
+    const QString pageClass = findDeviceInfoPageRow(model.type)->pageClass();
+    std::unique_ptr<QWidget> page(PageFactory::create({pageClass, area, {deviceId}}));
+    if (!page || qobject_cast<WidgetPlaceholderPage*>(page.get()))
+        return true;
+    page->setGeometry(area->rect());
+    page->show();
+    page->raise();
+    settle(*page);
+    auto* scrollArea = page->findChild<QScrollArea*>();
+    return save(window.grab(), folder, fileName(QStringLiteral("info-"), model))
+        && (!scrollArea || save(scrollArea->widget()->grab(), folder, fileName(QStringLiteral("info-"), model, "-full")));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -26,14 +97,13 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const QString shownDevice = UtilityToolSdkManager::instance()->getDeviceMap().keys().value(0);
     for (const TorvModel& model : torvModelTable()) {
-        QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, model.type),
-                                  Q_ARG(QString, shownDevice));
-        QApplication::processEvents();
-        const QString file = folder.filePath(QStringLiteral("%1-%2.png").arg(int(model.type), 2, 10, QLatin1Char('0')).arg(model.key));
-        if (!window.grab().save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        showModel(window, model, shownDevice);
+        if (!save(window.grab(), folder, fileName(QString(), model)))
             return 1;
-        }
+    }
+    for (const TorvModel& model : torvModelTable()) {
+        if (!renderInfoPage(window, model, folder))
+            return 1;
     }
     return 0;
 }

@@ -287,6 +287,173 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatisches VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Doppeltes Audio entfernen</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Eingangsinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audioeinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Aktueller Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Wenn Sie bei Mehrkanal und Party-Chat doppeltes Audio hören, aktivieren Sie diese Option, um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Anpassung der USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Authentifizierungsverfahren, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Displays) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI-/Controller-Eingangslautstärke</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Kopfhörertyp</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Es wird empfohlen, den folgenden HDCP-Erkennungsschalter auszuschalten. Ist die Quelle urheberrechtlich geschützt, wird das Video nicht angezeigt. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware-Version 1.0.8.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Mehrkanal-Einstellung</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Deaktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Aktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Ist Ihr Quellsignal urheberrechtlich geschützt, wird das Video nicht angezeigt. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Bitte deaktivieren Sie HDCP in den Einstellungen Ihrer PS5/PS4. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (erfordert macOS 15 oder höher)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Bei folgendem Quellgerät</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR-Anpassung</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Lichtsteuerung</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatisches VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Doppeltes Audio entfernen</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Eingangsinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audioeinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Aktueller Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Wenn Sie bei Mehrkanal und Party-Chat doppeltes Audio hören, aktivieren Sie diese Option, um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Anpassung der USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Authentifizierungsverfahren, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Displays) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI-/Controller-Eingangslautstärke</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Kopfhörertyp</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Es wird empfohlen, den folgenden HDCP-Erkennungsschalter auszuschalten. Ist die Quelle urheberrechtlich geschützt, wird das Video nicht angezeigt. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware-Version 1.0.8.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Mehrkanal-Einstellung</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Deaktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Aktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Ist Ihr Quellsignal urheberrechtlich geschützt, wird das Video nicht angezeigt. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Bitte deaktivieren Sie HDCP in den Einstellungen Ihrer PS5/PS4. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (erfordert macOS 15 oder höher)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Bei folgendem Quellgerät</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR-Anpassung</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatisches VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Doppeltes Audio entfernen</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Eingangsinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audioeinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Aktueller Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Wenn Sie bei Mehrkanal und Party-Chat doppeltes Audio hören, aktivieren Sie diese Option, um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Anpassung der USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Authentifizierungsverfahren, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Displays) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI-/Controller-Eingangslautstärke</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Kopfhörertyp</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Es wird empfohlen, den folgenden HDCP-Erkennungsschalter auszuschalten. Ist die Quelle urheberrechtlich geschützt, wird das Video nicht angezeigt. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware-Version 1.0.8.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Mehrkanal-Einstellung</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Deaktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Aktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Ist Ihr Quellsignal urheberrechtlich geschützt, wird das Video nicht angezeigt. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Bitte deaktivieren Sie HDCP in den Einstellungen Ihrer PS5/PS4. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (erfordert macOS 15 oder höher)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Bei folgendem Quellgerät</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR-Anpassung</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatisches VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Doppeltes Audio entfernen</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Eingangsinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audioeinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Aktueller Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Wenn Sie bei Mehrkanal und Party-Chat doppeltes Audio hören, aktivieren Sie diese Option, um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Anpassung der USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Authentifizierungsverfahren, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Displays) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI-/Controller-Eingangslautstärke</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Kopfhörertyp</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Es wird empfohlen, den folgenden HDCP-Erkennungsschalter auszuschalten. Ist die Quelle urheberrechtlich geschützt, wird das Video nicht angezeigt. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware-Version 1.0.8.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Mehrkanal-Einstellung</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Deaktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Aktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Ist Ihr Quellsignal urheberrechtlich geschützt, wird das Video nicht angezeigt. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Bitte deaktivieren Sie HDCP in den Einstellungen Ihrer PS5/PS4. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (erfordert macOS 15 oder höher)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Bei folgendem Quellgerät</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR-Anpassung</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Lichtsteuerung</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatisches VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Doppeltes Audio entfernen</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Eingangsinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audioeinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Aktueller Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Wenn Sie bei Mehrkanal und Party-Chat doppeltes Audio hören, aktivieren Sie diese Option, um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Anpassung der USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Authentifizierungsverfahren, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Displays) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI-/Controller-Eingangslautstärke</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Kopfhörertyp</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Es wird empfohlen, den folgenden HDCP-Erkennungsschalter auszuschalten. Ist die Quelle urheberrechtlich geschützt, wird das Video nicht angezeigt. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware-Version 1.0.8.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Mehrkanal-Einstellung</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Deaktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Aktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Ist Ihr Quellsignal urheberrechtlich geschützt, wird das Video nicht angezeigt. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Bitte deaktivieren Sie HDCP in den Einstellungen Ihrer PS5/PS4. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (erfordert macOS 15 oder höher)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Bei folgendem Quellgerät</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR-Anpassung</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatisches VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Doppeltes Audio entfernen</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Eingangsinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audioeinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Aktueller Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Wenn Sie bei Mehrkanal und Party-Chat doppeltes Audio hören, aktivieren Sie diese Option, um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Anpassung der USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Authentifizierungsverfahren, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Displays) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI-/Controller-Eingangslautstärke</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Kopfhörertyp</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Es wird empfohlen, den folgenden HDCP-Erkennungsschalter auszuschalten. Ist die Quelle urheberrechtlich geschützt, wird das Video nicht angezeigt. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware-Version 1.0.8.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Mehrkanal-Einstellung</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Deaktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Aktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Ist Ihr Quellsignal urheberrechtlich geschützt, wird das Video nicht angezeigt. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Bitte deaktivieren Sie HDCP in den Einstellungen Ihrer PS5/PS4. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (erfordert macOS 15 oder höher)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Bei folgendem Quellgerät</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR-Anpassung</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatisches VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Doppeltes Audio entfernen</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Eingangsinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Audioeinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Aktueller Audiostatus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Wenn Sie bei Mehrkanal und Party-Chat doppeltes Audio hören, aktivieren Sie diese Option, um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Anpassung der USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Authentifizierungsverfahren, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Displays) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI-/Controller-Eingangslautstärke</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Kopfhörertyp</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Es wird empfohlen, den folgenden HDCP-Erkennungsschalter auszuschalten. Ist die Quelle urheberrechtlich geschützt, wird das Video nicht angezeigt. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware-Version 1.0.8.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Mehrkanal-Einstellung</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Deaktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Aktivieren (empfohlen)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Ist Ihr Quellsignal urheberrechtlich geschützt, wird das Video nicht angezeigt. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Bitte deaktivieren Sie HDCP in den Einstellungen Ihrer PS5/PS4. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP-Erkennung</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (erfordert macOS 15 oder höher)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB-Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Bei folgendem Quellgerät</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR-Anpassung</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,173 @@ Allowed to run only one instance of the application.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatic VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Remove duplicate audio</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Input Information</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Device Audio Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Current Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>When using multi-channel and party chat, if you hear duplicated audio, check this option to remove it.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB Transfer Speed Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>“HDCP detection (handshake)” is a security authentication process that occurs when connecting two digital devices (such as a player and a display). It ensures that the transmitted digital content is protected and only transferred between authorized devices, preventing unauthorized copying and misuse.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/Controller Input Volume</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headphone Type</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Your source is multi-channel. Volume cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>It is recommended to turn off the following HDCP detection switch. If the source is copyrighted, the video will not display. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware version 1.0.8.0 or above required</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI version must be set to 2.1/2.0 to use</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multi-channel</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Multi-channel setting</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Disable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Enable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>If your source signal is copyrighted, the video will not display. For details, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Please turn off HDCP in your PS5/PS4 settings. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (Requires macOS 15 or later)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB Transfer Speed</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>When the source device is</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Use</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@ Allowed to run only one instance of the application.</translation>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Lighting Control</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatic VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Remove duplicate audio</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Input Information</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Device Audio Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Current Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>When using multi-channel and party chat, if you hear duplicated audio, check this option to remove it.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB Transfer Speed Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>“HDCP detection (handshake)” is a security authentication process that occurs when connecting two digital devices (such as a player and a display). It ensures that the transmitted digital content is protected and only transferred between authorized devices, preventing unauthorized copying and misuse.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/Controller Input Volume</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headphone Type</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Your source is multi-channel. Volume cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>It is recommended to turn off the following HDCP detection switch. If the source is copyrighted, the video will not display. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware version 1.0.8.0 or above required</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI version must be set to 2.1/2.0 to use</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multi-channel</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Multi-channel setting</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Disable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Enable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>If your source signal is copyrighted, the video will not display. For details, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Please turn off HDCP in your PS5/PS4 settings. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (Requires macOS 15 or later)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB Transfer Speed</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>When the source device is</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Use</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@ Allowed to run only one instance of the application.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatic VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Remove duplicate audio</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Input Information</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Device Audio Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Current Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>When using multi-channel and party chat, if you hear duplicated audio, check this option to remove it.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB Transfer Speed Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>“HDCP detection (handshake)” is a security authentication process that occurs when connecting two digital devices (such as a player and a display). It ensures that the transmitted digital content is protected and only transferred between authorized devices, preventing unauthorized copying and misuse.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/Controller Input Volume</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headphone Type</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Your source is multi-channel. Volume cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>It is recommended to turn off the following HDCP detection switch. If the source is copyrighted, the video will not display. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware version 1.0.8.0 or above required</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI version must be set to 2.1/2.0 to use</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multi-channel</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Multi-channel setting</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Disable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Enable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>If your source signal is copyrighted, the video will not display. For details, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Please turn off HDCP in your PS5/PS4 settings. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (Requires macOS 15 or later)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB Transfer Speed</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>When the source device is</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Use</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatic VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Remove duplicate audio</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Input Information</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Device Audio Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Current Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>When using multi-channel and party chat, if you hear duplicated audio, check this option to remove it.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB Transfer Speed Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>“HDCP detection (handshake)” is a security authentication process that occurs when connecting two digital devices (such as a player and a display). It ensures that the transmitted digital content is protected and only transferred between authorized devices, preventing unauthorized copying and misuse.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/Controller Input Volume</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headphone Type</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Your source is multi-channel. Volume cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>It is recommended to turn off the following HDCP detection switch. If the source is copyrighted, the video will not display. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware version 1.0.8.0 or above required</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI version must be set to 2.1/2.0 to use</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multi-channel</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Multi-channel setting</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Disable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Enable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>If your source signal is copyrighted, the video will not display. For details, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Please turn off HDCP in your PS5/PS4 settings. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (Requires macOS 15 or later)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB Transfer Speed</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>When the source device is</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Use</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@ Allowed to run only one instance of the application.</translation>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Lighting Control</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatic VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Remove duplicate audio</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Input Information</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Device Audio Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Current Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>When using multi-channel and party chat, if you hear duplicated audio, check this option to remove it.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB Transfer Speed Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>“HDCP detection (handshake)” is a security authentication process that occurs when connecting two digital devices (such as a player and a display). It ensures that the transmitted digital content is protected and only transferred between authorized devices, preventing unauthorized copying and misuse.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/Controller Input Volume</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headphone Type</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Your source is multi-channel. Volume cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>It is recommended to turn off the following HDCP detection switch. If the source is copyrighted, the video will not display. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware version 1.0.8.0 or above required</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI version must be set to 2.1/2.0 to use</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multi-channel</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Multi-channel setting</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Disable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Enable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>If your source signal is copyrighted, the video will not display. For details, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Please turn off HDCP in your PS5/PS4 settings. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (Requires macOS 15 or later)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB Transfer Speed</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>When the source device is</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Use</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@ Allowed to run only one instance of the application.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatic VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Remove duplicate audio</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Input Information</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Device Audio Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Current Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>When using multi-channel and party chat, if you hear duplicated audio, check this option to remove it.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB Transfer Speed Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>“HDCP detection (handshake)” is a security authentication process that occurs when connecting two digital devices (such as a player and a display). It ensures that the transmitted digital content is protected and only transferred between authorized devices, preventing unauthorized copying and misuse.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/Controller Input Volume</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headphone Type</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Your source is multi-channel. Volume cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>It is recommended to turn off the following HDCP detection switch. If the source is copyrighted, the video will not display. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware version 1.0.8.0 or above required</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI version must be set to 2.1/2.0 to use</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multi-channel</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Multi-channel setting</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Disable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Enable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>If your source signal is copyrighted, the video will not display. For details, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Please turn off HDCP in your PS5/PS4 settings. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (Requires macOS 15 or later)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB Transfer Speed</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>When the source device is</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Use</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@ Allowed to run only one instance of the application.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Automatic VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Remove duplicate audio</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Input Information</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Device Audio Settings</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Current Device Audio Status</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>When using multi-channel and party chat, if you hear duplicated audio, check this option to remove it.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB Transfer Speed Adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>“HDCP detection (handshake)” is a security authentication process that occurs when connecting two digital devices (such as a player and a display). It ensures that the transmitted digital content is protected and only transferred between authorized devices, preventing unauthorized copying and misuse.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/Controller Input Volume</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Headphone Type</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Your source is multi-channel. Volume cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>It is recommended to turn off the following HDCP detection switch. If the source is copyrighted, the video will not display. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Firmware version 1.0.8.0 or above required</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI version must be set to 2.1/2.0 to use</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multi-channel</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Multi-channel setting</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Disable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Enable (Recommended)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>If your source signal is copyrighted, the video will not display. For details, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Please turn off HDCP in your PS5/PS4 settings. If the problem persists, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP Detection</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (Requires macOS 15 or later)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB Transfer Speed</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>When the source device is</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Use</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR adjustment</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
     </message>
 </context>
 <context>

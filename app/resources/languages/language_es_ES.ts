@@ -287,6 +287,173 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automático</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Eliminar audio duplicado</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ajustes de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Estado actual del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si al usar multicanal y el chat de grupo oye audio duplicado, marque esta opción para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Ajuste de la velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Detección HDCP (negociación)» es un proceso de autenticación de seguridad que se realiza al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que evita copias y usos indebidos no autorizados.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volumen de entrada HDMI/mando</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Su fuente es multicanal. No se puede ajustar el volumen.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el siguiente interruptor de detección HDCP. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Se requiere la versión de firmware 1.0.8.0 o posterior</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Para usarlo, la versión HDMI debe ser 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Ajuste multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más información, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (requiere macOS 15 o posterior)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Cuando el dispositivo de origen es</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Ajuste de VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Control de iluminación</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automático</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Eliminar audio duplicado</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ajustes de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Estado actual del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si al usar multicanal y el chat de grupo oye audio duplicado, marque esta opción para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Ajuste de la velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Detección HDCP (negociación)» es un proceso de autenticación de seguridad que se realiza al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que evita copias y usos indebidos no autorizados.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volumen de entrada HDMI/mando</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Su fuente es multicanal. No se puede ajustar el volumen.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el siguiente interruptor de detección HDCP. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Se requiere la versión de firmware 1.0.8.0 o posterior</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Para usarlo, la versión HDMI debe ser 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Ajuste multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más información, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (requiere macOS 15 o posterior)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Cuando el dispositivo de origen es</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Ajuste de VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automático</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Eliminar audio duplicado</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ajustes de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Estado actual del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si al usar multicanal y el chat de grupo oye audio duplicado, marque esta opción para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Ajuste de la velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Detección HDCP (negociación)» es un proceso de autenticación de seguridad que se realiza al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que evita copias y usos indebidos no autorizados.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volumen de entrada HDMI/mando</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Su fuente es multicanal. No se puede ajustar el volumen.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el siguiente interruptor de detección HDCP. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Se requiere la versión de firmware 1.0.8.0 o posterior</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Para usarlo, la versión HDMI debe ser 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Ajuste multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más información, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (requiere macOS 15 o posterior)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Cuando el dispositivo de origen es</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Ajuste de VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automático</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Eliminar audio duplicado</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ajustes de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Estado actual del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si al usar multicanal y el chat de grupo oye audio duplicado, marque esta opción para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Ajuste de la velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Detección HDCP (negociación)» es un proceso de autenticación de seguridad que se realiza al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que evita copias y usos indebidos no autorizados.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volumen de entrada HDMI/mando</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Su fuente es multicanal. No se puede ajustar el volumen.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el siguiente interruptor de detección HDCP. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Se requiere la versión de firmware 1.0.8.0 o posterior</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Para usarlo, la versión HDMI debe ser 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Ajuste multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más información, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (requiere macOS 15 o posterior)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Cuando el dispositivo de origen es</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Ajuste de VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Control de iluminación</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automático</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Eliminar audio duplicado</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ajustes de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Estado actual del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si al usar multicanal y el chat de grupo oye audio duplicado, marque esta opción para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Ajuste de la velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Detección HDCP (negociación)» es un proceso de autenticación de seguridad que se realiza al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que evita copias y usos indebidos no autorizados.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volumen de entrada HDMI/mando</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Su fuente es multicanal. No se puede ajustar el volumen.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el siguiente interruptor de detección HDCP. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Se requiere la versión de firmware 1.0.8.0 o posterior</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Para usarlo, la versión HDMI debe ser 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Ajuste multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más información, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (requiere macOS 15 o posterior)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Cuando el dispositivo de origen es</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Ajuste de VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automático</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Eliminar audio duplicado</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ajustes de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Estado actual del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si al usar multicanal y el chat de grupo oye audio duplicado, marque esta opción para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Ajuste de la velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Detección HDCP (negociación)» es un proceso de autenticación de seguridad que se realiza al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que evita copias y usos indebidos no autorizados.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volumen de entrada HDMI/mando</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Su fuente es multicanal. No se puede ajustar el volumen.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el siguiente interruptor de detección HDCP. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Se requiere la versión de firmware 1.0.8.0 o posterior</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Para usarlo, la versión HDMI debe ser 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Ajuste multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más información, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (requiere macOS 15 o posterior)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Cuando el dispositivo de origen es</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Ajuste de VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automático</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Eliminar audio duplicado</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ajustes de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Estado actual del audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si al usar multicanal y el chat de grupo oye audio duplicado, marque esta opción para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Ajuste de la velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Detección HDCP (negociación)» es un proceso de autenticación de seguridad que se realiza al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que evita copias y usos indebidos no autorizados.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volumen de entrada HDMI/mando</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Tipo de auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Su fuente es multicanal. No se puede ajustar el volumen.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el siguiente interruptor de detección HDCP. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Se requiere la versión de firmware 1.0.8.0 o posterior</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Para usarlo, la versión HDMI debe ser 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Ajuste multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más información, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema persiste, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (requiere macOS 15 o posterior)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Velocidad de transferencia USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Cuando el dispositivo de origen es</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Ajuste de VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
     </message>
 </context>
 <context>

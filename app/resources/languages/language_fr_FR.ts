@@ -287,6 +287,173 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Supprimer l'audio en double</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Paramètres audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>État audio actuel de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Réglage de la vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>« Détection HDCP (négociation) » est un processus d'authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (comme un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et n'est transféré qu'entre des appareils autorisés, empêchant ainsi la copie et l'utilisation abusive non autorisées.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volume d'entrée HDMI/manette</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Type de casque</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver l'interrupteur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Version du micrologiciel 1.0.8.0 ou ultérieure requise</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>La version HDMI doit être réglée sur 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Réglage multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si votre signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour plus de détails, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (nécessite macOS 15 ou ultérieur)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Lorsque l'appareil source est</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Réglage VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Contrôle de l'éclairage</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Supprimer l'audio en double</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Paramètres audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>État audio actuel de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Réglage de la vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>« Détection HDCP (négociation) » est un processus d'authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (comme un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et n'est transféré qu'entre des appareils autorisés, empêchant ainsi la copie et l'utilisation abusive non autorisées.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volume d'entrée HDMI/manette</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Type de casque</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver l'interrupteur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Version du micrologiciel 1.0.8.0 ou ultérieure requise</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>La version HDMI doit être réglée sur 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Réglage multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si votre signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour plus de détails, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (nécessite macOS 15 ou ultérieur)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Lorsque l'appareil source est</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Réglage VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Supprimer l'audio en double</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Paramètres audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>État audio actuel de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Réglage de la vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>« Détection HDCP (négociation) » est un processus d'authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (comme un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et n'est transféré qu'entre des appareils autorisés, empêchant ainsi la copie et l'utilisation abusive non autorisées.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volume d'entrée HDMI/manette</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Type de casque</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver l'interrupteur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Version du micrologiciel 1.0.8.0 ou ultérieure requise</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>La version HDMI doit être réglée sur 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Réglage multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si votre signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour plus de détails, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (nécessite macOS 15 ou ultérieur)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Lorsque l'appareil source est</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Réglage VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Supprimer l'audio en double</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Paramètres audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>État audio actuel de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Réglage de la vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>« Détection HDCP (négociation) » est un processus d'authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (comme un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et n'est transféré qu'entre des appareils autorisés, empêchant ainsi la copie et l'utilisation abusive non autorisées.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volume d'entrée HDMI/manette</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Type de casque</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver l'interrupteur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Version du micrologiciel 1.0.8.0 ou ultérieure requise</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>La version HDMI doit être réglée sur 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Réglage multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si votre signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour plus de détails, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (nécessite macOS 15 ou ultérieur)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Lorsque l'appareil source est</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Réglage VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Contrôle de l'éclairage</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Supprimer l'audio en double</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Paramètres audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>État audio actuel de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Réglage de la vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>« Détection HDCP (négociation) » est un processus d'authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (comme un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et n'est transféré qu'entre des appareils autorisés, empêchant ainsi la copie et l'utilisation abusive non autorisées.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volume d'entrée HDMI/manette</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Type de casque</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver l'interrupteur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Version du micrologiciel 1.0.8.0 ou ultérieure requise</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>La version HDMI doit être réglée sur 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Réglage multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si votre signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour plus de détails, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (nécessite macOS 15 ou ultérieur)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Lorsque l'appareil source est</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Réglage VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Supprimer l'audio en double</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Paramètres audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>État audio actuel de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Réglage de la vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>« Détection HDCP (négociation) » est un processus d'authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (comme un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et n'est transféré qu'entre des appareils autorisés, empêchant ainsi la copie et l'utilisation abusive non autorisées.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volume d'entrée HDMI/manette</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Type de casque</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver l'interrupteur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Version du micrologiciel 1.0.8.0 ou ultérieure requise</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>La version HDMI doit être réglée sur 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Réglage multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si votre signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour plus de détails, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (nécessite macOS 15 ou ultérieur)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Lorsque l'appareil source est</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Réglage VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Supprimer l'audio en double</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Paramètres audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>État audio actuel de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Réglage de la vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>« Détection HDCP (négociation) » est un processus d'authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (comme un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et n'est transféré qu'entre des appareils autorisés, empêchant ainsi la copie et l'utilisation abusive non autorisées.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Volume d'entrée HDMI/manette</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Type de casque</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver l'interrupteur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Version du micrologiciel 1.0.8.0 ou ultérieure requise</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>La version HDMI doit être réglée sur 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Réglage multicanal</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si votre signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour plus de détails, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (nécessite macOS 15 ou ultérieur)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Vitesse de transfert USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Lorsque l'appareil source est</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Réglage VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
     </message>
 </context>
 <context>

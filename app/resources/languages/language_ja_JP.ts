@@ -287,6 +287,173 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットの使用中に音声が重複して聞こえる場合は、このオプションをオンにして除去してください。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタル機器（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証の手順です。送信されるデジタルコンテンツを保護し、許可された機器の間でのみ転送されるようにすることで、不正なコピーや悪用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>入力ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。ソースが著作権で保護されている場合、映像は表示されません。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ファームウェアバージョン 1.0.8.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（macOS 15 以降が必要）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>ソースデバイスの種類</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>使用中のビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>ライティング制御</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットの使用中に音声が重複して聞こえる場合は、このオプションをオンにして除去してください。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタル機器（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証の手順です。送信されるデジタルコンテンツを保護し、許可された機器の間でのみ転送されるようにすることで、不正なコピーや悪用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>入力ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。ソースが著作権で保護されている場合、映像は表示されません。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ファームウェアバージョン 1.0.8.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（macOS 15 以降が必要）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>ソースデバイスの種類</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>使用中のビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットの使用中に音声が重複して聞こえる場合は、このオプションをオンにして除去してください。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタル機器（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証の手順です。送信されるデジタルコンテンツを保護し、許可された機器の間でのみ転送されるようにすることで、不正なコピーや悪用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>入力ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。ソースが著作権で保護されている場合、映像は表示されません。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ファームウェアバージョン 1.0.8.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（macOS 15 以降が必要）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>ソースデバイスの種類</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>使用中のビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットの使用中に音声が重複して聞こえる場合は、このオプションをオンにして除去してください。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタル機器（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証の手順です。送信されるデジタルコンテンツを保護し、許可された機器の間でのみ転送されるようにすることで、不正なコピーや悪用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>入力ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。ソースが著作権で保護されている場合、映像は表示されません。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ファームウェアバージョン 1.0.8.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（macOS 15 以降が必要）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>ソースデバイスの種類</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>使用中のビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>ライティング制御</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットの使用中に音声が重複して聞こえる場合は、このオプションをオンにして除去してください。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタル機器（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証の手順です。送信されるデジタルコンテンツを保護し、許可された機器の間でのみ転送されるようにすることで、不正なコピーや悪用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>入力ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。ソースが著作権で保護されている場合、映像は表示されません。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ファームウェアバージョン 1.0.8.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（macOS 15 以降が必要）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>ソースデバイスの種類</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>使用中のビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットの使用中に音声が重複して聞こえる場合は、このオプションをオンにして除去してください。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタル機器（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証の手順です。送信されるデジタルコンテンツを保護し、許可された機器の間でのみ転送されるようにすることで、不正なコピーや悪用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>入力ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。ソースが著作権で保護されている場合、映像は表示されません。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ファームウェアバージョン 1.0.8.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（macOS 15 以降が必要）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>ソースデバイスの種類</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>使用中のビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットの使用中に音声が重複して聞こえる場合は、このオプションをオンにして除去してください。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタル機器（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証の手順です。送信されるデジタルコンテンツを保護し、許可された機器の間でのみ転送されるようにすることで、不正なコピーや悪用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>入力ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。ソースが著作権で保護されている場合、映像は表示されません。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ファームウェアバージョン 1.0.8.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は、%1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（macOS 15 以降が必要）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>ソースデバイスの種類</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>使用中のビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,173 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>자동 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>중복 오디오 제거</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>입력 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>장치 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>현재 장치 오디오 상태</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>멀티채널과 파티 채팅을 사용할 때 오디오가 중복되어 들리면 이 옵션을 선택하여 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 전송 속도 조정</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"HDCP 감지(핸드셰이크)"는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 수행되는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하고 인증된 장치 간에만 전송되도록 하여 무단 복제와 오용을 방지합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/컨트롤러 입력 볼륨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>헤드폰</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>헤드폰 유형</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>소스가 멀티채널이므로 볼륨을 조정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>아래의 HDCP 감지 스위치를 끄는 것이 좋습니다. 소스가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>펌웨어 버전 1.0.8.0 이상 필요</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>사용하려면 HDMI 버전을 2.1/2.0으로 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>멀티채널</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>멀티채널 설정</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>사용 안 함(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>사용(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>소스 신호가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 자세한 내용은 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 설정에서 HDCP를 끄십시오. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 감지</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps(macOS 15 이상 필요)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 전송 속도</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>소스 장치 종류</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>사용 중인 비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 조정</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>조명 제어</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>자동 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>중복 오디오 제거</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>입력 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>장치 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>현재 장치 오디오 상태</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>멀티채널과 파티 채팅을 사용할 때 오디오가 중복되어 들리면 이 옵션을 선택하여 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 전송 속도 조정</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"HDCP 감지(핸드셰이크)"는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 수행되는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하고 인증된 장치 간에만 전송되도록 하여 무단 복제와 오용을 방지합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/컨트롤러 입력 볼륨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>헤드폰</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>헤드폰 유형</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>소스가 멀티채널이므로 볼륨을 조정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>아래의 HDCP 감지 스위치를 끄는 것이 좋습니다. 소스가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>펌웨어 버전 1.0.8.0 이상 필요</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>사용하려면 HDMI 버전을 2.1/2.0으로 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>멀티채널</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>멀티채널 설정</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>사용 안 함(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>사용(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>소스 신호가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 자세한 내용은 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 설정에서 HDCP를 끄십시오. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 감지</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps(macOS 15 이상 필요)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 전송 속도</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>소스 장치 종류</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>사용 중인 비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 조정</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>자동 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>중복 오디오 제거</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>입력 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>장치 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>현재 장치 오디오 상태</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>멀티채널과 파티 채팅을 사용할 때 오디오가 중복되어 들리면 이 옵션을 선택하여 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 전송 속도 조정</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"HDCP 감지(핸드셰이크)"는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 수행되는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하고 인증된 장치 간에만 전송되도록 하여 무단 복제와 오용을 방지합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/컨트롤러 입력 볼륨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>헤드폰</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>헤드폰 유형</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>소스가 멀티채널이므로 볼륨을 조정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>아래의 HDCP 감지 스위치를 끄는 것이 좋습니다. 소스가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>펌웨어 버전 1.0.8.0 이상 필요</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>사용하려면 HDMI 버전을 2.1/2.0으로 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>멀티채널</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>멀티채널 설정</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>사용 안 함(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>사용(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>소스 신호가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 자세한 내용은 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 설정에서 HDCP를 끄십시오. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 감지</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps(macOS 15 이상 필요)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 전송 속도</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>소스 장치 종류</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>사용 중인 비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 조정</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>자동 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>중복 오디오 제거</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>입력 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>장치 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>현재 장치 오디오 상태</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>멀티채널과 파티 채팅을 사용할 때 오디오가 중복되어 들리면 이 옵션을 선택하여 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 전송 속도 조정</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"HDCP 감지(핸드셰이크)"는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 수행되는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하고 인증된 장치 간에만 전송되도록 하여 무단 복제와 오용을 방지합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/컨트롤러 입력 볼륨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>헤드폰</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>헤드폰 유형</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>소스가 멀티채널이므로 볼륨을 조정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>아래의 HDCP 감지 스위치를 끄는 것이 좋습니다. 소스가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>펌웨어 버전 1.0.8.0 이상 필요</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>사용하려면 HDMI 버전을 2.1/2.0으로 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>멀티채널</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>멀티채널 설정</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>사용 안 함(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>사용(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>소스 신호가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 자세한 내용은 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 설정에서 HDCP를 끄십시오. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 감지</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps(macOS 15 이상 필요)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 전송 속도</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>소스 장치 종류</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>사용 중인 비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 조정</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>조명 제어</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>자동 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>중복 오디오 제거</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>입력 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>장치 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>현재 장치 오디오 상태</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>멀티채널과 파티 채팅을 사용할 때 오디오가 중복되어 들리면 이 옵션을 선택하여 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 전송 속도 조정</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"HDCP 감지(핸드셰이크)"는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 수행되는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하고 인증된 장치 간에만 전송되도록 하여 무단 복제와 오용을 방지합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/컨트롤러 입력 볼륨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>헤드폰</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>헤드폰 유형</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>소스가 멀티채널이므로 볼륨을 조정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>아래의 HDCP 감지 스위치를 끄는 것이 좋습니다. 소스가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>펌웨어 버전 1.0.8.0 이상 필요</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>사용하려면 HDMI 버전을 2.1/2.0으로 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>멀티채널</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>멀티채널 설정</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>사용 안 함(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>사용(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>소스 신호가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 자세한 내용은 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 설정에서 HDCP를 끄십시오. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 감지</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps(macOS 15 이상 필요)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 전송 속도</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>소스 장치 종류</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>사용 중인 비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 조정</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>자동 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>중복 오디오 제거</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>입력 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>장치 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>현재 장치 오디오 상태</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>멀티채널과 파티 채팅을 사용할 때 오디오가 중복되어 들리면 이 옵션을 선택하여 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 전송 속도 조정</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"HDCP 감지(핸드셰이크)"는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 수행되는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하고 인증된 장치 간에만 전송되도록 하여 무단 복제와 오용을 방지합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/컨트롤러 입력 볼륨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>헤드폰</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>헤드폰 유형</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>소스가 멀티채널이므로 볼륨을 조정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>아래의 HDCP 감지 스위치를 끄는 것이 좋습니다. 소스가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>펌웨어 버전 1.0.8.0 이상 필요</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>사용하려면 HDMI 버전을 2.1/2.0으로 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>멀티채널</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>멀티채널 설정</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>사용 안 함(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>사용(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>소스 신호가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 자세한 내용은 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 설정에서 HDCP를 끄십시오. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 감지</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps(macOS 15 이상 필요)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 전송 속도</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>소스 장치 종류</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>사용 중인 비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 조정</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>자동 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>중복 오디오 제거</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>입력 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>장치 오디오 설정</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>현재 장치 오디오 상태</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>멀티채널과 파티 채팅을 사용할 때 오디오가 중복되어 들리면 이 옵션을 선택하여 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 전송 속도 조정</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"HDCP 감지(핸드셰이크)"는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 수행되는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하고 인증된 장치 간에만 전송되도록 하여 무단 복제와 오용을 방지합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/컨트롤러 입력 볼륨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>헤드폰</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>헤드폰 유형</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>소스가 멀티채널이므로 볼륨을 조정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>아래의 HDCP 감지 스위치를 끄는 것이 좋습니다. 소스가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>펌웨어 버전 1.0.8.0 이상 필요</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>사용하려면 HDMI 버전을 2.1/2.0으로 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>멀티채널</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>멀티채널 설정</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>사용 안 함(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>사용(권장)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>소스 신호가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 자세한 내용은 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 설정에서 HDCP를 끄십시오. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 감지</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps(macOS 15 이상 필요)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 전송 속도</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>소스 장치 종류</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>사용 중인 비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 조정</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
     </message>
 </context>
 <context>

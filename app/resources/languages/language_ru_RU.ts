@@ -287,6 +287,173 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Автоматический VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Удалить дублирующийся звук</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Текущее состояние звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Если при использовании многоканального звука и группового чата вы слышите дублирующийся звук, установите этот флажок, чтобы удалить его.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Настройка скорости передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Обнаружение HDCP (рукопожатие)» — это процедура проверки подлинности, которая выполняется при соединении двух цифровых устройств (например, проигрывателя и дисплея). Она гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, что предотвращает несанкционированное копирование и злоупотребление.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Громкость входа HDMI/контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Тип наушников</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Требуется микропрограмма версии 1.0.8.0 или новее</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Для использования выберите версию HDMI 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Многоканальный звук</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Настройка многоканального звука</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (требуется macOS 15 или новее)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Скорость передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Устройство-источник</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео используется</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Настройка VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Управление подсветкой</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Автоматический VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Удалить дублирующийся звук</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Текущее состояние звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Если при использовании многоканального звука и группового чата вы слышите дублирующийся звук, установите этот флажок, чтобы удалить его.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Настройка скорости передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Обнаружение HDCP (рукопожатие)» — это процедура проверки подлинности, которая выполняется при соединении двух цифровых устройств (например, проигрывателя и дисплея). Она гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, что предотвращает несанкционированное копирование и злоупотребление.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Громкость входа HDMI/контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Тип наушников</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Требуется микропрограмма версии 1.0.8.0 или новее</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Для использования выберите версию HDMI 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Многоканальный звук</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Настройка многоканального звука</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (требуется macOS 15 или новее)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Скорость передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Устройство-источник</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео используется</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Настройка VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Автоматический VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Удалить дублирующийся звук</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Текущее состояние звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Если при использовании многоканального звука и группового чата вы слышите дублирующийся звук, установите этот флажок, чтобы удалить его.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Настройка скорости передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Обнаружение HDCP (рукопожатие)» — это процедура проверки подлинности, которая выполняется при соединении двух цифровых устройств (например, проигрывателя и дисплея). Она гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, что предотвращает несанкционированное копирование и злоупотребление.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Громкость входа HDMI/контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Тип наушников</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Требуется микропрограмма версии 1.0.8.0 или новее</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Для использования выберите версию HDMI 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Многоканальный звук</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Настройка многоканального звука</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (требуется macOS 15 или новее)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Скорость передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Устройство-источник</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео используется</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Настройка VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Автоматический VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Удалить дублирующийся звук</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Текущее состояние звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Если при использовании многоканального звука и группового чата вы слышите дублирующийся звук, установите этот флажок, чтобы удалить его.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Настройка скорости передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Обнаружение HDCP (рукопожатие)» — это процедура проверки подлинности, которая выполняется при соединении двух цифровых устройств (например, проигрывателя и дисплея). Она гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, что предотвращает несанкционированное копирование и злоупотребление.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Громкость входа HDMI/контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Тип наушников</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Требуется микропрограмма версии 1.0.8.0 или новее</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Для использования выберите версию HDMI 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Многоканальный звук</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Настройка многоканального звука</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (требуется macOS 15 или новее)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Скорость передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Устройство-источник</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео используется</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Настройка VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>Управление подсветкой</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Автоматический VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Удалить дублирующийся звук</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Текущее состояние звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Если при использовании многоканального звука и группового чата вы слышите дублирующийся звук, установите этот флажок, чтобы удалить его.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Настройка скорости передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Обнаружение HDCP (рукопожатие)» — это процедура проверки подлинности, которая выполняется при соединении двух цифровых устройств (например, проигрывателя и дисплея). Она гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, что предотвращает несанкционированное копирование и злоупотребление.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Громкость входа HDMI/контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Тип наушников</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Требуется микропрограмма версии 1.0.8.0 или новее</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Для использования выберите версию HDMI 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Многоканальный звук</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Настройка многоканального звука</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (требуется macOS 15 или новее)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Скорость передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Устройство-источник</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео используется</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Настройка VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Автоматический VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Удалить дублирующийся звук</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Текущее состояние звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Если при использовании многоканального звука и группового чата вы слышите дублирующийся звук, установите этот флажок, чтобы удалить его.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Настройка скорости передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Обнаружение HDCP (рукопожатие)» — это процедура проверки подлинности, которая выполняется при соединении двух цифровых устройств (например, проигрывателя и дисплея). Она гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, что предотвращает несанкционированное копирование и злоупотребление.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Громкость входа HDMI/контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Тип наушников</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Требуется микропрограмма версии 1.0.8.0 или новее</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Для использования выберите версию HDMI 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Многоканальный звук</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Настройка многоканального звука</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (требуется macOS 15 или новее)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Скорость передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Устройство-источник</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео используется</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Настройка VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Автоматический VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>Удалить дублирующийся звук</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>Текущее состояние звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>Если при использовании многоканального звука и группового чата вы слышите дублирующийся звук, установите этот флажок, чтобы удалить его.</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>Настройка скорости передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>«Обнаружение HDCP (рукопожатие)» — это процедура проверки подлинности, которая выполняется при соединении двух цифровых устройств (например, проигрывателя и дисплея). Она гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, что предотвращает несанкционированное копирование и злоупотребление.</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>Громкость входа HDMI/контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>Тип наушников</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>Требуется микропрограмма версии 1.0.8.0 или новее</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>Для использования выберите версию HDMI 2.1/2.0</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>Многоканальный звук</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>Настройка многоканального звука</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не устранена, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (требуется macOS 15 или новее)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>Скорость передачи USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Устройство-источник</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео используется</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Настройка VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,173 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>ลบเสียงที่ซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>การตั้งค่าเสียงของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>สถานะเสียงปัจจุบันของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>เมื่อใช้เสียงหลายช่องสัญญาณร่วมกับปาร์ตี้แชท หากได้ยินเสียงซ้ำ ให้เลือกตัวเลือกนี้เพื่อลบเสียงซ้ำ</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>การปรับความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"การตรวจจับ HDCP (แฮนด์เชค)" คือกระบวนการยืนยันตัวตนด้านความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) เพื่อให้มั่นใจว่าเนื้อหาดิจิทัลที่ส่งได้รับการปกป้องและส่งผ่านระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการใช้งานในทางที่ผิดโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>ระดับเสียงอินพุต HDMI/คอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>หูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ประเภทหูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>แหล่งสัญญาณของคุณเป็นแบบหลายช่องสัญญาณ ไม่สามารถปรับระดับเสียงได้</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดสวิตช์การตรวจจับ HDCP ด้านล่าง หากแหล่งสัญญาณมีลิขสิทธิ์ วิดีโอจะไม่แสดง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.0.8.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>ต้องตั้งค่าเวอร์ชัน HDMI เป็น 2.1/2.0 จึงจะใช้งานได้</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>หลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>การตั้งค่าหลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>ปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>เปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>หากสัญญาณต้นทางของคุณมีลิขสิทธิ์ วิดีโอจะไม่แสดง ดูรายละเอียดได้ที่ %1</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>โปรดปิด HDCP ในการตั้งค่า PS5/PS4 ของคุณ หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>การตรวจจับ HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (ต้องใช้ macOS 15 ขึ้นไป)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>ความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>เมื่ออุปกรณ์ต้นทางคือ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>การแก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>การปรับ VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>ควบคุมไฟ</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>ลบเสียงที่ซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>การตั้งค่าเสียงของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>สถานะเสียงปัจจุบันของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>เมื่อใช้เสียงหลายช่องสัญญาณร่วมกับปาร์ตี้แชท หากได้ยินเสียงซ้ำ ให้เลือกตัวเลือกนี้เพื่อลบเสียงซ้ำ</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>การปรับความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"การตรวจจับ HDCP (แฮนด์เชค)" คือกระบวนการยืนยันตัวตนด้านความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) เพื่อให้มั่นใจว่าเนื้อหาดิจิทัลที่ส่งได้รับการปกป้องและส่งผ่านระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการใช้งานในทางที่ผิดโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>ระดับเสียงอินพุต HDMI/คอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>หูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ประเภทหูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>แหล่งสัญญาณของคุณเป็นแบบหลายช่องสัญญาณ ไม่สามารถปรับระดับเสียงได้</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดสวิตช์การตรวจจับ HDCP ด้านล่าง หากแหล่งสัญญาณมีลิขสิทธิ์ วิดีโอจะไม่แสดง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.0.8.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>ต้องตั้งค่าเวอร์ชัน HDMI เป็น 2.1/2.0 จึงจะใช้งานได้</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>หลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>การตั้งค่าหลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>ปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>เปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>หากสัญญาณต้นทางของคุณมีลิขสิทธิ์ วิดีโอจะไม่แสดง ดูรายละเอียดได้ที่ %1</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>โปรดปิด HDCP ในการตั้งค่า PS5/PS4 ของคุณ หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>การตรวจจับ HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (ต้องใช้ macOS 15 ขึ้นไป)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>ความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>เมื่ออุปกรณ์ต้นทางคือ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>การแก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>การปรับ VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>ลบเสียงที่ซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>การตั้งค่าเสียงของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>สถานะเสียงปัจจุบันของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>เมื่อใช้เสียงหลายช่องสัญญาณร่วมกับปาร์ตี้แชท หากได้ยินเสียงซ้ำ ให้เลือกตัวเลือกนี้เพื่อลบเสียงซ้ำ</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>การปรับความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"การตรวจจับ HDCP (แฮนด์เชค)" คือกระบวนการยืนยันตัวตนด้านความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) เพื่อให้มั่นใจว่าเนื้อหาดิจิทัลที่ส่งได้รับการปกป้องและส่งผ่านระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการใช้งานในทางที่ผิดโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>ระดับเสียงอินพุต HDMI/คอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>หูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ประเภทหูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>แหล่งสัญญาณของคุณเป็นแบบหลายช่องสัญญาณ ไม่สามารถปรับระดับเสียงได้</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดสวิตช์การตรวจจับ HDCP ด้านล่าง หากแหล่งสัญญาณมีลิขสิทธิ์ วิดีโอจะไม่แสดง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.0.8.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>ต้องตั้งค่าเวอร์ชัน HDMI เป็น 2.1/2.0 จึงจะใช้งานได้</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>หลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>การตั้งค่าหลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>ปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>เปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>หากสัญญาณต้นทางของคุณมีลิขสิทธิ์ วิดีโอจะไม่แสดง ดูรายละเอียดได้ที่ %1</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>โปรดปิด HDCP ในการตั้งค่า PS5/PS4 ของคุณ หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>การตรวจจับ HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (ต้องใช้ macOS 15 ขึ้นไป)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>ความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>เมื่ออุปกรณ์ต้นทางคือ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>การแก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>การปรับ VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>ลบเสียงที่ซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>การตั้งค่าเสียงของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>สถานะเสียงปัจจุบันของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>เมื่อใช้เสียงหลายช่องสัญญาณร่วมกับปาร์ตี้แชท หากได้ยินเสียงซ้ำ ให้เลือกตัวเลือกนี้เพื่อลบเสียงซ้ำ</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>การปรับความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"การตรวจจับ HDCP (แฮนด์เชค)" คือกระบวนการยืนยันตัวตนด้านความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) เพื่อให้มั่นใจว่าเนื้อหาดิจิทัลที่ส่งได้รับการปกป้องและส่งผ่านระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการใช้งานในทางที่ผิดโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>ระดับเสียงอินพุต HDMI/คอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>หูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ประเภทหูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>แหล่งสัญญาณของคุณเป็นแบบหลายช่องสัญญาณ ไม่สามารถปรับระดับเสียงได้</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดสวิตช์การตรวจจับ HDCP ด้านล่าง หากแหล่งสัญญาณมีลิขสิทธิ์ วิดีโอจะไม่แสดง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.0.8.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>ต้องตั้งค่าเวอร์ชัน HDMI เป็น 2.1/2.0 จึงจะใช้งานได้</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>หลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>การตั้งค่าหลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>ปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>เปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>หากสัญญาณต้นทางของคุณมีลิขสิทธิ์ วิดีโอจะไม่แสดง ดูรายละเอียดได้ที่ %1</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>โปรดปิด HDCP ในการตั้งค่า PS5/PS4 ของคุณ หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>การตรวจจับ HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (ต้องใช้ macOS 15 ขึ้นไป)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>ความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>เมื่ออุปกรณ์ต้นทางคือ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>การแก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>การปรับ VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>ควบคุมไฟ</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>ลบเสียงที่ซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>การตั้งค่าเสียงของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>สถานะเสียงปัจจุบันของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>เมื่อใช้เสียงหลายช่องสัญญาณร่วมกับปาร์ตี้แชท หากได้ยินเสียงซ้ำ ให้เลือกตัวเลือกนี้เพื่อลบเสียงซ้ำ</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>การปรับความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"การตรวจจับ HDCP (แฮนด์เชค)" คือกระบวนการยืนยันตัวตนด้านความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) เพื่อให้มั่นใจว่าเนื้อหาดิจิทัลที่ส่งได้รับการปกป้องและส่งผ่านระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการใช้งานในทางที่ผิดโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>ระดับเสียงอินพุต HDMI/คอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>หูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ประเภทหูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>แหล่งสัญญาณของคุณเป็นแบบหลายช่องสัญญาณ ไม่สามารถปรับระดับเสียงได้</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดสวิตช์การตรวจจับ HDCP ด้านล่าง หากแหล่งสัญญาณมีลิขสิทธิ์ วิดีโอจะไม่แสดง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.0.8.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>ต้องตั้งค่าเวอร์ชัน HDMI เป็น 2.1/2.0 จึงจะใช้งานได้</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>หลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>การตั้งค่าหลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>ปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>เปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>หากสัญญาณต้นทางของคุณมีลิขสิทธิ์ วิดีโอจะไม่แสดง ดูรายละเอียดได้ที่ %1</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>โปรดปิด HDCP ในการตั้งค่า PS5/PS4 ของคุณ หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>การตรวจจับ HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (ต้องใช้ macOS 15 ขึ้นไป)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>ความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>เมื่ออุปกรณ์ต้นทางคือ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>การแก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>การปรับ VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>ลบเสียงที่ซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>การตั้งค่าเสียงของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>สถานะเสียงปัจจุบันของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>เมื่อใช้เสียงหลายช่องสัญญาณร่วมกับปาร์ตี้แชท หากได้ยินเสียงซ้ำ ให้เลือกตัวเลือกนี้เพื่อลบเสียงซ้ำ</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>การปรับความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"การตรวจจับ HDCP (แฮนด์เชค)" คือกระบวนการยืนยันตัวตนด้านความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) เพื่อให้มั่นใจว่าเนื้อหาดิจิทัลที่ส่งได้รับการปกป้องและส่งผ่านระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการใช้งานในทางที่ผิดโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>ระดับเสียงอินพุต HDMI/คอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>หูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ประเภทหูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>แหล่งสัญญาณของคุณเป็นแบบหลายช่องสัญญาณ ไม่สามารถปรับระดับเสียงได้</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดสวิตช์การตรวจจับ HDCP ด้านล่าง หากแหล่งสัญญาณมีลิขสิทธิ์ วิดีโอจะไม่แสดง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.0.8.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>ต้องตั้งค่าเวอร์ชัน HDMI เป็น 2.1/2.0 จึงจะใช้งานได้</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>หลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>การตั้งค่าหลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>ปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>เปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>หากสัญญาณต้นทางของคุณมีลิขสิทธิ์ วิดีโอจะไม่แสดง ดูรายละเอียดได้ที่ %1</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>โปรดปิด HDCP ในการตั้งค่า PS5/PS4 ของคุณ หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>การตรวจจับ HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (ต้องใช้ macOS 15 ขึ้นไป)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>ความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>เมื่ออุปกรณ์ต้นทางคือ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>การแก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>การปรับ VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>ลบเสียงที่ซ้ำกัน</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>การตั้งค่าเสียงของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>สถานะเสียงปัจจุบันของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>เมื่อใช้เสียงหลายช่องสัญญาณร่วมกับปาร์ตี้แชท หากได้ยินเสียงซ้ำ ให้เลือกตัวเลือกนี้เพื่อลบเสียงซ้ำ</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>การปรับความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>"การตรวจจับ HDCP (แฮนด์เชค)" คือกระบวนการยืนยันตัวตนด้านความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) เพื่อให้มั่นใจว่าเนื้อหาดิจิทัลที่ส่งได้รับการปกป้องและส่งผ่านระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการใช้งานในทางที่ผิดโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>ระดับเสียงอินพุต HDMI/คอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>หูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ประเภทหูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>แหล่งสัญญาณของคุณเป็นแบบหลายช่องสัญญาณ ไม่สามารถปรับระดับเสียงได้</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดสวิตช์การตรวจจับ HDCP ด้านล่าง หากแหล่งสัญญาณมีลิขสิทธิ์ วิดีโอจะไม่แสดง หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.0.8.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>ต้องตั้งค่าเวอร์ชัน HDMI เป็น 2.1/2.0 จึงจะใช้งานได้</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>หลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>การตั้งค่าหลายช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>ปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>เปิดใช้งาน (แนะนำ)</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>หากสัญญาณต้นทางของคุณมีลิขสิทธิ์ วิดีโอจะไม่แสดง ดูรายละเอียดได้ที่ %1</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>โปรดปิด HDCP ในการตั้งค่า PS5/PS4 ของคุณ หากปัญหายังคงอยู่ โปรดดู %1</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>การตรวจจับ HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps (ต้องใช้ macOS 15 ขึ้นไป)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>ความเร็วการถ่ายโอน USB</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>เมื่ออุปกรณ์ต้นทางคือ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>การแก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>การปรับ VRR</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,173 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複音訊</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道並進行派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全驗證程序。它可確保傳輸的數位內容受到保護，且只在經授權的裝置之間傳輸，以防止未經授權的複製與濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>您的訊號源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號源受版權保護，將無法顯示畫面。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要韌體版本 1.0.8.0 或更新版本</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本須設定為 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若您的訊號源受版權保護，將無法顯示畫面。詳細資訊請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（需要 macOS 15 或更新版本）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>當訊號源裝置為</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX16DUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
@@ -295,6 +462,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX16DUO2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複音訊</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道並進行派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全驗證程序。它可確保傳輸的數位內容受到保護，且只在經授權的裝置之間傳輸，以防止未經授權的複製與濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>您的訊號源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號源受版權保護，將無法顯示畫面。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要韌體版本 1.0.8.0 或更新版本</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本須設定為 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若您的訊號源受版權保護，將無法顯示畫面。詳細資訊請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（需要 macOS 15 或更新版本）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>當訊號源裝置為</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
     </message>
 </context>
 <context>
@@ -309,10 +643,344 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX17DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複音訊</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道並進行派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全驗證程序。它可確保傳輸的數位內容受到保護，且只在經授權的裝置之間傳輸，以防止未經授權的複製與濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>您的訊號源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號源受版權保護，將無法顯示畫面。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要韌體版本 1.0.8.0 或更新版本</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本須設定為 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若您的訊號源受版權保護，將無法顯示畫面。詳細資訊請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（需要 macOS 15 或更新版本）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>當訊號源裝置為</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX17Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複音訊</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道並進行派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全驗證程序。它可確保傳輸的數位內容受到保護，且只在經授權的裝置之間傳輸，以防止未經授權的複製與濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>您的訊號源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號源受版權保護，將無法顯示畫面。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要韌體版本 1.0.8.0 或更新版本</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本須設定為 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若您的訊號源受版權保護，將無法顯示畫面。詳細資訊請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（需要 macOS 15 或更新版本）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>當訊號源裝置為</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
     </message>
 </context>
 <context>
@@ -324,6 +992,173 @@
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
         <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX19DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複音訊</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道並進行派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全驗證程序。它可確保傳輸的數位內容受到保護，且只在經授權的裝置之間傳輸，以防止未經授權的複製與濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>您的訊號源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號源受版權保護，將無法顯示畫面。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要韌體版本 1.0.8.0 或更新版本</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本須設定為 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若您的訊號源受版權保護，將無法顯示畫面。詳細資訊請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（需要 macOS 15 或更新版本）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>當訊號源裝置為</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
     </message>
 </context>
 <context>
@@ -356,6 +1191,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複音訊</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道並進行派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全驗證程序。它可確保傳輸的數位內容受到保護，且只在經授權的裝置之間傳輸，以防止未經授權的複製與濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>您的訊號源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號源受版權保護，將無法顯示畫面。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要韌體版本 1.0.8.0 或更新版本</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本須設定為 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若您的訊號源受版權保護，將無法顯示畫面。詳細資訊請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（需要 macOS 15 或更新版本）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>當訊號源裝置為</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1425,173 @@
     <message>
         <source>LAB_SETTINGS</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX85DevInfo</name>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複音訊</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道並進行派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全驗證程序。它可確保傳輸的數位內容受到保護，且只在經授權的裝置之間傳輸，以防止未經授權的複製與濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>您的訊號源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號源受版權保護，將無法顯示畫面。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要韌體版本 1.0.8.0 或更新版本</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本須設定為 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若您的訊號源受版權保護，將無法顯示畫面。詳細資訊請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍然存在，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps（需要 macOS 15 或更新版本）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>當訊號源裝置為</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
     </message>
 </context>
 <context>

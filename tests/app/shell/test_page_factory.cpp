@@ -3,9 +3,13 @@
 #include "shell/PageFactory.h"
 #include "shell/PageWiring.h"
 #include "shell/TorvModelTable.h"
+#include "shell/WidgetDeviceList.h"
 #include "shell/WidgetPlaceholderPage.h"
 
+#include "SettingsFolder.h"
+
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -21,6 +25,32 @@ public:
 public slots:
     void releaseDevice() { released = true; }
 };
+
+// A placeholder stands for the page it names; a real page is its own class.
+QString builtClass(const QWidget& page)
+{
+    if (const auto* placeholder = qobject_cast<const WidgetPlaceholderPage*>(&page))
+        return placeholder->pageName();
+    return QString::fromLatin1(page.metaObject()->className());
+}
+
+QList<const char*> dispatchedMethods(const DeviceInfoPageRow& row)
+{
+    QList<const char*> methods;
+    if (row.stopStateTimer)
+        methods << "stopStateTimer()";
+    if (row.onCdcState)
+        methods << "onCdcState(DEVICE_CDC_STATE)";
+    if (row.retranslate)
+        methods << "retranslate()";
+    return methods;
+}
+
+int runningTimers(const QWidget& page)
+{
+    const QList<QTimer*> timers = page.findChildren<QTimer*>();
+    return int(std::count_if(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); }));
+}
 
 class Counter : public QObject {
     Q_OBJECT
@@ -38,8 +68,9 @@ class TestPageFactory : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every page the list and the host ask for by name has a creator, and the wiring they
-    // make by name finds its signals on the page.
+    // Every page the list and the host ask for by name has a creator: the pages this build has
+    // come as their own class, the others as placeholders; and the wiring the list makes by
+    // name finds its signals on the page and its slots on the list.
     void everyModelsPagesAreBuiltAndWired()
     {
         QWidget parent;
@@ -52,13 +83,74 @@ private slots:
             for (const QString& pageClass : classes) {
                 std::unique_ptr<QWidget> page(PageFactory::create({pageClass, &parent, {}}));
                 QVERIFY2(page, qPrintable(pageClass));
-                QCOMPARE(qobject_cast<WidgetPlaceholderPage*>(page.get())->pageName(), pageClass);
+                QCOMPARE(builtClass(*page), pageClass);
             }
             std::unique_ptr<QWidget> info(PageFactory::create({row.pageClass(), &parent, {}}));
-            for (const DeviceInfoPageRow::Connection& connection : row.connections)
-                QVERIFY(info->metaObject()->indexOfSignal(connection.pageSignal) >= 0);
+            for (const DeviceInfoPageRow::Connection& connection : row.connections) {
+                QVERIFY2(info->metaObject()->indexOfSignal(connection.pageSignal) >= 0, connection.pageSignal);
+                QVERIFY2(WidgetDeviceList::staticMetaObject.indexOfSlot(connection.listSlot) >= 0, connection.listSlot);
+            }
+            for (const char* method : dispatchedMethods(row))
+                QVERIFY2(info->metaObject()->indexOfMethod(method) >= 0, qPrintable(row.pageClass() + ' ' + method));
             QCOMPARE(pages.settingsPosition(), model.tabCount() - 1);
         }
+    }
+
+    void realPagesReplaceTheirPlaceholders_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<bool>("real");
+        for (const char* pageClass : {"WidgetVX48G2DevInfo", "WidgetVX85DevInfo", "WidgetVX17DevInfo",
+                                      "WidgetVX19DevInfo", "WidgetVX16DUO1DevInfo", "WidgetVX16DUO2DevInfo",
+                                      "WidgetVX18DevInfo"})
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
+        for (const char* pageClass : {"WidgetVX48DevInfo", "WidgetVX92DevInfo", "WidgetVX48G2Settings",
+                                      "WidgetVX48G2Rgb", "WidgetKM87DevInfo"})
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;
+    }
+
+    void realPagesReplaceTheirPlaceholders()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(bool, real);
+        std::unique_ptr<QWidget> page(PageFactory::create({pageClass, nullptr, {QStringLiteral("no-such-device")}}));
+        QCOMPARE(builtClass(*page), pageClass);
+        QCOMPARE(qobject_cast<WidgetPlaceholderPage*>(page.get()) == nullptr, real);
+    }
+
+    // The list's connections fire from a real page, its dispatch reaches it, and taking the
+    // page away stops its polling at once.
+    void aRealDeviceInfoPageTakesTheListsWiring_data()
+    {
+        QTest::addColumn<int>("type");
+        for (TORV_DEVICE_TYPE type : {TORV_DEVICE_VX48G2, TORV_DEVICE_VX85, TORV_DEVICE_VX17, TORV_DEVICE_VX19,
+                                      TORV_DEVICE_VX16DUO1, TORV_DEVICE_VX16DUO2, TORV_DEVICE_VX18})
+            QTest::newRow(qPrintable(QString(findTorvModel(type)->key))) << int(type);
+    }
+
+    void aRealDeviceInfoPageTakesTheListsWiring()
+    {
+        QFETCH(int, type);
+        const DeviceInfoPageRow& row = *findDeviceInfoPageRow(type);
+        QWidget host;
+        QPointer<QWidget> page = PageFactory::create({row.pageClass(), &host, {}});
+        Counter counter;
+        for (const DeviceInfoPageRow::Connection& connection : row.connections) {
+            QVERIFY(PageWiring::connectUnique(page, connection.pageSignal, &counter, "count()"));
+            const QByteArray name = QByteArray(connection.pageSignal).chopped(2);
+            QVERIFY(QMetaObject::invokeMethod(page, name.constData(), Qt::DirectConnection));
+        }
+        QCOMPARE(counter.calls, row.connections.size());
+        QVERIFY(runningTimers(*page) > 0);
+        PageWiring::call(page, "stopStateTimer");
+        QCOMPARE(runningTimers(*page), 0);
+        PageWiring::callWithCdcState(page, DEVICE_CDC_OFF);
+        QVERIFY(runningTimers(*page) > 0);
+        PageWiring::call(page, "retranslate");
+        PageWiring::releasePage(page);
+        QCOMPARE(runningTimers(*page), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(page.isNull());
     }
 
     void anUnknownPageClassBuildsNothing()
@@ -90,6 +182,10 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot connect"));
         QVERIFY(!PageWiring::connectUnique(&page, "notifyNothing()", &counter, "count()"));
     }
+
+private:
+    // The pages read the usage-statistics consent.
+    SettingsFolder m_settings;
 };
 
 QTEST_MAIN(TestPageFactory)

@@ -1,0 +1,135 @@
+#include "shell/LanguageCatalogues.h"
+#include "shell/PageFactory.h"
+
+#include "SettingsFolder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kMembers{"WidgetVX48G2DevInfo", "WidgetVX85DevInfo", "WidgetVX17DevInfo", "WidgetVX19DevInfo",
+                           "WidgetVX16DUO1DevInfo", "WidgetVX16DUO2DevInfo", "WidgetVX18DevInfo"};
+constexpr int kSourceDevices = 4;
+
+std::unique_ptr<QWidget> pageOf(const QString& pageClass)
+{
+    return std::unique_ptr<QWidget>(PageFactory::create({pageClass, nullptr, {}}));
+}
+
+QComboBox* sourceCombo(const QWidget& page)
+{
+    return page.findChild<QComboBox*>(QStringLiteral("cbSourceDevice"));
+}
+
+template <typename Widget>
+QString textOf(const QWidget& page, const char* name)
+{
+    return page.findChild<Widget*>(QString::fromLatin1(name))->text();
+}
+
+// Every text, tool tip and combo entry the page holds, shown or hidden, by widget.
+QStringList shownTexts(const QWidget& page)
+{
+    QStringList texts;
+    for (const QWidget* widget : page.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (!widget->toolTip().isEmpty())
+            texts << name + QStringLiteral(" tip: ") + widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << name + QStringLiteral(": ") + label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << name + QStringLiteral(": ") + button->text();
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int index = 0; index < combo->count(); ++index)
+                texts << name + QStringLiteral(" entry: ") + combo->itemText(index);
+        }
+    }
+    // The value labels carry the member's model code in their names.
+    texts.replaceInStrings(QRegularExpression(QStringLiteral("^label\\w+(Video|Audio)Format")), QStringLiteral("\\1"));
+    texts.sort();
+    return texts;
+}
+
+// The texts of the page with each source device chosen in turn.
+QStringList textsForEverySource(QWidget& page)
+{
+    QStringList texts;
+    for (int source = 0; source < kSourceDevices; ++source) {
+        sourceCombo(page)->setCurrentIndex(source);
+        QMetaObject::invokeMethod(&page, "retranslate", Qt::DirectConnection);
+        texts << shownTexts(page);
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestCaptureInfoTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyMemberFindsEveryTextInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        const QStringList paths = LanguageCatalogues::resourcePaths();
+        for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
+            QTest::newRow(qPrintable(paths[language].section('_', 1).chopped(3))) << language;
+    }
+
+    // A text a catalogue lacks in a member's context shows as its key; the members share one
+    // form, so each shows the reference's texts; a suggestion that lost its placeholder has no link.
+    void everyMemberFindsEveryTextInEveryLanguage()
+    {
+        QFETCH(int, language);
+        LanguageCatalogues catalogues;
+        catalogues.install(language);
+        std::unique_ptr<QWidget> reference = pageOf(kMembers.first());
+        const QStringList referenceTexts = textsForEverySource(*reference);
+        for (const QString& member : kMembers) {
+            std::unique_ptr<QWidget> page = pageOf(member);
+            const QStringList texts = textsForEverySource(*page);
+            for (const QString& text : texts)
+                QVERIFY2(!text.contains(u": LAB_") && !text.contains(u"%1"), qPrintable(member + ' ' + text));
+            QCOMPARE(texts, referenceTexts);
+            QVERIFY2(textOf<QLabel>(*page, "lblHdcpInfo").contains(u"/BVqe80"), qPrintable(member));
+        }
+    }
+
+    // The suggestion and the radios follow the new language; the signal lines and the chosen
+    // source stay.
+    void aLanguageSwitchRewritesTheSuggestionAndKeepsTheLiveTexts()
+    {
+        LanguageCatalogues catalogues;
+        catalogues.install(LanguageCatalogues::English);
+        std::unique_ptr<QWidget> page = pageOf(QStringLiteral("WidgetVX48G2DevInfo"));
+        const QString video = QStringLiteral("3840x2160p / 59.94 Hz(FPS) / 10 bit / HDR");
+        page->findChild<QLabel*>(QStringLiteral("labelVX48G2VideoFormat"))->setText(video);
+        page->findChild<QLabel*>(QStringLiteral("labelVX48G2AudioFormat"))->setText(QStringLiteral("48 kHz"));
+        sourceCombo(*page)->setCurrentIndex(2);
+        QMetaObject::invokeMethod(page.get(), "retranslate", Qt::DirectConnection);
+        QVERIFY(textOf<QLabel>(*page, "lblHdcpInfo").startsWith(u"It is recommended to close any copyrighted apps"));
+
+        catalogues.install(4);
+        QMetaObject::invokeMethod(page.get(), "retranslate", Qt::DirectConnection);
+        QVERIFY(textOf<QLabel>(*page, "lblHdcpInfo").startsWith(u"Es wird empfohlen, alle urheberrechtlich geschützten Apps"));
+        QVERIFY(textOf<QLabel>(*page, "lblHdcpInfo").contains(u"/BVqe80"));
+        QCOMPARE(textOf<QAbstractButton>(*page, "rbHDCPOn"), QStringLiteral("Aktivieren (empfohlen)"));
+        QCOMPARE(textOf<QAbstractButton>(*page, "rbHDCPOff"), QStringLiteral("Deaktivieren"));
+        QCOMPARE(textOf<QLabel>(*page, "label_8"), QStringLiteral("Eingangsinformationen"));
+        QCOMPARE(sourceCombo(*page)->currentIndex(), 2);
+        QCOMPARE(sourceCombo(*page)->itemText(3), QStringLiteral("Andere"));
+        QCOMPARE(textOf<QLabel>(*page, "labelVX48G2VideoFormat"), video);
+        QCOMPARE(textOf<QLabel>(*page, "labelVX48G2AudioFormat"), QStringLiteral("48 kHz"));
+    }
+
+private:
+    SettingsFolder m_settings;
+};
+
+QTEST_MAIN(TestCaptureInfoTexts)
+#include "test_capture_info_texts.moc"
