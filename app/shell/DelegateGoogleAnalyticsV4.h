@@ -41,6 +41,8 @@ public:
     void logEvent(QString name, EventParams params);
 
     int queuedEventCount() const { return int(m_queue.size()); }
+    // The events waiting to be posted, oldest first.
+    const QList<AnalyticsEvent>& queuedEvents() const { return m_queue; }
     bool isSendTimerActive() const;
 
     static bool isOncePerDayEvent(const QString& name);

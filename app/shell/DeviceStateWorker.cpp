@@ -128,8 +128,11 @@ void DeviceStateWorker::run()
 
 bool DeviceStateWorker::poll(const Settings& settings, Results& results)
 {
-    if (settings.controller == nullptr || settings.controller->getDeviceState(results.state) != 0)
+    // A read that fails half-way may have written part of its record: the last reading stays.
+    KytDeviceStateInfo state{};
+    if (settings.controller == nullptr || settings.controller->getDeviceState(state) != 0)
         return false;
+    results.state = state;
     if (settings.querySourceMode && !readSourceMode(*settings.controller, results))
         return false;
     if (settings.queryHDMI)

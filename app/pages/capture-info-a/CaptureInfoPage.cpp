@@ -320,8 +320,9 @@ CaptureInfoPage::StateInfo CaptureInfoPage::takeWorkerState()
 
 void CaptureInfoPage::showSignalInfo(StateInfo state)
 {
-    m_ui->labelVX48G2VideoFormat->setText(SignalInfoText::video(state));
-    m_ui->labelVX48G2AudioFormat->setText(SignalInfoText::audio(state));
+    const bool card = m_row.cardSignalText;
+    m_ui->labelVX48G2VideoFormat->setText(card ? SignalInfoText::cardVideo(state) : SignalInfoText::video(state));
+    m_ui->labelVX48G2AudioFormat->setText(card ? SignalInfoText::cardAudio(state) : SignalInfoText::audio(state));
 }
 
 void CaptureInfoPage::stopStateTimer()

@@ -17,6 +17,7 @@ struct CaptureInfoPageRow {
     bool multiChannel;
     bool vrr;
     bool oldFirmwareTip;       // firmware 1.0.4.3 cannot be used: a prompt, then the program closes
+    bool cardSignalText;       // the PCIe cards' form of the signal lines: whole-hertz rate, no audio without picture
 
     // The row of a page class; the program stops on a class the family does not hold.
     static const CaptureInfoPageRow& of(const char* pageClass);

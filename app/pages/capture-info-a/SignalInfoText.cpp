@@ -23,17 +23,36 @@ QString rateText(std::uint32_t hundredths)
     return QString::number(hundredths / 100.0, 'f', 2).remove(QStringLiteral(".00"));
 }
 
+bool hasPicture(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
+{
+    return state.width != 0 && state.height != 0;
+}
+
 }  // namespace
 
 QString SignalInfoText::video(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
 {
-    if (state.width == 0 || state.height == 0)
+    return videoWithRate(state, rateText(state.frameRate));
+}
+
+QString SignalInfoText::cardVideo(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
+{
+    return videoWithRate(state, QString::number(state.frameRate, 'f', 1));
+}
+
+QString SignalInfoText::cardAudio(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
+{
+    return hasPicture(state) ? audio(state) : QString::fromLatin1(kNotAvailable);
+}
+
+QString SignalInfoText::videoWithRate(const KYTSDK::Device::Controller::KytDeviceStateInfo& state, const QString& rate)
+{
+    if (!hasPicture(state))
         return QString::fromLatin1(kNotAvailable);
     const QString range = state.dynamicRange == 2 ? QStringLiteral("HDR") : QStringLiteral("SDR");
     const QString scan = state.progressive ? QStringLiteral("p") : QStringLiteral("i");
     const QString depth = depthWord(state.bitDepth);
     const QString size = QStringLiteral("%1x%2%3").arg(state.width).arg(state.height).arg(scan);
-    const QString rate = rateText(state.frameRate);
     if (depth.isEmpty())
         return QStringLiteral("%1 / %2 Hz(FPS) / %3").arg(size, rate, range);
     return QStringLiteral("%1 / %2 Hz(FPS) / %3 bit / %4").arg(size, rate, depth, range);

@@ -10,4 +10,12 @@ class SignalInfoText {
 public:
     static QString video(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
     static QString audio(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
+
+    // The PCIe cards report whole frames per second ("60.0 Hz(FPS)"), and their audio line
+    // reads "N/A" whenever there is no picture.
+    static QString cardVideo(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
+    static QString cardAudio(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
+
+private:
+    static QString videoWithRate(const KYTSDK::Device::Controller::KytDeviceStateInfo& state, const QString& rate);
 };

@@ -4,7 +4,9 @@
 
 #include "platform/PlatformServices.h"
 #include "sim/Bench.h"
+#include "sim/BenchFile.h"
 #include "sim/ModelCatalog.h"
+#include "sim/VirtualClock.h"
 
 #include "kytsdk/KytDeviceManager.h"
 
@@ -15,7 +17,7 @@
 #include <QJsonObject>
 #include <QTest>
 
-AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> devices)
+AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time)
 {
     QJsonArray list;
     for (const auto& [model, serial] : devices)
@@ -28,6 +30,20 @@ AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> de
     qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", "");
     qputenv("GST_PLUGIN_PATH_1_0", "");
     qputenv("GST_REGISTRY_1_0", m_folder.filePath("registry.bin").toLocal8Bit());
+    if (time == Time::Virtual)
+        installVirtualBench(file.fileName());
+}
+
+void AppBench::installVirtualBench(const QString& benchFile) const
+{
+    auto clock = std::make_shared<Sim::VirtualClock>(Sim::VirtualClock::Mode::AutoAdvance);
+    auto bench = std::make_shared<Sim::Bench>(*clock);
+    const Sim::Status status = bench->plugAll(Sim::BenchFile::read(benchFile.toStdString()).devices());
+    if (!status.ok())
+        qFatal("cannot build the bench: %s", status.message().c_str());
+    // The bench keeps a reference to the clock, which the services keep alive with it.
+    KYTSDK::Platform::PlatformServices::install(
+        std::make_shared<const KYTSDK::Platform::PlatformServices>(std::move(clock), std::move(bench)));
 }
 
 Sim::Bench& AppBench::bench() const
@@ -35,11 +51,13 @@ Sim::Bench& AppBench::bench() const
     return *KYTSDK::Platform::PlatformServices::current()->bench();
 }
 
-void AppBench::plug(const char* model, const char* serial) const
+void AppBench::plug(const char* model, const char* serial, const char* displayName) const
 {
     Sim::DeviceDescription device;
     device.model = *Sim::ModelCatalog::findByName(model);
     device.serial = serial;
+    if (displayName)
+        device.displayName = displayName;
     const Sim::Status status = bench().plug(device);
     if (!status.ok())
         qFatal("cannot plug %s: %s", serial, status.message().c_str());

@@ -15,14 +15,20 @@ class Bench;
 }
 
 // The process's device bench for shell tests that plug and unplug devices at run time:
-// a bench file of the given (model, serial) pairs, chosen before the SDK first starts, with
-// the bench's GStreamer provider as the only one.
+// a bench of the given (model, serial) pairs, chosen before the SDK first starts, with the
+// bench's GStreamer provider as the only one.
 class AppBench {
 public:
-    explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices);
+    // Real: the bench file is read as the program would, on the system clock. Virtual: the
+    // bench is installed on a clock that moves on by itself whenever the SDK waits, so the
+    // pacing of device commands costs no time.
+    enum class Time { Real, Virtual };
+
+    explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time = Time::Real);
 
     Sim::Bench& bench() const;
-    void plug(const char* model, const char* serial) const;
+    // displayName: null keeps the model's.
+    void plug(const char* model, const char* serial, const char* displayName = nullptr) const;
     void unplug(const char* serial) const;
 
     // The ids in the registry's map now.
@@ -47,5 +53,7 @@ public:
     };
 
 private:
+    void installVirtualBench(const QString& benchFile) const;
+
     QTemporaryDir m_folder;
 };

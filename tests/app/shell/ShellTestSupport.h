@@ -2,6 +2,7 @@
 
 #include "shell/LanguageCatalogues.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QList>
@@ -17,6 +18,22 @@ inline int runModal(QDialog& dialog, const std::function<void()>& action)
 {
     QTimer::singleShot(0, &dialog, action);
     return dialog.exec();
+}
+
+// Runs action once a modal dialog of class Dialog is open and its loop runs, for dialogs that
+// the code under test opens with exec.
+template <class Dialog>
+void whenModalOpens(const std::function<void(Dialog*)>& action)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, action] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            action(dialog);
+        }
+    });
+    poll->start(0);
 }
 
 // Every "url(...)" that the style sheets of the widget and its children name.

@@ -1,6 +1,7 @@
 #include "AppBench.h"
 #include "ManualShellTimers.h"
 #include "SettingsFolder.h"
+#include "ShellTestSupport.h"
 
 #include "shell/CommonSettingManager.h"
 #include "shell/DlgNoDeviceMessageBox.h"
@@ -13,7 +14,6 @@
 #include "shell/WidgetDeviceList.h"
 #include "shell/WidgetPlaceholderPage.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,20 +50,6 @@ WidgetDeviceList* deviceList(const MainWindow& window)
 QString noteOf(const QWidget* page)
 {
     return page->findChild<QLabel*>("labelNote")->text();
-}
-
-// Runs action once the modal box of the next prompt is open and its loop runs.
-void whenBoxOpens(const std::function<void(DlgNoDeviceMessageBox*)>& action)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, action] {
-        if (auto* box = qobject_cast<DlgNoDeviceMessageBox*>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            action(box);
-        }
-    });
-    poll->start(0);
 }
 
 QString idOfModel(TORV_DEVICE_TYPE model)
@@ -226,7 +212,7 @@ private slots:
         QVERIFY(!window.findChild<QLabel*>("bgMask")->isHidden());
 
         QString message;
-        whenBoxOpens([&](DlgNoDeviceMessageBox* box) {
+        whenModalOpens<DlgNoDeviceMessageBox>([&](DlgNoDeviceMessageBox* box) {
             message = box->findChild<QLabel*>("lblMsg")->text();
             box->done(1);
         });
@@ -235,7 +221,7 @@ private slots:
                                          "[Close] to exit the program."));
         QVERIFY(window.isVisible());
 
-        whenBoxOpens([](DlgNoDeviceMessageBox* box) { box->done(0); });
+        whenModalOpens<DlgNoDeviceMessageBox>([](DlgNoDeviceMessageBox* box) { box->done(0); });
         timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
         QVERIFY(window.isVisible());
         timers.advance(MainWindow::CloseDelayMs);

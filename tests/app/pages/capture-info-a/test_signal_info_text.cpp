@@ -60,6 +60,30 @@ private slots:
         QCOMPARE(SignalInfoText::video(state), video);
         QCOMPARE(SignalInfoText::audio(state), audio);
     }
+
+    // The cards count whole frames per second, and without a picture their audio is "N/A".
+    void cardTexts_data()
+    {
+        QTest::addColumn<KytDeviceStateInfo>("state");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("audio");
+        QTest::newRow("1080p60") << stateOf(1920, 1080, true, 60, 1, 2, 3) << "1920x1080p / 60.0 Hz(FPS) / 8 bit / SDR"
+                                 << "48 kHz";
+        QTest::newRow("interlaced HDR") << stateOf(1920, 1080, false, 30, 2, 3, 2)
+                                        << "1920x1080i / 30.0 Hz(FPS) / 10 bit / HDR" << "44.1 kHz";
+        QTest::newRow("no depth") << stateOf(3840, 2160, true, 30, 2, 0, 0) << "3840x2160p / 30.0 Hz(FPS) / HDR"
+                                  << "N/A";
+        QTest::newRow("no picture hides the audio") << stateOf(0, 1080, true, 60, 1, 2, 3) << "N/A" << "N/A";
+    }
+
+    void cardTexts()
+    {
+        QFETCH(KytDeviceStateInfo, state);
+        QFETCH(QString, video);
+        QFETCH(QString, audio);
+        QCOMPARE(SignalInfoText::cardVideo(state), video);
+        QCOMPARE(SignalInfoText::cardAudio(state), audio);
+    }
 };
 
 
