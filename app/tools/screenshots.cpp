@@ -13,8 +13,11 @@
 #include "shell/WidgetPlaceholderPage.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollArea>
 #include <QThread>
 
@@ -62,22 +65,40 @@ void settle(QWidget& page)
     QApplication::processEvents();
 }
 
+// The whole scrolling column, on the colour the main window shows behind the page.
+QPixmap fullColumn(QWidget& page, const QColor& behind)
+{
+    QWidget* column = page.findChild<QScrollArea*>()->widget();
+    QPixmap picture(column->size());
+    picture.fill(behind);
+    column->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
 bool renderInfoPage(MainWindow& window, const TorvModel& model, const QDir& folder)
 {
     const QString deviceId = deviceOf(model.type);
     showModel(window, model, deviceId);
-    auto* area = window.findChild<WidgetDeviceList*>()->findChild<QWidget*>(QStringLiteral("widgetDeviceInfo"));
+    auto* list = window.findChild<WidgetDeviceList*>();
+    auto* area = list->findChild<QWidget*>(QStringLiteral("widgetDeviceInfo"));
     const QString pageClass = findDeviceInfoPageRow(model.type)->pageClass();
     std::unique_ptr<QWidget> page(PageFactory::create({pageClass, area, {deviceId}}));
-    if (!page || qobject_cast<WidgetPlaceholderPage*>(page.get()))
+    if (!page || qobject_cast<WidgetPlaceholderPage*>(page.get()) || !page->findChild<QScrollArea*>())
         return true;
+    // The list's own page would show through the transparent parts of this one.
+    const QPointer<QWidget> listPage = list->currentPage();
+    if (listPage)
+        listPage->hide();
     page->setGeometry(area->rect());
     page->show();
-    page->raise();
     settle(*page);
-    auto* scrollArea = page->findChild<QScrollArea*>();
-    return save(window.grab(), folder, fileName(QStringLiteral("info-"), model))
-        && (!scrollArea || save(scrollArea->widget()->grab(), folder, fileName(QStringLiteral("info-"), model, "-full")));
+    const QPixmap shot = window.grab();
+    const QColor behind = shot.toImage().pixelColor(area->mapTo(&window, QPoint(2, 2)));
+    const bool saved = save(shot, folder, fileName(QStringLiteral("info-"), model))
+        && save(fullColumn(*page, behind), folder, fileName(QStringLiteral("info-"), model, QStringLiteral("-full")));
+    if (listPage)
+        listPage->show();
+    return saved;
 }
 
 } // namespace

@@ -150,7 +150,16 @@ void CaptureInfoPage::keepRowSections()
         m_contentHeight -= kTitleAndGap + section.content->minimumHeight();
         for (QWidget* part : {section.title, static_cast<QWidget*>(section.bar), section.content})
             part->hide();
+        closeGapAfter(section.content);
     }
+}
+
+// The fixed gap that follows a section in the column goes with it.
+void CaptureInfoPage::closeGapAfter(QWidget* content)
+{
+    QLayout* column = m_ui->scrollAreaWidgetContents->layout();
+    if (QSpacerItem* gap = column->itemAt(column->indexOf(content) + 1)->spacerItem())
+        gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
 void CaptureInfoPage::updateController()

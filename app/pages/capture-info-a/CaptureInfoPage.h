@@ -54,6 +54,7 @@ private:
 
     QList<Section> sections() const;
     void keepRowSections();
+    void closeGapAfter(QWidget* content);
     void updateController();
     void startWithController();
     void checkFirmware();

@@ -342,7 +342,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Die Lautstärke ist nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -362,7 +362,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
-        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+        <translation>HDMI-Version 2.1/2.0 erforderlich</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
@@ -520,7 +520,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Die Lautstärke ist nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -540,7 +540,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
-        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+        <translation>HDMI-Version 2.1/2.0 erforderlich</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
@@ -698,7 +698,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Die Lautstärke ist nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -718,7 +718,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
-        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+        <translation>HDMI-Version 2.1/2.0 erforderlich</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
@@ -872,7 +872,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Die Lautstärke ist nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -892,7 +892,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
-        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+        <translation>HDMI-Version 2.1/2.0 erforderlich</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
@@ -1050,7 +1050,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Die Lautstärke ist nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1070,7 +1070,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
-        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+        <translation>HDMI-Version 2.1/2.0 erforderlich</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
@@ -1249,7 +1249,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Die Lautstärke ist nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1269,7 +1269,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
-        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+        <translation>HDMI-Version 2.1/2.0 erforderlich</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
@@ -1483,7 +1483,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Die Lautstärke ist nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1503,7 +1503,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
-        <translation>Zur Verwendung muss die HDMI-Version auf 2.1/2.0 eingestellt sein</translation>
+        <translation>HDMI-Version 2.1/2.0 erforderlich</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>

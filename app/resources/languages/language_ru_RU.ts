@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+        <translation>Многоканальный источник: громкость не регулируется.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
-        <translation>Многоканальный звук</translation>
+        <translation>Многоканальный</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+        <translation>Многоканальный источник: громкость не регулируется.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
-        <translation>Многоканальный звук</translation>
+        <translation>Многоканальный</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+        <translation>Многоканальный источник: громкость не регулируется.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
-        <translation>Многоканальный звук</translation>
+        <translation>Многоканальный</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+        <translation>Многоканальный источник: громкость не регулируется.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
-        <translation>Многоканальный звук</translation>
+        <translation>Многоканальный</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+        <translation>Многоканальный источник: громкость не регулируется.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
-        <translation>Многоканальный звук</translation>
+        <translation>Многоканальный</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+        <translation>Многоканальный источник: громкость не регулируется.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
-        <translation>Многоканальный звук</translation>
+        <translation>Многоканальный</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Источник передаёт многоканальный звук. Громкость изменить нельзя.</translation>
+        <translation>Многоканальный источник: громкость не регулируется.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
-        <translation>Многоканальный звук</translation>
+        <translation>Многоканальный</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
