@@ -52,6 +52,18 @@ QString noteOf(const QWidget* page)
     return page->findChild<QLabel*>("labelNote")->text();
 }
 
+// The list shows the first device's page: the VX48G2's own page, led by its first section
+// title, or the KM89's placeholder, led by its note.
+bool isPlaceholder(const QWidget* page)
+{
+    return qobject_cast<const WidgetPlaceholderPage*>(page) != nullptr;
+}
+
+QString leadTextOf(const QWidget* page)
+{
+    return page->findChild<QLabel*>(isPlaceholder(page) ? "labelNote" : "label_8")->text();
+}
+
 QString idOfModel(TORV_DEVICE_TYPE model)
 {
     return AppBench::deviceMap().key(model);
@@ -121,14 +133,16 @@ private slots:
         QCOMPARE(logo->toolTip(), QStringLiteral("Offizielle Torvane-Website"));
         QCOMPARE(taskbar(window)->findChild<QPushButton*>("btnSettings")->text(), QStringLiteral("Einstellungen"));
         const QString germanNote = QStringLiteral("Diese Seite ist in dieser Version von Ordwell nicht verfügbar.");
-        QCOMPARE(noteOf(deviceList(window)->currentPage()), germanNote);
+        const QWidget* listPage = deviceList(window)->currentPage();
+        QCOMPARE(leadTextOf(listPage), isPlaceholder(listPage) ? germanNote : QStringLiteral("Eingangsinformationen"));
         QCOMPARE(noteOf(settings), germanNote);
 
         CommonSettingManager::instance()->setSoftwareLanguage(0);
         emit settings->notifyTranslateUpdate();
         QCOMPARE(logo->toolTip(), QStringLiteral("Torvane Official Website"));
-        QCOMPARE(noteOf(deviceList(window)->currentPage()),
-                 QStringLiteral("This page is not available in this version of Ordwell."));
+        QCOMPARE(leadTextOf(listPage), isPlaceholder(listPage)
+                     ? QStringLiteral("This page is not available in this version of Ordwell.")
+                     : QStringLiteral("Input Information"));
     }
 
     // A refresh rebuilds the pages; the old ones leave at once and are deleted later.
