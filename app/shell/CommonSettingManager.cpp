@@ -26,6 +26,15 @@ const QString kDebugModeSuffix = u"debugMode"_s;
 const QString kCloseLineinSuffix = u"closeLinein"_s;
 const QString kLightEffectSuffix = u"_light_effect"_s;
 
+// The file keeps text, so the stored value is compared as the type being written.
+bool holds(const QSettings& settings, const QString& key, const QVariant& value)
+{
+    if (!settings.contains(key))
+        return false;
+    QVariant stored = settings.value(key);
+    return stored.convert(value.metaType()) && stored == value;
+}
+
 }  // namespace
 
 CommonSettingManager* CommonSettingManager::instance()
@@ -48,9 +57,13 @@ QVariant CommonSettingManager::read(const QString& key, const QVariant& absent)
     return value;
 }
 
+// Rewriting the file locks it and flushes it to disk twice, which a start would wait for,
+// so a value already stored is not written again.
 void CommonSettingManager::write(const QString& key, const QVariant& value)
 {
     const std::unique_ptr<QSettings> settings = openSettings();
+    if (holds(*settings, key, value))
+        return;
     settings->setValue(key, value);
     settings->sync();
 }

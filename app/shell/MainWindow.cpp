@@ -43,9 +43,10 @@ bool isModel(int type)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent, std::function<bool()> startSdk)
+MainWindow::MainWindow(QWidget* parent, std::function<bool()> startSdk, StartMoment startMoment)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_startSdk(startSdk ? std::move(startSdk) : [] { return UtilityToolSdkManager::instance()->initSdk(); })
 {
     m_ui->setupUi(this);
     setFixedSize(size());
@@ -57,14 +58,11 @@ MainWindow::MainWindow(QWidget* parent, std::function<bool()> startSdk)
     m_contentArea = m_ui->widgetContent;
     m_stackedPages = new QStackedWidget(m_contentArea);
     m_stackedPages->setObjectName(QStringLiteral("stackedPages"));
-    init(startSdk ? startSdk : [] { return UtilityToolSdkManager::instance()->initSdk(); });
-    connect(QGuiApplication::primaryScreen(), &QScreen::logicalDotsPerInchChanged, this, [this] {
-        repaint();
-        move(1, 1);
-    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::shutDown);
-    const QString version = QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
-    DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::AppVersion, {{AnalyticsKeys::Result, version}});
+    if (startMoment == StartMoment::AtOnce)
+        finishStart();
+    else
+        m_startWaitsForPaint = true;
 }
 
 MainWindow::~MainWindow()
@@ -72,18 +70,46 @@ MainWindow::~MainWindow()
     shutDown();
 }
 
+// The queued start runs once the first frame has been painted and flushed to the screen.
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && m_startWaitsForPaint) {
+        m_startWaitsForPaint = false;
+        QMetaObject::invokeMethod(this, &MainWindow::finishStart, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+// A window closed before its start never starts the SDK it would have to stop again.
+void MainWindow::finishStart()
+{
+    if (m_shutDown)
+        return;
+    init();
+    connect(QGuiApplication::primaryScreen(), &QScreen::logicalDotsPerInchChanged, this, [this] {
+        repaint();
+        move(1, 1);
+    });
+    const QString version = QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
+    DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::AppVersion, {{AnalyticsKeys::Result, version}});
+}
+
 void MainWindow::resetDebugSwitches()
 {
     CommonSettingManager* settings = CommonSettingManager::instance();
-    for (const QString& serial : settings->getDebugSerial())
+    const QStringList serials = settings->getDebugSerial();
+    if (serials.isEmpty())
+        return;  // an empty list reads back as no value, so storing it again would rewrite the file
+    for (const QString& serial : serials)
         settings->setDebugMode(serial, false);
     settings->setDebugSerial({});
 }
 
-void MainWindow::init(const std::function<bool()>& startSdk)
+void MainWindow::init()
 {
     createUserUuid();
-    m_sdkStarted = startSdk();
+    m_sdkStarted = m_startSdk();
     if (!m_sdkStarted) {
         qCWarning(lcShell) << "SDK Init fail";
         showSdkStartFailure();

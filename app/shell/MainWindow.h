@@ -30,16 +30,23 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // When the start (SDK, device list, pages, start-up usage event) runs: at once in the
+    // constructor, or right after the window's first frame has been painted, so that the
+    // program's window is on screen before the slow part of the start.
+    enum class StartMoment { AtOnce, AfterFirstPaint };
+
     static constexpr int MaskDelayMs = 2000;
     static constexpr int NoDeviceRequestDelayMs = 200;
     static constexpr int NoDevicePromptDelayMs = 1000;
     static constexpr int CloseDelayMs = 100;
 
     // startSdk starts the SDK and reports success; by default the device registry's initSdk.
-    explicit MainWindow(QWidget* parent = nullptr, std::function<bool()> startSdk = {});
+    explicit MainWindow(QWidget* parent = nullptr, std::function<bool()> startSdk = {},
+                        StartMoment startMoment = StartMoment::AtOnce);
     ~MainWindow() override;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 protected slots:
@@ -62,7 +69,8 @@ private slots:
     void onCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
 
 private:
-    void init(const std::function<bool()>& startSdk);
+    void finishStart();
+    void init();
     void resetDebugSwitches();
     void createUserUuid();
     void showSdkStartFailure();
@@ -79,6 +87,8 @@ private:
     void shutDown();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    std::function<bool()> m_startSdk;
+    bool m_startWaitsForPaint = false;
     QStackedWidget* m_stackedPages = nullptr;
     QWidget* m_taskbarArea = nullptr;
     QPointer<ModelTaskbar> m_taskbar;

@@ -70,7 +70,7 @@ int ProgramStart::run(QApplication& application)
     settings->initDefaults();
     applyFont(settings->getSoftwareLanguage());
     setGStreamerEnvironment(QCoreApplication::applicationDirPath());
-    MainWindow window;
+    MainWindow window(nullptr, {}, MainWindow::StartMoment::AfterFirstPaint);
     window.show();
     return application.exec();
 }

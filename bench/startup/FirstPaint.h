@@ -2,22 +2,23 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QObject>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 
-// Prints "painted" on standard output once the window's first paint has been delivered,
-// then ends the program.
+// Prints "painted" on standard output once the first paint of a main window has been
+// delivered (a message box such as the one-instance warning does not count), then ends
+// the program. It watches the whole application, so a program is timed as it starts.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget& window) { window.installEventFilter(this); }
+    explicit FirstPaint(QApplication& application) { application.installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && qobject_cast<QMainWindow*>(watched)) {
             m_seen = true;
             QTimer::singleShot(0, qApp, [] {
                 std::fputs("painted\n", stdout);

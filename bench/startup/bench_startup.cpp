@@ -20,6 +20,15 @@ namespace {
 
 constexpr int kRuns = 7;
 
+// Reads the rest of the program's output, so that it never writes into a closed pipe
+// while it shuts down.
+void drain(int pipeEnd)
+{
+    char buffer[256];
+    while (read(pipeEnd, buffer, sizeof buffer) > 0) {
+    }
+}
+
 // Starts the program and waits for its "painted" line; milliseconds from the spawn.
 double timeToFirstPaint(const std::string& program)
 {
@@ -44,6 +53,7 @@ double timeToFirstPaint(const std::string& program)
     while (output.find("painted") == std::string::npos && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
         output.append(buffer, size_t(got));
     const auto painted = std::chrono::steady_clock::now();
+    drain(pipeEnds[0]);
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -53,6 +63,19 @@ double timeToFirstPaint(const std::string& program)
         std::exit(1);
     }
     return std::chrono::duration<double, std::milli>(painted - start).count();
+}
+
+// A runtime folder of the bench's own, inside the session's one where there is one: that
+// lies in memory, as for a real start, and the one-instance lock taken there is flushed
+// to disk otherwise.
+std::filesystem::path privateRuntimeFolder(const std::filesystem::path& fallback)
+{
+    const char* session = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path folder =
+        (session && *session ? std::filesystem::path(session) : fallback) / "ordwell-bench-startup";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
 }
 
 double median(std::vector<double> values)
@@ -68,10 +91,13 @@ int main(int, char* argv[])
     const std::filesystem::path folder = std::filesystem::absolute(argv[0]).parent_path();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KYTSDK_SIM_BENCH", ORDWELL_DEMO_BENCH, 1);
-    // A settings folder of its own, so that no user's settings are read or written.
+    // Settings and runtime folders of its own, so that no user's settings are read or
+    // written and a running Ordwell's one-instance lock is not met.
     const std::filesystem::path home = std::filesystem::temp_directory_path() / "ordwell-bench-startup";
+    const std::filesystem::path runtime = privateRuntimeFolder(home);
     std::filesystem::create_directories(home);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 
     std::vector<double> ordwell;
     std::vector<double> bare;

@@ -1,13 +1,11 @@
 #include "FirstPaint.h"
 
-#include "shell/MainWindow.h"
+#include "shell/ProgramStart.h"
 
-// Ordwell's main window as the program builds it, on whatever bench KYTSDK_SIM_BENCH names.
+// Ordwell's start as the program runs it, on whatever bench KYTSDK_SIM_BENCH names.
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    MainWindow window;
-    FirstPaint firstPaint(window);
-    window.show();
-    return application.exec();
+    FirstPaint firstPaint(application);
+    return ProgramStart::run(application);
 }

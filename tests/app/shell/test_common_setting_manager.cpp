@@ -64,10 +64,16 @@ QList<KeyCase> keyCases()
         {"_light_effect", kDevice + "_light_effect", [&] { return s.getLightEffect(kDevice); }, QString(),
          [&] { s.setLightEffect(kDevice, QStringLiteral("{\"mode\":2}")); }, QStringLiteral("{\"mode\":2}")},
         {"CUSTOM_EDID_LIST", "CUSTOM_EDID_LIST", [&] { return s.getCustomEdidList(); }, QStringList(),
-         [&] { s.setCustomEdidList(list); }, list},
+         [&s, list] { s.setCustomEdidList(list); }, list},
         {"CUSTOM_EDID_VX48PRO_AUTO", "CUSTOM_EDID_VX48PRO_AUTO", [&] { return s.getCustomEdidVX48ProAuto(); },
          false, [&] { s.setCustomEdidVX48ProAuto(true); }, true},
     };
+}
+
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void expectAbsentValues()
@@ -121,6 +127,19 @@ private slots:
             key.set();
             QVERIFY2(key.get() == key.written, key.name);
             QVERIFY2(fileValue(m_folder->settingsFile(), key.fileKey) == key.written, key.name);
+        }
+    }
+
+    // Storing what is already stored neither rewrites nor flushes the file: the note added
+    // by hand survives, as it would not through a rewrite.
+    void anUnchangedValueLeavesTheFileAlone()
+    {
+        for (const KeyCase& key : keyCases()) {
+            key.set();
+            const QByteArray noted = fileContents(m_folder->settingsFile()) + "; noted by hand\n";
+            m_folder->writeFile(noted);
+            key.set();
+            QVERIFY2(fileContents(m_folder->settingsFile()) == noted, key.name);
         }
     }
 

@@ -69,6 +69,30 @@ QString idOfModel(TORV_DEVICE_TYPE model)
     return AppBench::deviceMap().key(model);
 }
 
+// Queues the window's close from its first paint, ahead of anything the paint queues itself.
+class CloseOnFirstPaint : public QObject {
+public:
+    explicit CloseOnFirstPaint(QWidget& window)
+        : m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_queued) {
+            m_queued = true;
+            QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    bool m_queued = false;
+};
+
 UtilityToolSdkManager::CaptureController* openThroughCache(TORV_DEVICE_TYPE model)
 {
     QString key = QStringLiteral("vid_d7e3");
@@ -102,6 +126,48 @@ private slots:
         const ModelPageSet& pages = *findModelPageSet(model.type);
         QCOMPARE(pageAt(window, pages.settingsPosition()), pages.settingsPageClass());
         QVERIFY(window.findChild<QLabel*>("bgMask")->isHidden());
+    }
+
+    // The program's window is on screen, dimmed, before the SDK, the list and the pages.
+    void startingAfterTheFirstPaintBuildsThePagesThen()
+    {
+        ManualShellTimers timers;
+        int sdkStarts = 0;
+        const auto startSdk = [&] {
+            ++sdkStarts;
+            return UtilityToolSdkManager::instance()->initSdk();
+        };
+        MainWindow window(nullptr, startSdk, MainWindow::StartMoment::AfterFirstPaint);
+        QCOMPARE(sdkStarts, 0);
+        QVERIFY(!deviceList(window));
+        QVERIFY(!window.findChild<QLabel*>("bgMask")->isHidden());
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(deviceList(window));
+        QCOMPARE(deviceList(window)->currentDeviceId(), AppBench::deviceMap().firstKey());
+        QVERIFY(taskbar(window));
+        QVERIFY(window.findChild<QLabel*>("bgMask")->isHidden());
+        window.repaint();  // later frames start nothing again
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+        QCOMPARE(sdkStarts, 1);
+    }
+
+    void aWindowClosedBeforeItsStartNeverStartsTheSdk()
+    {
+        ManualShellTimers timers;
+        int sdkStarts = 0;
+        const auto startSdk = [&] {
+            ++sdkStarts;
+            return false;
+        };
+        MainWindow window(nullptr, startSdk, MainWindow::StartMoment::AfterFirstPaint);
+        CloseOnFirstPaint closer(window);
+        window.show();
+        QTRY_VERIFY(!window.isVisible());
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+        QCOMPARE(sdkStarts, 0);
+        QVERIFY(!deviceList(window));
     }
 
     void aVX92ViewHasThePerformanceTestBeforeSettings()
