@@ -10,3 +10,6 @@ class QObject;
 // shows as itself.
 QString uiText(const QObject* owner, const char* key);
 QString uiText(const char* context, const char* key);
+// A family member's own entry where its catalogue has one, else the family's shared entry:
+// the catalogues hold a member's texts only where they differ from the family's.
+QString uiText(const char* context, const char* familyContext, const char* key);

@@ -76,7 +76,7 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
 {
     m_ui->setupUi(this);
     m_texts = std::make_unique<FormTexts>(this);
-    m_texts->apply(m_row.pageClass);
+    applyFormTexts();
     m_ui->labelVX48G2VideoFormat->setObjectName(QStringLiteral("label%1VideoFormat").arg(m_row.modelCode));
     m_ui->labelVX48G2AudioFormat->setObjectName(QStringLiteral("label%1AudioFormat").arg(m_row.modelCode));
     keepRowSections();
@@ -261,9 +261,9 @@ void CaptureInfoPage::onSourceDeviceChanged(int index)
         const SourceDevice& source = kSourceDevices[index];
         const QString link = PageRoutines::linkText(NetworkEndpoints::current().shortLinkSite + QStringLiteral("/BVqe80"),
                                                     QStringLiteral("HDCP"));
-        m_ui->rbHDCPOn->setText(uiText(m_row.pageClass, source.onText));
-        m_ui->rbHDCPOff->setText(uiText(m_row.pageClass, source.offText));
-        m_ui->lblHdcpInfo->setText(uiText(m_row.pageClass, source.suggestion).arg(link));
+        m_ui->rbHDCPOn->setText(text(source.onText));
+        m_ui->rbHDCPOff->setText(text(source.offText));
+        m_ui->lblHdcpInfo->setText(text(source.suggestion).arg(link));
     }
     const QString name = QString::fromLatin1(kSourceDevices[known ? index : 0].eventName);
     logEvent(AnalyticsKeys::HdcpVideoAudioSource, name);
@@ -280,7 +280,7 @@ void CaptureInfoPage::queryOccupyName()
     if (application.isEmpty())
         application = bufferText(users);
     if (application.isEmpty()) {
-        m_ui->lblOccupied->setText(uiText(m_row.pageClass, "LAB_NO_VIDEO_OCCUPIED"));
+        m_ui->lblOccupied->setText(text("LAB_NO_VIDEO_OCCUPIED"));
         m_ui->btnHelp->hide();
         return;
     }
@@ -353,6 +353,16 @@ void CaptureInfoPage::onCdcState(DEVICE_CDC_STATE state)
 
 // The combo's signals stay blocked while the texts go back, so the source events are sent
 // once, for the kept entry.
+QString CaptureInfoPage::text(const char* key) const
+{
+    return uiText(m_row.pageClass, CaptureInfoPageRow::kFamilyContext, key);
+}
+
+void CaptureInfoPage::applyFormTexts()
+{
+    m_texts->apply([this](const char* key) { return text(key); });
+}
+
 void CaptureInfoPage::retranslate()
 {
     const QString video = m_ui->labelVX48G2VideoFormat->text();
@@ -360,7 +370,7 @@ void CaptureInfoPage::retranslate()
     const int source = m_ui->cbSourceDevice->currentIndex();
     {
         const QSignalBlocker blocker(m_ui->cbSourceDevice);
-        m_texts->apply(m_row.pageClass);
+        applyFormTexts();
         m_ui->cbSourceDevice->setCurrentIndex(source);
     }
     onSourceDeviceChanged(source);

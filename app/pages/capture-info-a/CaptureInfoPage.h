@@ -69,6 +69,9 @@ private:
     StateInfo takeWorkerState();
     void showSignalInfo(StateInfo state);
     void raiseSignal(const char* name);
+    // A text of the page: the member's own entry, else the family's.
+    QString text(const char* key) const;
+    void applyFormTexts();
 
     const CaptureInfoPageRow& m_row;
     std::unique_ptr<Ui::WidgetVX48G2DevInfo> m_ui;

@@ -19,6 +19,9 @@ struct CaptureInfoPageRow {
     bool oldFirmwareTip;       // firmware 1.0.4.3 cannot be used: a prompt, then the program closes
     bool cardSignalText;       // the PCIe cards' form of the signal lines: whole-hertz rate, no audio without picture
 
+    // The reference member: its context holds the texts the family shares.
+    static constexpr const char* kFamilyContext = "WidgetVX48G2DevInfo";
+
     // The row of a page class; the program stops on a class the family does not hold.
     static const CaptureInfoPageRow& of(const char* pageClass);
 };

@@ -1,7 +1,5 @@
 #include "pages/capture-info-a/FormTexts.h"
 
-#include "shell/UiText.h"
-
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -33,11 +31,11 @@ void FormTexts::take(QWidget* widget)
     }
 }
 
-void FormTexts::apply(const char* context) const
+void FormTexts::apply(const std::function<QString(const char* key)>& lookup) const
 {
     for (const Entry& entry : m_entries) {
         if (entry.widget)
-            set(entry, uiText(context, entry.key.constData()));
+            set(entry, lookup(entry.key.constData()));
     }
 }
 

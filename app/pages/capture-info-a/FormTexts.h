@@ -5,18 +5,20 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The texts of a form, kept as the keys the form was built with, so that a page class shared
-// by a family can look them up in the context of whichever member shows the form.
+// by a family can look them up for whichever member shows the form.
 class FormTexts {
 public:
     // Takes the keys of every text, tool tip and combo entry under root as the form set them.
     explicit FormTexts(QWidget* root);
 
-    // Sets every text, tool tip and combo entry from the installed catalogue; each combo box
-    // goes back to its first entry.
-    void apply(const char* context) const;
+    // Sets every text, tool tip and combo entry to what lookup gives for its key; each combo
+    // box goes back to its first entry.
+    void apply(const std::function<QString(const char* key)>& lookup) const;
 
 private:
     enum class Kind { Text, ToolTip, WindowTitle, ComboEntry };

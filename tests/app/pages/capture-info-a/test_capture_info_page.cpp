@@ -14,7 +14,6 @@
 #include "shell/DelegateGoogleAnalyticsV4.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "shell/LanguageCatalogues.h"
-#include "shell/UiText.h"
 #include "shell/UtilityToolSdkManager.h"
 
 #include "sim/Bench.h"
@@ -369,7 +368,7 @@ private slots:
         const Member& shown = member(pageClass);
         const int mark = eventMark();
         const auto page = open(shown);
-        QCOMPARE(part<QLabel>(*page, "lblOccupied")->text(), uiText(shown.pageClass, "LAB_NO_VIDEO_OCCUPIED"));
+        QCOMPARE(part<QLabel>(*page, "lblOccupied")->text(), QStringLiteral("None"));
         QVERIFY(part<QPushButton>(*page, "btnHelp")->isHidden());
         part<QPushButton>(*page, "btnRefresh")->click();
         QVERIFY(part<QPushButton>(*page, "btnHelp")->isHidden());
@@ -567,9 +566,9 @@ private slots:
         QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, k4kHdr));
         QCOMPARE(audioLabel(shown, *page)->text(), audioOf(shown, k4kHdr));
         QCOMPARE(combo->currentIndex(), 2);
-        QCOMPARE(combo->currentText(), uiText(shown.pageClass, "LAB_XBOX_SWITCH"));
-        QCOMPARE(part<QRadioButton>(*page, "rbHDCPOn")->text(), uiText(shown.pageClass, "LAB_ON_SUGGESTION"));
-        QCOMPARE(part<QRadioButton>(*page, "rbHDCPOff")->text(), uiText(shown.pageClass, "LAB_OFF"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Nintendo Switch/Xbox Series X"));
+        QCOMPARE(part<QRadioButton>(*page, "rbHDCPOn")->text(), QStringLiteral("Enable (Recommended)"));
+        QCOMPARE(part<QRadioButton>(*page, "rbHDCPOff")->text(), QStringLiteral("Disable"));
         QCOMPARE(describe(eventsSince(mark)),
                  (QStringList{QStringLiteral("HdcpVideoAudioSource=Switch/Xbox Series X | S"),
                               QStringLiteral("HdcpXSource=Switch/Xbox Series X | S X OFF")}));

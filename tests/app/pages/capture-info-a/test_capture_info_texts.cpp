@@ -81,8 +81,9 @@ private slots:
             QTest::newRow(qPrintable(paths[language].section('_', 1).chopped(3))) << language;
     }
 
-    // A text a catalogue lacks in a member's context shows as its key; the members share one
-    // form, so each shows the reference's texts; a suggestion that lost its placeholder has no link.
+    // A text no catalogue context holds shows as its key; the members share one form and the
+    // family's texts, so each shows the reference's texts; a suggestion that lost its
+    // placeholder has no link.
     void everyMemberFindsEveryTextInEveryLanguage()
     {
         QFETCH(int, language);
