@@ -24,7 +24,19 @@ install_packages() {
     fi
 }
 
+# Compiles go through ccache when it is there. Paths are taken relative to the checkout and
+# the build folder is left out of the hash, so a fresh clone in another folder hits the
+# cache that earlier builds on this machine filled.
+use_compiler_cache() {
+    command -v ccache >/dev/null 2>&1 || return 0
+    export CCACHE_BASEDIR="$ORDWELL_ROOT" CCACHE_NOHASHDIR=true
+    export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
+    compiler_cache_flags=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+}
+
 build_project() {
-    cmake -S "$ORDWELL_ROOT" -B "$ORDWELL_BUILD" -G Ninja "$@"
+    compiler_cache_flags=()
+    use_compiler_cache
+    cmake -S "$ORDWELL_ROOT" -B "$ORDWELL_BUILD" -G Ninja "${compiler_cache_flags[@]}" "$@"
     cmake --build "$ORDWELL_BUILD" --parallel "$(nproc)"
 }
