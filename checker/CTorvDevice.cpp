@@ -81,8 +81,9 @@ std::vector<CTorvDevice::Camera> CTorvDevice::makerCameras(const SysfsRoot& sysf
     std::vector<Camera> cameras;
     const DevicePath devicePath(sysfs);
     for (const auto& node : devicePath.nodes(DeviceKind::Video)) {
-        auto path = isCaptureNode(node.name) ? devicePath.pathOf(node) : std::nullopt;
-        if (path && isMakerDevicePath(*path)) {
+        // The ids come from sysfs, so other makers' nodes are never opened.
+        auto path = devicePath.pathOf(node);
+        if (path && isMakerDevicePath(*path) && isCaptureNode(node.name)) {
             cameras.push_back({std::move(*path), node.name});
         }
     }

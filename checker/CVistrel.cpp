@@ -73,7 +73,7 @@ bool CVistrel::checkOccupied(int index, char* occupyingProcess, char* packagedAp
         return false;
     }
     const auto node = m_environment.devRoot / entry->nodeName;
-    const auto apps = ProcessScan(m_environment.procRoot, m_environment.selfPid).appsHolding(node);
+    const auto apps = ProcessScan(m_environment.procRoot, m_environment.devRoot, m_environment.selfPid).appsHolding(node);
     // Holding the node open is not enough: tools that only read controls keep it open too.
     // Only a holder that owns the capture queue keeps this process from starting the camera.
     if (apps.empty() || m_environment.probe->canStart(node)) {

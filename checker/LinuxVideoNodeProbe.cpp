@@ -16,10 +16,26 @@ namespace {
 
 constexpr unsigned CaptureCapabilities = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE;
 
+// A signal arriving during the call is no answer of the driver: ask again.
+template <typename Call>
+int retryingInterrupted(Call call)
+{
+    int result = 0;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+int xioctl(int descriptor, unsigned long request, void* argument)
+{
+    return retryingInterrupted([&] { return ::ioctl(descriptor, request, argument); });
+}
+
 class NodeHandle {
 public:
     NodeHandle(const std::filesystem::path& node, int flags)
-        : m_descriptor(::open(node.c_str(), flags | O_NONBLOCK | O_CLOEXEC))
+        : m_descriptor(retryingInterrupted([&] { return ::open(node.c_str(), flags | O_NONBLOCK | O_CLOEXEC); }))
     {
     }
     ~NodeHandle()
@@ -41,7 +57,7 @@ private:
 std::optional<unsigned> deviceCapabilities(const NodeHandle& handle)
 {
     v4l2_capability capability{};
-    if (::ioctl(handle.descriptor(), VIDIOC_QUERYCAP, &capability) != 0) {
+    if (xioctl(handle.descriptor(), VIDIOC_QUERYCAP, &capability) != 0) {
         return std::nullopt;
     }
     // Drivers that report per-node capabilities set V4L2_CAP_DEVICE_CAPS; the rest describe
@@ -55,7 +71,7 @@ bool requestBuffers(const NodeHandle& handle, v4l2_buf_type type, unsigned count
     request.count = count;
     request.type = type;
     request.memory = V4L2_MEMORY_MMAP;
-    return ::ioctl(handle.descriptor(), VIDIOC_REQBUFS, &request) == 0;
+    return xioctl(handle.descriptor(), VIDIOC_REQBUFS, &request) == 0;
 }
 
 }  // namespace

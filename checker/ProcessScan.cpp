@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -90,8 +93,9 @@ std::optional<std::string> firstLineOf(const std::filesystem::path& file)
 
 }  // namespace
 
-ProcessScan::ProcessScan(std::filesystem::path procRoot, pid_t selfPid)
+ProcessScan::ProcessScan(std::filesystem::path procRoot, std::filesystem::path devRoot, pid_t selfPid)
     : m_procRoot(std::move(procRoot))
+    , m_devRoot(std::move(devRoot))
     , m_selfPid(selfPid)
 {
 }
@@ -104,6 +108,8 @@ std::vector<ActiveApp> ProcessScan::appsHolding(const std::filesystem::path& nod
         traceLog("[CVistrel][appsHolding] node not found, node=%s", node.c_str());
         return apps;
     }
+    std::vector<ActiveApp> capturing;
+    std::vector<ActiveApp> holding;
     for (const pid_t pid : processIds()) {
         if (pid == m_selfPid) {
             continue;
@@ -121,11 +127,17 @@ std::vector<ActiveApp> ProcessScan::appsHolding(const std::filesystem::path& nod
             traceLog("[CVistrel][appsHolding] process skipped, name unreadable, pid=%d", pid);
             continue;
         }
-        traceLog("[CVistrel][appsHolding] matched pid=%d, name=%s, packaged=%d", pid, app->name.c_str(), app->packaged);
-        // Processes of one application (a parent and the children that inherited the
-        // descriptor) name it once.
-        if (std::find(apps.begin(), apps.end(), *app) == apps.end()) {
-            apps.push_back(*app);
+        const bool mapped = maps(pid, *identity);
+        traceLog("[CVistrel][appsHolding] matched pid=%d, name=%s, packaged=%d, capturing=%d", pid, app->name.c_str(),
+                 app->packaged, mapped);
+        (mapped ? capturing : holding).push_back(*app);
+    }
+    capturing.insert(capturing.end(), holding.begin(), holding.end());
+    // Processes of one application (a parent and the children that inherited the
+    // descriptor) name it once, where it first appears.
+    for (const auto& app : capturing) {
+        if (std::find(apps.begin(), apps.end(), app) == apps.end()) {
+            apps.push_back(app);
         }
     }
     return apps;
@@ -163,6 +175,11 @@ std::optional<bool> ProcessScan::holds(pid_t pid, const NodeIdentity& identity) 
         return std::nullopt;
     }
     for (const std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        std::error_code linkError;
+        const auto target = std::filesystem::read_symlink(entry->path(), linkError);
+        if (linkError || !isBelowDevRoot(target)) {
+            continue;
+        }
         // stat follows the descriptor's link to the open file itself.
         struct stat status {};
         if (::stat(entry->path().c_str(), &status) != 0) {
@@ -172,6 +189,38 @@ std::optional<bool> ProcessScan::holds(pid_t pid, const NodeIdentity& identity) 
                                   ? S_ISCHR(status.st_mode) && status.st_rdev == identity.deviceNumber
                                   : status.st_dev == identity.device && status.st_ino == identity.inode;
         if (sameNode) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ProcessScan::isBelowDevRoot(const std::filesystem::path& linkTarget) const
+{
+    // Sockets, pipes and anonymous inodes link to texts such as "socket:[1234]".
+    const auto relative = linkTarget.lexically_normal().lexically_relative(m_devRoot);
+    return linkTarget.is_absolute() && !relative.empty() && *relative.begin() != "..";
+}
+
+// A process capturing from a V4L2 node maps its buffers: /proc/<pid>/maps then holds a line
+// "<range> <perms> <offset> <major>:<minor> <inode> <path>" whose device and inode are the node's.
+bool ProcessScan::maps(pid_t pid, const NodeIdentity& identity) const
+{
+    std::ifstream mappings(m_procRoot / std::to_string(pid) / "maps");
+    for (std::string line; std::getline(mappings, line);) {
+        std::istringstream fields(line);
+        std::string range;
+        std::string permissions;
+        std::string offset;
+        std::string device;
+        unsigned long long inode = 0;
+        if (!(fields >> range >> permissions >> offset >> device >> inode)) {
+            continue;
+        }
+        unsigned major = 0;
+        unsigned minor = 0;
+        if (std::sscanf(device.c_str(), "%x:%x", &major, &minor) == 2 && inode == identity.inode &&
+            makedev(major, minor) == identity.device) {
             return true;
         }
     }

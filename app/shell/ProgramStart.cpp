@@ -24,9 +24,31 @@ constexpr int kTraditionalChinese = 1;
 
 QString ProgramStart::lockFilePath()
 {
+    return lockFilePaths().constFirst();
+}
+
+QStringList ProgramStart::lockFilePaths()
+{
+    QStringList paths;
     const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QDir folder = runtimeFolder.isEmpty() ? QDir::temp() : QDir(runtimeFolder);
-    return folder.absoluteFilePath(kLockFileName);
+    if (!runtimeFolder.isEmpty())
+        paths.append(QDir(runtimeFolder).absoluteFilePath(kLockFileName));
+    paths.append(QDir::temp().absoluteFilePath(kLockFileName));
+    return paths;
+}
+
+std::unique_ptr<QLockFile> ProgramStart::takeInstanceLock()
+{
+    // Only a lock that another process holds means another instance; a folder where the lock
+    // cannot be made (missing, read-only) passes the question on to the next one.
+    for (const QString& path : lockFilePaths()) {
+        auto lock = std::make_unique<QLockFile>(path);
+        if (lock->tryLock(kLockWaitMs))
+            return lock;
+        if (lock->error() == QLockFile::LockFailedError)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 QString ProgramStart::fontFamilyOf(int softwareLanguage)
@@ -61,8 +83,8 @@ void ProgramStart::applyFont(int softwareLanguage)
 
 int ProgramStart::run(QApplication& application)
 {
-    QLockFile lock(lockFilePath());
-    if (!lock.tryLock(kLockWaitMs)) {
+    const std::unique_ptr<QLockFile> lock = takeInstanceLock();
+    if (!lock) {
         showAlreadyRunningWarning();
         return 1;
     }

@@ -3,7 +3,10 @@
 #include "platform/DevicePath.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <fstream>
 
 namespace Fixture {
@@ -16,8 +19,9 @@ constexpr char Marker = '~';
 
 }  // namespace
 
-std::optional<bool> FixtureNodeProbe::isCaptureNode(const fs::path&) const
+std::optional<bool> FixtureNodeProbe::isCaptureNode(const fs::path& node) const
 {
+    askedNodes.insert(node.filename().string());
     return std::nullopt;
 }
 
@@ -88,6 +92,18 @@ void CheckerTest::addProcess(pid_t pid, const std::string& name, const std::vect
     for (const auto& file : openFiles) {
         fs::create_symlink(file, folder / "fd" / std::to_string(descriptor++));
     }
+}
+
+void CheckerTest::addMapping(pid_t pid, const fs::path& node)
+{
+    struct stat status {};
+    ASSERT_EQ(::stat(node.c_str(), &status), 0) << node;
+    char line[256];
+    std::snprintf(line, sizeof line, "7f1c2a000000-7f1c2a400000 rw-s 00000000 %02x:%02x %llu %s\n", major(status.st_dev),
+                  minor(status.st_dev), static_cast<unsigned long long>(status.st_ino), node.c_str());
+    std::ofstream(procRoot / std::to_string(pid) / "maps", std::ios::app)
+        << "55d0c0a00000-55d0c0a21000 r-xp 00000000 08:01 131 /usr/bin/app\n"
+        << line;
 }
 
 std::string CheckerTest::pathOf(const std::string& videoNode) const

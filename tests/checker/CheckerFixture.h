@@ -20,6 +20,8 @@ public:
     bool canStart(const std::filesystem::path& node) const override;
 
     std::set<std::string> busyNodes;
+    // Every node the checker opened to ask whether it captures.
+    mutable std::set<std::string> askedNodes;
 };
 
 // A host text buffer pre-filled with a marker, to see whether a call wrote to it.
@@ -50,6 +52,8 @@ protected:
     // A process with its comm name, descriptors leading to `openFiles`, and a cgroup line.
     void addProcess(pid_t pid, const std::string& name, const std::vector<std::filesystem::path>& openFiles,
                     const std::string& cgroup = "0::/user.slice/user-1000.slice/session-2.scope");
+    // The process maps the node's buffers, as one capturing from it does.
+    void addMapping(pid_t pid, const std::filesystem::path& node);
     std::string pathOf(const std::string& videoNode) const;
     void installEnvironment(bool traceEnabled = false);
 

@@ -43,6 +43,15 @@ TEST_F(CameraListTest, ListsTheMakersCaptureNodesInStableOrder)
     EXPECT_EQ(listed(), expected);
 }
 
+TEST_F(CameraListTest, OtherMakersNodesAreNeverOpened)
+{
+    ASSERT_TRUE(initializeVideoDeviceChecker());
+    ASSERT_EQ(getDeviceCount(), 2);
+    EXPECT_EQ(probe->askedNodes.count("video4"), 0u);
+    EXPECT_EQ(probe->askedNodes.count("video5"), 0u);
+    EXPECT_EQ(probe->askedNodes.count("video0"), 1u);
+}
+
 TEST_F(CameraListTest, ReplugKeepsOthersInPlaceAndAppendsLast)
 {
     ASSERT_TRUE(initializeVideoDeviceChecker());

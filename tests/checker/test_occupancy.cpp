@@ -163,10 +163,36 @@ TEST_F(OccupancyTest, RealCharacterDeviceNodeMatches)
 {
     std::filesystem::remove(devRoot / "video0");
     std::filesystem::create_symlink("/dev/null", devRoot / "video0");
-    addProcess(100, "other", {"/dev/zero"});
-    addProcess(101, "holder", {"/dev/null"});
+    std::filesystem::create_directories(devRoot / "char");
+    std::filesystem::create_symlink("/dev/zero", devRoot / "char/zero");
+    std::filesystem::create_symlink("/dev/null", devRoot / "char/null");
+    addProcess(100, "other", {devRoot / "char/zero"});
+    addProcess(101, "holder", {devRoot / "char/null"});
     EXPECT_TRUE(occupied(0));
     EXPECT_EQ(occupyingProcess.text(), "holder");
+}
+
+TEST_F(OccupancyTest, OnlyDescriptorsBelowTheDevRootAreExamined)
+{
+    // The same file as the camera node, reached outside the dev root: a scan that stats every
+    // open file would count it, and could hang on a dead network mount doing so.
+    const auto outside = tree.base() / "elsewhere";
+    std::filesystem::create_hard_link(devRoot / "video0", outside);
+    addProcess(100, "indexer", {outside});
+    EXPECT_FALSE(occupied(0));
+    EXPECT_TRUE(occupyingProcess.untouched());
+}
+
+TEST_F(OccupancyTest, CapturingHolderIsNamedBeforeOneThatOnlyHoldsTheNode)
+{
+    addProcess(100, "v4l2-ctl", {devRoot / "video0"});
+    addProcess(200, "cheese", {devRoot / "video0"});
+    addMapping(200, devRoot / "video0");
+    // A mapping of another file with the node's name is not a capture.
+    addProcess(300, "viewer", {devRoot / "video0"});
+    addMapping(300, devRoot / "video1");
+    EXPECT_TRUE(occupied(0));
+    EXPECT_EQ(occupyingProcess.text(), "cheese");
 }
 
 TEST(ProcessScanTest, FindsThisProcessInTheRealProc)
@@ -175,7 +201,7 @@ TEST(ProcessScanTest, FindsThisProcessInTheRealProc)
     ASSERT_GE(descriptor, 0);
     std::string ownName;
     std::getline(std::ifstream("/proc/self/comm"), ownName);
-    const auto apps = Vistrel::ProcessScan("/proc", 0).appsHolding("/dev/null");
+    const auto apps = Vistrel::ProcessScan("/proc", "/dev", 0).appsHolding("/dev/null");
     ::close(descriptor);
     EXPECT_NE(std::find(apps.begin(), apps.end(), Vistrel::ActiveApp{ownName, false}), apps.end());
 }

@@ -2,8 +2,69 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <elf.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
+
+std::vector<char> fileBytes(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+template <typename Record>
+Record recordAt(const std::vector<char>& bytes, std::size_t offset)
+{
+    Record record{};
+    if (offset + sizeof record <= bytes.size()) {
+        std::memcpy(&record, bytes.data() + offset, sizeof record);
+    }
+    return record;
+}
+
+// The names the library's dynamic symbol table defines, read from the file itself: whatever
+// a host could bind to, not only what dlsym happens to be asked for.
+std::set<std::string> definedDynamicSymbols(const std::vector<char>& bytes)
+{
+    std::set<std::string> names;
+    const auto header = recordAt<Elf64_Ehdr>(bytes, 0);
+    for (unsigned index = 0; index < header.e_shnum; ++index) {
+        const auto section = recordAt<Elf64_Shdr>(bytes, header.e_shoff + index * sizeof(Elf64_Shdr));
+        if (section.sh_type != SHT_DYNSYM || section.sh_entsize != sizeof(Elf64_Sym)) {
+            continue;
+        }
+        const auto strings = recordAt<Elf64_Shdr>(bytes, header.e_shoff + section.sh_link * sizeof(Elf64_Shdr));
+        for (std::size_t offset = section.sh_offset; offset + sizeof(Elf64_Sym) <= section.sh_offset + section.sh_size;
+             offset += sizeof(Elf64_Sym)) {
+            const auto symbol = recordAt<Elf64_Sym>(bytes, offset);
+            const auto binding = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK) ||
+                strings.sh_offset + symbol.st_name >= bytes.size()) {
+                continue;
+            }
+            names.insert(bytes.data() + strings.sh_offset + symbol.st_name);
+        }
+    }
+    names.erase("");
+    return names;
+}
+
+TEST(VistrelSymbolTableTest, DefinesExactlyTheFiveFunctions)
+{
+    const auto bytes = fileBytes(VISTREL_LIBRARY_FILE);
+    ASSERT_GT(bytes.size(), sizeof(Elf64_Ehdr));
+    ASSERT_EQ(std::memcmp(bytes.data(), ELFMAG, SELFMAG), 0);
+    const std::set<std::string> expected{"getDeviceCount", "getDeviceNameByIndex", "initializeVideoDeviceChecker",
+                                         "isDeviceOccupied", "unInitializeVideoDeviceChecker"};
+    EXPECT_EQ(definedDynamicSymbols(bytes), expected);
+}
 
 class VistrelLibraryTest : public ::testing::Test {
 protected:

@@ -30,8 +30,15 @@ private slots:
     {
         m_settings = std::make_unique<SettingsFolder>();
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        // The fall-back folder is the test's own, so no other program's lock can meet it.
+        QDir(m_runtime.path()).mkpath("tmp");
+        qputenv("TMPDIR", m_runtime.filePath("tmp").toLocal8Bit());
     }
-    void cleanup() { m_settings.reset(); }
+    void cleanup()
+    {
+        m_settings.reset();
+        qunsetenv("TMPDIR");
+    }
 
     void lockLivesInTheRuntimeFolder()
     {
@@ -71,6 +78,37 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(!QFileInfo::exists(m_settings->settingsFile()));
         QVERIFY(QFileInfo::exists(ProgramStart::lockFilePath()));
+    }
+
+    void unusableRuntimeFolderFallsBackToTheTemporaryFolder()
+    {
+        qputenv("XDG_RUNTIME_DIR", m_runtime.filePath("missing").toLocal8Bit());
+        const QString temporaryLock = QDir::temp().absoluteFilePath("65465432168465.lock");
+        bool lockedInTemporaryFolder = false;
+        whenIdle([&] {
+            lockedInTemporaryFolder = QFileInfo::exists(temporaryLock);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->close();
+        });
+        QCOMPARE(ProgramStart::run(*qApp), 0);
+        QVERIFY(lockedInTemporaryFolder);
+    }
+
+    void lockHeldInTheTemporaryFolderIsAnotherInstance()
+    {
+        qputenv("XDG_RUNTIME_DIR", m_runtime.filePath("missing").toLocal8Bit());
+        QLockFile running(QDir::temp().absoluteFilePath("65465432168465.lock"));
+        QVERIFY(running.tryLock(0));
+        whenIdle([] { QVERIFY(QApplication::activeModalWidget()); QApplication::activeModalWidget()->close(); });
+        QCOMPARE(ProgramStart::run(*qApp), 1);
+    }
+
+    void noFolderForTheLockShowsTheBoxAndEnds()
+    {
+        qputenv("XDG_RUNTIME_DIR", m_runtime.filePath("missing").toLocal8Bit());
+        qputenv("TMPDIR", m_runtime.filePath("missing-too").toLocal8Bit());
+        whenIdle([] { QVERIFY(QApplication::activeModalWidget()); QApplication::activeModalWidget()->close(); });
+        QCOMPARE(ProgramStart::run(*qApp), 1);
     }
 
     void firstInstanceRunsUntilTheWindowCloses()
