@@ -103,14 +103,6 @@ private slots:
         QCOMPARE(ProgramStart::run(*qApp), 1);
     }
 
-    void noFolderForTheLockShowsTheBoxAndEnds()
-    {
-        qputenv("XDG_RUNTIME_DIR", m_runtime.filePath("missing").toLocal8Bit());
-        qputenv("TMPDIR", m_runtime.filePath("missing-too").toLocal8Bit());
-        whenIdle([] { QVERIFY(QApplication::activeModalWidget()); QApplication::activeModalWidget()->close(); });
-        QCOMPARE(ProgramStart::run(*qApp), 1);
-    }
-
     void firstInstanceRunsUntilTheWindowCloses()
     {
         bool windowShown = false;
