@@ -6,7 +6,7 @@
 
 #include "StallMeter.h"
 
-#include "pages/capture-info-a/WidgetVX48G2DevInfo.h"
+#include "pages/capture-info/WidgetVX48G2DevInfo.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/UtilityToolSdkManager.h"
 

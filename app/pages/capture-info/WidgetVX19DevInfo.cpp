@@ -1,4 +1,4 @@
-#include "pages/capture-info-a/WidgetVX19DevInfo.h"
+#include "pages/capture-info/WidgetVX19DevInfo.h"
 
 WidgetVX19DevInfo::WidgetVX19DevInfo(QWidget* parent, const QString& deviceId)
     : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX19DevInfo"), parent, deviceId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/capture-info-a/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoPage.h"
 
 // The device-information page of the VX18 PCIe card, read on the GUI thread.
 class WidgetVX18DevInfo : public CaptureInfoPage {

@@ -1,4 +1,4 @@
-#include "pages/capture-info-a/FormTexts.h"
+#include "pages/capture-info/FormTexts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/capture-info-a/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoPage.h"
 
 // The device-information page of the VX19: input information, HDCP and VRR.
 class WidgetVX19DevInfo : public CaptureInfoPage {

@@ -1,10 +1,10 @@
-#include "pages/capture-info-a/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoPage.h"
 
 #include "ui_WidgetVX48G2DevInfo.h"
 
-#include "pages/capture-info-a/FormTexts.h"
-#include "pages/capture-info-a/PageRoutines.h"
-#include "pages/capture-info-a/SignalInfoText.h"
+#include "pages/capture-info/FormTexts.h"
+#include "pages/capture-info/PageRoutines.h"
+#include "pages/capture-info/SignalInfoText.h"
 #include "shell/AnalyticsKeys.h"
 #include "shell/DelegateGoogleAnalyticsV4.h"
 #include "shell/DeviceStateWorker.h"

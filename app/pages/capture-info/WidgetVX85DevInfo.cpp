@@ -1,4 +1,4 @@
-#include "pages/capture-info-a/WidgetVX85DevInfo.h"
+#include "pages/capture-info/WidgetVX85DevInfo.h"
 
 WidgetVX85DevInfo::WidgetVX85DevInfo(QWidget* parent, const QString& deviceId)
     : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX85DevInfo"), parent, deviceId)

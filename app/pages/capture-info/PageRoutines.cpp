@@ -1,4 +1,4 @@
-#include "pages/capture-info-a/PageRoutines.h"
+#include "pages/capture-info/PageRoutines.h"
 
 #include "shell/NetworkManager.h"
 

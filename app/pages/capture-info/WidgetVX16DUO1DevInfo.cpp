@@ -1,4 +1,4 @@
-#include "pages/capture-info-a/WidgetVX16DUO1DevInfo.h"
+#include "pages/capture-info/WidgetVX16DUO1DevInfo.h"
 
 WidgetVX16DUO1DevInfo::WidgetVX16DUO1DevInfo(QWidget* parent, const QString& deviceId)
     : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX16DUO1DevInfo"), parent, deviceId)

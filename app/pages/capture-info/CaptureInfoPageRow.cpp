@@ -1,4 +1,4 @@
-#include "pages/capture-info-a/CaptureInfoPageRow.h"
+#include "pages/capture-info/CaptureInfoPageRow.h"
 
 #include <QtGlobal>
 

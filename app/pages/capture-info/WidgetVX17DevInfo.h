@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/capture-info-a/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoPage.h"
 
 // The device-information page of the VX17: input information and HDCP only.
 class WidgetVX17DevInfo : public CaptureInfoPage {

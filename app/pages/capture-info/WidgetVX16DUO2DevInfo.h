@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/capture-info-a/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoPage.h"
 
 // The device-information page of the second channel of the twin PCIe card, read on the GUI thread.
 class WidgetVX16DUO2DevInfo : public CaptureInfoPage {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/capture-info-a/CaptureInfoPageRow.h"
+#include "pages/capture-info/CaptureInfoPageRow.h"
 #include "shell/DeviceCdcState.h"
 
 #include "kytsdk/KytDeviceStateInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/capture-info-a/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoPage.h"
 
 // The device-information page of the VX48G2 (Brightrun Zenith Neo), the family's reference:
 // audio mixer, multi-channel and VRR; asks the program to close on unusable firmware.

@@ -1,4 +1,4 @@
-#include "pages/capture-info-a/SignalInfoText.h"
+#include "pages/capture-info/SignalInfoText.h"
 
 #include <QtTest>
 

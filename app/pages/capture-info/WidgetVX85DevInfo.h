@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/capture-info-a/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoPage.h"
 
 // The device-information page of the VX85: audio mixer and VRR, no multi-channel; asks the
 // program to close on unusable firmware.
