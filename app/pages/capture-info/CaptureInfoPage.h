@@ -1,19 +1,16 @@
 #pragma once
 
 #include "pages/capture-info/CaptureInfoPageRow.h"
-#include "shell/DeviceCdcState.h"
-
-#include "kytsdk/KytDeviceStateInfo.h"
-#include "kytsdk/KytKYTDeviceController.h"
+#include "pages/common/DevicePage.h"
+#include "pages/common/FormTexts.h"
+#include "pages/common/HdcpSection.h"
+#include "pages/common/OccupancyLine.h"
+#include "pages/common/SectionToggles.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
-class DeviceStateWorker;
-class FormTexts;
-class QTimer;
 namespace Ui {
 class WidgetVX48G2DevInfo;
 }
@@ -23,20 +20,13 @@ class WidgetVX48G2DevInfo;
 // detection switch with advice for the kind of source. Every member Widget<model>DevInfo is
 // this class reading its row; the member keeps its own class name (the context of its
 // texts) and declares its own signals, which this class raises by name.
-class CaptureInfoPage : public QWidget {
+class CaptureInfoPage : public DevicePage {
     Q_OBJECT
 
 public:
-    static constexpr int kStatePeriodMs = 3500;
-
     ~CaptureInfoPage() override;
 
-    Q_INVOKABLE void stopStateTimer();
-    Q_INVOKABLE void onCdcState(DEVICE_CDC_STATE state);
-    Q_INVOKABLE void retranslate();
-    // Stops polling and the worker at once, for a page that is taken off the screen before it
-    // is deleted: the next page may open the same device.
-    Q_INVOKABLE void releaseDevice();
+    void retranslate() override;
 
 protected:
     CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId);
@@ -48,39 +38,26 @@ private slots:
     void onNotifyDeviceState();
 
 private:
-    using Controller = KYTSDK::Device::Controller::KytKYTDeviceController;
-    using StateInfo = KYTSDK::Device::Controller::KytDeviceStateInfo;
     struct Section;
 
     QList<Section> sections() const;
     void keepRowSections();
     void closeGapAfter(QWidget* content);
-    void updateController();
     void startWithController();
     void checkFirmware();
     void showOldFirmwareTip();
     void initSectionToggles();
-    void initHdcpSection();
-    void readHdcpMode();
-    void onHdcpClicked(bool enable);
-    void onSourceDeviceChanged(int index);
-    void setContentHeight(int height);
-    StateInfo takeState();
-    StateInfo takeWorkerState();
-    void showSignalInfo(StateInfo state);
+    void showSignalInfo(const StatePolling::StateInfo& state);
     void raiseSignal(const char* name);
     // A text of the page: the member's own entry, else the family's.
     QString text(const char* key) const;
+    FormTexts::Lookup textLookup() const;
     void applyFormTexts();
 
     const CaptureInfoPageRow& m_row;
     std::unique_ptr<Ui::WidgetVX48G2DevInfo> m_ui;
-    std::unique_ptr<FormTexts> m_texts;
-    DeviceStateWorker* m_worker = nullptr;
-    QTimer* m_stateTimer = nullptr;
-    Controller* m_controller = nullptr;
-    QString m_pidKey;
-    QString m_deviceId;
-    int m_contentHeight = 1072;
-    StateInfo m_lastState{};
+    FormTexts m_texts;
+    SectionToggles m_toggles;
+    OccupancyLine m_occupancy;
+    HdcpSection m_hdcp;
 };

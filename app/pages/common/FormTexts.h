@@ -13,12 +13,15 @@ class QWidget;
 // by a family can look them up for whichever member shows the form.
 class FormTexts {
 public:
+    // The text of a key for the member that shows the form.
+    using Lookup = std::function<QString(const char* key)>;
+
     // Takes the keys of every text, tool tip and combo entry under root as the form set them.
     explicit FormTexts(QWidget* root);
 
     // Sets every text, tool tip and combo entry to what lookup gives for its key; each combo
     // box goes back to its first entry.
-    void apply(const std::function<QString(const char* key)>& lookup) const;
+    void apply(const Lookup& lookup) const;
 
 private:
     enum class Kind { Text, ToolTip, WindowTitle, ComboEntry };

@@ -1,4 +1,4 @@
-#include "pages/capture-info/FormTexts.h"
+#include "pages/common/FormTexts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -31,7 +31,7 @@ void FormTexts::take(QWidget* widget)
     }
 }
 
-void FormTexts::apply(const std::function<QString(const char* key)>& lookup) const
+void FormTexts::apply(const Lookup& lookup) const
 {
     for (const Entry& entry : m_entries) {
         if (entry.widget)

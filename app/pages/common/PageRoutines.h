@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Small routines that the device-information pages share.
+// Small routines that the pages share.
 class PageRoutines {
 public:
     // Opens the maker's help page for a video device that another application holds.
@@ -12,4 +12,6 @@ public:
     static QString cutPidKey(const QString& key);
     // A link in a page text: the maker's colour, opening address in the browser.
     static QString linkText(const QString& address, const QString& text);
+    // Queues a usage event with its one parameter, "Result".
+    static void logResultEvent(const QString& event, const QString& result);
 };

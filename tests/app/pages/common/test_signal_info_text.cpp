@@ -1,4 +1,4 @@
-#include "pages/capture-info/SignalInfoText.h"
+#include "pages/common/SignalInfoText.h"
 
 #include <QtTest>
 
