@@ -90,13 +90,18 @@ void ModelTaskbar::selectTab(int page)
 void ModelTaskbar::retranslate()
 {
     const TorvModel& model = *findTorvModel(m_type);
-    setWindowTitle(uiText(m_context.constData(), "Form"));
-    m_tabs.first()->setText(uiText(m_context.constData(), latin1(model.tabLabel).constData()));
+    setWindowTitle(text("Form"));
+    m_tabs.first()->setText(text(latin1(model.tabLabel).constData()));
     if (model.extraPage == TorvExtraPage::Lighting)
-        m_tabs[1]->setText(uiText(m_context.constData(), "LAB_TAB_RGB_CONTROL"));
+        m_tabs[1]->setText(text("LAB_TAB_RGB_CONTROL"));
     if (model.extraPage == TorvExtraPage::PerformanceTest)
-        m_tabs[1]->setText(uiText(m_context.constData(), "LAB_PERF_POP"));
-    m_settings->setText(uiText(m_context.constData(), "LAB_SETTINGS"));
+        m_tabs[1]->setText(text("LAB_PERF_POP"));
+    m_settings->setText(text("LAB_SETTINGS"));
+}
+
+QString ModelTaskbar::text(const char* key) const
+{
+    return uiText(m_context.constData(), kFamilyContext, key);
 }
 
 void ModelTaskbar::showUpgradeTip(bool show)

@@ -24,6 +24,9 @@ public:
     // Gives the settings tab its update-hint look (true) or its plain look (false).
     void showUpgradeTip(bool show);
 
+    // The reference member: its context holds the texts the family shares.
+    static constexpr const char* kFamilyContext = "WidgetVX48G2Taskbar";
+
 signals:
     // The page number of the tab just clicked: 0 device information, then the extra page,
     // then settings.
@@ -35,6 +38,8 @@ protected:
 private:
     QPushButton* addTab(const QString& objectName, int page, const QString& styleSheet);
     void selectTab(int page);
+    // A text of the bar: the member's own entry, else the family's.
+    QString text(const char* key) const;
 
     TORV_DEVICE_TYPE m_type;
     QByteArray m_context;

@@ -6,7 +6,7 @@
 
 #include "StallMeter.h"
 
-#include "pages/capture-info-a/WidgetVX48G2DevInfo.h"
+#include "pages/capture-info/WidgetVX48G2DevInfo.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/UtilityToolSdkManager.h"
 
@@ -27,7 +27,7 @@ namespace {
 constexpr int kBeatMs = 2;
 constexpr int kPolls = 3;
 constexpr int kMarginMs = 500;
-constexpr int kDefaultDurationMs = kPolls * CaptureInfoPage::kStatePeriodMs + kMarginMs;
+constexpr int kDefaultDurationMs = kPolls * StatePolling::kStatePeriodMs + kMarginMs;
 const QString kPidKey = QStringLiteral("vid_d7e3&pid_b10c");
 
 // The measured time from the first argument; 0 when it is not a positive whole number.

@@ -196,166 +196,10 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     </message>
 </context>
 <context>
-    <name>WidgetHZ40G2Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetHZ40Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetHZ45Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetKM60PTaskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetKM63LTaskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetKM63RTaskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetKM63Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetKM65Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetKM87Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetKM89Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetNQ24G2Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetNQ24Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
     <name>WidgetPlaceholderPage</name>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>Esta página no está disponible en esta versión de Ordwell.</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX16DUO1Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>LAB_TAB_RGB_CONTROL</source>
-        <translation>Control de iluminación</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX16DUO2Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>LAB_TAB_RGB_CONTROL</source>
-        <translation>Control de iluminación</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX17Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX18Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>LAB_TAB_RGB_CONTROL</source>
-        <translation>Control de iluminación</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX19Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>LAB_TAB_RGB_CONTROL</source>
-        <translation>Control de iluminación</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX27Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX29Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX46G2Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
     </message>
 </context>
 <context>
@@ -528,86 +372,16 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
 <context>
     <name>WidgetVX48G2Taskbar</name>
     <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>LAB_TAB_RGB_CONTROL</source>
-        <translation>Control de iluminación</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX48ProTaskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX48Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX62G2Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX62Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX64PROTaskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX64Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX83Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX83V2Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX85Taskbar</name>
-    <message>
-        <source>LAB_SETTINGS</source>
-        <translation>Configuración</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetVX92Taskbar</name>
-    <message>
         <source>LAB_PERF_POP</source>
         <translation>Prueba de rendimiento</translation>
     </message>
     <message>
         <source>LAB_SETTINGS</source>
         <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>Control de iluminación</translation>
     </message>
 </context>
 </TS>

@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, locale);
         const auto english = readCatalogueSource(catalogueSource("en_US"));
         const auto other = readCatalogueSource(catalogueSource(locale));
-        QVERIFY(english.contains("WidgetHZ40G2Taskbar/LAB_SETTINGS"));
+        QVERIFY(english.contains("WidgetVX48G2Taskbar/LAB_SETTINGS"));
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
             QVERIFY2(other.contains(it.key()), qPrintable("missing " + it.key()));
             QVERIFY2(other[it.key()].finished && !other[it.key()].translation.isEmpty(),
@@ -107,13 +107,13 @@ private slots:
     {
         LanguageCatalogues catalogues;
         QCOMPARE(catalogues.install(4), 4);
-        QCOMPARE(uiText("WidgetVX19Taskbar", "LAB_SETTINGS"), QStringLiteral("Einstellungen"));
+        QCOMPARE(uiText("WidgetVX48G2Taskbar", "LAB_SETTINGS"), QStringLiteral("Einstellungen"));
         // Model labels have no entry anywhere and show as written.
         QCOMPARE(uiText("WidgetVX19Taskbar", "VX19"), QStringLiteral("VX19"));
         // A key looked up in a context that does not hold it shows as the key.
         QCOMPARE(uiText("SomeOtherClass", "LAB_SETTINGS"), QStringLiteral("LAB_SETTINGS"));
         QCOMPARE(catalogues.install(0), 0);
-        QCOMPARE(uiText("WidgetVX19Taskbar", "LAB_SETTINGS"), QStringLiteral("Settings"));
+        QCOMPARE(uiText("WidgetVX48G2Taskbar", "LAB_SETTINGS"), QStringLiteral("Settings"));
         QCOMPARE(uiText("MainWindow", "TORVANE_OFFICIAL_WEBSITE"), QStringLiteral("Torvane Official Website"));
     }
 
@@ -123,9 +123,9 @@ private slots:
         // not the English texts of the translator installed before.
         LanguageCatalogues catalogues({LanguageCatalogues::resourcePaths().first(), "/nonexistent/language.qm"});
         catalogues.install(0);
-        QCOMPARE(uiText("WidgetVX19Taskbar", "LAB_SETTINGS"), QStringLiteral("Settings"));
+        QCOMPARE(uiText("WidgetVX48G2Taskbar", "LAB_SETTINGS"), QStringLiteral("Settings"));
         catalogues.install(1);
-        QCOMPARE(uiText("WidgetVX19Taskbar", "LAB_SETTINGS"), QStringLiteral("LAB_SETTINGS"));
+        QCOMPARE(uiText("WidgetVX48G2Taskbar", "LAB_SETTINGS"), QStringLiteral("LAB_SETTINGS"));
     }
 
     void japaneseThenFrenchThenJapanese()
@@ -154,7 +154,7 @@ private slots:
         catalogues.install(6);
         QCOMPARE(catalogues.install(index), 0);
         QCOMPARE(catalogues.installedIndex(), 0);
-        QCOMPARE(uiText("WidgetVX19Taskbar", "LAB_SETTINGS"), QStringLiteral("Settings"));
+        QCOMPARE(uiText("WidgetVX48G2Taskbar", "LAB_SETTINGS"), QStringLiteral("Settings"));
     }
 
     void destroyingTheCataloguesUninstallsTheirTranslator()
@@ -163,7 +163,7 @@ private slots:
             LanguageCatalogues catalogues;
             catalogues.install(4);
         }
-        QCOMPARE(uiText("WidgetVX19Taskbar", "LAB_SETTINGS"), QStringLiteral("LAB_SETTINGS"));
+        QCOMPARE(uiText("WidgetVX48G2Taskbar", "LAB_SETTINGS"), QStringLiteral("LAB_SETTINGS"));
     }
 
     void regionNameGivesCountryCodeAndFirstRunLanguage_data()

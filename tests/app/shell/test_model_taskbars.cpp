@@ -2,6 +2,7 @@
 
 #include "shell/ModelTaskbars.h"
 #include "shell/TorvModelTable.h"
+#include "shell/UiText.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -145,6 +146,39 @@ private slots:
         QCOMPARE(bar.findChild<QPushButton*>("btnVX48G2DevInfo")->text(), QStringLiteral("VX48G2"));
         QVERIFY(bar.findChild<QPushButton*>("btnVX48G2Rgb")->isChecked());
         QVERIFY(bar.findChild<QPushButton*>("btnSettings")->styleSheet().contains("w_hint"));
+    }
+
+    // The catalogues hold the family's texts once; every member finds them in every language.
+    void everyMemberFindsItsTextsInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
+            QTest::newRow(qPrintable(LanguageCatalogues::resourcePaths().at(language))) << language;
+    }
+
+    void everyMemberFindsItsTextsInEveryLanguage()
+    {
+        QFETCH(int, language);
+        m_catalogues.install(language);
+        const auto translated = [](const char* key) {
+            const QString text = uiText(ModelTaskbar::kFamilyContext, key);
+            return text == QLatin1String(key) ? QString() : text;
+        };
+        const QString settings = translated("LAB_SETTINGS");
+        const QString lighting = translated("LAB_TAB_RGB_CONTROL");
+        const QString performance = translated("LAB_PERF_POP");
+        QVERIFY(!settings.isEmpty() && !lighting.isEmpty() && !performance.isEmpty());
+        for (const TorvModel& model : torvModelTable()) {
+            const BarFixture fixture = buildBar(model);
+            const QString member = fixture.bar->metaObject()->className();
+            QCOMPARE(fixture.bar->windowTitle(), QStringLiteral("Form"));
+            QVERIFY2(fixture.tabs.first()->text() == QString(model.tabLabel), qPrintable(member));
+            QVERIFY2(fixture.tabs.last()->text() == settings, qPrintable(member));
+            if (model.extraPage == TorvExtraPage::Lighting)
+                QVERIFY2(fixture.tabs[1]->text() == lighting, qPrintable(member));
+            if (model.extraPage == TorvExtraPage::PerformanceTest)
+                QVERIFY2(fixture.tabs[1]->text() == performance, qPrintable(member));
+        }
     }
 
     void membersDifferInTheirDeviceInformationLook()

@@ -1,6 +1,0 @@
-#include "pages/capture-info-a/WidgetVX16DUO1DevInfo.h"
-
-WidgetVX16DUO1DevInfo::WidgetVX16DUO1DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX16DUO1DevInfo"), parent, deviceId)
-{
-}

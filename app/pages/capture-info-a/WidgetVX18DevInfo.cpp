@@ -1,6 +1,0 @@
-#include "pages/capture-info-a/WidgetVX18DevInfo.h"
-
-WidgetVX18DevInfo::WidgetVX18DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX18DevInfo"), parent, deviceId)
-{
-}

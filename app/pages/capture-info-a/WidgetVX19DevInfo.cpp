@@ -1,6 +1,0 @@
-#include "pages/capture-info-a/WidgetVX19DevInfo.h"
-
-WidgetVX19DevInfo::WidgetVX19DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX19DevInfo"), parent, deviceId)
-{
-}

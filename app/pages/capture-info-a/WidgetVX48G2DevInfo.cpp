@@ -1,6 +1,0 @@
-#include "pages/capture-info-a/WidgetVX48G2DevInfo.h"
-
-WidgetVX48G2DevInfo::WidgetVX48G2DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX48G2DevInfo"), parent, deviceId)
-{
-}

@@ -1,0 +1,218 @@
+#include "pages/capture-info/CaptureInfoPage.h"
+
+#include "ui_WidgetVX48G2DevInfo.h"
+
+#include "pages/common/FormTexts.h"
+#include "pages/common/SignalInfoText.h"
+#include "shell/DeviceStateWorker.h"
+#include "shell/DlgTipOldVersionMessageBox.h"
+#include "shell/ShellTimers.h"
+#include "shell/UiText.h"
+
+#include "kytsdk/KytString.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+#include <cstring>
+
+namespace {
+
+// This firmware cannot be used with the program.
+constexpr auto kUnusableFirmware = "1.0.4.3";
+// The scrolling column's minimum height with every section of the form shown, in pixels.
+constexpr int kContentHeight = 1072;
+
+std::unique_ptr<Ui::WidgetVX48G2DevInfo> buildForm(QWidget* page)
+{
+    auto form = std::make_unique<Ui::WidgetVX48G2DevInfo>();
+    form->setupUi(page);
+    return form;
+}
+
+} // namespace
+
+// One section of the form; a member without it (not in its row) does not show it at all.
+struct CaptureInfoPage::Section {
+    QWidget* title;
+    SectionToggles::Section toggle;
+    bool inRow;
+};
+
+CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId)
+    : DevicePage(parent, PageDevice(QString::fromLatin1(row.pidKey), deviceId, QString::fromUtf8(row.nameFragment)))
+    , m_row(row)
+    , m_ui(buildForm(this))
+    , m_texts(this)
+    , m_toggles(m_ui->scrollAreaWidgetContents, kContentHeight)
+    , m_occupancy({m_ui->lblOccupied, m_ui->btnHelp, m_ui->btnRefresh}, device(), textLookup(), this)
+    , m_hdcp({m_ui->rbHDCPOn, m_ui->rbHDCPOff, m_ui->lblHdcpInfo, m_ui->cbSourceDevice}, device(), textLookup(), this)
+{
+    applyFormTexts();
+    m_ui->labelVX48G2VideoFormat->setObjectName(QStringLiteral("label%1VideoFormat").arg(m_row.modelCode));
+    m_ui->labelVX48G2AudioFormat->setObjectName(QStringLiteral("label%1AudioFormat").arg(m_row.modelCode));
+    keepRowSections();
+    for (QWidget* watched : {static_cast<QWidget*>(m_ui->sliderHdmi), static_cast<QWidget*>(m_ui->sliderHeadphone),
+                             static_cast<QWidget*>(m_ui->sliderMic), static_cast<QWidget*>(m_ui->cbSourceDevice)})
+        watched->installEventFilter(this);
+    if (m_row.stateSource == CaptureInfoPageRow::StateSource::Worker) {
+        auto* worker = new DeviceStateWorker(this);
+        worker->setQueryHDMI(m_row.queryHDMI);
+        polling().pollThrough(worker);
+    }
+    device().reopen();
+    if (device().controller())
+        startWithController();
+    polling().startTimer([this] { onNotifyDeviceState(); });
+}
+
+CaptureInfoPage::~CaptureInfoPage() = default;
+
+void CaptureInfoPage::startWithController()
+{
+    polling().startWorker();
+    checkFirmware();
+    initSectionToggles();
+    onNotifyDeviceState();
+    m_hdcp.init();
+}
+
+QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
+{
+    // In the order the toggles are wired: the multi-channel step is 66, not its 76 px.
+    return {
+        {m_ui->widgetCurrentlUsedInfoTitle,
+         {m_ui->ckbExpandCurrentlUsedInfo, m_ui->ckbExpandDownCurrentlUsedInfo, m_ui->widgetCurrentlUsedInfo, 54},
+         true},
+        {m_ui->widgetAudioSettingTitle,
+         {m_ui->ckbExpandAudioSetting, m_ui->ckbExpandDownAudioSetting, m_ui->widgetAudioSetting, 395},
+         m_row.audioMixer},
+        {m_ui->widgetHdcpTitle, {m_ui->ckbExpandHdcp, m_ui->ckbExpandDownHdcp, m_ui->widgetHdcp, 137}, true},
+        {m_ui->widgetVRRTitle, {m_ui->ckbExpandVRR, m_ui->ckbExpandDownVRR, m_ui->widgetVRR, 77}, m_row.vrr},
+        {m_ui->widgetMultiAudioTitle,
+         {m_ui->ckbExpandMultiAudio, m_ui->ckbExpandDownMultiAudio, m_ui->widgetMultiAudio, 66},
+         m_row.multiChannel},
+        {m_ui->widgetUsbTitle, {m_ui->ckbExpandUsb, m_ui->ckbExpandDownUsb, m_ui->widgetUsb, 28}, false},
+    };
+}
+
+// A member without a section shows none of it, and its page is shorter by the section's
+// title, content and gap.
+void CaptureInfoPage::keepRowSections()
+{
+    constexpr int kTitleAndGap = 24 + 20;
+    for (const Section& section : sections()) {
+        if (section.inRow || section.title == m_ui->widgetUsbTitle)
+            continue;
+        m_toggles.shrink(kTitleAndGap + section.toggle.body->minimumHeight());
+        for (QWidget* part : {section.title, static_cast<QWidget*>(section.toggle.expandBox), section.toggle.body})
+            part->hide();
+        closeGapAfter(section.toggle.body);
+    }
+}
+
+// The fixed gap that follows a section in the column goes with it.
+void CaptureInfoPage::closeGapAfter(QWidget* content)
+{
+    QLayout* column = m_ui->scrollAreaWidgetContents->layout();
+    if (QSpacerItem* gap = column->itemAt(column->indexOf(content) + 1)->spacerItem())
+        gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+void CaptureInfoPage::checkFirmware()
+{
+    if (!m_row.oldFirmwareTip)
+        return;
+    KYTSDK::KytString version;
+    if (device().controller()->getAPVersion(version) == 0 && std::strcmp(version.getString(), kUnusableFirmware) == 0)
+        ShellTimers::current().startSingleShot(1000, this, [this] { showOldFirmwareTip(); });
+}
+
+// Whichever button closes the prompt, the program closes after it.
+void CaptureInfoPage::showOldFirmwareTip()
+{
+    auto* tip = new DlgTipOldVersionMessageBox(this);
+    tip->activateWindow();
+    tip->raise();
+    tip->exec();
+    tip->deleteLater();
+    raiseSignal("notifyExitApp");
+}
+
+void CaptureInfoPage::raiseSignal(const char* name)
+{
+    QMetaObject::invokeMethod(this, name, Qt::DirectConnection);
+}
+
+// The USB transfer speed section stays hidden on every member.
+void CaptureInfoPage::initSectionToggles()
+{
+    QList<SectionToggles::Section> toggles;
+    for (const Section& section : sections())
+        toggles << section.toggle;
+    m_toggles.wire(toggles, this);
+    m_ui->widgetUsb->hide();
+    m_ui->widgetUsbTitle->hide();
+    m_occupancy.wire();
+    queryOccupyName();
+}
+
+void CaptureInfoPage::queryOccupyName()
+{
+    m_occupancy.query();
+}
+
+void CaptureInfoPage::onNotifyDeviceState()
+{
+    if (const auto state = polling().take())
+        showSignalInfo(*state);
+}
+
+void CaptureInfoPage::showSignalInfo(const StatePolling::StateInfo& state)
+{
+    const bool card = m_row.cardSignalText;
+    m_ui->labelVX48G2VideoFormat->setText(card ? SignalInfoText::cardVideo(state) : SignalInfoText::video(state));
+    m_ui->labelVX48G2AudioFormat->setText(card ? SignalInfoText::cardAudio(state) : SignalInfoText::audio(state));
+}
+
+QString CaptureInfoPage::text(const char* key) const
+{
+    return uiText(m_row.pageClass, CaptureInfoPageRow::kFamilyContext, key);
+}
+
+FormTexts::Lookup CaptureInfoPage::textLookup() const
+{
+    return [this](const char* key) { return text(key); };
+}
+
+void CaptureInfoPage::applyFormTexts()
+{
+    m_texts.apply(textLookup());
+}
+
+// The combo's signals stay blocked while the texts go back, so the source events are sent
+// once, for the kept entry.
+void CaptureInfoPage::retranslate()
+{
+    const QString video = m_ui->labelVX48G2VideoFormat->text();
+    const QString audio = m_ui->labelVX48G2AudioFormat->text();
+    const int source = m_ui->cbSourceDevice->currentIndex();
+    {
+        const QSignalBlocker blocker(m_ui->cbSourceDevice);
+        applyFormTexts();
+        m_ui->cbSourceDevice->setCurrentIndex(source);
+    }
+    m_hdcp.onSourceDeviceChanged(source);
+    m_ui->labelVX48G2VideoFormat->setText(video);
+    m_ui->labelVX48G2AudioFormat->setText(audio);
+    queryOccupyName();
+}
+
+bool CaptureInfoPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool guarded = watched == m_ui->sliderHdmi || watched == m_ui->sliderHeadphone
+        || watched == m_ui->sliderMic || watched == m_ui->cbSourceDevice;
+    if (event->type() == QEvent::Wheel && guarded)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/capture-info/CaptureInfoPage.h"
+
+// The device-information page of the VX18 PCIe card, read on the GUI thread.
+class WidgetVX18DevInfo : public CaptureInfoPage {
+    Q_OBJECT
+
+public:
+    WidgetVX18DevInfo(QWidget* parent, const QString& deviceId);
+};

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX19DevInfo.h"
+
+WidgetVX19DevInfo::WidgetVX19DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX19DevInfo"), parent, deviceId)
+{
+}

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX85DevInfo.h"
+
+WidgetVX85DevInfo::WidgetVX85DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX85DevInfo"), parent, deviceId)
+{
+}

@@ -1,0 +1,88 @@
+#include "pages/common/HdcpSection.h"
+
+#include "pages/common/PageDevice.h"
+#include "pages/common/PageRoutines.h"
+#include "shell/AnalyticsKeys.h"
+#include "shell/NetworkEndpoints.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QRadioButton>
+
+#include <iterator>
+
+namespace {
+
+struct SourceDevice {
+    const char* suggestion;
+    const char* onText;
+    const char* offText;
+    // The fixed English name usage events carry; it differs from the combo entry.
+    const char* eventName;
+};
+
+const SourceDevice kSourceDevices[] = {
+    {"LAB_PS4_PS5_SUGGESTION", "LAB_ON", "LAB_OFF", "PS4/PS5(Default)"},
+    {"LAB_IPHONE_IPAD_ANDROID_SUGGESTION", "LAB_ON", "LAB_OFF_SUGGESTION", "iPhone/iPad/Android"},
+    {"LAB_XBOX_SWITCH_SUGGESTION", "LAB_ON_SUGGESTION", "LAB_OFF", "Switch/Xbox Series X | S"},
+    {"LAB_OTHER_DEVICE_SUGGESTION", "LAB_ON_SUGGESTION", "LAB_OFF", "Other"},
+};
+
+} // namespace
+
+HdcpSection::HdcpSection(const Widgets& widgets, PageDevice& device, FormTexts::Lookup text, QObject* context)
+    : m_widgets(widgets)
+    , m_device(device)
+    , m_text(std::move(text))
+    , m_context(context)
+{
+}
+
+// The radios show the device's setting before the first source events, so that those
+// events carry it.
+void HdcpSection::init()
+{
+    readMode();
+    onSourceDeviceChanged(0);
+    m_widgets.sourceDevice->setView(new QListView(m_widgets.sourceDevice));
+    QObject::connect(m_widgets.sourceDevice, &QComboBox::currentIndexChanged, m_context,
+                     [this](int index) { onSourceDeviceChanged(index); });
+    QObject::connect(m_widgets.on, &QRadioButton::clicked, m_context, [this] { onModeClicked(true); });
+    QObject::connect(m_widgets.off, &QRadioButton::clicked, m_context, [this] { onModeClicked(false); });
+}
+
+void HdcpSection::readMode()
+{
+    bool enabled = false;
+    if (m_device.controller())
+        m_device.controller()->getHDCPMode(enabled);
+    (enabled ? m_widgets.on : m_widgets.off)->setChecked(true);
+}
+
+// The switch is written as clicked; the usage event records the choice whether or not the
+// device took it.
+void HdcpSection::onModeClicked(bool enable)
+{
+    if (m_device.controller())
+        m_device.controller()->setHDCPMode(enable);
+    PageRoutines::logResultEvent(AnalyticsKeys::HdcpDetection, enable ? QStringLiteral("On") : QStringLiteral("Off"));
+}
+
+void HdcpSection::onSourceDeviceChanged(int index)
+{
+    const bool known = index >= 0 && index < int(std::size(kSourceDevices));
+    if (known) {
+        const SourceDevice& source = kSourceDevices[index];
+        const QString link = PageRoutines::linkText(NetworkEndpoints::current().shortLinkSite + QStringLiteral("/BVqe80"),
+                                                    QStringLiteral("HDCP"));
+        m_widgets.on->setText(m_text(source.onText));
+        m_widgets.off->setText(m_text(source.offText));
+        m_widgets.advice->setText(m_text(source.suggestion).arg(link));
+    }
+    const QString name = QString::fromLatin1(kSourceDevices[known ? index : 0].eventName);
+    PageRoutines::logResultEvent(AnalyticsKeys::HdcpVideoAudioSource, name);
+    PageRoutines::logResultEvent(AnalyticsKeys::HdcpXSource,
+                                 name + QStringLiteral(" X ")
+                                     + (m_widgets.on->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF")));
+}

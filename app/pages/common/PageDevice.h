@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kytsdk/KytKYTDeviceController.h"
+
+#include <QString>
+
+// The device a page shows and the controller it talks to it through. The controller cache
+// owns the controller; a page never closes it.
+class PageDevice {
+public:
+    using Controller = KYTSDK::Device::Controller::KytKYTDeviceController;
+
+    // pidKey: the path fragment the controller cache matches at first; nameFragment: the part
+    // of the display name that tells twin channels apart, empty for none.
+    PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment);
+
+    // Opens the device again through the cache (null when it is not there) and keeps the
+    // matched path up to its interface class, which still matches that device.
+    void reopen();
+
+    Controller* controller() const { return m_controller; }
+    const QString& pidKey() const { return m_pidKey; }
+
+private:
+    QString m_pidKey;
+    QString m_deviceId;
+    QString m_nameFragment;
+    Controller* m_controller = nullptr;
+};

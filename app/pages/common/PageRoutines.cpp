@@ -1,0 +1,29 @@
+#include "pages/common/PageRoutines.h"
+
+#include "shell/AnalyticsKeys.h"
+#include "shell/DelegateGoogleAnalyticsV4.h"
+#include "shell/NetworkManager.h"
+
+#include <QStringList>
+
+void PageRoutines::openOccupiedHelp()
+{
+    NetworkManager manager;
+    manager.openObsOccupiedPage();
+}
+
+QString PageRoutines::cutPidKey(const QString& key)
+{
+    return key.split(QStringLiteral("#{")).first();
+}
+
+QString PageRoutines::linkText(const QString& address, const QString& text)
+{
+    return QStringLiteral("<span><style type=\"text/css\">a{color:#009de6;}</style><a href=%1>%2</a></span>")
+        .arg(address, text);
+}
+
+void PageRoutines::logResultEvent(const QString& event, const QString& result)
+{
+    DelegateGoogleAnalyticsV4::instance()->logEvent(event, {{AnalyticsKeys::Result, result}});
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Small routines that the pages share.
+class PageRoutines {
+public:
+    // Opens the maker's help page for a video device that another application holds.
+    static void openOccupiedHelp();
+    // The controller cache leaves the matched device's whole path in the key; a page keeps
+    // the part before its interface class ("#{"), which still matches that device.
+    static QString cutPidKey(const QString& key);
+    // A link in a page text: the maker's colour, opening address in the browser.
+    static QString linkText(const QString& address, const QString& text);
+    // Queues a usage event with its one parameter, "Result".
+    static void logResultEvent(const QString& event, const QString& result);
+};

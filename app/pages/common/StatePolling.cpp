@@ -1,0 +1,97 @@
+#include "pages/common/StatePolling.h"
+
+#include "pages/common/PageDevice.h"
+#include "shell/DeviceStateWorker.h"
+
+#include <QTimer>
+#include <QWidget>
+
+StatePolling::StatePolling(QWidget* page, PageDevice& device, int periodMs)
+    : m_page(page)
+    , m_device(device)
+    , m_periodMs(periodMs)
+{
+}
+
+StatePolling::~StatePolling()
+{
+    release();
+}
+
+void StatePolling::pollThrough(DeviceStateWorker* worker)
+{
+    m_worker = worker;
+    m_byWorker = true;
+}
+
+void StatePolling::startWorker()
+{
+    if (!m_worker)
+        return;
+    m_worker->setController(m_device.controller());
+    m_worker->start(QThread::InheritPriority);
+}
+
+void StatePolling::startTimer(const std::function<void()>& onTick)
+{
+    m_timer = new QTimer(m_page);
+    QObject::connect(m_timer, &QTimer::timeout, m_page, onTick);
+    m_timer->start(m_periodMs);
+}
+
+void StatePolling::stop()
+{
+    if (m_timer)
+        m_timer->stop();
+}
+
+void StatePolling::restart()
+{
+    if (m_timer)
+        m_timer->start(m_periodMs);
+}
+
+void StatePolling::release()
+{
+    if (m_timer) {
+        m_timer->stop();
+        m_timer->deleteLater();
+        m_timer = nullptr;
+    }
+    delete m_worker;  // interrupts, quits and waits for the run under way
+    m_worker = nullptr;
+}
+
+std::optional<StatePolling::StateInfo> StatePolling::take()
+{
+    if (!m_device.controller()) {
+        m_device.reopen();
+        return std::nullopt;
+    }
+    return m_byWorker ? takeWorkerState() : readOnGuiThread();
+}
+
+// The worker's record is that of its previous completed run; the run started here shows one
+// tick later.
+StatePolling::StateInfo StatePolling::takeWorkerState()
+{
+    if (!m_worker)
+        return m_lastState;
+    if (!m_worker->isValid())
+        m_device.reopen();
+    m_worker->setController(m_device.controller());
+    if (m_device.controller())
+        m_worker->start(QThread::InheritPriority);
+    m_lastState = m_worker->getDeviceState();
+    return m_lastState;
+}
+
+StatePolling::StateInfo StatePolling::readOnGuiThread()
+{
+    StateInfo reading{};
+    if (m_device.controller()->getDeviceState(reading) == 0)
+        m_lastState = reading;
+    else
+        m_device.reopen();
+    return m_lastState;
+}

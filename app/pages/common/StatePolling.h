@@ -1,0 +1,57 @@
+#pragma once
+
+#include "kytsdk/KytDeviceStateInfo.h"
+
+#include <functional>
+#include <optional>
+
+class DeviceStateWorker;
+class PageDevice;
+class QTimer;
+class QWidget;
+
+// A page's state timer and the way it reads the device's input state on each tick: through a
+// DeviceStateWorker off the GUI thread (the page shows the worker's previous completed run),
+// or by reading the controller on the GUI thread when the page gives it no worker. Timer and
+// worker are Qt children of the page.
+class StatePolling {
+public:
+    using StateInfo = KYTSDK::Device::Controller::KytDeviceStateInfo;
+
+    static constexpr int kStatePeriodMs = 3500;
+
+    StatePolling(QWidget* page, PageDevice& device, int periodMs = kStatePeriodMs);
+    ~StatePolling();
+
+    // Polls through this worker, a Qt child of the page, from now on.
+    void pollThrough(DeviceStateWorker* worker);
+    // Hands the page's controller to the worker and starts a run; nothing without a worker.
+    void startWorker();
+    // Creates the state timer and starts it; each tick calls onTick.
+    void startTimer(const std::function<void()>& onTick);
+
+    // Stops the state timer where the page has one; nothing restarts it by itself.
+    void stop();
+    // Starts the state timer again at its period where the page has one.
+    void restart();
+    // Stops the timer for good and ends the worker at once (the run under way is waited for):
+    // the next page may open the same device.
+    void release();
+
+    // The state to show on this tick. Without a controller the device is opened again and
+    // there is nothing to show. A failed run or read makes the cache probe and, where needed,
+    // reopen the device before the next one; the last reading stays shown meanwhile.
+    std::optional<StateInfo> take();
+
+private:
+    StateInfo takeWorkerState();
+    StateInfo readOnGuiThread();
+
+    QWidget* m_page;
+    PageDevice& m_device;
+    int m_periodMs;
+    DeviceStateWorker* m_worker = nullptr;
+    bool m_byWorker = false;  // stays set once the worker is released
+    QTimer* m_timer = nullptr;
+    StateInfo m_lastState{};
+};

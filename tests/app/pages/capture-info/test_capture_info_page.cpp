@@ -1,0 +1,663 @@
+#include "AppBench.h"
+#include "ManualShellTimers.h"
+#include "SettingsFolder.h"
+#include "ShellTestSupport.h"
+
+#include "pages/capture-info/WidgetVX16DUO1DevInfo.h"
+#include "pages/capture-info/WidgetVX16DUO2DevInfo.h"
+#include "pages/capture-info/WidgetVX17DevInfo.h"
+#include "pages/capture-info/WidgetVX18DevInfo.h"
+#include "pages/capture-info/WidgetVX19DevInfo.h"
+#include "pages/capture-info/WidgetVX48G2DevInfo.h"
+#include "pages/capture-info/WidgetVX85DevInfo.h"
+#include "shell/AnalyticsKeys.h"
+#include "shell/DelegateGoogleAnalyticsV4.h"
+#include "shell/DlgTipOldVersionMessageBox.h"
+#include "shell/LanguageCatalogues.h"
+#include "shell/UtilityToolSdkManager.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchDevice.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QThread>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+
+using nlohmann::json;
+
+namespace {
+
+// One member of the family on the bench: its page and the serial of the device its page is
+// shown for.
+struct Member {
+    const char* pageClass;
+    const char* modelCode;
+    TORV_DEVICE_TYPE type;
+    const char* serial;
+    bool workerPolled;
+    std::function<CaptureInfoPage*(const QString& deviceId)> make;
+};
+
+template <class Page>
+std::function<CaptureInfoPage*(const QString&)> maker()
+{
+    return [](const QString& deviceId) { return new Page(nullptr, deviceId); };
+}
+
+const Member kMembers[] = {
+    {"WidgetVX48G2DevInfo", "VX48G2", TORV_DEVICE_VX48G2, "G2A1", true, maker<WidgetVX48G2DevInfo>()},
+    {"WidgetVX85DevInfo", "VX85", TORV_DEVICE_VX85, "V85A1", true, maker<WidgetVX85DevInfo>()},
+    {"WidgetVX17DevInfo", "VX17", TORV_DEVICE_VX17, "V17A1", true, maker<WidgetVX17DevInfo>()},
+    {"WidgetVX19DevInfo", "VX19", TORV_DEVICE_VX19, "V19A1", true, maker<WidgetVX19DevInfo>()},
+    {"WidgetVX16DUO1DevInfo", "VX16DUO1", TORV_DEVICE_VX16DUO1, "V16D1", false,
+     maker<WidgetVX16DUO1DevInfo>()},
+    {"WidgetVX16DUO2DevInfo", "VX16DUO2", TORV_DEVICE_VX16DUO2, "V16D2", false,
+     maker<WidgetVX16DUO2DevInfo>()},
+    {"WidgetVX18DevInfo", "VX18", TORV_DEVICE_VX18, "V18A1", false, maker<WidgetVX18DevInfo>()},
+};
+
+const Member& member(const QString& pageClass)
+{
+    for (const Member& candidate : kMembers) {
+        if (pageClass == QLatin1String(candidate.pageClass))
+            return candidate;
+    }
+    qFatal("no member %s", qPrintable(pageClass));
+}
+
+// The same member shown for another device of its model.
+Member onDevice(const Member& shown, const char* serial)
+{
+    Member moved = shown;
+    moved.serial = serial;
+    return moved;
+}
+
+// The input signals of the tests as the two chip families present them: the capture chip of
+// the USB boxes through its 40-byte timing block, the PCIe cards through their signal record.
+struct Signal {
+    const char* name;
+    json chipState;
+    json cardState;
+    const char* video;
+    const char* audio;
+    const char* cardVideo;
+    const char* cardAudio;
+};
+
+// The chip's timing block: flags, active height (per field), width, rate in hundredths,
+// dynamic range (0x10 HDR) and the depth code (0: 8 bit, 1: 10 bit).
+json timingBlock(bool interlaced, int width, int fieldHeight, int rateHundredths, bool hdr, int depthCode)
+{
+    std::vector<int> block(40, 0);
+    block[0] = interlaced ? 1 : 0;
+    block[6] = fieldHeight & 0xFF;
+    block[7] = fieldHeight >> 8;
+    block[8] = width & 0xFF;
+    block[9] = width >> 8;
+    block[14] = rateHundredths & 0xFF;
+    block[15] = rateHundredths >> 8;
+    block[18] = hdr ? 0x10 : 0x00;
+    block[24] = depthCode;
+    return block;
+}
+
+json chipSignal(const json& block, int audioCode)
+{
+    return {{"videoStable", 1}, {"rawTiming", block}, {"audioSamplingRate", audioCode}};
+}
+
+json cardSignal(int width, int height, int hz, bool interlaced, int depth, bool hdr, int audioHz)
+{
+    return {{"signal",
+             {{"present", true}, {"width", width}, {"height", height}, {"refreshHz", hz}, {"interlaced", interlaced},
+              {"bitDepth", depth}, {"hdr", hdr}, {"audioRateHz", audioHz}}}};
+}
+
+const Signal kNoSignal{"no signal",
+                       {{"videoStable", 0}, {"rawTiming", std::vector<int>(40, 0)}, {"audioSamplingRate", 0}},
+                       {{"signal", {{"present", false}}}},
+                       "N/A",
+                       "N/A",
+                       "N/A",
+                       "N/A"};
+const Signal k1080p60{"1080p60",
+                      chipSignal(timingBlock(false, 1920, 1080, 6000, false, 0), 7),
+                      cardSignal(1920, 1080, 60, false, 8, false, 48000),
+                      "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+                      "48 kHz",
+                      "1920x1080p / 60.0 Hz(FPS) / 8 bit / SDR",
+                      "48 kHz"};
+const Signal k4kHdr{"4K HDR",
+                    chipSignal(timingBlock(false, 3840, 2160, 5994, true, 1), 4),
+                    cardSignal(3840, 2160, 30, false, 10, true, 44100),
+                    "3840x2160p / 59.94 Hz(FPS) / 10 bit / HDR",
+                    "44.1 kHz",
+                    "3840x2160p / 30.0 Hz(FPS) / 10 bit / HDR",
+                    "44.1 kHz"};
+const Signal kInterlaced{"interlaced",
+                         chipSignal(timingBlock(true, 1920, 540, 5994, false, 0), 1),
+                         cardSignal(1920, 1080, 60, true, 8, false, 48000),
+                         "1920x1080i / 59.94 Hz(FPS) / 8 bit / SDR",
+                         "32 kHz",
+                         "1920x1080i / 60.0 Hz(FPS) / 8 bit / SDR",
+                         "48 kHz"};
+
+// The worker-polled members are the USB boxes on the capture chip; the others are PCIe cards.
+bool onChip(const Member& shown)
+{
+    return shown.workerPolled;
+}
+
+QString videoOf(const Member& shown, const Signal& signal)
+{
+    return QString::fromLatin1(onChip(shown) ? signal.video : signal.cardVideo);
+}
+
+QString audioOf(const Member& shown, const Signal& signal)
+{
+    return QString::fromLatin1(onChip(shown) ? signal.audio : signal.cardAudio);
+}
+
+template <class Widget>
+Widget* part(const QWidget& page, const QString& name)
+{
+    auto* widget = page.findChild<Widget*>(name);
+    if (!widget)
+        qFatal("no %s on the page", qPrintable(name));
+    return widget;
+}
+
+QTimer* stateTimer(const QWidget& page)
+{
+    return page.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QThread* worker(const QWidget& page)
+{
+    return page.findChild<QThread*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// One tick of the page's state timer.
+void tick(const QWidget& page)
+{
+    QVERIFY(QMetaObject::invokeMethod(stateTimer(page), "timeout"));
+}
+
+// Lets the worker's run under way end, so that the next tick shows what it read.
+void finishRun(const QWidget& page)
+{
+    if (QThread* thread = worker(page))
+        thread->wait();
+}
+
+// The device's state as the page shows it: the worker's run ends, then one tick.
+void refresh(const QWidget& page)
+{
+    finishRun(page);
+    tick(page);
+}
+
+QList<AnalyticsEvent> eventsSince(int mark)
+{
+    return DelegateGoogleAnalyticsV4::instance()->queuedEvents().mid(mark);
+}
+
+int eventMark()
+{
+    return DelegateGoogleAnalyticsV4::instance()->queuedEventCount();
+}
+
+QStringList describe(const QList<AnalyticsEvent>& events)
+{
+    QStringList texts;
+    for (const AnalyticsEvent& event : events)
+        texts << event.name + u'=' + event.params.value(AnalyticsKeys::Result);
+    return texts;
+}
+
+// The chip keeps its switches as numbers, the cards as flags.
+json switchState(bool onChipFamily, bool on)
+{
+    return onChipFamily ? json(on ? 1 : 0) : json(on);
+}
+
+bool switchOf(const json& value)
+{
+    return value.is_boolean() ? value.get<bool>() : value.get<int>() != 0;
+}
+
+void addMemberRows()
+{
+    QTest::addColumn<QString>("pageClass");
+    for (const Member& shown : kMembers)
+        QTest::newRow(shown.pageClass) << QString::fromLatin1(shown.pageClass);
+}
+
+// Every member with the switch on, then off.
+void addMemberSwitchRows(const char* switchColumn)
+{
+    QTest::addColumn<QString>("pageClass");
+    QTest::addColumn<bool>(switchColumn);
+    for (const Member& shown : kMembers) {
+        QTest::addRow("%s on", shown.pageClass) << QString(shown.pageClass) << true;
+        QTest::addRow("%s off", shown.pageClass) << QString(shown.pageClass) << false;
+    }
+}
+
+} // namespace
+
+class TestCaptureInfoPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
+                           "FirstExecuteProgram=true\n");
+        m_catalogues.install(LanguageCatalogues::English);
+        // The twin card shows as two capture devices, told apart by their names.
+        m_bench.plug("VX16D", "V16D1", "Brightrun Twin - 1");
+        m_bench.plug("VX16D", "V16D2", "Brightrun Twin - 2");
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        QTRY_COMPARE(AppBench::deviceMap().size(), 15);
+    }
+
+    void init()
+    {
+        for (const Member& shown : kMembers)
+            setHdcp(shown, true);
+        m_bench.bench().faults().clear();
+    }
+
+    void showsTheSignalText_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<int>("signal");
+        for (const Member& shown : kMembers) {
+            for (int signal = 0; signal < int(std::size(kSignals)); ++signal)
+                QTest::addRow("%s %s", shown.pageClass, kSignals[signal]->name) << QString(shown.pageClass) << signal;
+        }
+    }
+
+    void showsTheSignalText()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(int, signal);
+        const Member& shown = member(pageClass);
+        setSignal(shown, *kSignals[signal]);
+        const auto page = open(shown);
+        refresh(*page);
+        QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, *kSignals[signal]));
+        QCOMPARE(audioLabel(shown, *page)->text(), audioOf(shown, *kSignals[signal]));
+    }
+
+    // The worker's pages show what its previous run read, one tick behind the device; the
+    // others read the device on the tick itself.
+    void pollsAsItsRowSays_data() { addMemberRows(); }
+
+    void pollsAsItsRowSays()
+    {
+        QFETCH(QString, pageClass);
+        const Member& shown = member(pageClass);
+        setSignal(shown, k1080p60);
+        const auto page = open(shown);
+        QCOMPARE(stateTimer(*page)->interval(), 3500);
+        QVERIFY(stateTimer(*page)->isActive());
+        QCOMPARE(worker(*page) != nullptr, shown.workerPolled);
+        refresh(*page);
+        finishRun(*page);
+
+        setSignal(shown, k4kHdr);
+        tick(*page);
+        const Signal& shownAtOnce = shown.workerPolled ? k1080p60 : k4kHdr;
+        QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, shownAtOnce));
+        refresh(*page);
+        QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, k4kHdr));
+    }
+
+    void hdcpSwitchWritesTheDeviceAndQueuesTheChoice_data() { addMemberSwitchRows("enable"); }
+
+    void hdcpSwitchWritesTheDeviceAndQueuesTheChoice()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(bool, enable);
+        const Member& shown = member(pageClass);
+        setHdcp(shown, !enable);
+        const auto page = open(shown);
+        const int mark = eventMark();
+        part<QRadioButton>(*page, enable ? "rbHDCPOn" : "rbHDCPOff")->click();
+        QCOMPARE(switchOf(device(shown).state()["hdcpMode"]), enable);
+        QCOMPARE(describe(eventsSince(mark)), QStringList{QStringLiteral("HdcpDetection=") + (enable ? "On" : "Off")});
+    }
+
+    // The radios take the device's setting before the first source events, which carry it.
+    void constructionEventsCarryTheDevicesHdcpSetting_data() { addMemberSwitchRows("enabled"); }
+
+    void constructionEventsCarryTheDevicesHdcpSetting()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(bool, enabled);
+        const Member& shown = member(pageClass);
+        setHdcp(shown, enabled);
+        const int mark = eventMark();
+        const auto page = open(shown);
+        QCOMPARE(part<QRadioButton>(*page, "rbHDCPOn")->isChecked(), enabled);
+        QCOMPARE(describe(eventsSince(mark)),
+                 (QStringList{QStringLiteral("HdcpVideoAudioSource=PS4/PS5(Default)"),
+                              QStringLiteral("HdcpXSource=PS4/PS5(Default) X ") + (enabled ? "ON" : "OFF")}));
+    }
+
+    void withoutAnApplicationTheOccupancyIsNone_data() { addMemberRows(); }
+
+    void withoutAnApplicationTheOccupancyIsNone()
+    {
+        QFETCH(QString, pageClass);
+        const Member& shown = member(pageClass);
+        const int mark = eventMark();
+        const auto page = open(shown);
+        QCOMPARE(part<QLabel>(*page, "lblOccupied")->text(), QStringLiteral("None"));
+        QVERIFY(part<QPushButton>(*page, "btnHelp")->isHidden());
+        part<QPushButton>(*page, "btnRefresh")->click();
+        QVERIFY(part<QPushButton>(*page, "btnHelp")->isHidden());
+        for (const AnalyticsEvent& event : eventsSince(mark))
+            QVERIFY(event.name != AnalyticsKeys::OccupyApp);
+    }
+
+    void oldFirmwareClosesTheProgramAfterItsBox_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("VX48G2 OK") << "WidgetVX48G2DevInfo" << "G2F43" << "btnOk";
+        QTest::newRow("VX48G2 Cancel") << "WidgetVX48G2DevInfo" << "G2F43" << "btnCancel";
+        QTest::newRow("VX85 Cancel") << "WidgetVX85DevInfo" << "V85F43" << "btnCancel";
+    }
+
+    void oldFirmwareClosesTheProgramAfterItsBox()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QString, serial);
+        QFETCH(QString, button);
+        const QByteArray serialText = serial.toLatin1();
+        const Member shown = onDevice(member(pageClass), serialText.constData());
+        setState(shown, {{"customerVersion", "1.0.4.3"}});
+        ManualShellTimers timers;
+        UrlCatcher urls;
+        const auto page = open(shown);
+        QSignalSpy exits(page.get(), SIGNAL(notifyExitApp()));
+        timers.advance(999);
+        QCOMPARE(timers.pending(), 1);
+
+        bool boxShown = false;
+        whenModalOpens<DlgTipOldVersionMessageBox>([&](DlgTipOldVersionMessageBox* box) {
+            boxShown = true;
+            QCOMPARE(box->parentWidget(), page.get());
+            box->findChild<QPushButton*>(button)->click();
+        });
+        timers.advance(1);
+        QVERIFY(boxShown);
+        QCOMPARE(exits.count(), 1);
+        QCOMPARE(urls.opened.size(), button == "btnOk" ? 1 : 0);
+    }
+
+    void otherFirmwareShowsNoBox_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("longer") << "WidgetVX48G2DevInfo" << "G2F430" << "1.0.4.30";
+        QTest::newRow("shorter") << "WidgetVX48G2DevInfo" << "G2F4" << "1.0.4";
+        QTest::newRow("empty") << "WidgetVX48G2DevInfo" << "G2FE" << "";
+        QTest::newRow("member without the tip") << "WidgetVX17DevInfo" << "V17F43" << "1.0.4.3";
+    }
+
+    void otherFirmwareShowsNoBox()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QString, serial);
+        QFETCH(QString, version);
+        const QByteArray serialText = serial.toLatin1();
+        const Member shown = onDevice(member(pageClass), serialText.constData());
+        setState(shown, {{"customerVersion", version.toStdString()}});
+        ManualShellTimers timers;
+        const auto page = open(shown);
+        QCOMPARE(timers.pending(), 0);
+    }
+
+    // A read that fails leaves the last reading on the screen, wherever in the read it fails.
+    void lastReadingStaysAfterAFailedRead_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QString>("failingCall");
+        for (const Member& shown : kMembers) {
+            if (!onChip(shown))
+                continue;
+            QTest::addRow("%s video", shown.pageClass) << QString(shown.pageClass) << "chip.AT_HdmiRX_Get_VideoStable";
+            QTest::addRow("%s audio", shown.pageClass) << QString(shown.pageClass)
+                                                       << "chip.AT_Audio_Get_HdmiRX_AudioSamplingRate";
+        }
+    }
+
+    void lastReadingStaysAfterAFailedRead()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QString, failingCall);
+        const Member& shown = member(pageClass);
+        setSignal(shown, k1080p60);
+        const auto page = open(shown);
+        refresh(*page);
+        finishRun(*page);
+        m_bench.bench().faults().failAlways(shown.serial, failingCall.toStdString(), {});
+        setSignal(shown, k4kHdr);
+        for (int run = 0; run < 3; ++run)
+            refresh(*page);
+        QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, k1080p60));
+        QCOMPARE(audioLabel(shown, *page)->text(), audioOf(shown, k1080p60));
+    }
+
+    // Once the device has left, the cache has no controller for the page: its handlers and its
+    // worker go on without one, and the last reading stays.
+    void aGoneDeviceBreaksNoHandler_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("worker") << "WidgetVX48G2DevInfo" << "G2GONE";
+        QTest::newRow("GUI thread") << "WidgetVX18DevInfo" << "V18GONE";
+    }
+
+    void aGoneDeviceBreaksNoHandler()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QString, serial);
+        const QByteArray serialText = serial.toLatin1();
+        const Member shown = onDevice(member(pageClass), serialText.constData());
+        setSignal(shown, k1080p60);
+        const auto page = open(shown);
+        refresh(*page);
+        unplug(shown);
+
+        for (int run = 0; run < 3; ++run)
+            refresh(*page);
+        const int mark = eventMark();
+        part<QRadioButton>(*page, "rbHDCPOn")->click();
+        part<QRadioButton>(*page, "rbHDCPOff")->click();
+        QCOMPARE(describe(eventsSince(mark)), (QStringList{"HdcpDetection=On", "HdcpDetection=Off"}));
+        part<QComboBox>(*page, "cbSourceDevice")->setCurrentIndex(1);
+        part<QPushButton>(*page, "btnRefresh")->click();
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "retranslate"));
+        page->onCdcState(DEVICE_CDC_SWITCHING_ON);
+        page->onCdcState(DEVICE_CDC_OFF);
+        for (int run = 0; run < 2; ++run)
+            refresh(*page);
+        // A failed poll keeps the last reading; a card's state read never fails, and once the
+        // card has left it reads nothing, which shows as no signal.
+        QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, shown.workerPolled ? k1080p60 : kNoSignal));
+    }
+
+    void wheelChangesNoSliderNorTheSource_data() { addMemberRows(); }
+
+    void wheelChangesNoSliderNorTheSource()
+    {
+        QFETCH(QString, pageClass);
+        const Member& shown = member(pageClass);
+        const auto page = open(shown);
+        for (const char* name : {"sliderHdmi", "sliderHeadphone", "sliderMic"}) {
+            auto* slider = part<QSlider>(*page, name);
+            const int value = slider->value();
+            turnWheel(slider);
+            QCOMPARE(slider->value(), value);
+        }
+        auto* combo = part<QComboBox>(*page, "cbSourceDevice");
+        turnWheel(combo);
+        QCOMPARE(combo->currentIndex(), 0);
+    }
+
+    void cdcSwitchStopsThenResumesPolling_data() { addMemberRows(); }
+
+    void cdcSwitchStopsThenResumesPolling()
+    {
+        QFETCH(QString, pageClass);
+        const Member& shown = member(pageClass);
+        setSignal(shown, k1080p60);
+        const auto page = open(shown);
+        page->onCdcState(DEVICE_CDC_SWITCHING_ON);
+        QVERIFY(!stateTimer(*page)->isActive());
+        page->onCdcState(DEVICE_CDC_STATE(4));
+        QVERIFY(!stateTimer(*page)->isActive());
+        page->onCdcState(DEVICE_CDC_OFF);
+        QVERIFY(stateTimer(*page)->isActive());
+        QCOMPARE(stateTimer(*page)->interval(), 3500);
+
+        setSignal(shown, k4kHdr);
+        for (int run = 0; run < 2; ++run)
+            refresh(*page);
+        QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, k4kHdr));
+    }
+
+    // A language change keeps the live texts and the chosen source, and sends the two source
+    // events once, for that source.
+    void retranslateKeepsTheSignalAndTheSource_data() { addMemberRows(); }
+
+    void retranslateKeepsTheSignalAndTheSource()
+    {
+        QFETCH(QString, pageClass);
+        const Member& shown = member(pageClass);
+        setSignal(shown, k4kHdr);
+        setHdcp(shown, false);
+        const auto page = open(shown);
+        refresh(*page);
+        auto* combo = part<QComboBox>(*page, "cbSourceDevice");
+        combo->setCurrentIndex(2);
+        const int mark = eventMark();
+        page->retranslate();
+        QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, k4kHdr));
+        QCOMPARE(audioLabel(shown, *page)->text(), audioOf(shown, k4kHdr));
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(combo->currentText(), QStringLiteral("Nintendo Switch/Xbox Series X"));
+        QCOMPARE(part<QRadioButton>(*page, "rbHDCPOn")->text(), QStringLiteral("Enable (Recommended)"));
+        QCOMPARE(part<QRadioButton>(*page, "rbHDCPOff")->text(), QStringLiteral("Disable"));
+        QCOMPARE(describe(eventsSince(mark)),
+                 (QStringList{QStringLiteral("HdcpVideoAudioSource=Switch/Xbox Series X | S"),
+                              QStringLiteral("HdcpXSource=Switch/Xbox Series X | S X OFF")}));
+    }
+
+private:
+    static constexpr const Signal* kSignals[] = {&kNoSignal, &k1080p60, &k4kHdr, &kInterlaced};
+
+    Sim::BenchDevice& device(const Member& shown) const
+    {
+        const auto found = m_bench.bench().device(shown.serial);
+        if (!found)
+            qFatal("no bench device %s", shown.serial);
+        return *found;
+    }
+
+    void setState(const Member& shown, const json& patch) const
+    {
+        device(shown).updateState([&](json& state) { state.merge_patch(patch); });
+    }
+
+    void setHdcp(const Member& shown, bool on) const { setState(shown, {{"hdcpMode", switchState(onChip(shown), on)}}); }
+
+    void setSignal(const Member& shown, const Signal& signal) const
+    {
+        setState(shown, onChip(shown) ? signal.chipState : signal.cardState);
+    }
+
+    // A device id names a USB box by its serial and a card by its PCI address.
+    QString idOf(const Member& shown) const
+    {
+        const Sim::BenchDevice& box = device(shown);
+        const QByteArray mark = QByteArray::fromStdString(box.pciAddress().empty() ? box.serial() : box.pciAddress());
+        const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+        for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
+            const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
+            if (entry.value() == shown.type && id.contains(mark.toLower()))
+                return entry.key();
+        }
+        qFatal("no device id for %s", shown.serial);
+    }
+
+    std::unique_ptr<CaptureInfoPage> open(const Member& shown) const
+    {
+        return std::unique_ptr<CaptureInfoPage>(shown.make(idOf(shown)));
+    }
+
+    static QLabel* videoLabel(const Member& shown, const QWidget& page)
+    {
+        return part<QLabel>(page, QStringLiteral("label%1VideoFormat").arg(shown.modelCode));
+    }
+
+    static QLabel* audioLabel(const Member& shown, const QWidget& page)
+    {
+        return part<QLabel>(page, QStringLiteral("label%1AudioFormat").arg(shown.modelCode));
+    }
+
+    void unplug(const Member& shown) const
+    {
+        const int sources = AppBench::deviceMap().size();
+        m_bench.unplug(shown.serial);
+        QTRY_VERIFY(AppBench::deviceMap().size() < sources);
+    }
+
+    static void turnWheel(QWidget* widget)
+    {
+        const QPointF centre = QPointF(widget->rect().center());
+        QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
+
+    SettingsFolder m_folder;
+    LanguageCatalogues m_catalogues;
+    AppBench m_bench{{{"VX48G2", "G2A1"},
+                      {"VX85", "V85A1"},
+                      {"VX17", "V17A1"},
+                      {"VX19", "V19A1"},
+                      {"VX18", "V18A1"},
+                      {"VX48G2", "G2F43"},
+                      {"VX48G2", "G2F430"},
+                      {"VX48G2", "G2F4"},
+                      {"VX48G2", "G2FE"},
+                      {"VX85", "V85F43"},
+                      {"VX17", "V17F43"},
+                      {"VX48G2", "G2GONE"},
+                      {"VX18", "V18GONE"}},
+                     AppBench::Time::Virtual};
+};
+
+QTEST_MAIN(TestCaptureInfoPage)
+#include "test_capture_info_page.moc"

@@ -1,0 +1,91 @@
+#include "pages/common/SignalInfoText.h"
+
+#include <QtTest>
+
+using KYTSDK::Device::Controller::KytDeviceStateInfo;
+
+Q_DECLARE_METATYPE(KytDeviceStateInfo)
+
+namespace {
+
+KytDeviceStateInfo stateOf(std::uint32_t width, std::uint32_t height, bool progressive, std::uint32_t frameRate,
+                           std::uint32_t dynamicRange, std::uint32_t bitDepth, std::uint32_t audioRate)
+{
+    KytDeviceStateInfo state;
+    state.width = width;
+    state.height = height;
+    state.progressive = progressive ? 1 : 0;
+    state.frameRate = frameRate;
+    state.dynamicRange = dynamicRange;
+    state.bitDepth = bitDepth;
+    state.audioSampleRate = audioRate;
+    return state;
+}
+
+}  // namespace
+
+class TestSignalInfoText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void texts_data()
+    {
+        QTest::addColumn<KytDeviceStateInfo>("state");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("audio");
+        QTest::newRow("4K HDR") << stateOf(3840, 2160, true, 5994, 2, 3, 3)
+                                << "3840x2160p / 59.94 Hz(FPS) / 10 bit / HDR" << "48 kHz";
+        QTest::newRow("interlaced, no depth") << stateOf(1920, 1080, false, 6000, 1, 0, 2)
+                                              << "1920x1080i / 60 Hz(FPS) / SDR" << "44.1 kHz";
+        QTest::newRow("1440p144") << stateOf(2560, 1440, true, 14400, 1, 2, 1)
+                                  << "2560x1440p / 144 Hz(FPS) / 8 bit / SDR" << "32 kHz";
+        QTest::newRow("no signal") << stateOf(0, 0, true, 6000, 2, 3, 0) << "N/A" << "N/A";
+        QTest::newRow("height 0 keeps audio") << stateOf(1920, 0, true, 6000, 1, 2, 3) << "N/A" << "48 kHz";
+        QTest::newRow("width 0") << stateOf(0, 1080, true, 6000, 1, 2, 9) << "N/A" << "N/A";
+        QTest::newRow("depth 6 is unknown") << stateOf(1280, 720, true, 5000, 0, 6, 0)
+                                            << "1280x720p / 50 Hz(FPS) / SDR" << "N/A";
+        QTest::newRow("59.90 keeps its zero") << stateOf(1920, 1080, true, 5990, 1, 5, 3)
+                                              << "1920x1080p / 59.90 Hz(FPS) / 16 bit / SDR" << "48 kHz";
+        QTest::newRow("29.97") << stateOf(1920, 1080, true, 2997, 1, 4, 3)
+                               << "1920x1080p / 29.97 Hz(FPS) / 12 bit / SDR" << "48 kHz";
+        QTest::newRow("rate 0") << stateOf(640, 480, true, 0, 1, 1, 3) << "640x480p / 0 Hz(FPS) / 6 bit / SDR"
+                                << "48 kHz";
+    }
+
+    void texts()
+    {
+        QFETCH(KytDeviceStateInfo, state);
+        QFETCH(QString, video);
+        QFETCH(QString, audio);
+        QCOMPARE(SignalInfoText::video(state), video);
+        QCOMPARE(SignalInfoText::audio(state), audio);
+    }
+
+    // The cards count whole frames per second, and without a picture their audio is "N/A".
+    void cardTexts_data()
+    {
+        QTest::addColumn<KytDeviceStateInfo>("state");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("audio");
+        QTest::newRow("1080p60") << stateOf(1920, 1080, true, 60, 1, 2, 3) << "1920x1080p / 60.0 Hz(FPS) / 8 bit / SDR"
+                                 << "48 kHz";
+        QTest::newRow("interlaced HDR") << stateOf(1920, 1080, false, 30, 2, 3, 2)
+                                        << "1920x1080i / 30.0 Hz(FPS) / 10 bit / HDR" << "44.1 kHz";
+        QTest::newRow("no depth") << stateOf(3840, 2160, true, 30, 2, 0, 0) << "3840x2160p / 30.0 Hz(FPS) / HDR"
+                                  << "N/A";
+        QTest::newRow("no picture hides the audio") << stateOf(0, 1080, true, 60, 1, 2, 3) << "N/A" << "N/A";
+    }
+
+    void cardTexts()
+    {
+        QFETCH(KytDeviceStateInfo, state);
+        QFETCH(QString, video);
+        QFETCH(QString, audio);
+        QCOMPARE(SignalInfoText::cardVideo(state), video);
+        QCOMPARE(SignalInfoText::cardAudio(state), audio);
+    }
+};
+
+
+QTEST_APPLESS_MAIN(TestSignalInfoText)
+#include "test_signal_info_text.moc"
