@@ -488,7 +488,7 @@ TEST(KytDeviceController, OpensTheDemoBenchWebcamByItsPathAndChangesASetting)
 
     ASSERT_EQ(controller.open(), 0);
     ASSERT_EQ(controller.getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), 0);
-    EXPECT_EQ(value, 128);
+    EXPECT_EQ(value, 140);
     ASSERT_EQ(controller.getControlMode(KYT_DEVICE_SETTING_FOCUS, mode), 0);
     EXPECT_EQ(mode, CONTROL_FLAG_AUTO);
     ASSERT_EQ(controller.setValue(KYT_DEVICE_SETTING_BRIGHTNESS, 200), 0);
