@@ -173,11 +173,13 @@ TEST(DemoBench, LoadsCleanlyWithOneDeviceOfEveryModelAndBothTwinChannels)
         if (spec.model.name == "VX16D")
             twinChannels.insert(spec.displayName);
     }
+    // The second VX64 stands for the console port of the VX64PRO, which the program sets aside.
+    const std::set<std::string> twice = {"VX16D", "VX64"};
     for (const Sim::ModelInfo& model : Sim::ModelCatalog::all()) {
         if (model.name.empty())
             continue;
         SCOPED_TRACE(model.name);
-        EXPECT_EQ(models.count(model.name), model.name == "VX16D" ? 2u : 1u);
+        EXPECT_EQ(models.count(model.name), twice.count(model.name) ? 2u : 1u);
     }
     // The program tells the card's two inputs apart by these names.
     EXPECT_EQ(twinChannels, (std::set<std::string>{"Brightrun Twin - 1", "Brightrun Twin - 2"}));
