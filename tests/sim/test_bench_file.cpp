@@ -1,5 +1,6 @@
 #include "sim/BenchFile.h"
 #include "sim/ModelCatalog.h"
+#include "sim/ModelDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,23 @@ TEST(DemoBench, LoadsCleanlyWithOneDeviceOfEveryModelAndBothTwinChannels)
     }
     // The program tells the card's two inputs apart by these names.
     EXPECT_EQ(twinChannels, (std::set<std::string>{"Brightrun Twin - 1", "Brightrun Twin - 2"}));
+}
+
+// A camera refuses a value outside its range, so a demo value there could never be set back.
+TEST(DemoBench, CameraControlsLieInTheirRanges)
+{
+    const Sim::BenchFile file =
+        Sim::BenchFile::read(std::string(std::getenv("ORDWELL_TEST_DATA")) + "/../sim/benches/demo.json");
+    ASSERT_TRUE(file.status().ok()) << file.status().message();
+    for (const Sim::DeviceDescription& spec : file.devices()) {
+        const nlohmann::json controls =
+            Sim::ModelDefaults::builtIn().stateFor(spec.model, spec.state).value("controls", nlohmann::json::object());
+        for (const auto& control : controls.items()) {
+            SCOPED_TRACE(spec.serial + " " + control.key());
+            EXPECT_GE(control.value().at("value"), control.value().at("min"));
+            EXPECT_LE(control.value().at("value"), control.value().at("max"));
+        }
+    }
 }
 
 }  // namespace
