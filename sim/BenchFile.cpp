@@ -1,6 +1,7 @@
 #include "BenchFile.h"
 
 #include "ModelCatalog.h"
+#include "StateKeyTable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,8 @@ constexpr const char* kDeviceFields[] = {"model", "modelId", "serial", "productI
 constexpr long long kMaxLatencyMs = 60000;
 // Characters that would break the Windows-shaped device path the serial ends up in.
 constexpr const char* kSerialForbidden = "#&\\/";
+// Deep enough for any state a handler reads; copying a deeper value would overflow the stack.
+constexpr int kMaxNesting = 32;
 
 std::string inQuotes(const std::string& text)
 {
@@ -152,13 +155,15 @@ Status readLatency(const json& entry, std::chrono::milliseconds& latency)
     return Status::success();
 }
 
-Status readState(const json& entry, json& state)
+Status readState(const json& entry, Family family, json& state)
 {
     if (!entry.contains("state"))
         return Status::success();
     const json& value = entry.at("state");
     if (!value.is_object())
         return Status::failure("\"state\" must be an object");
+    if (Status status = StateKeyTable::check(family, value); !status.ok())
+        return status;
     state = value;
     return Status::success();
 }
@@ -173,7 +178,7 @@ Status readDevice(const json& entry, DeviceDescription& spec)
     }
     for (const Status& status : {readSerial(entry, spec.serial), readProductIds(entry, spec.model, spec.usbProductIds),
                                  readOptionalText(entry, "name", spec.displayName),
-                                 readLatency(entry, spec.latency), readState(entry, spec.state)}) {
+                                 readLatency(entry, spec.latency), readState(entry, spec.model.family, spec.state)}) {
         if (!status.ok())
             return status;
     }
@@ -187,13 +192,23 @@ std::string withoutExceptionTag(const std::string& message)
     return tagEnd == std::string::npos ? message : message.substr(tagEnd + 2);
 }
 
+// A value nested too deep is left out as it is read, so no deep copy of it is ever made.
 Status parseJson(const std::string& text, json& document)
 {
+    bool tooDeep = false;
+    const json::parser_callback_t limitNesting = [&tooDeep](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        tooDeep = tooDeep || (opens && depth >= kMaxNesting);
+        return !tooDeep;
+    };
     try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
+        document = json::parse(text, limitNesting);
+    } catch (const json::exception& error) {
+        // Syntax errors and numbers out of range alike.
         return Status::failure("not valid JSON: " + withoutExceptionTag(error.what()));
     }
+    if (tooDeep)
+        return Status::failure("nested deeper than " + std::to_string(kMaxNesting) + " levels");
     return Status::success();
 }
 
@@ -259,9 +274,15 @@ BenchFile BenchFile::parse(const std::string& text, const std::string& sourceNam
 {
     json document;
     std::vector<DeviceDescription> devices;
-    Status status = parseJson(text, document);
-    if (status.ok())
-        status = readDevices(document, devices);
+    Status status = Status::success();
+    // Whatever goes wrong while reading is this file's failure, never the caller's exception.
+    try {
+        status = parseJson(text, document);
+        if (status.ok())
+            status = readDevices(document, devices);
+    } catch (const std::exception& error) {
+        status = Status::failure(std::string("cannot be read: ") + error.what());
+    }
     if (!status.ok())
         return BenchFile(Status::failure(sourceName + ": " + status.message()), {});
     return BenchFile(Status::success(), std::move(devices));

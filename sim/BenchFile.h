@@ -14,7 +14,9 @@ namespace Sim {
 // ("modelId"), or both when they agree; "serial" is required and unique. Optional:
 // "productId" (hex text choosing one of the model's variants), "name" (display name),
 // "latencyMs" (answer time per command) and "state" (an object, merged over the
-// model's defaults when the device is plugged). Any other field is an error.
+// model's defaults when the device is plugged; only keys that a handler of the model's family
+// reads, each of the shape that handler needs: StateKeyTable). Any other field is an error.
+// Nothing is nested deeper than 32 levels.
 class BenchFile {
 public:
     static BenchFile read(const std::string& path);

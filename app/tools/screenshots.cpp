@@ -1,34 +1,39 @@
-// Renders the main window once per model, with that model's tab bar and pages, on whatever
-// bench KYTSDK_SIM_BENCH names, into <folder>/<value>-<model>.png; then every
-// device-information page this build has, in the device list's place, into
-// <folder>/info-<value>-<model>.png, and its whole scrolling column into
-// <folder>/info-<value>-<model>-full.png.
+// Renders every page of every model with that model's own device on whatever bench
+// KYTSDK_SIM_BENCH names, into <folder>/<value>-<model>-<view>.png. Each device is picked in the
+// device list as a user picks it, so the main window builds the model's tab bar and pages with
+// the ids it gives them (none, one, or two for the VX92); then each view of the table below is
+// taken. A model without a device on the bench is named on standard error and left out.
 
-#include "shell/DeviceInfoPageRow.h"
 #include "shell/MainWindow.h"
-#include "shell/PageFactory.h"
+#include "shell/ModelPageSet.h"
 #include "shell/TorvModelTable.h"
 #include "shell/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceList.h"
-#include "shell/WidgetPlaceholderPage.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
+#include <QListWidget>
 #include <QPixmap>
-#include <QPointer>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 namespace {
 
-QString fileName(const QString& prefix, const TorvModel& model, const QString& suffix = QString())
+// Long enough for the list's pick delay and a page's first state read on a loaded machine.
+constexpr int kPickTimeoutMs = 10000;
+
+QString fileName(const TorvModel& model, const char* view)
 {
-    return QStringLiteral("%1%2-%3%4.png").arg(prefix).arg(int(model.type), 2, 10, QLatin1Char('0')).arg(model.key, suffix);
+    return QStringLiteral("%1-%2-%3.png").arg(int(model.type), 2, 10, QLatin1Char('0')).arg(model.key,
+                                                                                            QLatin1String(view));
 }
 
 bool save(const QPixmap& picture, const QDir& folder, const QString& file)
@@ -39,18 +44,9 @@ bool save(const QPixmap& picture, const QDir& folder, const QString& file)
     return false;
 }
 
-void showModel(MainWindow& window, const TorvModel& model, const QString& deviceId)
+WidgetDeviceList* deviceListOf(MainWindow& window)
 {
-    QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, model.type),
-                              Q_ARG(QString, deviceId));
-    QApplication::processEvents();
-}
-
-// The bench's first device of the model; none when the bench has no such device.
-QString deviceOf(TORV_DEVICE_TYPE type)
-{
-    const DeviceRecognition::DeviceMap devices = UtilityToolSdkManager::instance()->getDeviceMap();
-    return devices.key(type);
+    return window.findChild<WidgetDeviceList*>();
 }
 
 // A page that polls on a worker shows the worker's previous run: let the first run end, then
@@ -65,40 +61,110 @@ void settle(QWidget& page)
     QApplication::processEvents();
 }
 
-// The whole scrolling column, on the colour the main window shows behind the page.
-QPixmap fullColumn(QWidget& page, const QColor& behind)
+// Clicks the device's entry in the list and waits until the list has shown it.
+bool pick(MainWindow& window, const QString& deviceId)
 {
-    QWidget* column = page.findChild<QScrollArea*>()->widget();
+    WidgetDeviceList* list = deviceListOf(window);
+    auto* strip = list->findChild<QListWidget*>(QStringLiteral("listWidgetDeviceList"));
+    int row = -1;
+    for (int index = 0; index < strip->count(); ++index) {
+        if (strip->item(index)->whatsThis() == deviceId)
+            row = index;
+    }
+    if (row < 0)
+        return false;
+    // As a user would, bring the entry into view before clicking it.
+    strip->scrollToItem(strip->item(row));
+    bool shown = false;
+    QEventLoop waiting;
+    QObject::connect(list, &WidgetDeviceList::onTorvDeviceChanged, &waiting,
+                     [&](TORV_DEVICE_TYPE, const QString& picked) {
+                         shown = picked == deviceId;
+                         // The list shows the page right after it announces the device.
+                         QTimer::singleShot(0, &waiting, &QEventLoop::quit);
+                     });
+    QTimer::singleShot(kPickTimeoutMs, &waiting, &QEventLoop::quit);
+    list->onListViewSelected(strip->model()->index(row, 0));
+    waiting.exec();
+    if (QWidget* page = list->currentPage())
+        settle(*page);
+    return shown;
+}
+
+// ---- the views: each gives nothing for a model that lacks it ----
+
+std::optional<QPixmap> wholeWindow(MainWindow& window, const TorvModel&)
+{
+    return window.grab();
+}
+
+// The information page's whole scrolling column, on the colour the window shows behind it.
+std::optional<QPixmap> infoColumn(MainWindow& window, const TorvModel&)
+{
+    QWidget* page = deviceListOf(window)->currentPage();
+    auto* area = page ? page->findChild<QScrollArea*>() : nullptr;
+    if (!area)
+        return std::nullopt;
+    const QImage shot = window.grab().toImage();
+    QWidget* column = area->widget();
     QPixmap picture(column->size());
-    picture.fill(behind);
+    picture.fill(shot.pixelColor(page->mapTo(&window, QPoint(2, 2))));
     column->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
 }
 
-bool renderInfoPage(MainWindow& window, const TorvModel& model, const QDir& folder)
+// A page of the main window's stack, in the position the model's page set gives it.
+std::optional<QPixmap> stackedPage(MainWindow& window, int position)
 {
-    const QString deviceId = deviceOf(model.type);
-    showModel(window, model, deviceId);
-    auto* list = window.findChild<WidgetDeviceList*>();
-    auto* area = list->findChild<QWidget*>(QStringLiteral("widgetDeviceInfo"));
-    const QString pageClass = findDeviceInfoPageRow(model.type)->pageClass();
-    std::unique_ptr<QWidget> page(PageFactory::create({pageClass, area, {deviceId}}));
-    if (!page || qobject_cast<WidgetPlaceholderPage*>(page.get()) || !page->findChild<QScrollArea*>())
-        return true;
-    // The list's own page would show through the transparent parts of this one.
-    const QPointer<QWidget> listPage = list->currentPage();
-    if (listPage)
-        listPage->hide();
-    page->setGeometry(area->rect());
-    page->show();
-    settle(*page);
-    const QPixmap shot = window.grab();
-    const QColor behind = shot.toImage().pixelColor(area->mapTo(&window, QPoint(2, 2)));
-    const bool saved = save(shot, folder, fileName(QStringLiteral("info-"), model))
-        && save(fullColumn(*page, behind), folder, fileName(QStringLiteral("info-"), model, QStringLiteral("-full")));
-    if (listPage)
-        listPage->show();
-    return saved;
+    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
+    if (!stack || position >= stack->count())
+        return std::nullopt;
+    QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, position));
+    if (QWidget* page = stack->currentWidget())
+        settle(*page);
+    const QPixmap picture = window.grab();
+    QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, 0));
+    return picture;
+}
+
+std::optional<QPixmap> extraPage(MainWindow& window, const TorvModel& model)
+{
+    if (findModelPageSet(model.type)->extraPageClass().isEmpty())
+        return std::nullopt;
+    return stackedPage(window, 1);
+}
+
+std::optional<QPixmap> settingsPage(MainWindow& window, const TorvModel& model)
+{
+    return stackedPage(window, findModelPageSet(model.type)->settingsPosition());
+}
+
+// Every view of a picked device, one picture each; a step that brings a dialog adds the row
+// that opens it.
+struct View {
+    const char* name;
+    std::optional<QPixmap> (*take)(MainWindow& window, const TorvModel& model);
+};
+
+const View kViews[] = {
+    {"info", &wholeWindow},
+    {"info-full", &infoColumn},
+    {"extra", &extraPage},
+    {"settings", &settingsPage},
+};
+
+bool renderModel(MainWindow& window, const TorvModel& model, const QString& deviceId, const QDir& folder)
+{
+    if (!pick(window, deviceId)) {
+        std::fprintf(stderr, "the device list does not show the %s device\n", qPrintable(model.key));
+        return false;
+    }
+    for (const View& view : kViews) {
+        const std::optional<QPixmap> picture = view.take(window, model);
+        if (picture && !save(*picture, folder, fileName(model, view.name)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -116,14 +182,12 @@ int main(int argc, char* argv[])
     MainWindow window;
     window.show();
     QApplication::processEvents();
-    const QString shownDevice = UtilityToolSdkManager::instance()->getDeviceMap().keys().value(0);
+    const DeviceRecognition::DeviceMap devices = UtilityToolSdkManager::instance()->getDeviceMap();
     for (const TorvModel& model : torvModelTable()) {
-        showModel(window, model, shownDevice);
-        if (!save(window.grab(), folder, fileName(QString(), model)))
-            return 1;
-    }
-    for (const TorvModel& model : torvModelTable()) {
-        if (!renderInfoPage(window, model, folder))
+        const QString deviceId = devices.key(model.type);
+        if (deviceId.isEmpty())
+            std::fprintf(stderr, "no %s device on the bench: its pages are left out\n", qPrintable(model.key));
+        else if (!renderModel(window, model, deviceId, folder))
             return 1;
     }
     return 0;

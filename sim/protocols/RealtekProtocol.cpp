@@ -450,7 +450,7 @@ nlohmann::json RealtekProtocol::familyDefaults()
         {"gpio", {{"0", 0}, {"2", 0}}},
         {"hdcpMode", 1}, {"hdrToSdr", 0}, {"vrrFollow", 0}, {"hdrMetadata", Bytes(32, 0)},
         {"edidDefaultTable", 2}, {"edidTables", edidTables(false)}, {"edidMode", 0},
-        {"systemInfo", "1.0.8"}, {"customerVersion", "1.0.2"}, {"customerBlock", Bytes(kCustomerBlockSize, 0)},
+        {"systemInfo", "1.3.2.0"}, {"customerVersion", "1.0.8.2"}, {"customerBlock", Bytes(kCustomerBlockSize, 0)},
         {"mcuRegisters", {{"4", 1}, {"5", 0}, {"6", 2}, {"7", 0}, {"26", 0}, {"27", 0}}},
         {"cdc", 0}, {"usbDescriptionIndex", 0}, {"forceSpeed", 0},
         {"usbDescriptions", json::array()}, {"reboots", 0},

@@ -4,11 +4,13 @@
 #include "sim/protocols/HidInterface.h"
 #include "sim/protocols/StateValues.h"
 
-// Device state of the side channel:
+// Device state of the side channel, written by the device for tests to read (a bench file
+// cannot set these two):
 //   lighting          {"patternIndex", "speed", "direction", "brightness"}: bytes 3 to 6 of the
 //                     last lighting-state report as sent (speed 2 - s, direction 1 when 0,
 //                     brightness 8 - b)
 //   lightingColours   the 60 colour bytes (20 red-green-blue triples) of the last colour report
+// and read:
 //   dynamicLighting   page 4 of the read-back answers byte 2 = 2 when true
 //   versionBlock      page 0 of the read-back: the 65-byte input report (byte 0 is always 0x75)
 //   readPage          the page the last read request asked for

@@ -153,7 +153,7 @@ void Vx92Protocol::install(ProtocolTable& table)
 nlohmann::json Vx92Protocol::defaultState()
 {
     const Bytes edid = SampleEdid::image();
-    return {{"version", {1, 0, 2, 3}},   {"sourceMode", 0},          {"sourceEngine", 0},
+    return {{"version", {1, 0, 4, 2}},   {"sourceMode", 0},          {"sourceEngine", 0},
             {"hdcp", true},              {"debugState", false},      {"hdmiVersionCode", 0},
             {"edidSplitterCode", 0},     {"edidBanks", {edid, edid}}, {"edidAcknowledges", true},
             {"inputReports", true}};

@@ -10,11 +10,12 @@ namespace Sim {
 // being its read command with 0x80 set; a feature get answers the last command sent.
 //
 // State keys: "version" [four numbers]; "sourceMode" 0-2; "sourceEngine" 0-1; "hdcp" bool;
-// "debugState" bool; "hdmiVersionCode" (0 HDMI 2.0, 1 HDMI 1.4); "edidSplitterCode"
+// "hdmiVersionCode" (0 HDMI 2.0, 1 HDMI 1.4); "edidSplitterCode"
 // (0 internal, 1 copy, 2 merge); "edidBanks" [two 256-byte images, by HDMI-version code; an EDID
 // read gives the bank of the current code]; "edidAcknowledges" bool (false: EDID writes are
 // taken but never acknowledged); "inputReports" bool (false: no input report ever comes);
-// "opened" (set by the open command); "pendingReply" (the answer to the last command).
+// "pendingReply" (the answer to the last command). Written only, for tests to read (a bench file
+// cannot set them): "debugState", "opened" (set by the open command).
 class Vx92Protocol {
 public:
     static void install(ProtocolTable& table);

@@ -1,5 +1,6 @@
 #include "sim/BenchFile.h"
 #include "sim/ModelCatalog.h"
+#include "sim/ModelDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,27 @@ const ErrorCase kErrorCases[] = {
      "devices[0]: model \"KM87\" has no product id \"b10c\""},
     {"misspelt field", R"({"devices": [ {"model": "KM89", "serial": "A", "stat": {}} ]})",
      "devices[0]: unknown field \"stat\""},
+    {"number out of range", R"({"devices": [ {"modelId": 1e400, "serial": "A"} ]})",
+     "not valid JSON: number overflow parsing '1e400'"},
+    {"state key no handler reads", R"({"devices": [ {"model": "VX92", "serial": "A", "state": {"inputs": []}} ]})",
+     "devices[0]: state key \"inputs\" is read by no handler of the vx92 family"},
+    {"state key of another family", R"({"devices": [ {"model": "VX48", "serial": "A", "state": {"hdmiVolume": 80}} ]})",
+     "devices[0]: state key \"hdmiVolume\" is read by no handler of the uvc-capture family"},
+    {"misspelt member of a state object", R"({"devices": [ {"model": "VX18", "serial": "A",
+                                               "state": {"signal": {"widht": 1920}}} ]})",
+     "devices[0]: state key \"signal.widht\" is read by no handler of the pcie family"},
+    {"state value of wrong type", R"({"devices": [ {"model": "VX48G2", "serial": "A", "state": {"hdmiVolume": "80"}} ]})",
+     "devices[0]: state key \"hdmiVolume\" must be a whole number"},
+    {"flag given as a number", R"({"devices": [ {"model": "VX48G2", "serial": "A", "state": {"dolbyDevice": 1}} ]})",
+     "devices[0]: state key \"dolbyDevice\" must be true or false"},
+    {"byte out of range", R"({"devices": [ {"model": "VX48G2", "serial": "A", "state": {"rawTiming": [0, 256]}} ]})",
+     "devices[0]: state key \"rawTiming[1]\" must be a whole number from 0 to 255"},
+    {"list entry of wrong type", R"({"devices": [ {"model": "KM89", "serial": "A",
+                                      "state": {"hidInterfaces": [{"productId": 45344}]}} ]})",
+     "devices[0]: state key \"hidInterfaces[0].productId\" must be a text"},
+    {"map value of wrong type", R"({"devices": [ {"model": "KM89", "serial": "A",
+                                     "state": {"controls": {"zoom": {"value": 1.5}}}} ]})",
+     "devices[0]: state key \"controls.zoom.value\" must be a whole number"},
     {"duplicate serial", R"({"devices": [ {"model": "KM89", "serial": "A"}, {"model": "HZ40", "serial": "B"},
                                           {"model": "VX92", "serial": "A"} ]})",
      "devices[2]: serial \"A\" is already used by devices[0]"},
@@ -92,6 +114,25 @@ TEST_F(BenchFileTest, ErrorsNameTheFileAndTheProblem)
     }
 }
 
+TEST_F(BenchFileTest, DeepNestingIsRefusedBeforeItIsCopied)
+{
+    // Deep enough to overflow the stack of a recursive copy.
+    constexpr std::size_t kDepth = 200000;
+    const std::string text = R"({"devices": [ {"model": "KM89", "serial": "A", "state": {"controls": )"
+        + std::string(kDepth, '[') + std::string(kDepth, ']') + "} } ] }";
+    const Sim::BenchFile file = Sim::BenchFile::parse(text, "deep.json");
+    EXPECT_EQ(file.status().message(), "deep.json: nested deeper than 32 levels");
+    EXPECT_TRUE(file.devices().empty());
+}
+
+TEST_F(BenchFileTest, NullRemovesADefaultAndPassesTheTypeCheck)
+{
+    const Sim::BenchFile file = Sim::BenchFile::parse(
+        R"({"devices": [ {"model": "VX18", "serial": "A", "state": {"hdcpMode": null, "signal": {"vic": null}}} ]})",
+        "bench.json");
+    ASSERT_TRUE(file.status().ok()) << file.status().message();
+}
+
 TEST_F(BenchFileTest, FolderIsNotABenchFile)
 {
     const Sim::BenchFile file = Sim::BenchFile::read(m_folder.string());
@@ -102,7 +143,7 @@ TEST_F(BenchFileTest, ReadsEveryField)
 {
     const Sim::BenchFile file = Sim::BenchFile::read(write("bench.json", R"({"devices": [
         {"model": "KM87", "modelId": 32, "serial": "K1", "productId": "B123", "name": "Desk camera",
-         "latencyMs": 12, "state": {"zoom": 3}},
+         "latencyMs": 12, "state": {"controls": {"zoom": {"value": 3}}}},
         {"modelId": 9, "serial": "N1"}
     ]})"));
     ASSERT_TRUE(file.status().ok()) << file.status().message();
@@ -113,30 +154,53 @@ TEST_F(BenchFileTest, ReadsEveryField)
     EXPECT_EQ(camera.usbProductIds, (std::vector<std::uint16_t>{0xb123}));
     EXPECT_EQ(camera.displayName, "Desk camera");
     EXPECT_EQ(camera.latency, std::chrono::milliseconds(12));
-    EXPECT_EQ(camera.state, nlohmann::json({{"zoom", 3}}));
+    EXPECT_EQ(camera.state, nlohmann::json({{"controls", {{"zoom", {{"value", 3}}}}}}));
     // Some SDK model ids carry no name; the id alone finds them.
     EXPECT_EQ(file.devices()[1].model.modelId, 9);
     EXPECT_EQ(file.devices()[1].model.family, Sim::Family::UvcCapture);
 }
 
-TEST(DemoBench, LoadsCleanlyWithOneDeviceOfEachFamily)
+TEST(DemoBench, LoadsCleanlyWithOneDeviceOfEveryModelAndBothTwinChannels)
 {
     const char* testData = std::getenv("ORDWELL_TEST_DATA");
     ASSERT_NE(testData, nullptr);
     const Sim::BenchFile file = Sim::BenchFile::read(std::string(testData) + "/../sim/benches/demo.json");
     ASSERT_TRUE(file.status().ok()) << file.status().message();
 
-    std::multiset<Sim::Family> families;
-    for (const Sim::DeviceDescription& spec : file.devices())
-        families.insert(spec.model.family);
-    std::set<Sim::Family> everyFamily;
-    for (const Sim::ModelInfo& model : Sim::ModelCatalog::all())
-        everyFamily.insert(model.family);
-    for (Sim::Family family : everyFamily) {
-        SCOPED_TRACE(Sim::familyName(family));
-        EXPECT_EQ(families.count(family), 1u);
+    std::multiset<std::string> models;
+    std::set<std::string> twinChannels;
+    for (const Sim::DeviceDescription& spec : file.devices()) {
+        models.insert(spec.model.name);
+        if (spec.model.name == "VX16D")
+            twinChannels.insert(spec.displayName);
     }
-    EXPECT_EQ(families.size(), everyFamily.size());
+    // The second VX64 stands for the console port of the VX64PRO, which the program sets aside.
+    const std::set<std::string> twice = {"VX16D", "VX64"};
+    for (const Sim::ModelInfo& model : Sim::ModelCatalog::all()) {
+        if (model.name.empty())
+            continue;
+        SCOPED_TRACE(model.name);
+        EXPECT_EQ(models.count(model.name), twice.count(model.name) ? 2u : 1u);
+    }
+    // The program tells the card's two inputs apart by these names.
+    EXPECT_EQ(twinChannels, (std::set<std::string>{"Brightrun Twin - 1", "Brightrun Twin - 2"}));
+}
+
+// A camera refuses a value outside its range, so a demo value there could never be set back.
+TEST(DemoBench, CameraControlsLieInTheirRanges)
+{
+    const Sim::BenchFile file =
+        Sim::BenchFile::read(std::string(std::getenv("ORDWELL_TEST_DATA")) + "/../sim/benches/demo.json");
+    ASSERT_TRUE(file.status().ok()) << file.status().message();
+    for (const Sim::DeviceDescription& spec : file.devices()) {
+        const nlohmann::json controls =
+            Sim::ModelDefaults::builtIn().stateFor(spec.model, spec.state).value("controls", nlohmann::json::object());
+        for (const auto& control : controls.items()) {
+            SCOPED_TRACE(spec.serial + " " + control.key());
+            EXPECT_GE(control.value().at("value"), control.value().at("min"));
+            EXPECT_LE(control.value().at("value"), control.value().at("max"));
+        }
+    }
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST_F(RealtekProtocolTest, ValuesAreLittleEndianAndGainsSixteenBit)
 {
     ASSERT_EQ(call("chip.AT_Audio_Set_HdmiDPRX_VolumeGain", {0xF6, 0xFF, 0xFF, 0xFF}).status, Sim::CallStatus::Ok);
     EXPECT_EQ(call("chip.AT_Audio_Get_HdmiDPRX_VolumeGain").reply, (Sim::Bytes{0xF6, 0xFF}));
-    EXPECT_EQ(call("chip.AT_Get_System_Info", {8, 0, 0, 0}).reply, (Sim::Bytes{'1', '.', '0', '.', '8', 0, 0, 0}));
+    EXPECT_EQ(call("chip.AT_Get_System_Info", {10, 0, 0, 0}).reply,
+              (Sim::Bytes{'1', '.', '3', '.', '2', '.', '0', 0, 0, 0}));
     const auto records = m_bench.callLog().records();
     EXPECT_EQ(records.back().time, m_clock.now());
 }

@@ -488,14 +488,14 @@ TEST(KytDeviceController, OpensTheDemoBenchWebcamByItsPathAndChangesASetting)
 
     ASSERT_EQ(controller.open(), 0);
     ASSERT_EQ(controller.getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), 0);
-    EXPECT_EQ(value, 128);
+    EXPECT_EQ(value, 12);
     ASSERT_EQ(controller.getControlMode(KYT_DEVICE_SETTING_FOCUS, mode), 0);
     EXPECT_EQ(mode, CONTROL_FLAG_AUTO);
-    ASSERT_EQ(controller.setValue(KYT_DEVICE_SETTING_BRIGHTNESS, 200), 0);
+    ASSERT_EQ(controller.setValue(KYT_DEVICE_SETTING_BRIGHTNESS, 40), 0);
 
-    EXPECT_EQ(webcam->state()["controls"]["brightness"]["value"], 200);
+    EXPECT_EQ(webcam->state()["controls"]["brightness"]["value"], 40);
     ASSERT_EQ(controller.getValue(KYT_DEVICE_SETTING_BRIGHTNESS, value), 0);
-    EXPECT_EQ(value, 200);
+    EXPECT_EQ(value, 40);
     // The demo camera takes 4 ms per command, on the bench's clock.
     EXPECT_EQ(bench.m_clock->slept(), std::chrono::milliseconds(16));
 }

@@ -18,9 +18,9 @@ TEST_F(RTKSystemTest, VersionTexts)
     setState("V1", "mcuRegisters", {{"4", 2}, {"5", 10}, {"6", 0}, {"7", 255}});
     KYTSDK::KytString text;
     ASSERT_EQ(m_controller->getMainVersion(text), 0);
-    EXPECT_STREQ(text.getString(), "1.0.8");
+    EXPECT_STREQ(text.getString(), "1.3.2.0");
     ASSERT_EQ(m_controller->getAPVersion(text), 0);
-    EXPECT_STREQ(text.getString(), "1.0.2");
+    EXPECT_STREQ(text.getString(), "1.0.8.2");
     ASSERT_EQ(m_controller->getSubVersion(text), 0);
     EXPECT_STREQ(text.getString(), "2.10.0.255");
 }
