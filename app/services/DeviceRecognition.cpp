@@ -1,102 +1,89 @@
-#include "shell/DeviceRecognition.h"
+#include "services/DeviceRecognition.h"
 
-#include "shell/ShellLog.h"
+#include "services/ServiceLog.h"
+#include "services/TorvModelTable.h"
 
-#include <QLatin1StringView>
-
-#include <optional>
-
-using namespace Qt::StringLiterals;
+#include <algorithm>
 
 namespace {
 
 const QString kStars = QString(46, u'*');
 
-// One video rule: the path holds any of the fragments and, where a name fragment is given,
-// the display name holds it too. The first rule that holds decides; a rule without a model
+// The order in which video sources are tested against the models' identities: the first
+// model whose identity holds decides. Order matters: a composite device carrying two
+// product ids is taken by the earlier model. A model that is recognised but not listed
 // leaves the source out and ends the search (VX27 has no pages).
 struct VideoRule {
-    QList<QLatin1StringView> pathFragments;
-    QLatin1StringView nameFragment;
-    std::optional<TORV_DEVICE_TYPE> model;
+    TORV_DEVICE_TYPE model;
+    bool listed;
 };
 
-// Most rules test the vendor and product id run together (PCIe-bridged boxes report the
-// ids that way) and the USB interface form. Order matters: a composite device carrying
-// two product ids is taken by the earlier rule.
-const VideoRule kVideoRules[] = {
-    {{"d7e3b106"_L1, "vid_d7e3&pid_b106"_L1}, {}, TORV_DEVICE_NQ24},
-    {{"d7e3b10b"_L1, "vid_d7e3&pid_b10b"_L1}, {}, TORV_DEVICE_NQ24G2},
-    {{"d7e3b115"_L1, "d7e3b107"_L1, "vid_d7e3&pid_b115"_L1, "vid_d7e3&pid_b107"_L1}, {}, TORV_DEVICE_VX62},
-    {{"d7e3b10e"_L1, "vid_d7e3&pid_b10e"_L1}, {}, TORV_DEVICE_VX62G2},
-    {{"d7e3b110"_L1, "vid_d7e3&pid_b110"_L1}, {}, TORV_DEVICE_VX64PRO},
-    {{"d7e3b116"_L1, "vid_d7e3&pid_b116"_L1}, {}, std::nullopt},
-    {{"d7e3b108"_L1, "vid_d7e3&pid_b108"_L1}, {}, TORV_DEVICE_VX29},
-    {{"d7e3b101"_L1, "vid_d7e3&pid_b101"_L1}, {}, TORV_DEVICE_VX83},
-    {{"d7e3b109"_L1, "vid_d7e3&pid_b109"_L1}, {}, TORV_DEVICE_VX83V2},
-    {{"d7e3b102"_L1, "vid_d7e3&pid_b102"_L1}, {}, TORV_DEVICE_VX85},
-    {{"d7e3b117"_L1, "vid_d7e3&pid_b117"_L1}, {}, TORV_DEVICE_VX46G2},
-    {{"d7e3b103"_L1, "vid_d7e3&pid_b103"_L1}, {}, TORV_DEVICE_VX48},
-    {{"d7e3b10c"_L1, "vid_d7e3&pid_b10c"_L1}, {}, TORV_DEVICE_VX48G2},
-    {{"d7e3b10a"_L1, "vid_d7e3&pid_b10a"_L1}, {}, TORV_DEVICE_VX48Pro},
-    // The dual-input card shows one source per input, told apart by the display name.
-    {{"subsys_b11fe4b2"_L1}, "Brightrun Twin - 1"_L1, TORV_DEVICE_VX16DUO1},
-    {{"subsys_b11fe4b2"_L1}, "Brightrun Twin - 2"_L1, TORV_DEVICE_VX16DUO2},
-    {{"vid_d7e3&pid_b104"_L1}, {}, TORV_DEVICE_VX17},
-    {{"ven_e4b2&dev_b11e"_L1}, {}, TORV_DEVICE_VX18},
-    {{"vid_d7e3&pid_b105"_L1}, {}, TORV_DEVICE_VX19},
-    {{"d7e3b11a"_L1, "vid_d7e3&pid_b11a"_L1}, {}, TORV_DEVICE_VX92},
-    {{"d7e3b10d"_L1, "vid_d7e3&pid_b10d"_L1}, {}, TORV_DEVICE_KM60P},
-    {{"d7e3b111"_L1, "vid_d7e3&pid_b111"_L1}, {}, TORV_DEVICE_KM63},
-    {{"d7e3b113"_L1, "vid_d7e3&pid_b113"_L1}, {}, TORV_DEVICE_KM63L},
-    {{"d7e3b112"_L1, "vid_d7e3&pid_b112"_L1}, {}, TORV_DEVICE_KM63R},
-    {{"d7e3b114"_L1, "vid_d7e3&pid_b114"_L1}, {}, TORV_DEVICE_KM65},
-    {{"d7e3b118"_L1, "vid_d7e3&pid_b118"_L1}, {}, TORV_DEVICE_KM87},
-    {{"d7e3b119"_L1, "vid_d7e3&pid_b119"_L1}, {}, TORV_DEVICE_KM89},
+const VideoRule kVideoOrder[] = {
+    {TORV_DEVICE_NQ24, true},
+    {TORV_DEVICE_NQ24G2, true},
+    {TORV_DEVICE_VX62, true},
+    {TORV_DEVICE_VX62G2, true},
+    {TORV_DEVICE_VX64PRO, true},
+    {TORV_DEVICE_VX27, false},
+    {TORV_DEVICE_VX29, true},
+    {TORV_DEVICE_VX83, true},
+    {TORV_DEVICE_VX83V2, true},
+    {TORV_DEVICE_VX85, true},
+    {TORV_DEVICE_VX46G2, true},
+    {TORV_DEVICE_VX48, true},
+    {TORV_DEVICE_VX48G2, true},
+    {TORV_DEVICE_VX48Pro, true},
+    {TORV_DEVICE_VX16DUO1, true},
+    {TORV_DEVICE_VX16DUO2, true},
+    {TORV_DEVICE_VX17, true},
+    {TORV_DEVICE_VX18, true},
+    {TORV_DEVICE_VX19, true},
+    {TORV_DEVICE_VX92, true},
+    {TORV_DEVICE_KM60P, true},
+    {TORV_DEVICE_KM63, true},
+    {TORV_DEVICE_KM63L, true},
+    {TORV_DEVICE_KM63R, true},
+    {TORV_DEVICE_KM65, true},
+    {TORV_DEVICE_KM87, true},
+    {TORV_DEVICE_KM89, true},
 };
 
-// Microphones have no product id of their own in the lists: their audio name holds both
-// fragments. "HZ40G2" contains "HZ40", so the HZ40 rule wins for a name with "Torvane".
-struct AudioRule {
-    QLatin1StringView brand;
-    QLatin1StringView model;
-    TORV_DEVICE_TYPE result;
-};
+// "HZ40G2" contains "HZ40", so the HZ40 model wins for a name with the HZ40's brand.
+const TORV_DEVICE_TYPE kAudioOrder[] = {TORV_DEVICE_HZ40, TORV_DEVICE_HZ40G2, TORV_DEVICE_HZ45};
 
-const AudioRule kAudioRules[] = {
-    {"Torvane"_L1, "HZ40"_L1, TORV_DEVICE_HZ40},
-    {"Plumora"_L1, "HZ40G2"_L1, TORV_DEVICE_HZ40G2},
-    {"Echovane Voice"_L1, "Duo"_L1, TORV_DEVICE_HZ45},
-};
-
-// The first VX92 output (product id b11a) stands for the whole unit.
-const QLatin1StringView kVx92FirstOutput[] = {"d7e3b11a"_L1, "vid_d7e3&pid_b11a"_L1};
-
-template <typename Fragments>
-bool containsAny(const QString& text, const Fragments& fragments)
+const TorvIdentity& identityOf(TORV_DEVICE_TYPE model)
 {
-    for (const QLatin1StringView fragment : fragments) {
-        if (text.contains(fragment))
-            return true;
-    }
-    return false;
+    return findTorvModel(model)->identity;
+}
+
+bool containsAny(const QString& text, const QStringList& fragments)
+{
+    return std::any_of(fragments.cbegin(), fragments.cend(),
+                       [&](const QString& fragment) { return text.contains(fragment); });
+}
+
+bool containsAll(const QString& text, const QStringList& fragments)
+{
+    return std::all_of(fragments.cbegin(), fragments.cend(),
+                       [&](const QString& fragment) { return text.contains(fragment); });
 }
 
 void logRecord(const char* heading, qsizetype index, const char* nameLabel, const QString& name,
                const DeviceRecord& record)
 {
-    qCDebug(lcShell).noquote() << heading << index << kStars;
-    qCDebug(lcShell).noquote() << nameLabel << name;
-    qCDebug(lcShell).noquote() << "Device Path: " << record.path;
-    qCDebug(lcShell).noquote() << "Device ID: " << record.id;
-    qCDebug(lcShell).noquote() << kStars;
+    qCDebug(lcServices).noquote() << heading << index << kStars;
+    qCDebug(lcServices).noquote() << nameLabel << name;
+    qCDebug(lcServices).noquote() << "Device Path: " << record.path;
+    qCDebug(lcServices).noquote() << "Device ID: " << record.id;
+    qCDebug(lcServices).noquote() << kStars;
 }
 
 const VideoRule* firstVideoRule(const DeviceRecord& source)
 {
     const QString name = QString::fromLocal8Bit(source.displayName);
-    for (const VideoRule& rule : kVideoRules) {
-        if (containsAny(source.path, rule.pathFragments) && name.contains(rule.nameFragment))
+    for (const VideoRule& rule : kVideoOrder) {
+        const TorvIdentity& identity = identityOf(rule.model);
+        if (containsAny(source.path, identity.pathKeys) && name.contains(identity.nameFragment))
             return &rule;
     }
     return nullptr;
@@ -110,10 +97,10 @@ int recogniseVideo(const QList<DeviceRecord>& videoSources, DeviceRecognition::D
         const DeviceRecord& source = videoSources.at(index);
         logRecord("No.", index, "Device Name:", QString::fromLocal8Bit(source.displayName), source);
         const VideoRule* rule = firstVideoRule(source);
-        if (rule == nullptr || !rule->model)
+        if (rule == nullptr || !rule->listed)
             continue;
-        map.insert(source.id, *rule->model);
-        if (*rule->model == TORV_DEVICE_VX64PRO)
+        map.insert(source.id, rule->model);
+        if (rule->model == TORV_DEVICE_VX64PRO)
             ++vx64ProCount;
     }
     return vx64ProCount;
@@ -125,9 +112,9 @@ void recogniseAudio(const QList<DeviceRecord>& audioSources, DeviceRecognition::
         const DeviceRecord& source = audioSources.at(index);
         const QString name = QString::fromLocal8Bit(source.displayName);
         logRecord("Audio No.", index, "Audio Device Name:", name, source);
-        for (const AudioRule& rule : kAudioRules) {
-            if (name.contains(rule.brand) && name.contains(rule.model)) {
-                map.insert(source.id, rule.result);
+        for (const TORV_DEVICE_TYPE model : kAudioOrder) {
+            if (containsAll(name, identityOf(model).audioNameFragments)) {
+                map.insert(source.id, model);
                 break;
             }
         }
@@ -203,7 +190,7 @@ int DeviceRecognition::vx92Count(const QList<DeviceRecord>& videoSources)
 {
     int count = 0;
     for (const DeviceRecord& source : videoSources) {
-        if (containsAny(source.path, kVx92FirstOutput))
+        if (containsAny(source.path, identityOf(TORV_DEVICE_VX92).pathKeys))
             ++count;
     }
     return count;

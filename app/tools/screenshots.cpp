@@ -4,11 +4,11 @@
 // <folder>/info-<value>-<model>.png, and its whole scrolling column into
 // <folder>/info-<value>-<model>-full.png.
 
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/MainWindow.h"
 #include "shell/PageFactory.h"
-#include "shell/TorvModelTable.h"
-#include "shell/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceList.h"
 #include "shell/WidgetPlaceholderPage.h"
 

@@ -5,14 +5,14 @@
 #include "pages/capture-info-a/FormTexts.h"
 #include "pages/capture-info-a/PageRoutines.h"
 #include "pages/capture-info-a/SignalInfoText.h"
-#include "shell/AnalyticsKeys.h"
-#include "shell/DelegateGoogleAnalyticsV4.h"
-#include "shell/DeviceStateWorker.h"
+#include "services/AnalyticsKeys.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/DeviceStateWorker.h"
+#include "services/NetworkEndpoints.h"
+#include "services/UiText.h"
+#include "services/UtilityToolSdkManager.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
-#include "shell/NetworkEndpoints.h"
 #include "shell/ShellTimers.h"
-#include "shell/UiText.h"
-#include "shell/UtilityToolSdkManager.h"
 
 #include "kytsdk/KytString.h"
 
@@ -71,14 +71,14 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
     : QWidget(parent)
     , m_row(row)
     , m_ui(std::make_unique<Ui::WidgetVX48G2DevInfo>())
-    , m_pidKey(QString::fromLatin1(row.pidKey))
+    , m_pidKey(row.model().identity.controllerKey)
     , m_deviceId(deviceId)
 {
     m_ui->setupUi(this);
     m_texts = std::make_unique<FormTexts>(this);
     applyFormTexts();
-    m_ui->labelVX48G2VideoFormat->setObjectName(QStringLiteral("label%1VideoFormat").arg(m_row.modelCode));
-    m_ui->labelVX48G2AudioFormat->setObjectName(QStringLiteral("label%1AudioFormat").arg(m_row.modelCode));
+    m_ui->labelVX48G2VideoFormat->setObjectName(QStringLiteral("label%1VideoFormat").arg(m_row.model().key));
+    m_ui->labelVX48G2AudioFormat->setObjectName(QStringLiteral("label%1AudioFormat").arg(m_row.model().key));
     keepRowSections();
     for (QWidget* watched : {static_cast<QWidget*>(m_ui->sliderHdmi), static_cast<QWidget*>(m_ui->sliderHeadphone),
                              static_cast<QWidget*>(m_ui->sliderMic), static_cast<QWidget*>(m_ui->cbSourceDevice)})
@@ -165,7 +165,7 @@ void CaptureInfoPage::closeGapAfter(QWidget* content)
 void CaptureInfoPage::updateController()
 {
     m_controller = UtilityToolSdkManager::instance()->openDevice(m_pidKey, m_deviceId,
-                                                                QString::fromUtf8(m_row.nameFragment));
+                                                                m_row.model().identity.nameFragment);
     m_pidKey = PageRoutines::cutPidKey(m_pidKey);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/capture-info-a/CaptureInfoPageRow.h"
-#include "shell/DeviceCdcState.h"
+#include "services/DeviceCdcState.h"
 
 #include "kytsdk/KytDeviceStateInfo.h"
 #include "kytsdk/KytKYTDeviceController.h"

@@ -1,6 +1,6 @@
 #include "pages/capture-info-a/PageRoutines.h"
 
-#include "shell/NetworkManager.h"
+#include "services/NetworkManager.h"
 
 #include <QStringList>
 

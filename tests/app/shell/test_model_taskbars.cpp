@@ -1,7 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include "services/TorvModelTable.h"
 #include "shell/ModelTaskbars.h"
-#include "shell/TorvModelTable.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
