@@ -1,6 +1,6 @@
 #include "shell/DeviceInfoPageRow.h"
 
-#include "shell/TorvModelTable.h"
+#include "services/TorvModelTable.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr auto DeviceIdAndSecondOutput = DeviceInfoPageRow::Arguments::DeviceIdA
 constexpr bool Yes = true;
 constexpr bool No = false;
 
-// In the order of TORV_DEVICE_TYPE: arguments, connections from the page to the list, and
+// Keyed by model: arguments, connections from the page to the list, and
 // whether the list calls stopStateTimer, onCdcState and retranslate on the page. The
 // microphone pages and the VX64 page are static pictures: nothing is called on them.
 const QList<DeviceInfoPageRow> kRows = {
@@ -55,7 +55,12 @@ QString DeviceInfoPageRow::pageClass() const
     return QStringLiteral("Widget%1DevInfo").arg(findTorvModel(type)->key);
 }
 
+const QList<DeviceInfoPageRow>& deviceInfoPageRows()
+{
+    return kRows;
+}
+
 const DeviceInfoPageRow* findDeviceInfoPageRow(int type)
 {
-    return type >= 0 && type < kRows.size() ? &kRows[type] : nullptr;
+    return findModelRow(kRows, type);
 }

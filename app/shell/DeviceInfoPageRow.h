@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TorvDeviceType.h"
+#include "services/TorvDeviceType.h"
 
 #include <QList>
 #include <QString>
@@ -28,5 +28,7 @@ struct DeviceInfoPageRow {
     QString pageClass() const;
 };
 
+// One row per model, keyed by model.
+const QList<DeviceInfoPageRow>& deviceInfoPageRows();
 // The row of a model value; null for a value outside the enumeration.
 const DeviceInfoPageRow* findDeviceInfoPageRow(int type);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "shell/TorvDeviceType.h"
+#include "services/TorvDeviceType.h"
 
 #include <QLatin1StringView>
+#include <QList>
 #include <QString>
 
 // How a model's devices appear in the device list's strip. Pictures are file names under
@@ -10,19 +11,19 @@
 struct DeviceListEntryLook {
     TORV_DEVICE_TYPE type;
     QLatin1StringView code;         // the model code that the entry numbers: "VX48", "VX48_1", ...
-    QLatin1StringView productName;  // the entry's second line
     QLatin1StringView normalPicture;
     QLatin1StringView selectedPicture;
     QLatin1StringView disabledPicture;
     bool cell;                      // a WidgetDeviceListCell row (selected/unselected pictures)
     QLatin1StringView usageName;    // the model's name in the "CaptureCardModel" usage event
-    QLatin1StringView cellPid;      // cells: the product id the rename and clean-up wizards take
 
     // The code numbered for the index-th entry of the model in one refresh: "VX48", "VX48_1"...
     QString numberedCode(int index) const;
-    // "\n VX48\n Brightrun Zenith", with the numbered code.
+    // "\n VX48\n Brightrun Zenith": the numbered code and the model's product name.
     QString entryText(int index) const;
 };
 
+// One row per model, keyed by model.
+const QList<DeviceListEntryLook>& deviceListEntryLooks();
 // The look of a model value; null for a value outside the enumeration.
 const DeviceListEntryLook* findDeviceListEntryLook(int type);

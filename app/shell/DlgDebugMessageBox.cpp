@@ -2,8 +2,8 @@
 
 #include "ui_DlgDebugMessageBox.h"
 
+#include "services/UiText.h"
 #include "shell/DialogStyle.h"
-#include "shell/UiText.h"
 
 DlgDebugMessageBox::DlgDebugMessageBox(QWidget* parent)
     : QDialog(parent)

@@ -2,8 +2,8 @@
 
 #include "ui_DlgMultiDeviceMessageBox.h"
 
+#include "services/UiText.h"
 #include "shell/DialogStyle.h"
-#include "shell/UiText.h"
 
 DlgMultiDeviceMessageBox::DlgMultiDeviceMessageBox(QWidget* parent)
     : QDialog(parent)

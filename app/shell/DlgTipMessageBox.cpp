@@ -2,8 +2,8 @@
 
 #include "ui_DlgTipMessageBox.h"
 
+#include "services/UiText.h"
 #include "shell/DialogStyle.h"
-#include "shell/UiText.h"
 
 DlgTipMessageBox::DlgTipMessageBox(QWidget* parent)
     : QDialog(parent)

@@ -2,9 +2,9 @@
 
 #include "ui_DlgTipOldVersionMessageBox.h"
 
+#include "services/NetworkEndpoints.h"
+#include "services/UiText.h"
 #include "shell/DialogStyle.h"
-#include "shell/NetworkEndpoints.h"
-#include "shell/UiText.h"
 
 #include <QDesktopServices>
 #include <QUrl>

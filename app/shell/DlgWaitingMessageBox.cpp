@@ -2,8 +2,8 @@
 
 #include "ui_DlgWaitingMessageBox.h"
 
+#include "services/UiText.h"
 #include "shell/DialogStyle.h"
-#include "shell/UiText.h"
 
 DlgWaitingMessageBox::DlgWaitingMessageBox(QWidget* parent)
     : QDialog(parent)

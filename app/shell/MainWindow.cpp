@@ -2,21 +2,21 @@
 
 #include "ui_MainWindow.h"
 
-#include "shell/AnalyticsKeys.h"
-#include "shell/CommonSettingManager.h"
-#include "shell/DelegateGoogleAnalyticsV4.h"
+#include "services/AnalyticsKeys.h"
+#include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/NetworkManager.h"
+#include "services/TorvModelTable.h"
+#include "services/UiText.h"
+#include "services/UtilityToolSdkManager.h"
 #include "shell/DlgNoDeviceMessageBox.h"
 #include "shell/ModelPageSet.h"
 #include "shell/ModelTaskbars.h"
-#include "shell/NetworkManager.h"
 #include "shell/PageFactory.h"
 #include "shell/PageWiring.h"
 #include "shell/Region.h"
 #include "shell/ShellLog.h"
 #include "shell/ShellTimers.h"
-#include "shell/TorvModelTable.h"
-#include "shell/UiText.h"
-#include "shell/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceList.h"
 
 #include "kytsdk/KytCore.h"
@@ -34,7 +34,6 @@ namespace {
 constexpr int kVersionMajor = 4;
 constexpr int kVersionMinor = 1;
 constexpr int kVersionPatch = 25;
-constexpr char kVX92ThirdOutput[] = "vid_d7e3&pid_b11c";
 
 bool isModel(int type)
 {
@@ -160,7 +159,8 @@ void MainWindow::runNoDevicePrompt()
 {
     if (m_noDeviceBox)
         return;
-    const bool onlyThirdVX92Output = UtilityToolSdkManager::instance()->hasDevice(QString::fromLatin1(kVX92ThirdOutput));
+    const QString thirdVX92Output = findTorvModel(TORV_DEVICE_VX92)->identity.outputKeys.value(2);
+    const bool onlyThirdVX92Output = UtilityToolSdkManager::instance()->hasDevice(thirdVX92Output);
     QPointer<DlgNoDeviceMessageBox> box = new DlgNoDeviceMessageBox(m_contentArea);
     m_noDeviceBox = box;
     box->setMessage(uiText(this, onlyThirdVX92Output ? "LAB_VX92_ONLY_PLUGIN_C2" : "LAB_DETECT_OR_CLOSE"));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/DeviceCdcState.h"
+#include "services/DeviceCdcState.h"
+#include "services/TorvDeviceType.h"
 #include "shell/LanguageCatalogues.h"
-#include "shell/TorvDeviceType.h"
 
 #include <QMainWindow>
 #include <QPointer>

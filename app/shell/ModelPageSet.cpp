@@ -1,6 +1,6 @@
 #include "shell/ModelPageSet.h"
 
-#include "shell/TorvModelTable.h"
+#include "services/TorvModelTable.h"
 
 #include <QList>
 
@@ -9,7 +9,7 @@ namespace {
 constexpr bool Yes = true;
 constexpr bool No = false;
 
-// In the order of TORV_DEVICE_TYPE: record signals of the settings page, record signal of
+// Keyed by model: record signals of the settings page, record signal of
 // the extra page.
 const QList<ModelPageSet> kPageSets = {
     {TORV_DEVICE_VX48, Yes, No},
@@ -71,7 +71,12 @@ int ModelPageSet::settingsPosition() const
     return findTorvModel(type)->tabCount() - 1;
 }
 
+const QList<ModelPageSet>& modelPageSets()
+{
+    return kPageSets;
+}
+
 const ModelPageSet* findModelPageSet(int type)
 {
-    return type >= 0 && type < kPageSets.size() ? &kPageSets[type] : nullptr;
+    return findModelRow(kPageSets, type);
 }

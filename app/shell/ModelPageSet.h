@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/TorvDeviceType.h"
+#include "services/TorvDeviceType.h"
 
+#include <QList>
 #include <QString>
 
 // The pages the main window stacks for a model beside the device list: the extra page
@@ -18,5 +19,7 @@ struct ModelPageSet {
     int settingsPosition() const;
 };
 
+// One row per model, keyed by model.
+const QList<ModelPageSet>& modelPageSets();
 // The page set of a model value; null for a value outside the enumeration.
 const ModelPageSet* findModelPageSet(int type);

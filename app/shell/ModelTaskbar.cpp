@@ -1,8 +1,8 @@
 #include "shell/ModelTaskbar.h"
 
+#include "services/TorvModelTable.h"
+#include "services/UiText.h"
 #include "shell/ModelTaskbarLooks.h"
-#include "shell/TorvModelTable.h"
-#include "shell/UiText.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TorvDeviceType.h"
+#include "services/TorvDeviceType.h"
 
 #include <QByteArray>
 #include <QList>

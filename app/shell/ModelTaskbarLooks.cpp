@@ -1,6 +1,6 @@
 #include "shell/ModelTaskbarLooks.h"
 
-#include <array>
+#include "services/TorvModelTable.h"
 
 namespace {
 
@@ -24,49 +24,53 @@ TabLook setC(const QString& normal, const QString& hover, const QString& checked
     return {normal, hover, normal, checked, 12, paddingTopPx};
 }
 
-const std::array<TabLook, TORV_DEVICE_COUNT>& deviceInfoLooks()
+} // namespace
+
+const QList<ModelTabLook>& deviceInfoTabLooks()
 {
-    static const std::array<TabLook, TORV_DEVICE_COUNT> looks{
-        setB("vx48"),                                                                   // VX48
-        setB("vx18"),                                                                   // VX18
-        setB("vx16d"),                                                                  // VX16DUO1
-        setB("vx16d"),                                                                  // VX16DUO2
-        setA("vx48g2"),                                                                 // VX48G2
-        setA("vx19"),                                                                   // VX19
-        setA("vx17"),                                                                   // VX17
-        setC("ic_vx83_unselecte_n.png", "ic_vx83_selecte_m.png", "ic_vx83_selecte_n.png"), // VX83
-        setC("ic_vx83_unselecte_n.png", "ic_vx83_selecte_m.png", "ic_vx83_selecte_n.png"), // VX83V2
-        setC("ic_vx85_unselecte_n.png", "ic_vx85_selecte_m.png", "ic_vx85_selecte_n.png"), // VX85
-        setC("ic_vx64_unselect_n.png", "ic_vx64_select_m.png", "ic_vx64_select_n.png"),    // VX64PRO
-        setC("ic_vx64_unselect_n.png", "ic_vx64_select_m.png", "ic_vx64_select_n.png"),    // VX64
-        setC("ic_vx29_unselect_n.png", "ic_vx29_select_m.png", "ic_vx29_select_n.png"),    // VX29
-        setC("ic_vx48pro_unselect_n.png", "ic_vx48pro_select_m.png", "ic_vx48pro_select_n.png"), // VX48Pro
-        setC("ic_vx62_select_n.png", "ic_vx62_select_m.png", "ic_vx62_select_m.png"),      // VX62
-        setC("ic_VX62G2_unselect_m.png", "ic_VX62G2_select_m.png", "ic_VX62G2_select_m.png"), // VX62G2
-        setC("ic_vx46g2_select_n.png", "ic_vx46g2_select_m.png", "ic_vx46g2_select_m.png"), // VX46G2
-        {"ic_vx92_unselect_m.png", "ic_vx92_select_m.png", {}, "ic_vx92_select_m.png", 13, 68}, // VX92
-        setC("ic_nq24_select_n.png", "ic_nq24_select_m.png", "ic_nq24_select_m.png"),      // NQ24
-        setC("ic_nq24g2_unselect_n.png", "ic_nq24g2.png", "ic_nq24g2.png"),                // NQ24G2
-        setC("ic_KM87_unselect_m.png", "ic_KM87_select_m.png", "ic_KM87_select_m.png"),    // KM87
-        setC("ic_KM89_unselect_m.png", "ic_KM89_select_m .png", "ic_KM89_select_m .png"),  // KM89
-        setC("ic_KM65_unselect_m.png", "ic_KM65_select_m.png", "ic_KM65_select_m.png"),    // KM65
-        setC("ic_KM63_unselect_m.png", "ic_KM63_select_m.png", "ic_KM63_select_m.png"),    // KM63
-        setC("ic_KM60P_unselect_m.png", "ic_KM60P_select_m.png", "ic_KM60P_select_m.png"), // KM60P
-        setC("ic_KM63D_unselect_m.png", "ic_KM63D_select_m.png", "ic_KM63D_select_m.png"), // KM63R
-        setC("ic_KM63D_unselect_m.png", "ic_KM63D_select_m.png", "ic_KM63D_select_m.png"), // KM63L
-        setC("ic_nq24_select_n.png", "ic_nq24_select_m.png", "ic_nq24_select_m.png"),      // VX27
-        setC("ic_HZ40_unselect_m.png", "ic_HZ40_select_m.png", "ic_HZ40_select_m.png", 58),    // HZ40
-        setC("ic_HZ45_unselect_m.png", "ic_HZ45_select_m.png", "ic_HZ45_select_m.png", 58),    // HZ45
-        setC("ic_HZ40G2_unselect_m.png", "ic_HZ40G2_select_m.png", "ic_HZ40G2_select_m.png", 58), // HZ40G2
+    static const QList<ModelTabLook> looks{
+        {TORV_DEVICE_VX48, setB("vx48")},
+        {TORV_DEVICE_VX18, setB("vx18")},
+        {TORV_DEVICE_VX16DUO1, setB("vx16d")},
+        {TORV_DEVICE_VX16DUO2, setB("vx16d")},
+        {TORV_DEVICE_VX48G2, setA("vx48g2")},
+        {TORV_DEVICE_VX19, setA("vx19")},
+        {TORV_DEVICE_VX17, setA("vx17")},
+        {TORV_DEVICE_VX83, setC("ic_vx83_unselecte_n.png", "ic_vx83_selecte_m.png", "ic_vx83_selecte_n.png")},
+        {TORV_DEVICE_VX83V2, setC("ic_vx83_unselecte_n.png", "ic_vx83_selecte_m.png", "ic_vx83_selecte_n.png")},
+        {TORV_DEVICE_VX85, setC("ic_vx85_unselecte_n.png", "ic_vx85_selecte_m.png", "ic_vx85_selecte_n.png")},
+        {TORV_DEVICE_VX64PRO, setC("ic_vx64_unselect_n.png", "ic_vx64_select_m.png", "ic_vx64_select_n.png")},
+        {TORV_DEVICE_VX64, setC("ic_vx64_unselect_n.png", "ic_vx64_select_m.png", "ic_vx64_select_n.png")},
+        {TORV_DEVICE_VX29, setC("ic_vx29_unselect_n.png", "ic_vx29_select_m.png", "ic_vx29_select_n.png")},
+        {TORV_DEVICE_VX48Pro, setC("ic_vx48pro_unselect_n.png", "ic_vx48pro_select_m.png", "ic_vx48pro_select_n.png")},
+        {TORV_DEVICE_VX62, setC("ic_vx62_select_n.png", "ic_vx62_select_m.png", "ic_vx62_select_m.png")},
+        {TORV_DEVICE_VX62G2, setC("ic_VX62G2_unselect_m.png", "ic_VX62G2_select_m.png", "ic_VX62G2_select_m.png")},
+        {TORV_DEVICE_VX46G2, setC("ic_vx46g2_select_n.png", "ic_vx46g2_select_m.png", "ic_vx46g2_select_m.png")},
+        {TORV_DEVICE_VX92, {"ic_vx92_unselect_m.png", "ic_vx92_select_m.png", {}, "ic_vx92_select_m.png", 13, 68}},
+        {TORV_DEVICE_NQ24, setC("ic_nq24_select_n.png", "ic_nq24_select_m.png", "ic_nq24_select_m.png")},
+        {TORV_DEVICE_NQ24G2, setC("ic_nq24g2_unselect_n.png", "ic_nq24g2.png", "ic_nq24g2.png")},
+        {TORV_DEVICE_KM87, setC("ic_KM87_unselect_m.png", "ic_KM87_select_m.png", "ic_KM87_select_m.png")},
+        {TORV_DEVICE_KM89, setC("ic_KM89_unselect_m.png", "ic_KM89_select_m .png", "ic_KM89_select_m .png")},
+        {TORV_DEVICE_KM65, setC("ic_KM65_unselect_m.png", "ic_KM65_select_m.png", "ic_KM65_select_m.png")},
+        {TORV_DEVICE_KM63, setC("ic_KM63_unselect_m.png", "ic_KM63_select_m.png", "ic_KM63_select_m.png")},
+        {TORV_DEVICE_KM60P, setC("ic_KM60P_unselect_m.png", "ic_KM60P_select_m.png", "ic_KM60P_select_m.png")},
+        {TORV_DEVICE_KM63R, setC("ic_KM63D_unselect_m.png", "ic_KM63D_select_m.png", "ic_KM63D_select_m.png")},
+        {TORV_DEVICE_KM63L, setC("ic_KM63D_unselect_m.png", "ic_KM63D_select_m.png", "ic_KM63D_select_m.png")},
+        {TORV_DEVICE_VX27, setC("ic_nq24_select_n.png", "ic_nq24_select_m.png", "ic_nq24_select_m.png")},
+        {TORV_DEVICE_HZ40, setC("ic_HZ40_unselect_m.png", "ic_HZ40_select_m.png", "ic_HZ40_select_m.png", 58)},
+        {TORV_DEVICE_HZ45, setC("ic_HZ45_unselect_m.png", "ic_HZ45_select_m.png", "ic_HZ45_select_m.png", 58)},
+        {TORV_DEVICE_HZ40G2, setC("ic_HZ40G2_unselect_m.png", "ic_HZ40G2_select_m.png", "ic_HZ40G2_select_m.png", 58)},
     };
     return looks;
 }
 
-} // namespace
 
 TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type)
 {
-    return deviceInfoLooks().at(static_cast<size_t>(type));
+    const ModelTabLook* row = findModelRow(deviceInfoTabLooks(), type);
+    if (!row)
+        qFatal("No tab look for model %d", int(type));
+    return row->look;
 }
 
 TabLook lightingTabLook()

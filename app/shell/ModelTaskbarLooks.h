@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/TorvDeviceType.h"
+#include "services/TorvDeviceType.h"
 
+#include <QList>
 #include <QString>
 
 // The pictures and text placement of one tab; an empty disabled picture means the sheet
@@ -16,7 +17,14 @@ struct TabLook {
     bool repeatBackground = true;
 };
 
-// The one column in which the members of the tab-bar family differ.
+struct ModelTabLook {
+    TORV_DEVICE_TYPE type;
+    TabLook look;
+};
+
+// The one column in which the members of the tab-bar family differ: one row per model,
+// keyed by model.
+const QList<ModelTabLook>& deviceInfoTabLooks();
 TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type);
 TabLook lightingTabLook();
 TabLook performanceTestTabLook();

@@ -1,122 +1,72 @@
 #include "shell/PageFactory.h"
 
-#include "pages/capture-info/WidgetVX16DUO1DevInfo.h"
-#include "pages/capture-info/WidgetVX16DUO2DevInfo.h"
-#include "pages/capture-info/WidgetVX17DevInfo.h"
-#include "pages/capture-info/WidgetVX18DevInfo.h"
-#include "pages/capture-info/WidgetVX19DevInfo.h"
-#include "pages/capture-info/WidgetVX48G2DevInfo.h"
-#include "pages/capture-info/WidgetVX85DevInfo.h"
+#include "pages/PageFamilies.h"
+#include "services/TorvModelTable.h"
+#include "shell/DeviceInfoPageRow.h"
+#include "shell/ModelPageSet.h"
 #include "shell/ShellLog.h"
 #include "shell/WidgetPlaceholderPage.h"
 
-#include <QLatin1StringView>
 #include <algorithm>
-#include <iterator>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
 struct PageEntry {
-    QLatin1StringView pageClass;
-    PageFactory::Creator create;
+    QString pageClass;
+    PageCreator create;
 };
 
-// A page whose constructor takes its parent and the shown device's id.
-template <typename Page>
-QWidget* createWithDeviceId(const PageFactory::Request& request)
+// The tables of the families that bring pages.
+QList<const PageCreatorTable*> familyTables()
 {
-    return new Page(request.parent, request.deviceIds.value(0));
+    return {&captureInfoPages()};
 }
 
-const PageEntry kPages[] = {
-    // Device-information pages, in model order.
-    {"WidgetVX48DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX18DevInfo"_L1, &createWithDeviceId<WidgetVX18DevInfo>},
-    {"WidgetVX16DUO1DevInfo"_L1, &createWithDeviceId<WidgetVX16DUO1DevInfo>},
-    {"WidgetVX16DUO2DevInfo"_L1, &createWithDeviceId<WidgetVX16DUO2DevInfo>},
-    {"WidgetVX48G2DevInfo"_L1, &createWithDeviceId<WidgetVX48G2DevInfo>},
-    {"WidgetVX19DevInfo"_L1, &createWithDeviceId<WidgetVX19DevInfo>},
-    {"WidgetVX17DevInfo"_L1, &createWithDeviceId<WidgetVX17DevInfo>},
-    {"WidgetVX83DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX83V2DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX85DevInfo"_L1, &createWithDeviceId<WidgetVX85DevInfo>},
-    {"WidgetVX64PRODevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX64DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX29DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX48ProDevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX62DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX62G2DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX46G2DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX92DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetNQ24DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetNQ24G2DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetKM87DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetKM89DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetKM65DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetKM63DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetKM60PDevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetKM63RDevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetKM63LDevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetVX27DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetHZ40DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetHZ45DevInfo"_L1, &PageFactory::placeholder},
-    {"WidgetHZ40G2DevInfo"_L1, &PageFactory::placeholder},
-    // Extra pages: lighting and the VX92 performance test.
-    {"WidgetVX18Rgb"_L1, &PageFactory::placeholder},
-    {"WidgetVX16DUO1Rgb"_L1, &PageFactory::placeholder},
-    {"WidgetVX16DUO2Rgb"_L1, &PageFactory::placeholder},
-    {"WidgetVX48G2Rgb"_L1, &PageFactory::placeholder},
-    {"WidgetVX19Rgb"_L1, &PageFactory::placeholder},
-    {"WidgetVX92PerformanceTest"_L1, &PageFactory::placeholder},
-    // Settings pages, in model order.
-    {"WidgetVX48Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX18Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX16DUO1Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX16DUO2Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX48G2Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX19Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX17Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX83Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX83V2Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX85Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX64PROSettings"_L1, &PageFactory::placeholder},
-    {"WidgetVX64Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX29Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX48ProSettings"_L1, &PageFactory::placeholder},
-    {"WidgetVX62Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX62G2Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX46G2Settings"_L1, &PageFactory::placeholder},
-    {"WidgetVX92Settings"_L1, &PageFactory::placeholder},
-    {"WidgetNQ24Settings"_L1, &PageFactory::placeholder},
-    {"WidgetNQ24G2Settings"_L1, &PageFactory::placeholder},
-    {"WidgetKM87Settings"_L1, &PageFactory::placeholder},
-    {"WidgetKM89Settings"_L1, &PageFactory::placeholder},
-    {"WidgetKM65Settings"_L1, &PageFactory::placeholder},
-    {"WidgetKM63Settings"_L1, &PageFactory::placeholder},
-    {"WidgetKM60PSettings"_L1, &PageFactory::placeholder},
-    {"WidgetKM63RSettings"_L1, &PageFactory::placeholder},
-    {"WidgetKM63LSettings"_L1, &PageFactory::placeholder},
-    {"WidgetVX27Settings"_L1, &PageFactory::placeholder},
-    {"WidgetHZ40Settings"_L1, &PageFactory::placeholder},
-    {"WidgetHZ45Settings"_L1, &PageFactory::placeholder},
-    {"WidgetHZ40G2Settings"_L1, &PageFactory::placeholder},
-};
-
-const PageEntry* findPage(const QString& pageClass)
+// The device-information, extra and settings pages of every model.
+QStringList modelPageClasses()
 {
-    const auto found = std::find_if(std::begin(kPages), std::end(kPages),
-                                    [&](const PageEntry& entry) { return entry.pageClass == pageClass; });
-    return found == std::end(kPages) ? nullptr : found;
+    QStringList classes;
+    for (const TorvModel& model : torvModelTable()) {
+        classes << findDeviceInfoPageRow(model.type)->pageClass();
+        const ModelPageSet& pages = *findModelPageSet(model.type);
+        if (const QString extra = pages.extraPageClass(); !extra.isEmpty())
+            classes << extra;
+        classes << pages.settingsPageClass();
+    }
+    return classes;
+}
+
+// The families' creators, then a placeholder for each model page no family brings yet.
+QList<PageEntry> joinTables()
+{
+    QList<PageEntry> joined;
+    for (const PageCreatorTable* table : familyTables()) {
+        for (const PageCreatorEntry& entry : *table)
+            joined.append({QString(entry.pageClass), entry.create});
+    }
+    for (const QString& pageClass : modelPageClasses()) {
+        const bool brought = std::any_of(joined.cbegin(), joined.cend(),
+                                         [&](const PageEntry& entry) { return entry.pageClass == pageClass; });
+        if (!brought)
+            joined.append({pageClass, &PageFactory::placeholder});
+    }
+    return joined;
+}
+
+const QList<PageEntry>& pageTable()
+{
+    static const QList<PageEntry> table = joinTables();
+    return table;
 }
 
 } // namespace
 
 QWidget* PageFactory::create(const Request& request)
 {
-    const PageEntry* entry = findPage(request.pageClass);
-    if (!entry) {
+    const QList<PageEntry>& table = pageTable();
+    const auto entry = std::find_if(table.cbegin(), table.cend(),
+                                    [&](const PageEntry& candidate) { return candidate.pageClass == request.pageClass; });
+    if (entry == table.cend()) {
         qCWarning(lcShell) << "No page class" << request.pageClass;
         return nullptr;
     }
@@ -126,4 +76,12 @@ QWidget* PageFactory::create(const Request& request)
 QWidget* PageFactory::placeholder(const Request& request)
 {
     return new WidgetPlaceholderPage(request.parent, request.pageClass);
+}
+
+QStringList PageFactory::pageClasses()
+{
+    QStringList classes;
+    for (const PageEntry& entry : pageTable())
+        classes << entry.pageClass;
+    return classes;
 }

@@ -1,27 +1,23 @@
 #pragma once
 
+#include "pages/PageCreators.h"
+
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
 // Builds the program's pages by class name ("WidgetVX48G2DevInfo", "WidgetKM87Settings",
-// "WidgetVX48G2Rgb", ...). Each name has one creator in the factory's table; pages not
-// built yet are served by WidgetPlaceholderPage, and each step that brings a page replaces
-// its creator in the table.
+// "WidgetVX48G2Rgb", ...). Each family registers the creators of the pages it brings; every
+// other page a model's rows name is served by WidgetPlaceholderPage until its family comes.
 class PageFactory {
 public:
-    struct Request {
-        QString pageClass;
-        QWidget* parent = nullptr;
-        // The device ids the page's constructor takes, in order (none, one, or two for the
-        // VX92 device-information page).
-        QStringList deviceIds;
-    };
-    using Creator = QWidget* (*)(const Request& request);
+    using Request = PageRequest;
 
-    // Null, with a warning, for a name the table does not hold.
+    // Null, with a warning, for a name that no family registers and no model's rows name.
     static QWidget* create(const Request& request);
     // The creator of every page this build has not got yet.
     static QWidget* placeholder(const Request& request);
+    // Every page class the factory builds, once per time it is registered.
+    static QStringList pageClasses();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DeviceCdcState.h"
+#include "services/DeviceCdcState.h"
 
 class QObject;
 class QWidget;

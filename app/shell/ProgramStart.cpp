@@ -1,10 +1,10 @@
 #include "shell/ProgramStart.h"
 
-#include "shell/CommonSettingManager.h"
+#include "services/CommonSettingManager.h"
+#include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/MainWindow.h"
 #include "shell/Region.h"
-#include "shell/UiText.h"
 
 #include <QApplication>
 #include <QDir>

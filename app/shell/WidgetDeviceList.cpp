@@ -2,16 +2,17 @@
 
 #include "ui_WidgetDeviceList.h"
 
-#include "shell/AnalyticsKeys.h"
-#include "shell/CommonSettingManager.h"
-#include "shell/DelegateGoogleAnalyticsV4.h"
+#include "services/AnalyticsKeys.h"
+#include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/DeviceListEntryLook.h"
 #include "shell/PageFactory.h"
 #include "shell/PageWiring.h"
 #include "shell/ShellLog.h"
 #include "shell/ShellTimers.h"
-#include "shell/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceListCell.h"
 
 #include "kytsdk/KytDeviceManager.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr QSize kEntrySize(265, 65);
 constexpr QSize kIconSize(103, 75);
 constexpr int kArrowsFromDevices = 3;
-constexpr char kVX92SecondOutput[] = "vid_d7e3&pid_b11b";
 
 QString picture(QLatin1StringView file)
 {
@@ -301,7 +301,7 @@ void WidgetDeviceList::selectCurrentRow()
 
 void WidgetDeviceList::deleteDevice(TORV_DEVICE_TYPE type)
 {
-    emit notifyDeleteDevice(QString(findDeviceListEntryLook(type)->cellPid));
+    emit notifyDeleteDevice(findTorvModel(type)->identity.wizardProductId());
 }
 
 // A page is never reused for another device: each device gets a page of its own.
@@ -317,7 +317,7 @@ void WidgetDeviceList::showDeviceInfo(TORV_DEVICE_TYPE type, QString deviceId)
     if (row->arguments != DeviceInfoPageRow::Arguments::None)
         ids << deviceId;
     if (row->arguments == DeviceInfoPageRow::Arguments::DeviceIdAndSecondOutput)
-        ids << UtilityToolSdkManager::instance()->getDeviceIdByPid(QString::fromLatin1(kVX92SecondOutput));
+        ids << UtilityToolSdkManager::instance()->getDeviceIdByPid(findTorvModel(type)->identity.outputKeys.value(1));
     QWidget* page = PageFactory::create({row->pageClass(), m_ui->widgetDeviceInfo, ids});
     if (!page)
         return;

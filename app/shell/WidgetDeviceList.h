@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/DeviceCdcState.h"
-#include "shell/DeviceRecognition.h"
-#include "shell/TorvDeviceType.h"
+#include "services/DeviceCdcState.h"
+#include "services/DeviceRecognition.h"
+#include "services/TorvDeviceType.h"
 
 #include "kytsdk/KytDeviceEvent.h"
 #include "kytsdk/KytDeviceType.h"

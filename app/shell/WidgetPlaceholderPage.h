@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/DeviceCdcState.h"
-#include "shell/TorvDeviceType.h"
+#include "services/DeviceCdcState.h"
+#include "services/TorvDeviceType.h"
 
 #include <QString>
 #include <QWidget>

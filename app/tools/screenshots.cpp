@@ -6,8 +6,8 @@
 
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
-#include "shell/TorvModelTable.h"
-#include "shell/UtilityToolSdkManager.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceList.h"
 
 #include <QApplication>

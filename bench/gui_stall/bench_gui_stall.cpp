@@ -7,8 +7,8 @@
 #include "StallMeter.h"
 
 #include "pages/capture-info/WidgetVX48G2DevInfo.h"
+#include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
-#include "shell/UtilityToolSdkManager.h"
 
 #include "kytsdk/KytCore.h"
 

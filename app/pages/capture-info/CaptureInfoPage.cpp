@@ -4,10 +4,10 @@
 
 #include "pages/common/FormTexts.h"
 #include "pages/common/SignalInfoText.h"
-#include "shell/DeviceStateWorker.h"
+#include "services/DeviceStateWorker.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "shell/ShellTimers.h"
-#include "shell/UiText.h"
+#include "services/UiText.h"
 
 #include "kytsdk/KytString.h"
 
@@ -40,7 +40,7 @@ struct CaptureInfoPage::Section {
 };
 
 CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId)
-    : DevicePage(parent, PageDevice(QString::fromLatin1(row.pidKey), deviceId, QString::fromUtf8(row.nameFragment)))
+    : DevicePage(parent, PageDevice(row.model().identity.controllerKey, deviceId, row.model().identity.nameFragment))
     , m_row(row)
     , m_ui(buildForm(this))
     , m_texts(this)
@@ -49,8 +49,8 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
     , m_hdcp({m_ui->rbHDCPOn, m_ui->rbHDCPOff, m_ui->lblHdcpInfo, m_ui->cbSourceDevice}, device(), textLookup(), this)
 {
     applyFormTexts();
-    m_ui->labelVX48G2VideoFormat->setObjectName(QStringLiteral("label%1VideoFormat").arg(m_row.modelCode));
-    m_ui->labelVX48G2AudioFormat->setObjectName(QStringLiteral("label%1AudioFormat").arg(m_row.modelCode));
+    m_ui->labelVX48G2VideoFormat->setObjectName(QStringLiteral("label%1VideoFormat").arg(m_row.model().key));
+    m_ui->labelVX48G2AudioFormat->setObjectName(QStringLiteral("label%1AudioFormat").arg(m_row.model().key));
     keepRowSections();
     for (QWidget* watched : {static_cast<QWidget*>(m_ui->sliderHdmi), static_cast<QWidget*>(m_ui->sliderHeadphone),
                              static_cast<QWidget*>(m_ui->sliderMic), static_cast<QWidget*>(m_ui->cbSourceDevice)})

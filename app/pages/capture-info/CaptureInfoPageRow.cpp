@@ -1,9 +1,8 @@
 #include "pages/capture-info/CaptureInfoPageRow.h"
 
-#include <QtGlobal>
+#include "services/TorvModelTable.h"
 
-#include <cstring>
-#include <iterator>
+#include <QtGlobal>
 
 namespace {
 
@@ -12,25 +11,33 @@ constexpr auto GuiThread = CaptureInfoPageRow::StateSource::GuiThread;
 constexpr bool Yes = true;
 constexpr bool No = false;
 
-// Page class, label code, pid key, name fragment, state source, HDMI query, audio mixer,
+// Model, page class, state source, HDMI query, audio mixer,
 // multi-channel, VRR, old-firmware tip, card signal text.
-const CaptureInfoPageRow kRows[] = {
-    {"WidgetVX48G2DevInfo", "VX48G2", "vid_d7e3&pid_b10c", "", Worker, Yes, Yes, Yes, Yes, Yes, No},
-    {"WidgetVX85DevInfo", "VX85", "vid_d7e3&pid_b102", "", Worker, No, Yes, No, Yes, Yes, No},
-    {"WidgetVX17DevInfo", "VX17", "vid_d7e3&pid_b104", "", Worker, No, No, No, No, No, No},
-    {"WidgetVX19DevInfo", "VX19", "vid_d7e3&pid_b105", "", Worker, No, No, No, Yes, No, No},
-    {"WidgetVX16DUO1DevInfo", "VX16DUO1", "subsys_b11fe4b2", "Brightrun Twin - 1", GuiThread, No, No, No, No, No, Yes},
-    {"WidgetVX16DUO2DevInfo", "VX16DUO2", "subsys_b11fe4b2", "Brightrun Twin - 2", GuiThread, No, No, No, No, No, Yes},
-    {"WidgetVX18DevInfo", "VX18", "ven_e4b2&dev_b11e", "", GuiThread, No, No, No, No, No, Yes},
+const QList<CaptureInfoPageRow> kRows = {
+    {TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", Worker, Yes, Yes, Yes, Yes, Yes, No},
+    {TORV_DEVICE_VX85, "WidgetVX85DevInfo", Worker, No, Yes, No, Yes, Yes, No},
+    {TORV_DEVICE_VX17, "WidgetVX17DevInfo", Worker, No, No, No, No, No, No},
+    {TORV_DEVICE_VX19, "WidgetVX19DevInfo", Worker, No, No, No, Yes, No, No},
+    {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1DevInfo", GuiThread, No, No, No, No, No, Yes},
+    {TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2DevInfo", GuiThread, No, No, No, No, No, Yes},
+    {TORV_DEVICE_VX18, "WidgetVX18DevInfo", GuiThread, No, No, No, No, No, Yes},
 };
 
 } // namespace
 
-const CaptureInfoPageRow& CaptureInfoPageRow::of(const char* pageClass)
+const TorvModel& CaptureInfoPageRow::model() const
 {
-    for (const CaptureInfoPageRow& row : kRows) {
-        if (std::strcmp(row.pageClass, pageClass) == 0)
-            return row;
-    }
-    qFatal("No capture device-information page %s", pageClass);
+    return *findTorvModel(type);
+}
+
+const QList<CaptureInfoPageRow>& CaptureInfoPageRow::rows()
+{
+    return kRows;
+}
+
+const CaptureInfoPageRow& CaptureInfoPageRow::of(TORV_DEVICE_TYPE type)
+{
+    if (const CaptureInfoPageRow* row = findModelRow(kRows, type))
+        return *row;
+    qFatal("No capture device-information page for model %d", int(type));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "services/TorvModel.h"
+
+#include <QList>
+
 // How one member of the capture device-information page family differs from the others.
 struct CaptureInfoPageRow {
     enum class StateSource {
@@ -7,10 +11,8 @@ struct CaptureInfoPageRow {
         GuiThread  // the page reads the state itself on each tick
     };
 
-    const char* pageClass;     // "Widget<model>DevInfo": also the context of the page's texts
-    const char* modelCode;     // names the two signal value labels: label<code>VideoFormat
-    const char* pidKey;        // the path fragment the controller cache matches at first
-    const char* nameFragment;  // part of the display name that tells twin channels apart; "" for none
+    TORV_DEVICE_TYPE type;
+    const char* pageClass;     // "Widget<model>DevInfo": only the context of the page's texts
     StateSource stateSource;
     bool queryHDMI;            // the worker also reads the HDMI version and the multi-channel flag
     bool audioMixer;
@@ -22,6 +24,11 @@ struct CaptureInfoPageRow {
     // The reference member: its context holds the texts the family shares.
     static constexpr const char* kFamilyContext = "WidgetVX48G2DevInfo";
 
-    // The row of a page class; the program stops on a class the family does not hold.
-    static const CaptureInfoPageRow& of(const char* pageClass);
+    // The model's own row: its identity and the code that names the signal value labels.
+    const TorvModel& model() const;
+
+    // The family's rows, keyed by model.
+    static const QList<CaptureInfoPageRow>& rows();
+    // The row of a model; the program stops on a model the family does not hold.
+    static const CaptureInfoPageRow& of(TORV_DEVICE_TYPE type);
 };

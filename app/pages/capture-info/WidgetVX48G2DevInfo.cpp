@@ -1,6 +1,6 @@
 #include "pages/capture-info/WidgetVX48G2DevInfo.h"
 
 WidgetVX48G2DevInfo::WidgetVX48G2DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX48G2DevInfo"), parent, deviceId)
+    : CaptureInfoPage(CaptureInfoPageRow::of(TORV_DEVICE_VX48G2), parent, deviceId)
 {
 }

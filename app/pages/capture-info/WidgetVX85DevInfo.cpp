@@ -1,6 +1,6 @@
 #include "pages/capture-info/WidgetVX85DevInfo.h"
 
 WidgetVX85DevInfo::WidgetVX85DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of("WidgetVX85DevInfo"), parent, deviceId)
+    : CaptureInfoPage(CaptureInfoPageRow::of(TORV_DEVICE_VX85), parent, deviceId)
 {
 }

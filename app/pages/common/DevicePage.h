@@ -2,7 +2,7 @@
 
 #include "pages/common/PageDevice.h"
 #include "pages/common/StatePolling.h"
-#include "shell/DeviceCdcState.h"
+#include "services/DeviceCdcState.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "pages/common/PageDevice.h"
 #include "pages/common/PageRoutines.h"
-#include "shell/AnalyticsKeys.h"
-#include "shell/UtilityToolSdkManager.h"
+#include "services/AnalyticsKeys.h"
+#include "services/UtilityToolSdkManager.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "pages/common/PageDevice.h"
 
 #include "pages/common/PageRoutines.h"
-#include "shell/UtilityToolSdkManager.h"
+#include "services/UtilityToolSdkManager.h"
 
 PageDevice::PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment)
     : m_pidKey(pidKey)

@@ -1,8 +1,8 @@
 #include "pages/common/PageRoutines.h"
 
-#include "shell/AnalyticsKeys.h"
-#include "shell/DelegateGoogleAnalyticsV4.h"
-#include "shell/NetworkManager.h"
+#include "services/AnalyticsKeys.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/NetworkManager.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "pages/common/StatePolling.h"
 
 #include "pages/common/PageDevice.h"
-#include "shell/DeviceStateWorker.h"
+#include "services/DeviceStateWorker.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "AppBench.h"
 
-#include "shell/UtilityToolSdkManager.h"
+#include "services/UtilityToolSdkManager.h"
 
 #include "platform/PlatformServices.h"
 #include "sim/Bench.h"

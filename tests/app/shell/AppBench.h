@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DeviceRecognition.h"
+#include "services/DeviceRecognition.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "shell/AnalyticsKeys.h"
+#include "services/AnalyticsKeys.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "SettingsFolder.h"
-#include "shell/CommonSettingManager.h"
+#include "services/CommonSettingManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -178,6 +178,29 @@ private slots:
         QCOMPARE(store().getAgreeUecImprovement(), false);
         QCOMPARE(store().getGAV4OneDay(), QStringList{"20260101"});
         QCOMPARE(store().getDebugMode(kDevice), false);
+    }
+
+    // The store keeps no copy of its own: a value that could not be written is not read
+    // back. The loss is reported once per run, however many writes fail; this runs before
+    // any other case that fails a write, so the report is this case's.
+    void aFileThatCannotBeWrittenIsReportedOnce()
+    {
+        store().setSoftwareLanguage(2);
+        store().setUserUuid(QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}"));
+        QVERIFY(QFile::remove(m_folder->settingsFile()));
+        QVERIFY(QDir().mkpath(m_folder->settingsFile()));
+        const int language = store().getSoftwareLanguage();
+        const QString uuid = store().getUserUuid();
+        const bool agree = store().getAgreeUecImprovement();
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Cannot write the settings file ") + m_folder->settingsFile()));
+        store().setSoftwareLanguage(5);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        store().setUserUuid(QStringLiteral("{6ba7b810-9dad-11d1-80b4-00c04fd430c8}"));
+        store().setAgreeUecImprovement(!agree);
+        QCOMPARE(store().getSoftwareLanguage(), language);
+        QCOMPARE(store().getUserUuid(), uuid);
+        QCOMPARE(store().getAgreeUecImprovement(), agree);
     }
 
     void unreadableFileGivesTheAbsentValues()

@@ -1,5 +1,5 @@
 #include "ScriptedSdk.h"
-#include "shell/UtilityToolSdkManager.h"
+#include "services/UtilityToolSdkManager.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -61,7 +61,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("ordwell.shell.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("ordwell.services.debug=true"));
         qInstallMessageHandler(collect);
     }
 

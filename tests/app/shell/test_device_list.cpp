@@ -2,7 +2,7 @@
 #include "ManualShellTimers.h"
 #include "SettingsFolder.h"
 
-#include "shell/UtilityToolSdkManager.h"
+#include "services/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceList.h"
 #include "shell/WidgetDeviceListCell.h"
 #include "shell/WidgetPlaceholderPage.h"

@@ -1,4 +1,4 @@
-#include "shell/DeviceRecognition.h"
+#include "services/DeviceRecognition.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "shell/TorvModelTable.h"
-#include "shell/UtilityToolSdkManager.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
 
 #include "kytsdk/KytCore.h"
 

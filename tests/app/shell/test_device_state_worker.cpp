@@ -1,5 +1,5 @@
 #include "ScriptedSdk.h"
-#include "shell/DeviceStateWorker.h"
+#include "services/DeviceStateWorker.h"
 
 #include "kytsdk/KytKYTDeviceController.h"
 

@@ -1,6 +1,6 @@
+#include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/Region.h"
-#include "shell/UiText.h"
 
 #include <QDir>
 #include <QFile>

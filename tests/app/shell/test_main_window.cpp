@@ -3,14 +3,14 @@
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
-#include "shell/CommonSettingManager.h"
+#include "services/CommonSettingManager.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
 #include "shell/DlgNoDeviceMessageBox.h"
+#include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/ModelTaskbar.h"
-#include "shell/MainWindow.h"
 #include "shell/Region.h"
-#include "shell/TorvModelTable.h"
-#include "shell/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceList.h"
 #include "shell/WidgetPlaceholderPage.h"
 

@@ -1,8 +1,8 @@
 #include "ShellTestSupport.h"
 
+#include "services/TorvModelTable.h"
+#include "services/UiText.h"
 #include "shell/ModelTaskbars.h"
-#include "shell/TorvModelTable.h"
-#include "shell/UiText.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

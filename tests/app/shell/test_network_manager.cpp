@@ -1,7 +1,7 @@
 #include "ShellTestSupport.h"
 
-#include "shell/NetworkEndpoints.h"
-#include "shell/NetworkManager.h"
+#include "services/NetworkEndpoints.h"
+#include "services/NetworkManager.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>

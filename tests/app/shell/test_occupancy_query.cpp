@@ -1,6 +1,6 @@
-#include "shell/UtilityToolSdkManager.h"
-#include "shell/VirtualCameraNames.h"
-#include "shell/VistrelOccupancyQuery.h"
+#include "services/UtilityToolSdkManager.h"
+#include "services/VirtualCameraNames.h"
+#include "services/VistrelOccupancyQuery.h"
 
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -42,7 +42,7 @@ class TestOccupancyQuery : public QObject {
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("ordwell.shell.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("ordwell.services.debug=true"));
         m_library.setFileName(programFolder() + "/libVistrel.so");
         QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
         m_script = reinterpret_cast<Script>(m_library.resolve("fakeVistrelScript"));

@@ -1,8 +1,8 @@
+#include "services/TorvModelTable.h"
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/PageFactory.h"
 #include "shell/PageWiring.h"
-#include "shell/TorvModelTable.h"
 #include "shell/WidgetDeviceList.h"
 #include "shell/WidgetPlaceholderPage.h"
 
@@ -51,6 +51,29 @@ int runningTimers(const QWidget& page)
     const QList<QTimer*> timers = page.findChildren<QTimer*>();
     return int(std::count_if(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); }));
 }
+
+// A page of each constructor shape a family may register; it keeps what it was given.
+class ShapedPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ShapedPage(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+    ShapedPage(QWidget* parent, const QString& deviceId)
+        : QWidget(parent)
+        , ids{deviceId}
+    {
+    }
+    ShapedPage(QWidget* parent, const QString& deviceId, const QString& secondId)
+        : QWidget(parent)
+        , ids{deviceId, secondId}
+    {
+    }
+
+    QStringList ids;
+};
 
 class Counter : public QObject {
     Q_OBJECT
@@ -151,6 +174,30 @@ private slots:
         QCOMPARE(runningTimers(*page), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(page.isNull());
+    }
+
+    void eachCreatorShapeHandsThePageItsIds_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList two{QStringLiteral("first-output"), QStringLiteral("second-output")};
+        QTest::newRow("parent only") << 0 << QStringList();
+        QTest::newRow("device id") << 1 << two.mid(0, 1);
+        QTest::newRow("two device ids") << 2 << two;
+    }
+
+    void eachCreatorShapeHandsThePageItsIds()
+    {
+        QFETCH(int, shape);
+        QFETCH(QStringList, expected);
+        const PageCreator creators[] = {&createWithParent<ShapedPage>, &createWithDeviceId<ShapedPage>,
+                                        &createWithTwoDeviceIds<ShapedPage>};
+        QWidget host;
+        const PageCreator create = creators[shape];
+        QWidget* page = create({QStringLiteral("ShapedPage"), &host,
+                                {QStringLiteral("first-output"), QStringLiteral("second-output")}});
+        QCOMPARE(page->parentWidget(), &host);
+        QCOMPARE(qobject_cast<ShapedPage*>(page)->ids, expected);
     }
 
     void anUnknownPageClassBuildsNothing()

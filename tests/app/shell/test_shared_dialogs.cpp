@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "services/NetworkEndpoints.h"
 #include "shell/DlgDebugMessageBox.h"
 #include "shell/DlgHdmiInfo.h"
 #include "shell/DlgMultiDeviceMessageBox.h"
@@ -8,7 +9,6 @@
 #include "shell/DlgTipMessageBox.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "shell/DlgWaitingMessageBox.h"
-#include "shell/NetworkEndpoints.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "shell/TorvModelTable.h"
+#include "services/TorvModelTable.h"
 
 #include <QSet>
 #include <QtTest>
@@ -39,6 +39,50 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, tabs);
         QCOMPARE(findTorvModel(type)->tabCount(), tabs);
+    }
+
+    // Each video source belongs to one model: two models share a path key only where the
+    // display name tells their channels apart, and the controller cache finds a page's
+    // device by a key that also recognises it.
+    void identitiesTellTheModelsApart()
+    {
+        QHash<QString, QList<const TorvModel*>> modelsOfKey;
+        for (const TorvModel& model : torvModelTable()) {
+            const TorvIdentity& identity = model.identity;
+            if (identity.list != TorvDeviceList::Video)
+                continue;
+            QVERIFY2(identity.pathKeys.contains(identity.controllerKey), model.key.data());
+            for (const QString& key : identity.pathKeys)
+                modelsOfKey[key] << &model;
+        }
+        for (auto shared = modelsOfKey.cbegin(); shared != modelsOfKey.cend(); ++shared) {
+            QSet<QString> fragments;
+            for (const TorvModel* model : shared.value()) {
+                QVERIFY2(shared.value().size() == 1 || !model->identity.nameFragment.isEmpty(), qPrintable(shared.key()));
+                fragments.insert(model->identity.nameFragment);
+            }
+            QCOMPARE(fragments.size(), shared.value().size());
+        }
+    }
+
+    void identitiesOfTheOtherLists()
+    {
+        const TorvIdentity& vx92 = findTorvModel(TORV_DEVICE_VX92)->identity;
+        QCOMPARE(vx92.outputKeys.size(), 4);
+        QCOMPARE(QSet<QString>(vx92.outputKeys.cbegin(), vx92.outputKeys.cend()).size(), 4);
+        QVERIFY(vx92.pathKeys.contains(vx92.outputKeys.first()));
+        QCOMPARE(findTorvModel(TORV_DEVICE_VX85)->identity.wizardProductId(), QStringLiteral("PID_b102"));
+        int consoles = 0;
+        for (const TorvModel& model : torvModelTable()) {
+            const TorvIdentity& identity = model.identity;
+            consoles += identity.list == TorvDeviceList::Serial;
+            QCOMPARE(identity.list == TorvDeviceList::Audio, model.pageFamily == TorvPageFamily::Microphone);
+            if (identity.list == TorvDeviceList::Audio)
+                QCOMPARE(identity.audioNameFragments.size(), 2);
+            else
+                QVERIFY2(identity.audioNameFragments.isEmpty(), model.key.data());
+        }
+        QCOMPARE(consoles, 1);
     }
 
     void valuesOutsideTheEnumerationAreNotFound()

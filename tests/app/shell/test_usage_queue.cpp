@@ -1,6 +1,6 @@
 #include "SettingsFolder.h"
-#include "shell/CommonSettingManager.h"
-#include "shell/DelegateGoogleAnalyticsV4.h"
+#include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "shell/UiText.h"
+#include "services/UiText.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -3,15 +3,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-
-#include <memory>
-
-class QSettings;
 
 // The program's one store of persistent user settings: CommonSetting.ini in the user's
 // configuration folder. Every call opens the file, reads or writes one key and syncs, so
-// what one caller writes is what the next reader gets. GUI thread only.
+// what one caller writes is what the next reader gets; the store keeps no copy, so a file
+// that cannot be written reads as it is on disk (the first failure is logged). Each key
+// and what it reads as when absent is one row of the store's key table. GUI thread only.
 class CommonSettingManager : public QObject {
     Q_OBJECT
 
@@ -57,8 +54,4 @@ public:
 
 private:
     CommonSettingManager() = default;
-
-    static std::unique_ptr<QSettings> openSettings();
-    static QVariant read(const QString& key, const QVariant& absent);
-    static void write(const QString& key, const QVariant& value);
 };

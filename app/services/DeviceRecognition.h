@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/DeviceRecord.h"
-#include "shell/TorvDeviceType.h"
+#include "services/DeviceRecord.h"
+#include "services/TorvDeviceType.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DeviceRecord.h"
+#include "services/DeviceRecord.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "shell/SdkDeviceLists.h"
+#include "services/SdkDeviceLists.h"
 
 #include "kytsdk/KytDeviceManager.h"
 

@@ -1,10 +1,10 @@
-#include "shell/UtilityToolSdkManager.h"
+#include "services/UtilityToolSdkManager.h"
 
 #include "kytsdk/KytCore.h"
+#include "services/SdkDeviceLists.h"
+#include "services/VirtualCameraNames.h"
+#include "services/VistrelOccupancyQuery.h"
 #include "shell/LinuxDeviceInventory.h"
-#include "shell/SdkDeviceLists.h"
-#include "shell/VirtualCameraNames.h"
-#include "shell/VistrelOccupancyQuery.h"
 
 #include <QCoreApplication>
 

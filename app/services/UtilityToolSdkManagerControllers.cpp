@@ -1,10 +1,11 @@
 // The controller cache of UtilityToolSdkManager, apart from its lookups so that a program
 // using only the lookups does not bind the controller classes.
-#include "shell/UtilityToolSdkManager.h"
+#include "services/UtilityToolSdkManager.h"
 
 #include "kytsdk/KytDeviceManager.h"
-#include "shell/ControllerPool.h"
-#include "shell/ShellLog.h"
+#include "services/ControllerPool.h"
+#include "services/ServiceLog.h"
+#include "services/TorvModelTable.h"
 
 #include <QDateTime>
 
@@ -21,24 +22,17 @@ using CameraController = UtilityToolSdkManager::CameraController;
 
 const QString kFrameLine(76, u'=');
 
-// Key fragments of the models whose cached controller is probed with a command of its own.
-const QString kMakerVendor = QStringLiteral("d7e3");
-const QString kVX64PROProduct = QStringLiteral("b110");
-const QString kKM87Product = QStringLiteral("b118");
-const QString kKM89Product = QStringLiteral("b119");
-const QString kVX29Product = QStringLiteral("b108");
-const QString kVX64Product = QStringLiteral("b10f");
 // The camera-feature controller of a KM87 is left open when another device is opened.
-const QString kSparedModelName = QStringLiteral("KM87");
+constexpr TORV_DEVICE_TYPE kSparedModel = TORV_DEVICE_KM87;
 
 QString textOf(const KYTSDK::KytString& text)
 {
     return QString::fromUtf8(text.getString());
 }
 
-bool namesModel(const QString& text, const QString& product)
+bool namesModel(const QString& text, TORV_DEVICE_TYPE model)
 {
-    return text.contains(kMakerVendor) && text.contains(product);
+    return findTorvModel(model)->identity.namedBy(text);
 }
 
 template <typename Record>
@@ -51,9 +45,9 @@ KYTSDK::KytList<Record> listOf(void (*getList)(KYTSDK::KytList<Record>&))
 
 void logFramed(const QString& line)
 {
-    qCDebug(lcShell).noquote() << kFrameLine;
-    qCDebug(lcShell).noquote() << line;
-    qCDebug(lcShell).noquote() << kFrameLine;
+    qCDebug(lcServices).noquote() << kFrameLine;
+    qCDebug(lcServices).noquote() << line;
+    qCDebug(lcServices).noquote() << kFrameLine;
 }
 
 void logVideoOpen(const char* text, const KytDevice& record, KytResult result)
@@ -127,15 +121,15 @@ struct VideoPass {
 
 KytResult probeCapture(CaptureController& controller, const QString& key, bool named)
 {
-    if (!named && namesModel(key, kVX64PROProduct)) {
+    if (!named && namesModel(key, TORV_DEVICE_VX64PRO)) {
         bool enabled = false;
         return controller.getHDCPMode(enabled);
     }
-    if (!named && namesModel(key, kKM87Product)) {
+    if (!named && namesModel(key, TORV_DEVICE_KM87)) {
         KYTSDK::Device::Controller::KytKM87NR mode{};
         return controller.getKM87NoiseReductionMode(mode);
     }
-    if (!named && namesModel(key, kKM89Product)) {
+    if (!named && namesModel(key, TORV_DEVICE_KM89)) {
         KYTSDK::Device::Controller::KytAFSensitivity sensitivity{};
         return controller.getAutoFramingSensitivity(sensitivity);
     }
@@ -158,7 +152,7 @@ KytResult probeCamera(CameraController& controller, const QString&, bool)
 // The VX29 keeps the local time; its result does not matter.
 void setClockOfVX29(CaptureController& controller, const KytVideoSourceDevice& video)
 {
-    if (namesModel(textOf(video.path), kVX29Product))
+    if (namesModel(textOf(video.path), TORV_DEVICE_VX29))
         controller.setRTCDateTime(UtilityToolSdkManager::currentRTCDateTime());
 }
 
@@ -223,7 +217,7 @@ UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::openSerialPort(
     const auto ports = listOf(&KytDeviceManager::getSerialDeviceList);
     for (std::uint64_t index = 0; index < ports.size(); ++index) {
         const KytSerialDevice& port = ports.at(index);
-        if (!namesModel(key, kVX64Product) || textOf(port.id) != id)
+        if (!namesModel(key, TORV_DEVICE_VX64) || textOf(port.id) != id)
             continue;
         const QString cacheKey = textOf(port.id);
         CaptureController* cached = m_captureCache.value(cacheKey);
@@ -255,13 +249,13 @@ void UtilityToolSdkManager::closeDevices()
 {
     if (!m_captureCache.isEmpty()) {
         const auto entry = m_captureCache.constBegin();
-        qCDebug(lcShell).noquote() << kFrameLine;
-        qCDebug(lcShell).noquote() << "Close Device:" << entry.key();
-        if (!entry.key().contains(kSparedModelName)) {
+        qCDebug(lcServices).noquote() << kFrameLine;
+        qCDebug(lcServices).noquote() << "Close Device:" << entry.key();
+        if (!entry.key().contains(findTorvModel(kSparedModel)->key)) {
             entry.value()->close();
-            qCDebug(lcShell).noquote() << "Close Device: Finished";
+            qCDebug(lcServices).noquote() << "Close Device: Finished";
         }
-        qCDebug(lcShell).noquote() << kFrameLine;
+        qCDebug(lcServices).noquote() << kFrameLine;
         m_captureCache.clear();
     }
     for (CaptureController* output : std::as_const(m_vx92Cache))
@@ -273,12 +267,12 @@ void UtilityToolSdkManager::closeKMDevices()
 {
     if (m_webcamCache.isEmpty())
         return;
-    qCDebug(lcShell).noquote() << kFrameLine;
+    qCDebug(lcServices).noquote() << kFrameLine;
     const auto entry = m_webcamCache.constBegin();
-    qCDebug(lcShell).noquote() << "Close KM Device:" << entry.key();
+    qCDebug(lcServices).noquote() << "Close KM Device:" << entry.key();
     entry.value()->close();
-    qCDebug(lcShell).noquote() << "Close KM Device: Finished";
-    qCDebug(lcShell).noquote() << kFrameLine;
+    qCDebug(lcServices).noquote() << "Close KM Device: Finished";
+    qCDebug(lcServices).noquote() << kFrameLine;
     m_webcamCache.clear();
 }
 

@@ -1,4 +1,4 @@
-#include "shell/DeviceStateWorker.h"
+#include "services/DeviceStateWorker.h"
 
 #include "kytsdk/KytString.h"
 

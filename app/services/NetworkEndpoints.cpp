@@ -1,4 +1,4 @@
-#include "shell/NetworkEndpoints.h"
+#include "services/NetworkEndpoints.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "kytsdk/KytDeviceController.h"
 #include "kytsdk/KytKYTDeviceController.h"
 #include "kytsdk/KytRTCDateTime.h"
-#include "shell/DeviceRecognition.h"
+#include "services/DeviceRecognition.h"
 
 #include <QMap>
 #include <QObject>

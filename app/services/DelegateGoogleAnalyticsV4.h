@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AnalyticsEvent.h"
+#include "services/AnalyticsEvent.h"
 
 #include <QDateTime>
 #include <QList>

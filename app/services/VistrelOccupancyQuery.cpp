@@ -1,6 +1,6 @@
-#include "shell/VistrelOccupancyQuery.h"
+#include "services/VistrelOccupancyQuery.h"
 
-#include "shell/ShellLog.h"
+#include "services/ServiceLog.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -61,12 +61,12 @@ void VistrelOccupancyQuery::query(const QString& key, char* occupyingProcess, ch
     // A full path keeps the loader from searching elsewhere; the library is never unloaded.
     QLibrary library(m_libraryPath);
     if (!library.load()) {
-        qCDebug(lcShell) << "Load Checker SDK Fail";
+        qCDebug(lcServices) << "Load Checker SDK Fail";
         return;
     }
     const CheckerFunctions checker = resolveAll(library);
     if (!checker.complete()) {
-        qCDebug(lcShell) << "Load Checker SDK Fail";
+        qCDebug(lcServices) << "Load Checker SDK Fail";
         return;
     }
     checker.initialize();
@@ -79,11 +79,11 @@ void VistrelOccupancyQuery::query(const QString& key, char* occupyingProcess, ch
         const QString devicePath = QString::fromLocal8Bit(path.data());
         if (!devicePath.contains(key))
             continue;
-        qCDebug(lcShell) << "occupy" << index << devicePath;
+        qCDebug(lcServices) << "occupy" << index << devicePath;
         checker.isOccupied(index, occupyingProcess, cameraUsers);
         terminate(occupyingProcess);
         terminate(cameraUsers);
-        qCDebug(lcShell) << "occupy" << index << occupyingProcess;
+        qCDebug(lcServices) << "occupy" << index << occupyingProcess;
     }
     checker.uninitialize();
 }

@@ -1,6 +1,6 @@
-#include "shell/NetworkManager.h"
+#include "services/NetworkManager.h"
 
-#include "shell/NetworkEndpoints.h"
+#include "services/NetworkEndpoints.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -12,7 +12,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcNetwork, "ordwell.shell.network", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNetwork, "ordwell.services.network", QtInfoMsg)
 
 constexpr int kProbeTimeoutMs = 3500;
 

@@ -1,4 +1,4 @@
-#include "shell/VirtualCameraNames.h"
+#include "services/VirtualCameraNames.h"
 
 namespace {
 

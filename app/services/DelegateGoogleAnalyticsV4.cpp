@@ -1,7 +1,7 @@
-#include "shell/DelegateGoogleAnalyticsV4.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
 
-#include "shell/AnalyticsKeys.h"
-#include "shell/CommonSettingManager.h"
+#include "services/AnalyticsKeys.h"
+#include "services/CommonSettingManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

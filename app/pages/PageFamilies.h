@@ -1,0 +1,9 @@
+#pragma once
+
+#include "pages/PageCreators.h"
+
+// The page creators of each family, defined in the family's folder; the page factory
+// joins them. A family that brings pages adds its table here and in the factory's list.
+
+// The capture device-information family.
+const PageCreatorTable& captureInfoPages();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "services/TorvDeviceType.h"
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+
+// Which page set a model's pages belong to.
+enum class TorvPageFamily {
+    CaptureGroupA,
+    CaptureGroupB,
+    Webcam,
+    Microphone
+};
+
+// The page the main window puts between a model's device-information and settings pages.
+enum class TorvExtraPage {
+    None,
+    Lighting,
+    PerformanceTest
+};
+
+// The SDK list in which a model's devices appear.
+enum class TorvDeviceList {
+    Video,   // by a fragment of the source's path (and, for twin channels, of its display name)
+    Audio,   // microphones, by fragments of the audio name
+    Serial   // the VX64's console port
+};
+
+// How the program tells a model's devices apart from every other model's. Every device key,
+// product id and name fragment the program matches is written here and nowhere else.
+struct TorvIdentity {
+    TorvDeviceList list = TorvDeviceList::Video;
+    QStringList pathKeys;            // a video source whose path holds any of them is the model's
+    QString nameFragment;            // what the display name holds to tell twin channels apart; empty for none
+    QStringList audioNameFragments;  // microphones: the audio name holds every one
+    QString controllerKey;           // the path fragment the controller cache matches a device by at first
+    QString productId;               // the USB product id ("b109"), the console port's for the VX64; empty for cards and microphones
+    QStringList outputKeys;          // the VX92's four USB outputs, first to fourth
+
+    // Whether a path or key names the maker's vendor id and this model's product id.
+    bool namedBy(const QString& text) const;
+    // "PID_b109": the form the rename and clean-up wizards take.
+    QString wizardProductId() const { return QStringLiteral("PID_") + productId; }
+};
+
+// One row of the program's model table: everything in which the 31 models differ
+// for the shell (tab bar, page set) and the model's identity. Pages add their columns
+// here or in a table keyed by the model, never compare ids.
+struct TorvModel {
+    TORV_DEVICE_TYPE type;
+    QLatin1StringView key;          // the model code as it appears in class and object names
+    TorvPageFamily pageFamily;
+    TorvExtraPage extraPage;
+    QLatin1StringView tabLabel;     // the device-information tab's model label, never translated
+    QLatin1StringView productName;  // the product as the device list names it; empty where it shows the device's own name
+    TorvIdentity identity;
+
+    // Tabs of the model's tab bar: device information, the extra page if any, settings.
+    int tabCount() const { return extraPage == TorvExtraPage::None ? 2 : 3; }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "services/TorvModel.h"
+
+#include <QList>
+
+#include <algorithm>
+
+// The program's 31 models in enumeration order (row i has type i).
+const QList<TorvModel>& torvModelTable();
+
+// The row of a model value; null, with a warning, for a value outside the enumeration.
+const TorvModel* findTorvModel(int type);
+
+// The row of a model in a table keyed by model (rows with a `type` column); null when the
+// table has none.
+template <typename Row>
+const Row* findModelRow(const QList<Row>& rows, int type)
+{
+    const auto found = std::find_if(rows.cbegin(), rows.cend(), [type](const Row& row) { return row.type == type; });
+    return found == rows.cend() ? nullptr : &*found;
+}
