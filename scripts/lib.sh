@@ -34,9 +34,32 @@ use_compiler_cache() {
     compiler_cache_flags=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
-build_project() {
+configure_project() {
     compiler_cache_flags=()
     use_compiler_cache
     cmake -S "$ORDWELL_ROOT" -B "$ORDWELL_BUILD" -G Ninja "${compiler_cache_flags[@]}" "$@"
+}
+
+build_configured() {
     cmake --build "$ORDWELL_BUILD" --parallel "$(nproc)"
+}
+
+build_project() {
+    configure_project "$@"
+    build_configured
+}
+
+# timed NAME COMMAND...: runs one phase of a script and reports its wall and CPU time (the
+# CPU time of every process it waited for) on standard error, and into $ORDWELL_PHASE_LOG
+# when a caller collects the phases.
+timed() {
+    local name=$1
+    shift
+    local TIMEFORMAT="$name: %0R s wall, %0U s user, %0S s system"
+    if [ -z "${ORDWELL_PHASE_LOG:-}" ]; then
+        time "$@"
+        return
+    fi
+    { time "$@" 2>&3; } 3>&2 2>>"$ORDWELL_PHASE_LOG"
+    tail -n 1 "$ORDWELL_PHASE_LOG" >&2
 }
