@@ -21,10 +21,11 @@ done
 
 # Settings and runtime folders of its own: no user's settings, no running Ordwell's lock.
 mkdir -m 700 "$prefix/config" "$prefix/runtime"
-painted=$(XDG_CONFIG_HOME="$prefix/config" XDG_RUNTIME_DIR="$prefix/runtime" QT_QPA_PLATFORM=offscreen \
+output=$(XDG_CONFIG_HOME="$prefix/config" XDG_RUNTIME_DIR="$prefix/runtime" QT_QPA_PLATFORM=offscreen \
     KYTSDK_SIM_BENCH="$demo_bench" timeout 60 env LD_PRELOAD="$first_paint" "$prefix/usr/bin/ordwell") ||
     fail "the installed program ended with status $? before its first paint"
-[ "$painted" = painted ] || fail "the installed program printed '$painted', not its first paint"
+# The SDK's log shares standard output with the report.
+grep -qx painted <<<"$output" || fail "the installed program did not paint its window: $output"
 
 export PKG_CONFIG_PATH="$prefix/usr/$libdir/pkgconfig"
 read -r -a sdk_flags <<<"$(pkg-config --cflags --libs kytsdk)"
