@@ -40,12 +40,16 @@ function(ordwell_reuse_program_pch name)
   target_precompile_headers(${name} REUSE_FROM ordwell_app)
 endfunction()
 
-# ordwell_add_qttest(NAME SOURCES ... LIBRARIES ...): one QtTest program, one ctest entry.
+# ordwell_add_qttest(NAME [NO_PROGRAM_PCH] SOURCES ... LIBRARIES ...): one QtTest program, one
+# ctest entry. NO_PROGRAM_PCH for a test linking the bench, whose threads flag (_REENTRANT)
+# the program's precompiled header was not made with.
 function(ordwell_add_qttest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_PROGRAM_PCH" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ordwell_qttest)
-  ordwell_reuse_program_pch(${name})
+  if(NOT ARG_NO_PROGRAM_PCH)
+    ordwell_reuse_program_pch(${name})
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORDWELL_TEST_ENV}")
 endfunction()
