@@ -23,11 +23,33 @@ function(ordwell_add_gtest name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_script}")
 endfunction()
 
-# ordwell_add_qttest(NAME SOURCES ... LIBRARIES ...): one QtTest program, one ctest entry.
+# QtTest without the absolute source and build folders that Qt6::Test defines on every unit
+# for QFINDTESTDATA, which no test uses: those would make each clone's compiles miss the
+# compiler cache that another clone filled.
+if(TARGET Qt6::Test)
+  add_library(ordwell_qttest INTERFACE)
+  target_link_libraries(ordwell_qttest INTERFACE $<LINK_ONLY:Qt6::Test>)
+  target_include_directories(ordwell_qttest SYSTEM INTERFACE
+      $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(ordwell_qttest INTERFACE QT_TESTLIB_LIB)
+endif()
+
+# ordwell_reuse_program_pch(TARGET): the program's precompiled Qt Widgets header, made once
+# for ordwell_app, serves the widget tests too: they are built with its flags.
+function(ordwell_reuse_program_pch name)
+  target_precompile_headers(${name} REUSE_FROM ordwell_app)
+endfunction()
+
+# ordwell_add_qttest(NAME [NO_PROGRAM_PCH] SOURCES ... LIBRARIES ...): one QtTest program, one
+# ctest entry. NO_PROGRAM_PCH for a test linking the bench, whose threads flag (_REENTRANT)
+# the program's precompiled header was not made with.
 function(ordwell_add_qttest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_PROGRAM_PCH" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ordwell_qttest)
+  if(NOT ARG_NO_PROGRAM_PCH)
+    ordwell_reuse_program_pch(${name})
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORDWELL_TEST_ENV}")
 endfunction()

@@ -26,17 +26,43 @@ install_packages() {
 
 # Compiles go through ccache when it is there. Paths are taken relative to the checkout and
 # the build folder is left out of the hash, so a fresh clone in another folder hits the
-# cache that earlier builds on this machine filled.
+# cache that earlier builds on this machine filled. The sloppiness lets units built with a
+# precompiled header be cached (ccache refuses them otherwise) and hit in direct mode
+# although the header was made moments before them.
 use_compiler_cache() {
     command -v ccache >/dev/null 2>&1 || return 0
     export CCACHE_BASEDIR="$ORDWELL_ROOT" CCACHE_NOHASHDIR=true
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
     compiler_cache_flags=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
-build_project() {
+configure_project() {
     compiler_cache_flags=()
     use_compiler_cache
     cmake -S "$ORDWELL_ROOT" -B "$ORDWELL_BUILD" -G Ninja "${compiler_cache_flags[@]}" "$@"
+}
+
+build_configured() {
     cmake --build "$ORDWELL_BUILD" --parallel "$(nproc)"
+}
+
+build_project() {
+    configure_project "$@"
+    build_configured
+}
+
+# timed NAME COMMAND...: runs one phase of a script and reports its wall and CPU time (the
+# CPU time of every process it waited for) on standard error, and into $ORDWELL_PHASE_LOG
+# when a caller collects the phases.
+timed() {
+    local name=$1
+    shift
+    local TIMEFORMAT="$name: %0R s wall, %0U s user, %0S s system"
+    if [ -z "${ORDWELL_PHASE_LOG:-}" ]; then
+        time "$@"
+        return
+    fi
+    { time "$@" 2>&3; } 3>&2 2>>"$ORDWELL_PHASE_LOG"
+    tail -n 1 "$ORDWELL_PHASE_LOG" >&2
 }

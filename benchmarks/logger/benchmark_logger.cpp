@@ -102,7 +102,7 @@ double runSpdlog(const std::string& path)
 int main()
 {
     std::string directory =
-        (std::filesystem::temp_directory_path() / "bench-logger-XXXXXX").string();
+        (std::filesystem::temp_directory_path() / "benchmark-logger-XXXXXX").string();
     if (mkdtemp(directory.data()) == nullptr) {
         std::perror("mkdtemp");
         return 1;

@@ -1,5 +1,6 @@
 // Time from process start to the first painted main window: Ordwell on the demo bench
-// against a bare Qt Widgets program with one empty QMainWindow, started alike, in turns.
+// against a bare Qt Widgets program with one empty QMainWindow, started alike, in turns,
+// each with the first-paint report preloaded.
 // Prints the median of each and, last, "ratio: R" with R = Ordwell / bare.
 
 #include <algorithm>
@@ -65,14 +66,14 @@ double timeToFirstPaint(const std::string& program)
     return std::chrono::duration<double, std::milli>(painted - start).count();
 }
 
-// A runtime folder of the bench's own, inside the session's one where there is one: that
+// A runtime folder of the benchmark's own, inside the session's one where there is one: that
 // lies in memory, as for a real start, and the one-instance lock taken there is flushed
 // to disk otherwise.
 std::filesystem::path privateRuntimeFolder(const std::filesystem::path& fallback)
 {
     const char* session = std::getenv("XDG_RUNTIME_DIR");
     const std::filesystem::path folder =
-        (session && *session ? std::filesystem::path(session) : fallback) / "ordwell-bench-startup";
+        (session && *session ? std::filesystem::path(session) : fallback) / "ordwell-benchmark-startup";
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     return folder;
@@ -91,9 +92,10 @@ int main(int, char* argv[])
     const std::filesystem::path folder = std::filesystem::absolute(argv[0]).parent_path();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KYTSDK_SIM_BENCH", ORDWELL_DEMO_BENCH, 1);
+    setenv("LD_PRELOAD", ORDWELL_FIRST_PAINT, 1);
     // Settings and runtime folders of its own, so that no user's settings are read or
     // written and a running Ordwell's one-instance lock is not met.
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "ordwell-bench-startup";
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "ordwell-benchmark-startup";
     const std::filesystem::path runtime = privateRuntimeFolder(home);
     std::filesystem::create_directories(home);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
@@ -101,11 +103,12 @@ int main(int, char* argv[])
 
     std::vector<double> ordwell;
     std::vector<double> bare;
-    timeToFirstPaint((folder / "startup_ordwell").string());  // warm the caches alike
-    timeToFirstPaint((folder / "startup_bare").string());
+    const std::string bareProgram = (folder / "startup_bare").string();
+    timeToFirstPaint(ORDWELL_PROGRAM);  // warm the caches alike
+    timeToFirstPaint(bareProgram);
     for (int run = 0; run < kRuns; ++run) {
-        ordwell.push_back(timeToFirstPaint((folder / "startup_ordwell").string()));
-        bare.push_back(timeToFirstPaint((folder / "startup_bare").string()));
+        ordwell.push_back(timeToFirstPaint(ORDWELL_PROGRAM));
+        bare.push_back(timeToFirstPaint(bareProgram));
     }
     const double ours = median(ordwell);
     const double reference = median(bare);

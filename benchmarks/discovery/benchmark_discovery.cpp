@@ -103,7 +103,7 @@ double plugToCallbackMs(KYTSDK::WinDeviceManager& manager, Sim::Bench& bench, in
 
 int main()
 {
-    const auto registry = std::filesystem::temp_directory_path() / "ordwell-bench-discovery-registry.bin";
+    const auto registry = std::filesystem::temp_directory_path() / "ordwell-benchmark-discovery-registry.bin";
     setenv("GST_PLUGIN_SYSTEM_PATH_1_0", "", 1);
     setenv("GST_PLUGIN_PATH_1_0", "", 1);
     setenv("GST_REGISTRY_1_0", registry.c_str(), 1);

@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
 {
     const int durationMs = durationFrom(argc, argv);
     if (durationMs == 0)
-        return fail("usage: bench_gui_stall [duration-ms from 1 to 600000]");
+        return fail("usage: benchmark_gui_stall [duration-ms from 1 to 600000]");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KYTSDK_SIM_BENCH", ORDWELL_GUI_STALL_BENCH, 1);
     // A settings folder of its own, so that no user's settings are read or written.
