@@ -1,7 +1,7 @@
 #include "shell/UtilityToolSdkManager.h"
 
 #include "kytsdk/KytCore.h"
-#include "shell/LinuxDeviceInventory.h"
+#include "platform/DeviceInventory.h"
 #include "shell/SdkDeviceLists.h"
 #include "shell/VirtualCameraNames.h"
 #include "shell/VistrelOccupancyQuery.h"
@@ -57,6 +57,6 @@ void UtilityToolSdkManager::getOccupyAppName(QString key, char* occupyingProcess
 
 QStringList UtilityToolSdkManager::getVirtualCameraNames()
 {
-    return VirtualCameraNames::find(LinuxDeviceInventory());
+    return VirtualCameraNames::find(DeviceInventory::current());
 }
 

@@ -5,12 +5,13 @@
 #include "pages/capture-info-a/FormTexts.h"
 #include "pages/capture-info-a/PageRoutines.h"
 #include "pages/capture-info-a/SignalInfoText.h"
+#include "platform/PageTimer.h"
+#include "platform/ProgramTime.h"
 #include "shell/AnalyticsKeys.h"
 #include "shell/DelegateGoogleAnalyticsV4.h"
 #include "shell/DeviceStateWorker.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "shell/NetworkEndpoints.h"
-#include "shell/ShellTimers.h"
 #include "shell/UiText.h"
 #include "shell/UtilityToolSdkManager.h"
 
@@ -19,7 +20,6 @@
 #include <QEvent>
 #include <QListView>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <cstring>
 #include <iterator>
@@ -90,8 +90,8 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
     updateController();
     if (m_controller)
         startWithController();
-    m_stateTimer = new QTimer(this);
-    connect(m_stateTimer, &QTimer::timeout, this, &CaptureInfoPage::onNotifyDeviceState);
+    m_stateTimer = new PageTimer(this);
+    connect(m_stateTimer, &PageTimer::timeout, this, &CaptureInfoPage::onNotifyDeviceState);
     m_stateTimer->start(kStatePeriodMs);
 }
 
@@ -175,7 +175,7 @@ void CaptureInfoPage::checkFirmware()
         return;
     KYTSDK::KytString version;
     if (m_controller->getAPVersion(version) == 0 && std::strcmp(version.getString(), kUnusableFirmware) == 0)
-        ShellTimers::current().startSingleShot(1000, this, [this] { showOldFirmwareTip(); });
+        ProgramTime::current().startSingleShot(1000, this, [this] { showOldFirmwareTip(); });
 }
 
 // Whichever button closes the prompt, the program closes after it.

@@ -13,7 +13,7 @@
 
 class DeviceStateWorker;
 class FormTexts;
-class QTimer;
+class PageTimer;
 namespace Ui {
 class WidgetVX48G2DevInfo;
 }
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<Ui::WidgetVX48G2DevInfo> m_ui;
     std::unique_ptr<FormTexts> m_texts;
     DeviceStateWorker* m_worker = nullptr;
-    QTimer* m_stateTimer = nullptr;
+    PageTimer* m_stateTimer = nullptr;
     Controller* m_controller = nullptr;
     QString m_pidKey;
     QString m_deviceId;
