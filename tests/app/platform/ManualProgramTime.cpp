@@ -19,7 +19,7 @@ ManualProgramTime::~ManualProgramTime()
 QObject* ManualProgramTime::startSingleShot(int ms, QObject* context, std::function<void()> action)
 {
     auto* handle = new QObject(context);
-    m_waits.append({m_clock.now() + Milliseconds(ms), handle, std::move(action)});
+    m_waits.append({m_clock.now() + Milliseconds(ms), handle, context, std::move(action)});
     return handle;
 }
 
@@ -49,7 +49,9 @@ void ManualProgramTime::advance(int ms)
     m_clock.advance(target - m_clock.now());
 }
 
-int ManualProgramTime::pending() const
+int ManualProgramTime::pending(const QObject* context) const
 {
-    return int(std::count_if(m_waits.begin(), m_waits.end(), [](const Wait& wait) { return !wait.handle.isNull(); }));
+    return int(std::count_if(m_waits.begin(), m_waits.end(), [context](const Wait& wait) {
+        return !wait.handle.isNull() && (!context || wait.context == context);
+    }));
 }

@@ -21,14 +21,16 @@ public:
 
     // Moves the time on by ms, running every wait that ends on the way, in order of its end.
     void advance(int ms);
-    // Waits started and neither fired nor cancelled.
-    int pending() const;
+    // Waits started and neither fired nor cancelled; with a context, only those it started
+    // (not those of the page timers it owns).
+    int pending(const QObject* context = nullptr) const;
     Sim::VirtualClock& clock() { return m_clock; }
 
 private:
     struct Wait {
         Sim::VirtualClock::TimePoint end;
         QPointer<QObject> handle;
+        const QObject* context;  // only compared, never used
         std::function<void()> action;
     };
 

@@ -235,7 +235,7 @@ private slots:
         AppBench::HotplugProbe probe;
         m_bench.unplug(vx48g2First ? "VX48G200A1" : "KM8900A1");
         QVERIFY(probe.waitForEvents(2));  // its video and audio sources
-        QCOMPARE(timers.pending(), 1);
+        QCOMPARE(timers.pending(deviceList(window)), 1);
         timers.advance(WidgetDeviceList::DebounceMs);
         const QString expected = vx48g2First ? "WidgetKM89Taskbar" : "WidgetVX48G2Taskbar";
         QCOMPARE(QString(taskbar(window)->metaObject()->className()), expected);

@@ -399,7 +399,7 @@ private slots:
         const auto page = open(shown);
         QSignalSpy exits(page.get(), SIGNAL(notifyExitApp()));
         timers.advance(999);
-        QCOMPARE(timers.pending(), 1);
+        QCOMPARE(timers.pending(page.get()), 1);
 
         bool boxShown = false;
         whenModalOpens<DlgTipOldVersionMessageBox>("Reminder", button, [&](DlgTipOldVersionMessageBox& box) {
@@ -433,7 +433,7 @@ private slots:
         setState(shown, {{"customerVersion", version.toStdString()}});
         ManualProgramTime timers;
         const auto page = open(shown);
-        QCOMPARE(timers.pending(), 0);
+        QCOMPARE(timers.pending(page.get()), 0);
     }
 
     // A read that fails leaves the last reading on the screen, wherever in the read it fails.
