@@ -54,12 +54,18 @@ Status readAnswer(const json& entry, HostProcessAnswer& answer)
         return Status::failure("must be an object");
     if (Status status = checkFields(entry, {"outcome", "exitCode", "output"}); !status.ok())
         return status;
-    if (entry.contains("exitCode") && !entry.at("exitCode").is_number_integer())
-        return Status::failure("\"exitCode\" must be a whole number");
-    if (entry.contains("output") && !entry.at("output").is_string())
-        return Status::failure("\"output\" must be a text");
-    answer.exitCode = entry.value("exitCode", 0);
-    answer.output = entry.value("output", std::string());
+    if (entry.contains("exitCode")) {
+        const json& exitCode = entry.at("exitCode");
+        if (!exitCode.is_number_integer())
+            return Status::failure("\"exitCode\" must be a whole number");
+        answer.exitCode = exitCode.get<int>();
+    }
+    if (entry.contains("output")) {
+        const json& output = entry.at("output");
+        if (!output.is_string())
+            return Status::failure("\"output\" must be a text");
+        answer.output = output.get<std::string>();
+    }
     return readOutcome(entry, answer);
 }
 
