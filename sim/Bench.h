@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BenchDevice.h"
+#include "BenchHost.h"
 #include "BenchEvent.h"
 #include "CallLog.h"
 #include "CallResult.h"
@@ -68,6 +69,8 @@ public:
     KYTSDK::Platform::Clock& clock() const { return m_clock; }
     FaultPlan& faults() { return m_faults; }
     CallLog& callLog() { return m_callLog; }
+    // The machine's own facts: running programs and the answers of programs started on it.
+    BenchHost& host() { return m_host; }
     ProtocolTable& protocols() { return m_protocols; }
 
 private:
@@ -84,6 +87,7 @@ private:
     const ModelDefaults m_defaults;
     FaultPlan m_faults;
     CallLog m_callLog;
+    BenchHost m_host{m_clock, m_callLog};
     ProtocolTable m_protocols;
 
     // Serialises plug, unplug and their events, so listeners see them in order.

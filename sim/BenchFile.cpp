@@ -217,7 +217,7 @@ Status readDevices(const json& document, std::vector<DeviceDescription>& devices
     if (!document.is_object())
         return Status::failure("the top level must be an object");
     for (const auto& field : document.items()) {
-        if (field.key() != "devices")
+        if (field.key() != "devices" && field.key() != "host")
             return Status::failure("unknown field " + inQuotes(field.key()));
     }
     if (!document.contains("devices") || !document.at("devices").is_array())
@@ -238,6 +238,12 @@ Status readDevices(const json& document, std::vector<DeviceDescription>& devices
     return Status::success();
 }
 
+Status readHost(const json& section, HostDescription& host)
+{
+    Status status = HostDescription::read(section, host);
+    return status.ok() ? status : Status::failure("host: " + status.message());
+}
+
 Status readText(const std::string& path, std::string& text)
 {
     std::error_code error;
@@ -256,9 +262,10 @@ Status readText(const std::string& path, std::string& text)
 
 }  // namespace
 
-BenchFile::BenchFile(Status status, std::vector<DeviceDescription> devices)
+BenchFile::BenchFile(Status status, std::vector<DeviceDescription> devices, HostDescription host)
     : m_status(std::move(status))
     , m_devices(std::move(devices))
+    , m_host(std::move(host))
 {
 }
 
@@ -275,17 +282,20 @@ BenchFile BenchFile::parse(const std::string& text, const std::string& sourceNam
     json document;
     std::vector<DeviceDescription> devices;
     Status status = Status::success();
+    HostDescription host;
     // Whatever goes wrong while reading is this file's failure, never the caller's exception.
     try {
         status = parseJson(text, document);
         if (status.ok())
             status = readDevices(document, devices);
+        if (status.ok() && document.contains("host"))
+            status = readHost(document.at("host"), host);
     } catch (const std::exception& error) {
         status = Status::failure(std::string("cannot be read: ") + error.what());
     }
     if (!status.ok())
         return BenchFile(Status::failure(sourceName + ": " + status.message()), {});
-    return BenchFile(Status::success(), std::move(devices));
+    return BenchFile(Status::success(), std::move(devices), std::move(host));
 }
 
 }  // namespace Sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchHost.h"
 #include "DeviceDescription.h"
 #include "Status.h"
 
@@ -9,7 +10,8 @@
 namespace Sim {
 
 // A bench description read from JSON:
-//   { "devices": [ { "model": "VX48G2", "serial": "A1B2", "state": { ... } }, ... ] }
+//   { "devices": [ { "model": "VX48G2", "serial": "A1B2", "state": { ... } }, ... ],
+//     "host": { "runningApps": [ ... ], "processes": { ... } } }
 // Each device names its model ("model", the system's name) or its SDK model id
 // ("modelId"), or both when they agree; "serial" is required and unique. Optional:
 // "productId" (hex text choosing one of the model's variants), "name" (display name),
@@ -27,12 +29,15 @@ public:
     const Status& status() const { return m_status; }
     // Empty on failure.
     const std::vector<DeviceDescription>& devices() const { return m_devices; }
+    // The "host" section; empty when the file has none or on failure.
+    const HostDescription& host() const { return m_host; }
 
 private:
-    BenchFile(Status status, std::vector<DeviceDescription> devices);
+    BenchFile(Status status, std::vector<DeviceDescription> devices, HostDescription host = {});
 
     Status m_status;
     std::vector<DeviceDescription> m_devices;
+    HostDescription m_host;
 };
 
 }  // namespace Sim

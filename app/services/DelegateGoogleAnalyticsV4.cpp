@@ -1,5 +1,6 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 
+#include "platform/PageTimer.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
 
@@ -9,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -43,10 +43,10 @@ DelegateGoogleAnalyticsV4::Options DelegateGoogleAnalyticsV4::builtInOptions()
 DelegateGoogleAnalyticsV4::DelegateGoogleAnalyticsV4(Options options, CommonSettingManager* settings)
     : m_options(std::move(options))
     , m_network(new QNetworkAccessManager(this))
-    , m_sendTimer(new QTimer)
+    , m_sendTimer(new PageTimer(nullptr))
     , m_settings(settings)
 {
-    connect(m_sendTimer, &QTimer::timeout, this, &DelegateGoogleAnalyticsV4::sendGoogleAnalytics);
+    connect(m_sendTimer, &PageTimer::timeout, this, &DelegateGoogleAnalyticsV4::sendGoogleAnalytics);
     refreshDayList();
     loadClientId();
 }

@@ -11,8 +11,8 @@
 #include <functional>
 
 class CommonSettingManager;
+class PageTimer;
 class QNetworkAccessManager;
-class QTimer;
 
 // The usage-statistics queue: takes events while the user agrees, lets a fixed list of
 // names through once per day, and posts one event per tick to the Measurement Protocol
@@ -62,7 +62,7 @@ private:
     Options m_options;
     QString m_clientId;
     QNetworkAccessManager* m_network;
-    QTimer* m_sendTimer;
+    PageTimer* m_sendTimer;
     QList<AnalyticsEvent> m_queue;
     CommonSettingManager* m_settings;
     QStringList m_dayList;

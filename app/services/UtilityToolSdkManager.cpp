@@ -1,10 +1,10 @@
 #include "services/UtilityToolSdkManager.h"
 
 #include "kytsdk/KytCore.h"
+#include "platform/DeviceInventory.h"
 #include "services/SdkDeviceLists.h"
 #include "services/VirtualCameraNames.h"
 #include "services/VistrelOccupancyQuery.h"
-#include "shell/LinuxDeviceInventory.h"
 
 #include <QCoreApplication>
 
@@ -57,6 +57,6 @@ void UtilityToolSdkManager::getOccupyAppName(QString key, char* occupyingProcess
 
 QStringList UtilityToolSdkManager::getVirtualCameraNames()
 {
-    return VirtualCameraNames::find(LinuxDeviceInventory());
+    return VirtualCameraNames::find(DeviceInventory::current());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DeviceInventory.h"
+#include "platform/DeviceInventory.h"
 
 #include <QStringList>
 

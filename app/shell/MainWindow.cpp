@@ -2,6 +2,7 @@
 
 #include "ui_MainWindow.h"
 
+#include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
@@ -16,7 +17,6 @@
 #include "shell/PageWiring.h"
 #include "shell/Region.h"
 #include "shell/ShellLog.h"
-#include "shell/ShellTimers.h"
 #include "shell/WidgetDeviceList.h"
 
 #include "kytsdk/KytCore.h"
@@ -139,11 +139,11 @@ void MainWindow::showSdkStartFailure()
 void MainWindow::updateDeviceList()
 {
     if (refreshDeviceList()) {
-        ShellTimers::current().startSingleShot(MaskDelayMs, this, [this] { m_ui->bgMask->hide(); });
+        ProgramTime::current().startSingleShot(MaskDelayMs, this, [this] { m_ui->bgMask->hide(); });
         return;
     }
     m_ui->bgMask->show();
-    ShellTimers::current().startSingleShot(NoDeviceRequestDelayMs, this, [this] { showNoDeviceDialog(); });
+    ProgramTime::current().startSingleShot(NoDeviceRequestDelayMs, this, [this] { showNoDeviceDialog(); });
 }
 
 void MainWindow::showNoDeviceDialog()
@@ -152,7 +152,7 @@ void MainWindow::showNoDeviceDialog()
         return;
     UtilityToolSdkManager::instance()->closeDevices();
     UtilityToolSdkManager::instance()->closeKMDevices();
-    ShellTimers::current().startSingleShot(NoDevicePromptDelayMs, this, [this] { runNoDevicePrompt(); });
+    ProgramTime::current().startSingleShot(NoDevicePromptDelayMs, this, [this] { runNoDevicePrompt(); });
 }
 
 void MainWindow::runNoDevicePrompt()
@@ -171,7 +171,7 @@ void MainWindow::runNoDevicePrompt()
         updateDeviceList();
     } else {
         if (!m_noDeviceBoxClosedByArrival)
-            ShellTimers::current().startSingleShot(CloseDelayMs, this, [this] { on_btnClose_clicked(); });
+            ProgramTime::current().startSingleShot(CloseDelayMs, this, [this] { on_btnClose_clicked(); });
         m_noDeviceBoxClosedByArrival = false;
     }
     delete box;

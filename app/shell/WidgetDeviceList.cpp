@@ -2,6 +2,7 @@
 
 #include "ui_WidgetDeviceList.h"
 
+#include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
@@ -12,7 +13,6 @@
 #include "shell/PageFactory.h"
 #include "shell/PageWiring.h"
 #include "shell/ShellLog.h"
-#include "shell/ShellTimers.h"
 #include "shell/WidgetDeviceListCell.h"
 
 #include "kytsdk/KytDeviceManager.h"
@@ -113,7 +113,7 @@ void WidgetDeviceList::restartDebounce(const char* eventName, void (WidgetDevice
     if (m_busy)
         return;
     delete m_debounceTimer;
-    m_debounceTimer = ShellTimers::current().startSingleShot(DebounceMs, this, [this, handling] { (this->*handling)(); });
+    m_debounceTimer = ProgramTime::current().startSingleShot(DebounceMs, this, [this, handling] { (this->*handling)(); });
 }
 
 void WidgetDeviceList::handleDeviceInsert()
@@ -158,7 +158,7 @@ void WidgetDeviceList::showFirstDevice()
 void WidgetDeviceList::openBusyWindow(int ms, const char* endText)
 {
     m_busy = true;
-    ShellTimers::current().startSingleShot(ms, this, [this, endText] {
+    ProgramTime::current().startSingleShot(ms, this, [this, endText] {
         qCDebug(lcShell) << endText;
         m_busy = false;
     });
@@ -200,7 +200,7 @@ void WidgetDeviceList::onListViewSelected(const QModelIndex& index)
             cell->setCurrent(false);
     }
     const int row = index.row();
-    ShellTimers::current().startSingleShot(PickDelayMs, this, [this, row] { showPicked(row); });
+    ProgramTime::current().startSingleShot(PickDelayMs, this, [this, row] { showPicked(row); });
 }
 
 // The map may have changed since the pick: a row that no longer exists shows nothing.

@@ -6,7 +6,7 @@
 #include "pages/common/SignalInfoText.h"
 #include "services/DeviceStateWorker.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
-#include "shell/ShellTimers.h"
+#include "platform/ProgramTime.h"
 #include "services/UiText.h"
 
 #include "kytsdk/KytString.h"
@@ -125,7 +125,7 @@ void CaptureInfoPage::checkFirmware()
         return;
     KYTSDK::KytString version;
     if (device().controller()->getAPVersion(version) == 0 && std::strcmp(version.getString(), kUnusableFirmware) == 0)
-        ShellTimers::current().startSingleShot(1000, this, [this] { showOldFirmwareTip(); });
+        ProgramTime::current().startSingleShot(1000, this, [this] { showOldFirmwareTip(); });
 }
 
 // Whichever button closes the prompt, the program closes after it.

@@ -1,9 +1,9 @@
 #include "pages/common/StatePolling.h"
 
 #include "pages/common/PageDevice.h"
+#include "platform/PageTimer.h"
 #include "services/DeviceStateWorker.h"
 
-#include <QTimer>
 #include <QWidget>
 
 StatePolling::StatePolling(QWidget* page, PageDevice& device, int periodMs)
@@ -34,8 +34,8 @@ void StatePolling::startWorker()
 
 void StatePolling::startTimer(const std::function<void()>& onTick)
 {
-    m_timer = new QTimer(m_page);
-    QObject::connect(m_timer, &QTimer::timeout, m_page, onTick);
+    m_timer = new PageTimer(m_page);
+    QObject::connect(m_timer, &PageTimer::timeout, m_page, onTick);
     m_timer->start(m_periodMs);
 }
 

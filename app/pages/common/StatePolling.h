@@ -7,7 +7,7 @@
 
 class DeviceStateWorker;
 class PageDevice;
-class QTimer;
+class PageTimer;
 class QWidget;
 
 // A page's state timer and the way it reads the device's input state on each tick: through a
@@ -52,6 +52,6 @@ private:
     int m_periodMs;
     DeviceStateWorker* m_worker = nullptr;
     bool m_byWorker = false;  // stays set once the worker is released
-    QTimer* m_timer = nullptr;
+    PageTimer* m_timer = nullptr;
     StateInfo m_lastState{};
 };

@@ -6,6 +6,7 @@
 #include "sim/Bench.h"
 #include "sim/BenchFile.h"
 #include "sim/ModelCatalog.h"
+#include "sim/ProcessBench.h"
 #include "sim/VirtualClock.h"
 
 #include "kytsdk/KytDeviceManager.h"
@@ -41,6 +42,7 @@ void AppBench::installVirtualBench(const QString& benchFile) const
     const Sim::Status status = bench->plugAll(Sim::BenchFile::read(benchFile.toStdString()).devices());
     if (!status.ok())
         qFatal("cannot build the bench: %s", status.message().c_str());
+    Sim::installProcessBench(bench);
     // The bench keeps a reference to the clock, which the services keep alive with it.
     KYTSDK::Platform::PlatformServices::install(
         std::make_shared<const KYTSDK::Platform::PlatformServices>(std::move(clock), std::move(bench)));

@@ -12,28 +12,51 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 
-// Runs the dialog modally and performs the action once the modal loop is running.
-inline int runModal(QDialog& dialog, const std::function<void()>& action)
-{
-    QTimer::singleShot(0, &dialog, action);
-    return dialog.exec();
-}
+// Tests answer every modal box the same way: by its class, a text it shows (in its title or
+// in one of its labels) and the button to press (the button's object name, or its text
+// without "&"; empty presses Escape). before runs on the box first, to fill in a field or
+// look at more than its text. A box of another class or without the text fails the test
+// and is closed.
+namespace ModalAnswer {
+using Before = std::function<void(QWidget&)>;
+// Answers modal, which isOfClass tells apart, as described above.
+void answer(QWidget& modal, bool isOfClass, const char* className, const QString& text, const QString& button,
+            const Before& before);
+}  // namespace ModalAnswer
 
-// Runs action once a modal dialog of class Dialog is open and its loop runs, for dialogs that
-// the code under test opens with exec.
+// What a test does to a box before pressing its button; never deduced from the argument, so
+// that a lambda can be passed.
 template <class Dialog>
-void whenModalOpens(const std::function<void(Dialog*)>& action)
+using BeforeAnswer = typename std::common_type<std::function<void(Dialog&)>>::type;
+
+// Answers the next modal box that the code under test opens, once its loop runs.
+template <class Dialog>
+void whenModalOpens(const QString& text, const QString& button, const BeforeAnswer<Dialog>& before = {})
 {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, action] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            action(dialog);
-        }
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, text, button, before] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        ModalAnswer::answer(*modal, qobject_cast<Dialog*>(modal) != nullptr, Dialog::staticMetaObject.className(),
+                            text, button, [before](QWidget& box) {
+                                if (before)
+                                    before(static_cast<Dialog&>(box));
+                            });
     });
     poll->start(0);
+}
+
+// Runs the dialog modally and answers it like whenModalOpens; returns what exec returns.
+template <class Dialog>
+int runModal(Dialog& dialog, const QString& text, const QString& button, const BeforeAnswer<Dialog>& before = {})
+{
+    whenModalOpens<Dialog>(text, button, before);
+    return dialog.exec();
 }
 
 // Every "url(...)" that the style sheets of the widget and its children name.

@@ -1,5 +1,5 @@
 #include "AppBench.h"
-#include "ManualShellTimers.h"
+#include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
 #include "services/UtilityToolSdkManager.h"
@@ -76,7 +76,7 @@ private slots:
     // once the events have stopped for the debounce time.
     void followsHotplugAfterTheDebounce()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         WidgetDeviceList list;
         QSignalSpy gone(&list, &WidgetDeviceList::onTorvDeviceInsertorRemove);
         QSignalSpy picked(&list, &WidgetDeviceList::onTorvDeviceChanged);
@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(QString, opener);
         QFETCH(int, lengthMs);
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         WidgetDeviceList list;
         openWindow(list, opener);
         list.onDeviceInsert();
@@ -142,7 +142,7 @@ private slots:
 
     void aShortWindowInsideALongOneEndsTheBusyState()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         WidgetDeviceList list;
         list.onMultiChannelChanged();
         timers.advance(1000);

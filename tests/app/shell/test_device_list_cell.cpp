@@ -101,7 +101,7 @@ private slots:
         DlgDeviceRename dialog;
         dialog.setDeviceName("VX85", "AB");
         QSignalSpy names(&dialog, &DlgDeviceRename::notifyNewDeviceName);
-        const int result = runModal(dialog, [&] { QTest::mouseClick(button(dialog, "btnOk"), Qt::LeftButton); });
+        const int result = runModal(dialog, "Edit Name", "btnOk");
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(names.size(), 1);
         QCOMPARE(names.first().first().toString(), QStringLiteral("AB"));
@@ -112,9 +112,8 @@ private slots:
         DlgDeviceRename dialog;
         dialog.setDeviceName("VX85", "AB");
         QSignalSpy names(&dialog, &DlgDeviceRename::notifyNewDeviceName);
-        const int result = runModal(dialog, [&] {
-            dialog.findChild<QLineEdit*>("edDeviceName")->setText("ZZ");
-            QTest::mouseClick(button(dialog, "btnCancel"), Qt::LeftButton);
+        const int result = runModal(dialog, "Edit Name", "btnCancel", [](DlgDeviceRename& shown) {
+            shown.findChild<QLineEdit*>("edDeviceName")->setText("ZZ");
         });
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(names.size(), 0);
@@ -198,12 +197,14 @@ private slots:
         QFETCH(QString, suffix);
         WidgetDeviceListCell cell(nullptr, {}, {}, modelText, deviceName);
         auto* dialog = cell.findChild<DlgDeviceRename*>();
-        QTimer::singleShot(0, dialog, [&] {
-            QCOMPARE(text(*dialog, "lblDeviceType"), model);
-            QCOMPARE(dialog->findChild<QLineEdit*>("edDeviceName")->text(), suffix);
-            dialog->reject();
+        bool shown = false;
+        whenModalOpens<DlgDeviceRename>("Edit Name", "btnCancel", [&](DlgDeviceRename& box) {
+            shown = true;
+            QCOMPARE(text(box, "lblDeviceType"), model);
+            QCOMPARE(box.findChild<QLineEdit*>("edDeviceName")->text(), suffix);
         });
         QTest::mouseClick(button(cell, "btnEditDeviceName"), Qt::LeftButton);
+        QVERIFY(shown);
         QVERIFY(!dialog->isVisible());
     }
 
@@ -211,10 +212,8 @@ private slots:
     {
         WidgetDeviceListCell cell(nullptr, {}, {}, "VX85_2", "VX85-AB");
         QSignalSpy renamed(&cell, &WidgetDeviceListCell::notifyDeviceNameChanged);
-        auto* dialog = cell.findChild<DlgDeviceRename*>();
-        QTimer::singleShot(0, dialog, [&] {
-            dialog->findChild<QLineEdit*>("edDeviceName")->setText("CD");
-            QTest::mouseClick(button(*dialog, "btnOk"), Qt::LeftButton);
+        whenModalOpens<DlgDeviceRename>("Edit Name", "btnOk", [](DlgDeviceRename& box) {
+            box.findChild<QLineEdit*>("edDeviceName")->setText("CD");
         });
         QTest::mouseClick(button(cell, "btnEditDeviceName"), Qt::LeftButton);
         QCOMPARE(renamed.size(), 1);

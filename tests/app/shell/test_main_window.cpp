@@ -1,5 +1,5 @@
 #include "AppBench.h"
-#include "ManualShellTimers.h"
+#include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
@@ -115,7 +115,7 @@ private slots:
 
     void showsTheFirstDeviceWithItsModelsPages()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         MainWindow window;
         const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
         const TorvModel& model = *findTorvModel(devices.first());
@@ -131,7 +131,7 @@ private slots:
     // The program's window is on screen, dimmed, before the SDK, the list and the pages.
     void startingAfterTheFirstPaintBuildsThePagesThen()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         int sdkStarts = 0;
         const auto startSdk = [&] {
             ++sdkStarts;
@@ -155,7 +155,7 @@ private slots:
 
     void aWindowClosedBeforeItsStartNeverStartsTheSdk()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         int sdkStarts = 0;
         const auto startSdk = [&] {
             ++sdkStarts;
@@ -172,7 +172,7 @@ private slots:
 
     void aVX92ViewHasThePerformanceTestBeforeSettings()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         MainWindow window;
         QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, TORV_DEVICE_VX92),
                                           Q_ARG(QString, AppBench::deviceMap().firstKey())));
@@ -188,7 +188,7 @@ private slots:
     // The settings page stores the language and reports it; every open text follows.
     void languageSwitchReappliesTextsOnWindowBarAndList()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         MainWindow window;
         auto* settings = qobject_cast<WidgetPlaceholderPage*>(stackedPages(window)->widget(stackedPages(window)->count() - 1));
         auto* logo = window.findChild<QPushButton*>("btnTorvaneLogo");
@@ -214,7 +214,7 @@ private slots:
     // A refresh rebuilds the pages; the old ones leave at once and are deleted later.
     void pagesLeaveAtOnceAndAreDeletedLater()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         MainWindow window;
         const QPointer<QWidget> settings = stackedPages(window)->widget(stackedPages(window)->count() - 1);
         QVERIFY(QMetaObject::invokeMethod(&window, "updateDeviceList"));
@@ -227,7 +227,7 @@ private slots:
 
     void theShownDevicesUnplugRebuildsForTheFirstDeviceLeft()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         MainWindow window;
         timers.advance(MainWindow::MaskDelayMs);
         const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
@@ -235,7 +235,7 @@ private slots:
         AppBench::HotplugProbe probe;
         m_bench.unplug(vx48g2First ? "VX48G200A1" : "KM8900A1");
         QVERIFY(probe.waitForEvents(2));  // its video and audio sources
-        QCOMPARE(timers.pending(), 1);
+        QCOMPARE(timers.pending(deviceList(window)), 1);
         timers.advance(WidgetDeviceList::DebounceMs);
         const QString expected = vx48g2First ? "WidgetKM89Taskbar" : "WidgetVX48G2Taskbar";
         QCOMPARE(QString(taskbar(window)->metaObject()->className()), expected);
@@ -246,7 +246,7 @@ private slots:
 
     void sdkStartFailureShowsAnErrorBox()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         MainWindow window(nullptr, [] { return false; });
         auto* box = window.findChild<QMessageBox*>("sdkStartFailureBox");
         QVERIFY(box && box->isVisible());
@@ -260,7 +260,7 @@ private slots:
     // The cached controllers, the camera's included, are closed before the SDK stops.
     void closingByTheWindowSystemShutsDown()
     {
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -286,23 +286,23 @@ private slots:
         m_bench.unplug("VX48G200A1");
         m_bench.unplug("KM8900A1");
         QTRY_VERIFY(AppBench::deviceMap().isEmpty());
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         MainWindow window;
         window.show();
         QVERIFY(!window.findChild<QLabel*>("bgMask")->isHidden());
 
-        QString message;
-        whenModalOpens<DlgNoDeviceMessageBox>([&](DlgNoDeviceMessageBox* box) {
-            message = box->findChild<QLabel*>("lblMsg")->text();
-            box->done(1);
-        });
+        const QString message = QStringLiteral("Please make sure the device is connected, then click [Detect], or "
+                                               "choose [Close] to exit the program.");
+        int prompts = 0;
+        const auto count = [&](DlgNoDeviceMessageBox&) { ++prompts; };
+        whenModalOpens<DlgNoDeviceMessageBox>(message, "btnDeviceDetect", count);
         timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
-        QCOMPARE(message, QStringLiteral("Please make sure the device is connected, then click [Detect], or choose "
-                                         "[Close] to exit the program."));
+        QCOMPARE(prompts, 1);
         QVERIFY(window.isVisible());
 
-        whenModalOpens<DlgNoDeviceMessageBox>([](DlgNoDeviceMessageBox* box) { box->done(0); });
+        whenModalOpens<DlgNoDeviceMessageBox>(message, "btnCloseApp", count);
         timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
+        QCOMPARE(prompts, 2);
         QVERIFY(window.isVisible());
         timers.advance(MainWindow::CloseDelayMs);
         QVERIFY(!window.isVisible());

@@ -1,3 +1,4 @@
+#include "platform/PageTimer.h"
 #include "services/TorvModelTable.h"
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/ModelPageSet.h"
@@ -9,7 +10,6 @@
 #include "SettingsFolder.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -48,8 +48,8 @@ QList<const char*> dispatchedMethods(const DeviceInfoPageRow& row)
 
 int runningTimers(const QWidget& page)
 {
-    const QList<QTimer*> timers = page.findChildren<QTimer*>();
-    return int(std::count_if(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); }));
+    const QList<PageTimer*> timers = page.findChildren<PageTimer*>();
+    return int(std::count_if(timers.cbegin(), timers.cend(), [](const PageTimer* timer) { return timer->isActive(); }));
 }
 
 // A page of each constructor shape a family may register; it keeps what it was given.

@@ -127,7 +127,7 @@ private slots:
     void tipBoxOkEndsWithZero()
     {
         DlgTipMessageBox box;
-        QCOMPARE(runModal(box, [&] { QTest::mouseClick(buttonOf(box, "btnOk"), Qt::LeftButton); }), 0);
+        QCOMPARE(runModal(box, "Information", "btnOk"), 0);
         QVERIFY(!box.isVisible());
     }
 
@@ -137,7 +137,7 @@ private slots:
         DlgTipOldVersionMessageBox box;
         QCOMPARE(labelText(box, "lblTitle"), QStringLiteral("Reminder"));
         QVERIFY(labelText(box, "lblMessage").contains('\n'));
-        QCOMPARE(runModal(box, [&] { QTest::mouseClick(buttonOf(box, "btnOk"), Qt::LeftButton); }), 1);
+        QCOMPARE(runModal(box, "Reminder", "btnOk"), 1);
         QCOMPARE(browser.opened.size(), 1);
         const QUrl page = browser.opened.first();
         QCOMPARE(page.scheme() + "://" + page.host(), NetworkEndpoints::current().makerSite);
@@ -157,13 +157,7 @@ private slots:
         QFETCH(bool, escape);
         UrlCatcher browser;
         DlgTipOldVersionMessageBox box;
-        const int result = runModal(box, [&] {
-            if (escape)
-                QTest::keyClick(&box, Qt::Key_Escape);
-            else
-                QTest::mouseClick(buttonOf(box, "btnCancel"), Qt::LeftButton);
-        });
-        QCOMPARE(result, 0);
+        QCOMPARE(runModal(box, "Reminder", escape ? "" : "btnCancel"), 0);
         QVERIFY(browser.opened.isEmpty());
     }
 
@@ -182,13 +176,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, result);
         DlgNoDeviceMessageBox box;
-        QCOMPARE(runModal(box, [&] {
-                     if (button.isEmpty())
-                         QTest::keyClick(&box, Qt::Key_Escape);
-                     else
-                         QTest::mouseClick(buttonOf(box, qPrintable(button)), Qt::LeftButton);
-                 }),
-                 result);
+        QCOMPARE(runModal(box, "Please make sure the device is connected", button), result);
     }
 
     void noDeviceBoxSetMessageReplacesOnlyTheMessage()
@@ -279,13 +267,7 @@ private slots:
     {
         QFETCH(QString, button);
         DlgPCIeDetails dialog;
-        QCOMPARE(runModal(dialog, [&] {
-                     if (button.isEmpty())
-                         QTest::keyClick(&dialog, Qt::Key_Escape);
-                     else
-                         QTest::mouseClick(buttonOf(dialog, qPrintable(button)), Qt::LeftButton);
-                 }),
-                 0);
+        QCOMPARE(runModal(dialog, "About Capture Card", button), 0);
         QVERIFY(!dialog.isVisible());
     }
 

@@ -1,5 +1,5 @@
 #include "AppBench.h"
-#include "ManualShellTimers.h"
+#include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
@@ -10,6 +10,7 @@
 #include "pages/capture-info/WidgetVX19DevInfo.h"
 #include "pages/capture-info/WidgetVX48G2DevInfo.h"
 #include "pages/capture-info/WidgetVX85DevInfo.h"
+#include "platform/PageTimer.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UtilityToolSdkManager.h"
@@ -26,7 +27,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QThread>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -180,9 +180,9 @@ Widget* part(const QWidget& page, const QString& name)
     return widget;
 }
 
-QTimer* stateTimer(const QWidget& page)
+PageTimer* stateTimer(const QWidget& page)
 {
-    return page.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return page.findChild<PageTimer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QThread* worker(const QWidget& page)
@@ -394,18 +394,17 @@ private slots:
         const QByteArray serialText = serial.toLatin1();
         const Member shown = onDevice(member(pageClass), serialText.constData());
         setState(shown, {{"customerVersion", "1.0.4.3"}});
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         UrlCatcher urls;
         const auto page = open(shown);
         QSignalSpy exits(page.get(), SIGNAL(notifyExitApp()));
         timers.advance(999);
-        QCOMPARE(timers.pending(), 1);
+        QCOMPARE(timers.pending(page.get()), 1);
 
         bool boxShown = false;
-        whenModalOpens<DlgTipOldVersionMessageBox>([&](DlgTipOldVersionMessageBox* box) {
+        whenModalOpens<DlgTipOldVersionMessageBox>("Reminder", button, [&](DlgTipOldVersionMessageBox& box) {
             boxShown = true;
-            QCOMPARE(box->parentWidget(), page.get());
-            box->findChild<QPushButton*>(button)->click();
+            QCOMPARE(box.parentWidget(), page.get());
         });
         timers.advance(1);
         QVERIFY(boxShown);
@@ -432,9 +431,9 @@ private slots:
         const QByteArray serialText = serial.toLatin1();
         const Member shown = onDevice(member(pageClass), serialText.constData());
         setState(shown, {{"customerVersion", version.toStdString()}});
-        ManualShellTimers timers;
+        ManualProgramTime timers;
         const auto page = open(shown);
-        QCOMPARE(timers.pending(), 0);
+        QCOMPARE(timers.pending(page.get()), 0);
     }
 
     // A read that fails leaves the last reading on the screen, wherever in the read it fails.

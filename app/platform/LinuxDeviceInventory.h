@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DeviceInventory.h"
+#include "platform/DeviceInventory.h"
 
 // The video devices under sysfs: a node's hardware ids are the modalias and the
 // uevent PRODUCT of its device, its friendly name the node's "name" attribute.

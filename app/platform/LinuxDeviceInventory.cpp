@@ -1,4 +1,4 @@
-#include "shell/LinuxDeviceInventory.h"
+#include "platform/LinuxDeviceInventory.h"
 
 #include <QDir>
 #include <QFile>

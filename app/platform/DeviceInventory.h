@@ -13,12 +13,16 @@ struct InventoryDevice {
     QString description;
 };
 
-// The system's list of present devices of every class. Backends: LinuxDeviceInventory;
-// tests give their own list.
+// The system's list of present devices of every class. Backends: LinuxDeviceInventory,
+// SimDeviceInventory; tests give their own list.
 class DeviceInventory {
 public:
     virtual ~DeviceInventory() = default;
 
     // Null when the list cannot be read.
     virtual std::optional<QList<InventoryDevice>> presentDevices() const = 0;
+
+    static DeviceInventory& current();
+    // Tests: null returns to the backend chosen at program start. The caller keeps ownership.
+    static void install(DeviceInventory* inventory);
 };

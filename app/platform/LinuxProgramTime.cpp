@@ -1,8 +1,9 @@
-#include "shell/QtShellTimers.h"
+#include "platform/LinuxProgramTime.h"
 
+#include <QThread>
 #include <QTimer>
 
-QObject* QtShellTimers::startSingleShot(int ms, QObject* context, std::function<void()> action)
+QObject* LinuxProgramTime::startSingleShot(int ms, QObject* context, std::function<void()> action)
 {
     auto* timer = new QTimer(context);
     timer->setSingleShot(true);
@@ -12,4 +13,9 @@ QObject* QtShellTimers::startSingleShot(int ms, QObject* context, std::function<
     });
     timer->start(ms);
     return timer;
+}
+
+void LinuxProgramTime::pause(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Every wait of the program goes through the current ProgramTime, so that tests run them in
+// virtual time: single shots (debounce, busy windows, delayed prompts), the page timers built
+// on them (PageTimer) and the pauses inside page threads. Backends: LinuxProgramTime,
+// SimProgramTime (the bench's clock).
+class ProgramTime {
+public:
+    virtual ~ProgramTime() = default;
+
+    // Runs action on context's thread once ms have passed. The returned object is a child of
+    // context: deleting it first cancels the wait; it deletes itself later once it has fired.
+    // Call from context's thread.
+    virtual QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) = 0;
+    // Blocks the calling thread (a page's worker, never the GUI thread) for ms.
+    virtual void pause(int ms) = 0;
+
+    static ProgramTime& current();
+    // Tests: null returns to the backend chosen at program start. The caller keeps ownership.
+    static void install(ProgramTime* time);
+};

@@ -1,0 +1,73 @@
+#include "platform/SimProgramTime.h"
+
+#include "sim/Bench.h"
+
+#include <algorithm>
+
+namespace {
+
+using Milliseconds = std::chrono::milliseconds;
+
+}  // namespace
+
+SimProgramTime::SimProgramTime(std::shared_ptr<Sim::Bench> bench)
+    : m_bench(std::move(bench))
+{
+}
+
+KYTSDK::Platform::Clock& SimProgramTime::clock() const
+{
+    return m_bench->clock();
+}
+
+QObject* SimProgramTime::startSingleShot(int ms, QObject* context, std::function<void()> action)
+{
+    m_waits.removeIf([](const Wait& wait) { return wait.timer.isNull(); });
+    auto* timer = new QTimer(context);
+    timer->setSingleShot(true);
+    m_waits.append({timer, clock().now() + Milliseconds(ms), std::move(action)});
+    QObject::connect(timer, &QTimer::timeout, context, [this, timer] { look(timer); });
+    timer->start(ms);
+    return timer;
+}
+
+void SimProgramTime::pause(int ms)
+{
+    clock().sleepFor(Milliseconds(ms));
+}
+
+void SimProgramTime::look(QTimer* timer)
+{
+    const auto wait = std::find_if(m_waits.begin(), m_waits.end(), [&](const Wait& each) { return each.timer == timer; });
+    if (wait == m_waits.end())
+        return;
+    const auto left = std::chrono::ceil<Milliseconds>(wait->end - clock().now());
+    if (left.count() > 0) {
+        timer->start(static_cast<int>(left.count()));
+        return;
+    }
+    const Wait due = *wait;
+    m_waits.erase(wait);
+    fire(due);
+}
+
+void SimProgramTime::runDue()
+{
+    for (;;) {
+        m_waits.removeIf([](const Wait& wait) { return wait.timer.isNull(); });
+        const auto next = std::min_element(m_waits.begin(), m_waits.end(),
+                                           [](const Wait& a, const Wait& b) { return a.end < b.end; });
+        if (next == m_waits.end() || next->end > clock().now())
+            return;
+        const Wait due = *next;
+        m_waits.erase(next);
+        fire(due);
+    }
+}
+
+void SimProgramTime::fire(const Wait& wait)
+{
+    wait.timer->stop();
+    wait.timer->deleteLater();
+    wait.action();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CallLog.h"
+#include "Status.h"
+
+#include "platform/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// How a program started on the bench's host answers.
+struct HostProcessAnswer {
+    enum class Outcome { Finishes, Hangs, FailsToStart };
+
+    Outcome outcome = Outcome::Finishes;
+    int exitCode = 0;
+    std::string output;  // standard output, given once the program has ended or was given up on
+};
+
+// A program start the system asks of the host: never through a shell.
+struct HostProcessRequest {
+    std::string program;  // absolute path
+    std::vector<std::string> arguments;
+    std::string workingFolder;
+};
+
+// The "host" section of a bench file: facts of the machine rather than of a device.
+struct HostDescription {
+    std::vector<std::string> runningApps;
+    std::map<std::string, HostProcessAnswer> processes;  // by absolute program path
+
+    // Failure messages name the field that is wrong.
+    static Status read(const nlohmann::json& section, HostDescription& host);
+};
+
+// The machine the bench's devices are plugged into: the programs running on it and how the
+// programs the system starts there answer. Every start is appended to the bench's call log
+// (empty serial; kinds kStartCall and kRunCall; the request as JSON text, the reply the
+// program's output). Thread-safe.
+class BenchHost {
+public:
+    static constexpr const char* kStartCall = "host.process.start";
+    static constexpr const char* kRunCall = "host.process.run";
+
+    BenchHost(KYTSDK::Platform::Clock& clock, CallLog& callLog);
+
+    // Replaces every fact the host had.
+    void describe(HostDescription host);
+    void setRunningApps(std::vector<std::string> names);
+    void setProcessAnswer(const std::string& program, HostProcessAnswer answer);
+
+    // Exact name, case counts.
+    bool isRunning(const std::string& name) const;
+    // A program with no answer fails to start, as a missing program does.
+    HostProcessAnswer startDetached(const HostProcessRequest& request);
+    // A program that hangs takes the whole time limit on the bench's clock.
+    HostProcessAnswer run(const HostProcessRequest& request, std::chrono::milliseconds timeLimit);
+
+private:
+    HostProcessAnswer answerFor(const std::string& program) const;
+    void log(const char* callKind, const HostProcessRequest& request, const HostProcessAnswer& answer,
+             CallStatus status);
+
+    KYTSDK::Platform::Clock& m_clock;
+    CallLog& m_callLog;
+    mutable std::mutex m_mutex;
+    HostDescription m_host;
+};
+
+}  // namespace Sim
