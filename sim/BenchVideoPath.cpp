@@ -5,7 +5,6 @@
 #include "platform/DevicePath.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Sim {
 
@@ -33,14 +32,6 @@ std::string pciPath(const BenchDevice& device)
                                              DeviceKind::Video);
 }
 
-bool equalIgnoringCase(std::string_view left, std::string_view right)
-{
-    return left.size() == right.size()
-        && std::equal(left.begin(), left.end(), right.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
-}
-
 }  // namespace
 
 std::vector<std::string> BenchVideoPath::of(const BenchDevice& device)
@@ -61,7 +52,7 @@ std::shared_ptr<BenchDevice> BenchVideoPath::find(const Bench& bench, std::strin
 {
     for (const std::shared_ptr<BenchDevice>& device : bench.devices()) {
         const std::vector<std::string> paths = of(*device);
-        const auto matches = [&](const std::string& own) { return equalIgnoringCase(own, path); };
+        const auto matches = [&](const std::string& own) { return own == path; };
         if (std::any_of(paths.begin(), paths.end(), matches))
             return device;
     }

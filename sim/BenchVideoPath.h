@@ -19,7 +19,7 @@ class BenchVideoPath {
 public:
     // Empty for a device without video (a microphone).
     static std::vector<std::string> of(const BenchDevice& device);
-    // The plugged device one of whose paths equals path, ignoring letter case; null when none.
+    // The plugged device one of whose paths equals path, letter case included; null when none.
     static std::shared_ptr<BenchDevice> find(const Bench& bench, std::string_view path);
 };
 

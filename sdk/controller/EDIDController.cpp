@@ -53,14 +53,15 @@ constexpr std::int32_t kTimingSlots = 5;
 
 const std::uint8_t kEdidHeader[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 
-KytResult checkBuffer(const std::uint8_t* buffer, std::uint64_t size)
+// Logs under the name of the operation whose buffer it checks.
+KytResult checkBuffer(const char* function, const std::uint8_t* buffer, std::uint64_t size)
 {
     if (buffer == nullptr) {
-        KYT_LOG(Log::WARNING, kTag, "Buffer is nullptr");
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Buffer is nullptr");
         return ResultCode::BadArgument;
     }
     if (size != 256) {
-        KYT_LOG(Log::WARNING, kTag, "Buffer size is not enough");
+        KYT_LOG_AS(Log::WARNING, kTag, function, "Buffer size is not enough");
         return ResultCode::BadArgument;
     }
     return ResultCode::Success;
@@ -291,7 +292,7 @@ bool EDIDController::commitEdidWrite()
 
 KytResult EDIDController::exportEDID(std::uint8_t* buffer, std::uint64_t size)
 {
-    if (const KytResult checked = checkBuffer(buffer, size); checked != ResultCode::Success)
+    if (const KytResult checked = checkBuffer(__func__, buffer, size); checked != ResultCode::Success)
         return checked;
     Image image{};
     if (!getEdidBinary(image)) {
@@ -304,7 +305,7 @@ KytResult EDIDController::exportEDID(std::uint8_t* buffer, std::uint64_t size)
 
 KytResult EDIDController::importEDID(const std::uint8_t* image, std::uint64_t size)
 {
-    if (const KytResult checked = checkBuffer(image, size); checked != ResultCode::Success)
+    if (const KytResult checked = checkBuffer(__func__, image, size); checked != ResultCode::Success)
         return checked;
     // The source would be shown whatever lands in the bridge's memory.
     if (!std::equal(std::begin(kEdidHeader), std::end(kEdidHeader), image) ||

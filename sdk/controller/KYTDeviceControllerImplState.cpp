@@ -55,35 +55,33 @@ KytResult decodeVideoInfo(std::uint8_t code, Value& value, const char* failureTe
 
 }  // namespace
 
+// A chip controller's models are gated here; on the extension unit the read gates, quietly.
 KytResult KYTDeviceControllerImpl::getDeviceState(Device::Controller::KytDeviceStateInfo& state)
 {
-    const auto fromChip = [&](KYTDeviceControllerBase& chip) {
-        const KytResult result = chip.getDeviceState(state);
-        if (result != ResultCode::Success)
-            KYT_LOG_AS(Log::WARNING, kTag, "getDeviceState", "Failed to get device state");
-        return result;
-    };
-    const auto fromExtensionUnit = [&] {
+    const ControllerLock lock = lockController();
+    if (isOpen() && !m_chip) {
         ExtensionBlock block;
-        const KytResult result = readBlock("getDeviceState", &DeviceModelRecord::deviceStateFlag, kStateSelector,
+        const KytResult result = readBlock(__func__, &DeviceModelRecord::deviceStateFlag, kStateSelector,
                                            deviceStateBlockLength(model()) - 1, block);
         if (result != ResultCode::Success)
             return result;
         return decodeDeviceState(block.data(), block.size(), model(), state);
-    };
-    return route(__func__, &DeviceModelRecord::deviceStateFlag, fromChip, fromExtensionUnit);
+    }
+    const char* const function = __func__;
+    return route(function, &DeviceModelRecord::deviceStateFlag, [&](KYTDeviceControllerBase& chip) {
+        return logIfFailed(function, chip.getDeviceState(state), "Failed to get device state");
+    }, nullptr);
 }
 
+// Gated through the read: a model without the feature also logs the failed read.
 KytResult KYTDeviceControllerImpl::getPreviewState(bool& previewing)
 {
-    return route(__func__, &DeviceModelRecord::previewFlag, nullptr, [&] {
-        ExtensionBlock block;
-        const KytResult result =
-            readBlock("getPreviewState", &DeviceModelRecord::previewFlag, kVideoInfoSelector, 0, block);
-        if (result == ResultCode::Success)
-            previewing = block[0] != 0;
-        return result;
-    });
+    ExtensionBlock block;
+    const KytResult result =
+        readBlock(__func__, &DeviceModelRecord::previewFlag, kVideoInfoSelector, 0, block, kReportsUnsupported);
+    if (result == ResultCode::Success)
+        previewing = block[0] != 0;
+    return result;
 }
 
 // Each output is written as soon as its code is decoded, so a bad frame-rate code still leaves
@@ -91,21 +89,19 @@ KytResult KYTDeviceControllerImpl::getPreviewState(bool& previewing)
 KytResult KYTDeviceControllerImpl::getVideoInfo(KytVideoFormat& format, KytResolution& resolution,
                                                 KytFrameRate& frameRate)
 {
-    return route(__func__, &DeviceModelRecord::videoInfoFlag, nullptr, [&] {
-        ExtensionBlock block;
-        KytResult result = readBlock("getVideoInfo", &DeviceModelRecord::videoInfoFlag, kVideoInfoSelector,
-                                     kVideoInfoLastByte, block);
-        if (result != ResultCode::Success)
-            return result;
-        if (block[0] == 0)
-            return kNotStreaming;
-        result = decodeVideoInfo(static_cast<std::uint8_t>(block[1] & 0x07), format, "Failed to get video format.");
-        if (result == ResultCode::Success)
-            result = decodeVideoInfo(static_cast<std::uint8_t>(block[2] >> 4), resolution, "Failed to get video resolution.");
-        if (result == ResultCode::Success)
-            result = decodeVideoInfo(static_cast<std::uint8_t>(block[2] & 0x0F), frameRate, "Failed to get video frame rate.");
+    ExtensionBlock block;
+    KytResult result = readBlock(__func__, &DeviceModelRecord::videoInfoFlag, kVideoInfoSelector, kVideoInfoLastByte,
+                                 block, kReportsUnsupported);
+    if (result != ResultCode::Success)
         return result;
-    });
+    if (block[0] == 0)
+        return kNotStreaming;
+    result = decodeVideoInfo(static_cast<std::uint8_t>(block[1] & 0x07), format, "Failed to get video format.");
+    if (result == ResultCode::Success)
+        result = decodeVideoInfo(static_cast<std::uint8_t>(block[2] >> 4), resolution, "Failed to get video resolution.");
+    if (result == ResultCode::Success)
+        result = decodeVideoInfo(static_cast<std::uint8_t>(block[2] & 0x0F), frameRate, "Failed to get video frame rate.");
+    return result;
 }
 
 }  // namespace KYTSDK

@@ -250,8 +250,9 @@ KytResult KYTDeviceControllerImpl::getVersion(VersionKind kind)
     const auto asked = std::find_if(fields.begin(), fields.end(),
                                     [kind](const VersionField& field) { return field.kind == kind; });
     ExtensionBlock block;
-    const KytResult read = readBlock(__func__, &DeviceModelRecord::hasExtensionUnit, selectorOf(model()),
-                                     asked == fields.end() ? 0 : lastByteOf(*asked), block);
+    // The version block is read straight from the transport: its getters have passed their gates.
+    const KytResult read = readBlockDirect(__func__, selectorOf(model()), asked == fields.end() ? 0 : lastByteOf(*asked),
+                                           "Failed to get version data", block);
     if (read != ResultCode::Success)
         return read;
     for (const VersionField& field : fields) {

@@ -151,10 +151,10 @@ std::optional<std::string> pathOfSource(const SysfsRoot& sysfs, const IdSource& 
     return ids ? std::optional<std::string>(pciFunctionPath(*ids, instance, kind)) : std::nullopt;
 }
 
-// The part of a path before its interface class, lower case.
-std::string withoutClass(std::string_view path)
+// The part of a path before its interface class.
+std::string_view withoutClass(std::string_view path)
 {
-    return lowerCase(path.substr(0, path.find("#{")));
+    return path.substr(0, path.find("#{"));
 }
 
 }  // namespace
@@ -266,9 +266,8 @@ std::optional<std::string> DevicePath::instanceOf(const DeviceNode& node) const
 
 std::optional<DeviceNode> DevicePath::find(std::string_view path, const std::vector<DeviceNode>& candidates) const
 {
-    const auto wanted = lowerCase(path);
     for (const auto& candidate : candidates) {
-        if (pathOf(candidate) == wanted) {
+        if (pathOf(candidate) == path) {
             return candidate;
         }
     }

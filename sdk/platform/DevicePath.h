@@ -83,12 +83,13 @@ public:
     // address of a PCI function. Never empty, lower case and free of "-".
     std::optional<std::string> instanceOf(const DeviceNode& node) const;
 
-    // The first candidate whose path equals the given one, ignoring letter case.
+    // The first candidate whose path equals the given one. Letter case counts: built paths are
+    // lower case, and a path given in upper case names no device.
     std::optional<DeviceNode> find(std::string_view path, const std::vector<DeviceNode>& candidates) const;
 
     // The sysfs folder of the physical device a path names: the USB device of a USB interface
     // path, the PCI function of a PCI path. Paths are compared up to their "#{" (letter case
-    // ignored), so the video, audio and any other interface of one device lead to it; two
+    // counts), so the video, audio and any other interface of one device lead to it; two
     // identical devices differ in INSTANCE and lead to their own folders.
     std::optional<std::filesystem::path> busDeviceFolderOf(std::string_view path) const;
     // The path of the PCI function at folder, as a node of the given kind; nullopt when the

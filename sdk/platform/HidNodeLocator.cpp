@@ -1,5 +1,6 @@
 #include "platform/HidNodeLocator.h"
 
+#include <map>
 #include <vector>
 
 namespace KYTSDK::Platform {
@@ -16,26 +17,39 @@ HidNodeLocator::HidNodeLocator(const SysfsRoot& sysfs)
 {
 }
 
-std::optional<std::string> HidNodeLocator::nodeForDevice(const std::string& devicePath, std::uint16_t vendorId,
-                                                         std::uint16_t productId) const
+std::vector<std::string> HidNodeLocator::nodesForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                                        std::uint16_t productId) const
 {
     const auto usbDevice = usbDeviceOfPath(devicePath);
     if (!usbDevice)
-        return std::nullopt;
-    std::vector<std::string> besideIt;
+        return {};
+    std::vector<std::string> onIt;
+    // The hub's other USB devices with these ids, each with its nodes.
+    std::map<std::filesystem::path, std::vector<std::string>> besideIt;
     const auto hub = usbDevice->parent_path();
     for (const DeviceNode& node : m_paths.nodes(DeviceKind::Hid)) {
         const auto owner = usbDeviceOf(node.deviceFolder);
         if (!owner || !hasIds(*owner, vendorId, productId))
             continue;
         if (*owner == *usbDevice)
-            return node.name;
-        if (owner->parent_path() == hub)
-            besideIt.push_back(node.name);
+            onIt.push_back(node.name);
+        else if (owner->parent_path() == hub)
+            besideIt[*owner].push_back(node.name);
     }
+    if (!onIt.empty())
+        return onIt;
     if (besideIt.size() == 1 && isHubInsideBox(hub))
-        return besideIt.front();
-    return std::nullopt;
+        return besideIt.begin()->second;
+    return {};
+}
+
+std::optional<std::string> HidNodeLocator::nodeForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                                         std::uint16_t productId) const
+{
+    const std::vector<std::string> nodes = nodesForDevice(devicePath, vendorId, productId);
+    if (nodes.empty())
+        return std::nullopt;
+    return nodes.front();
 }
 
 std::optional<std::string> HidNodeLocator::instanceOf(const std::string& hidrawName) const

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace KYTSDK::Platform {
 
@@ -15,10 +16,14 @@ class HidNodeLocator {
 public:
     explicit HidNodeLocator(const SysfsRoot& sysfs);
 
-    // The hidraw node ("hidraw3") with these USB ids on the same USB device as the interface
-    // that devicePath names. A box that is a small hub of its own (a video device and a
-    // microcontroller side by side) is searched one level up as well, but only when exactly
-    // one such node hangs under that hub, and never under a root hub.
+    // The hidraw nodes ("hidraw3") with these USB ids on the same physical device as the
+    // interface that devicePath names, in the order sysfs lists them: those on the same USB
+    // device; else, for a box that is a small hub of its own (a video device beside a
+    // microcontroller or a side-channel device), those of the one USB device with these ids
+    // under that hub. Never under a root hub, and never when two such devices share the hub.
+    std::vector<std::string> nodesForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                            std::uint16_t productId) const;
+    // The first of nodesForDevice.
     std::optional<std::string> nodeForDevice(const std::string& devicePath, std::uint16_t vendorId,
                                              std::uint16_t productId) const;
 

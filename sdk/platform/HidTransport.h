@@ -60,6 +60,11 @@ public:
     // device has none: two boxes of one model never answer for each other.
     virtual std::unique_ptr<HidDevice> openForDevice(const std::string& devicePath, std::uint16_t vendorId,
                                                      std::uint16_t productId) = 0;
+    // Every HID interface with these ids on the same physical device as the interface named by
+    // devicePath, in enumeration order. The interfaces may sit on a USB device of their own
+    // inside the box, with an INSTANCE of their own (a side channel with its own product id).
+    virtual std::vector<HidDeviceInfo> enumerateForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                                          std::uint16_t productId) = 0;
 
     // The backend the services stand for: the bench's HID devices when they carry a bench,
     // else the hidraw devices of this machine.

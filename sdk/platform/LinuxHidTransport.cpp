@@ -2,6 +2,7 @@
 
 #include <hidapi/hidapi.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace KYTSDK::Platform {
@@ -125,6 +126,21 @@ std::unique_ptr<HidDevice> LinuxHidTransport::openForDevice(const std::string& d
     if (!node)
         return nullptr;
     return openPath((m_deviceFolder / *node).string());
+}
+
+std::vector<HidDeviceInfo> LinuxHidTransport::enumerateForDevice(const std::string& devicePath,
+                                                                 std::uint16_t vendorId, std::uint16_t productId)
+{
+    const std::vector<std::string> nodes = m_locator.nodesForDevice(devicePath, vendorId, productId);
+    std::vector<HidDeviceInfo> found = enumerate(vendorId, productId);
+    // The hidraw backend names every interface by its node, "/dev/hidrawN".
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&nodes](const HidDeviceInfo& info) {
+                                   const std::string node = std::filesystem::path(info.path).filename().string();
+                                   return std::find(nodes.begin(), nodes.end(), node) == nodes.end();
+                               }),
+                found.end());
+    return found;
 }
 
 std::string LinuxHidTransport::instanceOfPath(const std::string& hidapiPath) const

@@ -25,6 +25,8 @@ public:
     std::unique_ptr<HidDevice> openPath(const std::string& path) override;
     std::unique_ptr<HidDevice> openForDevice(const std::string& devicePath, std::uint16_t vendorId,
                                              std::uint16_t productId) override;
+    std::vector<HidDeviceInfo> enumerateForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                                  std::uint16_t productId) override;
 
 private:
     std::string instanceOfPath(const std::string& hidapiPath) const;

@@ -7,6 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -85,6 +89,15 @@ bool spawn(const std::string& program, const std::vector<std::string>& arguments
     return failed == 0;
 }
 
+// The child's wait status; a signal does not cut the wait short.
+int waitFor(pid_t child)
+{
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
 }  // namespace
 
 LinuxProcessRunner::LinuxProcessRunner(Clock& clock)
@@ -93,7 +106,7 @@ LinuxProcessRunner::LinuxProcessRunner(Clock& clock)
 }
 
 ProcessResult LinuxProcessRunner::run(const std::string& program, const std::vector<std::string>& arguments,
-                                      std::chrono::milliseconds timeLimit)
+                                      std::chrono::milliseconds timeLimit, const ProcessOutputSink& output)
 {
     ProcessResult result;
     if (!fs::path(program).is_absolute())
@@ -109,31 +122,44 @@ ProcessResult LinuxProcessRunner::run(const std::string& program, const std::vec
         return result;
     pipe.closeEnd(1);
 
-    const auto deadline = m_clock.now() + timeLimit;
-    bool timedOut = false;
-    char chunk[4096];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - m_clock.now());
-        pollfd waiting{pipe.end(0), POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) == 0) {
-            timedOut = true;
-            break;
-        }
-        const ssize_t count = ::read(pipe.end(0), chunk, sizeof chunk);
-        if (count <= 0)
-            break;
-        result.output.append(chunk, static_cast<std::size_t>(count));
-    }
+    bool wroteAnything = false;
+    const bool timedOut = !drain(pipe.end(0), m_clock.now() + timeLimit, [&](std::string_view piece) {
+        wroteAnything = true;
+        output(piece);
+    });
     if (timedOut)
         ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const int status = waitFor(child);
     // posix_spawn reports an exec failure as exit status 127 of the child.
-    const bool execFailed = WIFEXITED(status) && WEXITSTATUS(status) == 127 && result.output.empty();
+    const bool execFailed = WIFEXITED(status) && WEXITSTATUS(status) == 127 && !wroteAnything;
     result.status = timedOut     ? ProcessResult::Status::TimedOut
                     : execFailed ? ProcessResult::Status::NotStarted
                                  : ProcessResult::Status::Finished;
     return result;
+}
+
+bool LinuxProcessRunner::drain(int readEnd, Clock::TimePoint deadline, const ProcessOutputSink& output) const
+{
+    char chunk[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - m_clock.now());
+        if (left.count() <= 0)
+            return false;
+        pollfd waiting{readEnd, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, static_cast<int>(std::min<std::int64_t>(left.count(), INT_MAX)));
+        // A signal cuts the wait short: wait again for what is left of the same deadline.
+        if (ready < 0 && errno == EINTR)
+            continue;
+        // A poll that fails for good cannot keep the time limit: give the program up.
+        if (ready <= 0)
+            return false;
+        const ssize_t count = ::read(readEnd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return true;
+        output(std::string_view(chunk, static_cast<std::size_t>(count)));
+    }
 }
 
 }  // namespace KYTSDK::Platform

@@ -12,9 +12,13 @@ public:
     explicit LinuxProcessRunner(Clock& clock);
 
     ProcessResult run(const std::string& program, const std::vector<std::string>& arguments,
-                      std::chrono::milliseconds timeLimit) override;
+                      std::chrono::milliseconds timeLimit, const ProcessOutputSink& output) override;
 
 private:
+    // Hands the pipe's contents to output until the program closes its end; false when the
+    // deadline passed first.
+    bool drain(int readEnd, Clock::TimePoint deadline, const ProcessOutputSink& output) const;
+
     Clock& m_clock;
 };
 

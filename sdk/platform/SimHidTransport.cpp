@@ -5,9 +5,7 @@
 #include "sim/protocols/HidInterface.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace KYTSDK::Platform {
@@ -20,13 +18,6 @@ using Sim::HidInterface;
 // The kernel gives a control transfer (feature and input reports) this long before it fails.
 constexpr std::chrono::milliseconds kControlTimeout{5000};
 
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char character) { return static_cast<char>(std::tolower(character)); });
-    return text;
-}
-
 // The fields of \\?\usb#vid_VVVV&pid_PPPP&mi_II#INSTANCE#{GUID}\global that name a device.
 struct PathFields {
     unsigned vendorId = 0;
@@ -34,9 +25,9 @@ struct PathFields {
     std::string instance;
 };
 
-std::optional<PathFields> fieldsOf(const std::string& devicePath)
+// Letter case counts, as in the path lookup of real devices.
+std::optional<PathFields> fieldsOf(const std::string& path)
 {
-    const std::string path = lowerCase(devicePath);
     const auto hardware = path.find('#');
     const auto instance = hardware == std::string::npos ? hardware : path.find('#', hardware + 1);
     const auto guid = instance == std::string::npos ? instance : path.find('#', instance + 1);
@@ -53,6 +44,19 @@ bool presents(const Sim::BenchDevice& device, unsigned productId)
 {
     const auto& productIds = device.usbProductIds();
     return std::find(productIds.begin(), productIds.end(), productId) != productIds.end();
+}
+
+// An interface on a USB device of its own carries no serial string.
+HidDeviceInfo infoOf(const Sim::BenchDevice& device, const HidInterface& hidInterface)
+{
+    return {HidInterface::pathOf(device, hidInterface),
+            device.model().vendorId,
+            hidInterface.productId,
+            hidInterface.ownUsbDevice ? std::string() : device.serial(),
+            HidInterface::instanceOf(device, hidInterface),
+            hidInterface.interfaceNumber,
+            hidInterface.usagePage,
+            hidInterface.usage};
 }
 
 class SimHidDevice final : public HidDevice {
@@ -122,7 +126,7 @@ private:
     static int copyReply(const Sim::CallResult& result, std::uint8_t* data, std::size_t length)
     {
         const std::size_t count = std::min(length, result.reply.size());
-        std::memcpy(data, result.reply.data(), count);
+        std::copy_n(result.reply.begin(), count, data);
         return static_cast<int>(count);
     }
 
@@ -147,9 +151,7 @@ std::vector<HidDeviceInfo> SimHidTransport::enumerate(std::uint16_t vendorId, st
         for (const HidInterface& hidInterface : HidInterface::of(*device)) {
             if (productId != kAnyId && productId != hidInterface.productId)
                 continue;
-            found.push_back({HidInterface::pathOf(*device, hidInterface), deviceVendor, hidInterface.productId,
-                             device->serial(), HidInterface::instanceOf(*device), hidInterface.interfaceNumber,
-                             hidInterface.usagePage, hidInterface.usage});
+            found.push_back(infoOf(*device, hidInterface));
         }
     }
     return found;
@@ -169,19 +171,29 @@ std::unique_ptr<HidDevice> SimHidTransport::openPath(const std::string& path)
 std::unique_ptr<HidDevice> SimHidTransport::openForDevice(const std::string& devicePath, std::uint16_t vendorId,
                                                           std::uint16_t productId)
 {
+    const std::vector<HidDeviceInfo> found = enumerateForDevice(devicePath, vendorId, productId);
+    return found.empty() ? nullptr : openPath(found.front().path);
+}
+
+// A bench device is one box: every HID interface it lists belongs to it, on the box's own USB
+// device or on one of its own behind the box's hub.
+std::vector<HidDeviceInfo> SimHidTransport::enumerateForDevice(const std::string& devicePath,
+                                                               std::uint16_t vendorId, std::uint16_t productId)
+{
+    std::vector<HidDeviceInfo> found;
     const auto fields = fieldsOf(devicePath);
     if (!fields)
-        return nullptr;
+        return found;
     for (const auto& device : m_services->bench()->devices()) {
         if (HidInterface::instanceOf(*device) != fields->instance || device->model().vendorId != fields->vendorId ||
-            !presents(*device, fields->productId))
+            !presents(*device, fields->productId) || device->model().vendorId != vendorId)
             continue;
         for (const HidInterface& hidInterface : HidInterface::of(*device)) {
-            if (device->model().vendorId == vendorId && hidInterface.productId == productId)
-                return open(device, HidInterface::pathOf(*device, hidInterface));
+            if (hidInterface.productId == productId)
+                found.push_back(infoOf(*device, hidInterface));
         }
     }
-    return nullptr;
+    return found;
 }
 
 std::unique_ptr<HidDevice> SimHidTransport::open(const std::shared_ptr<Sim::BenchDevice>& device,

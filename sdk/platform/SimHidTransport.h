@@ -22,6 +22,8 @@ public:
     std::unique_ptr<HidDevice> openPath(const std::string& path) override;
     std::unique_ptr<HidDevice> openForDevice(const std::string& devicePath, std::uint16_t vendorId,
                                              std::uint16_t productId) override;
+    std::vector<HidDeviceInfo> enumerateForDevice(const std::string& devicePath, std::uint16_t vendorId,
+                                                  std::uint16_t productId) override;
 
 private:
     std::unique_ptr<HidDevice> open(const std::shared_ptr<Sim::BenchDevice>& device, const std::string& path);

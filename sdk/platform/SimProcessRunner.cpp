@@ -14,7 +14,7 @@ SimProcessRunner::SimProcessRunner(std::shared_ptr<const PlatformServices> servi
 }
 
 ProcessResult SimProcessRunner::run(const std::string& program, const std::vector<std::string>& arguments,
-                                    std::chrono::milliseconds timeLimit)
+                                    std::chrono::milliseconds timeLimit, const ProcessOutputSink& output)
 {
     ProcessResult result;
     const std::filesystem::path path(program);
@@ -27,8 +27,8 @@ ProcessResult SimProcessRunner::run(const std::string& program, const std::vecto
         return result;
     }
     result.status = ProcessResult::Status::Finished;
-    if (answer.status == Sim::CallStatus::Ok)
-        result.output.assign(answer.reply.begin(), answer.reply.end());
+    if (answer.status == Sim::CallStatus::Ok && !answer.reply.empty())
+        output(std::string_view(reinterpret_cast<const char*>(answer.reply.data()), answer.reply.size()));
     return result;
 }
 

@@ -14,7 +14,7 @@ public:
     explicit SimProcessRunner(std::shared_ptr<const PlatformServices> services);
 
     ProcessResult run(const std::string& program, const std::vector<std::string>& arguments,
-                      std::chrono::milliseconds timeLimit) override;
+                      std::chrono::milliseconds timeLimit, const ProcessOutputSink& output) override;
 
 private:
     const std::shared_ptr<const PlatformServices> m_services;

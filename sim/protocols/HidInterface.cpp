@@ -4,6 +4,7 @@
 #include "sim/protocols/StateValues.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Sim {
 
@@ -38,6 +39,7 @@ std::vector<HidInterface> HidInterface::of(const BenchDevice& device)
         hidInterface.usagePage =
             static_cast<std::uint16_t>(StateValues::integerAt(entry, "usagePage", hidInterface.usagePage));
         hidInterface.usage = static_cast<std::uint16_t>(StateValues::integerAt(entry, "usage", hidInterface.usage));
+        hidInterface.ownUsbDevice = StateValues::flagAt(entry, "ownUsbDevice", false);
         if (hidInterface.productId != 0)
             interfaces.push_back(hidInterface);
     }
@@ -48,12 +50,22 @@ std::string HidInterface::pathOf(const BenchDevice& device, const HidInterface& 
 {
     const KYTSDK::Platform::UsbInterfaceIds ids{device.model().vendorId, hidInterface.productId,
                                                 static_cast<unsigned long>(hidInterface.interfaceNumber & 0xFF)};
-    return KYTSDK::Platform::usbInterfacePath(ids, instanceOf(device), KYTSDK::Platform::DeviceKind::Hid);
+    return KYTSDK::Platform::usbInterfacePath(ids, instanceOf(device, hidInterface),
+                                              KYTSDK::Platform::DeviceKind::Hid);
 }
 
 std::string HidInterface::instanceOf(const BenchDevice& device)
 {
     return KYTSDK::Platform::instanceTextOf(device.serial());
+}
+
+std::string HidInterface::instanceOf(const BenchDevice& device, const HidInterface& hidInterface)
+{
+    if (!hidInterface.ownUsbDevice)
+        return instanceOf(device);
+    char productId[5];
+    std::snprintf(productId, sizeof productId, "%04x", static_cast<unsigned>(hidInterface.productId));
+    return instanceOf(device) + "_" + productId;
 }
 
 void HidInterface::install(ProtocolTable& table)

@@ -12,7 +12,10 @@ namespace Sim {
 // The HID interfaces a virtual device presents, and the call kinds that reach them.
 //
 // State key "hidInterfaces": a list of {"productId": "b120", "interface": 0, "usagePage": 65280,
-// "usage": 1}; the vendor id is the model's. Missing: the device has no HID interface.
+// "usage": 1, "ownUsbDevice": false}; the vendor id is the model's. Missing: the device has no
+// HID interface. "ownUsbDevice": the interface sits on a USB device of its own inside the box
+// (behind the box's hub, with its own product id and no serial string), so the host sees it
+// under an INSTANCE of its own rather than the box's.
 //
 // Call kinds, with the bytes that cross the wire (byte 0 of every report is its report id):
 //   "hid.open"          request: the interface's path text; answers when the device has it
@@ -26,6 +29,7 @@ struct HidInterface {
     int interfaceNumber = 0;
     std::uint16_t usagePage = 0xFF00;
     std::uint16_t usage = 1;
+    bool ownUsbDevice = false;
 
     static constexpr const char* kOpen = "hid.open";
     static constexpr const char* kFeatureSend = "hid.feature.send";
@@ -36,10 +40,13 @@ struct HidInterface {
 
     // In the order the device lists them.
     static std::vector<HidInterface> of(const BenchDevice& device);
-    // \\?\usb#vid_VVVV&pid_PPPP&mi_II#INSTANCE#{HID-CLASS-GUID}\global, INSTANCE from the serial.
+    // \\?\usb#vid_VVVV&pid_PPPP&mi_II#INSTANCE#{HID-CLASS-GUID}\global, INSTANCE the interface's.
     static std::string pathOf(const BenchDevice& device, const HidInterface& hidInterface);
-    // The INSTANCE field of every path of the device.
+    // The INSTANCE field of the box's own paths, from its serial.
     static std::string instanceOf(const BenchDevice& device);
+    // The interface's INSTANCE: the box's, or for an interface on a USB device of its own the
+    // port-name stand-in the bench gives that device (the box's INSTANCE, "_" and the product id).
+    static std::string instanceOf(const BenchDevice& device, const HidInterface& hidInterface);
 
     // "hid.open" for every family: a device opens exactly the interfaces it lists.
     static void install(ProtocolTable& table);

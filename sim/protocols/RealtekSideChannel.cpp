@@ -98,7 +98,11 @@ nlohmann::json RealtekSideChannel::interfaceDefaults(const std::string& productI
     Bytes versionBlock(kReplySize, 0);
     versionBlock[5] = 1;
     versionBlock[6] = 4;
-    return {{"hidInterfaces", json::array({{{"productId", productId}, {"interface", 3}, {"usagePage", kLightingUsagePage}}})},
+    // The side channel is a USB device of its own inside the box, with its own product id.
+    return {{"hidInterfaces", json::array({{{"productId", productId},
+                                            {"interface", 3},
+                                            {"usagePage", kLightingUsagePage},
+                                            {"ownUsbDevice", true}}})},
             {"dynamicLighting", false},
             {"versionBlock", versionBlock}};
 }

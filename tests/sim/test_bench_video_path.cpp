@@ -55,7 +55,7 @@ TEST_F(BenchVideoPathTest, PathsHaveTheShapeDiscoveryBuilds)
     }
 }
 
-TEST_F(BenchVideoPathTest, FindsPluggedDevicesOnlyAndIgnoresLetterCase)
+TEST_F(BenchVideoPathTest, FindsPluggedDevicesOnlyWithTheirLetterCase)
 {
     const auto first = plug("KM89", "K1");
     const auto second = plug("KM89", "K2");
@@ -64,7 +64,7 @@ TEST_F(BenchVideoPathTest, FindsPluggedDevicesOnlyAndIgnoresLetterCase)
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
 
     EXPECT_EQ(BenchVideoPath::find(m_bench, path), second);
-    EXPECT_EQ(BenchVideoPath::find(m_bench, upper), second);
+    EXPECT_EQ(BenchVideoPath::find(m_bench, upper), nullptr);
     EXPECT_EQ(BenchVideoPath::find(m_bench, path.substr(0, path.size() - 1)), nullptr);
     ASSERT_TRUE(m_bench.unplug("K2").ok());
     EXPECT_EQ(BenchVideoPath::find(m_bench, path), nullptr);

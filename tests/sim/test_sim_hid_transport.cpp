@@ -3,6 +3,7 @@
 #include "platform/SimHidTransport.h"
 
 #include "sim/Bench.h"
+#include "sim/BenchVideoPath.h"
 #include "sim/VirtualClock.h"
 #include "sim/protocols/HidInterface.h"
 
@@ -105,6 +106,26 @@ TEST_F(SimHidTransportTest, InstanceOpenIgnoresLetterCase)
     EXPECT_EQ(m_transport->openForInstance(kVendor, 0xb120, "box_c"), nullptr);
 }
 
+// The Realtek side channel is a USB device of its own: its own product id, no serial string and
+// so an INSTANCE of its own, found as part of its box from the box's video path.
+TEST_F(SimHidTransportTest, SideChannelIsASeparateDeviceOfItsBox)
+{
+    ASSERT_TRUE(m_bench->plug(SimTest::deviceOf("VX48G2", "Light-1")).ok());
+    ASSERT_TRUE(m_bench->plug(SimTest::deviceOf("VX48G2", "Light-2")).ok());
+    const auto listed = m_transport->enumerate(kVendor, 0xb12a);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].instance, "light_1_b12a");
+    EXPECT_EQ(listed[0].serialNumber, "");
+    EXPECT_EQ(listed[0].path, std::string("\\\\?\\usb#vid_d7e3&pid_b12a&mi_03#light_1_b12a#") + kHidGuid + "\\global");
+
+    const std::string videoPath = Sim::BenchVideoPath::of(*m_bench->device("Light-2")).front();
+    const auto found = m_transport->enumerateForDevice(videoPath, kVendor, 0xb12a);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].path, listed[1].path);
+    EXPECT_EQ(found[0].usagePage, 0xFF72);
+    EXPECT_TRUE(m_transport->enumerateForDevice(videoPath, kVendor, 0xb129).empty());
+}
+
 TEST_F(SimHidTransportTest, FeatureReportCarriesTheBytesBothWays)
 {
     auto device = openProbe();
@@ -118,6 +139,18 @@ TEST_F(SimHidTransportTest, FeatureReportCarriesTheBytesBothWays)
     EXPECT_EQ(buffer, (std::array<std::uint8_t, 4>{0x00, 0x11, 0x22, 0x33}));
     EXPECT_EQ(lastCall().callKind, HidInterface::kFeatureGet);
     EXPECT_EQ(lastCall().request, Sim::Bytes{0x00});
+}
+
+TEST_F(SimHidTransportTest, EmptyReplyMovesNoBytes)
+{
+    m_bench->protocols().add(Sim::Family::Webcam, HidInterface::kInputGet, [](const Sim::CallRequest&) {
+        return Sim::CallResult{CallStatus::Ok, {}};
+    });
+    auto device = openProbe();
+    ASSERT_NE(device, nullptr);
+    std::array<std::uint8_t, 4> buffer{0x00, 0xEE, 0xEE, 0xEE};
+    EXPECT_EQ(device->getInputReport(buffer.data(), buffer.size()), 0);
+    EXPECT_EQ(buffer, (std::array<std::uint8_t, 4>{0x00, 0xEE, 0xEE, 0xEE}));
 }
 
 TEST_F(SimHidTransportTest, ReadWithoutReportWaitsOutItsTimeOut)

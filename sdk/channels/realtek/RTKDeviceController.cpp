@@ -27,22 +27,6 @@ struct SideChannel {
 };
 constexpr SideChannel kSideChannels[] = {{14, 0xb129}, {17, 0xb12a}, {23, 0xb12b}};
 
-// The INSTANCE field of \\?\usb#vid_VVVV&pid_PPPP&mi_II#INSTANCE#{GUID}\global: the physical device.
-std::string instanceOfPath(const std::string& path)
-{
-    const std::size_t hardware = path.find('#');
-    const std::size_t instance = hardware == std::string::npos ? hardware : path.find('#', hardware + 1);
-    const std::size_t guid = instance == std::string::npos ? instance : path.find('#', instance + 1);
-    return guid == std::string::npos ? std::string() : path.substr(instance + 1, guid - instance - 1);
-}
-
-bool sameText(const std::string& left, const std::string& right)
-{
-    return left.size() == right.size()
-        && std::equal(left.begin(), left.end(), right.begin(),
-                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-}
-
 }  // namespace
 
 RTKDeviceController::RTKDeviceController(const DeviceModelRecord& model)
@@ -98,11 +82,11 @@ void RTKDeviceController::openSideChannel(std::uint32_t modelId)
                                        [modelId](const SideChannel& entry) { return entry.modelId == modelId; });
     if (channel == std::end(kSideChannels))
         return;
-    // Only this box's interface: two boxes of one model must not answer for each other.
-    const std::string instance = instanceOfPath(m_devicePath);
-    for (const Platform::HidDeviceInfo& info : m_session->hid().enumerate(kSideChannelVendorId, channel->productId)) {
-        const bool lighting = info.usagePage == kLightingUsagePage || info.usagePage == kLegacyLightingUsagePage;
-        if (lighting && sameText(info.instance, instance)) {
+    // The side channel is a USB device of its own, under its own INSTANCE: it is found as part
+    // of this box, so that two boxes of one model never answer for each other.
+    for (const Platform::HidDeviceInfo& info :
+         m_session->hid().enumerateForDevice(m_devicePath, kSideChannelVendorId, channel->productId)) {
+        if (info.usagePage == kLightingUsagePage || info.usagePage == kLegacyLightingUsagePage) {
             m_hidDevice = m_session->hid().openPath(info.path);
             return;
         }

@@ -1,10 +1,10 @@
 #include "channels/vx64/ConsoleVersionReader.h"
 
 #include "channels/ResultCode.h"
+#include "channels/vx64/FirmwareVersionScanner.h"
 #include "core/LogSite.h"
 #include "platform/LibraryLocation.h"
 
-#include <regex>
 
 namespace KYTSDK::Device::Controller {
 
@@ -31,7 +31,9 @@ KytResult ConsoleVersionReader::getGSVersion(KytString& version)
 {
     // Never from the current folder: only the tool installed with the library is run.
     const std::string program = (Platform::libraryFolder() / kToolName).string();
-    const ProcessResult result = m_runner->run(program, {"-c"}, kTimeLimit);
+    FirmwareVersionScanner scanner;
+    const ProcessResult result =
+        m_runner->run(program, {"-c"}, kTimeLimit, [&scanner](std::string_view piece) { scanner.feed(piece); });
     switch (result.status) {
     case ProcessResult::Status::PipeFailed:
         KYT_LOG(Log::WARNING, m_tag, "Failed to create pipe");
@@ -45,13 +47,12 @@ KytResult ConsoleVersionReader::getGSVersion(KytString& version)
     case ProcessResult::Status::Finished:
         break;
     }
-    static const std::regex pattern(R"(FW_VER:\s*(\d+\.\d+\.\d+))", std::regex::ECMAScript);
-    std::smatch match;
-    if (!std::regex_search(result.output, match, pattern)) {
+    const std::optional<std::string> found = scanner.version();
+    if (!found) {
         KYT_LOG(Log::WARNING, m_tag, "Version not found");
         return ResultCode::NoVersion;
     }
-    version.setString(match[1].str().c_str());
+    version.setString(found->c_str());
     return ResultCode::Success;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxCameraSession.h"
 
 #include "platform/linux/ExposureTime.h"
+#include "platform/linux/PanTiltAngle.h"
 
 #include <linux/videodev2.h>
 
@@ -15,11 +16,19 @@ enum class Companion {
     ExposureMenu,  // V4L2_CID_EXPOSURE_AUTO, a menu of exposure modes
 };
 
+// The unit a control's V4L2 value counts in, where it differs from the property's.
+enum class ControlUnit {
+    Same,
+    ExposureTime,  // 100 us units for log2 seconds
+    ArcSeconds,    // arc-seconds for whole degrees
+};
+
 struct V4l2ControlMapping {
     CameraProperty property;
     std::uint32_t controlId;
     Companion companion;
     std::uint32_t companionId;
+    ControlUnit unit = ControlUnit::Same;
 };
 
 namespace {
@@ -36,10 +45,11 @@ const V4l2ControlMapping kMappings[] = {
     {CameraProperty::BacklightCompensation, V4L2_CID_BACKLIGHT_COMPENSATION, Companion::None, 0},
     {CameraProperty::Gain, V4L2_CID_GAIN, Companion::Switch, V4L2_CID_AUTOGAIN},
     {CameraProperty::PowerLineFrequency, V4L2_CID_POWER_LINE_FREQUENCY, Companion::None, 0},
-    {CameraProperty::Pan, V4L2_CID_PAN_ABSOLUTE, Companion::None, 0},
-    {CameraProperty::Tilt, V4L2_CID_TILT_ABSOLUTE, Companion::None, 0},
+    {CameraProperty::Pan, V4L2_CID_PAN_ABSOLUTE, Companion::None, 0, ControlUnit::ArcSeconds},
+    {CameraProperty::Tilt, V4L2_CID_TILT_ABSOLUTE, Companion::None, 0, ControlUnit::ArcSeconds},
     {CameraProperty::Zoom, V4L2_CID_ZOOM_ABSOLUTE, Companion::None, 0},
-    {CameraProperty::Exposure, V4L2_CID_EXPOSURE_ABSOLUTE, Companion::ExposureMenu, V4L2_CID_EXPOSURE_AUTO},
+    {CameraProperty::Exposure, V4L2_CID_EXPOSURE_ABSOLUTE, Companion::ExposureMenu, V4L2_CID_EXPOSURE_AUTO,
+     ControlUnit::ExposureTime},
     {CameraProperty::Focus, V4L2_CID_FOCUS_ABSOLUTE, Companion::Switch, V4L2_CID_FOCUS_AUTO},
     {CameraProperty::ExposurePriority, V4L2_CID_EXPOSURE_AUTO_PRIORITY, Companion::None, 0},
 };
@@ -57,9 +67,45 @@ const V4l2ControlMapping* mappingOf(CameraProperty property)
     return found == std::end(kMappings) ? nullptr : found;
 }
 
-bool isExposure(const V4l2ControlMapping& mapping)
+std::int32_t propertyValueOf(ControlUnit unit, std::int32_t controlValue)
 {
-    return mapping.property == CameraProperty::Exposure;
+    switch (unit) {
+    case ControlUnit::ExposureTime:
+        return ExposureTime::toLog2Seconds(controlValue);
+    case ControlUnit::ArcSeconds:
+        return PanTiltAngle::toDegrees(controlValue);
+    case ControlUnit::Same:
+        break;
+    }
+    return controlValue;
+}
+
+CameraPropertyRange propertyRangeOf(ControlUnit unit, const CameraPropertyRange& controlRange)
+{
+    CameraPropertyRange range = controlRange;
+    switch (unit) {
+    case ControlUnit::ExposureTime:
+        range.min = ExposureTime::toLog2Seconds(controlRange.min);
+        range.max = ExposureTime::toLog2Seconds(controlRange.max);
+        range.defaultValue = ExposureTime::toLog2Seconds(controlRange.defaultValue);
+        range.step = 1;
+        break;
+    case ControlUnit::ArcSeconds:
+        range = PanTiltAngle::toDegrees(controlRange);
+        break;
+    case ControlUnit::Same:
+        break;
+    }
+    return range;
+}
+
+// The property's value in the control's unit, inside the control's range: the property's
+// units are coarser, so its nearest value may fall just outside it.
+std::int32_t controlValueOf(ControlUnit unit, std::int32_t value, const CameraPropertyRange& controlRange)
+{
+    if (unit == ControlUnit::ArcSeconds)
+        return PanTiltAngle::toArcSeconds(value, controlRange);
+    return std::clamp(ExposureTime::toHundredMicroseconds(value), controlRange.min, controlRange.max);
 }
 
 bool isAutomaticExposureMode(std::int32_t mode)
@@ -79,14 +125,10 @@ LinuxCameraSession::LinuxCameraSession(std::unique_ptr<V4l2Node> node)
 bool LinuxCameraSession::getRange(CameraProperty property, CameraPropertyRange& range)
 {
     const V4l2ControlMapping* mapping = mappingOf(property);
-    if (mapping == nullptr || !queryRange(mapping->controlId, range))
+    CameraPropertyRange controlRange;
+    if (mapping == nullptr || !queryRange(mapping->controlId, controlRange))
         return false;
-    if (isExposure(*mapping)) {
-        range.min = ExposureTime::toLog2Seconds(range.min);
-        range.max = ExposureTime::toLog2Seconds(range.max);
-        range.defaultValue = ExposureTime::toLog2Seconds(range.defaultValue);
-        range.step = 1;
-    }
+    range = propertyRangeOf(mapping->unit, controlRange);
     const bool hasCompanion = mapping->companion != Companion::None && offersControl(mapping->companionId);
     range.capabilities = hasCompanion ? (CameraControlAutomatic | CameraControlManual) : CameraControlManual;
     return true;
@@ -98,7 +140,7 @@ bool LinuxCameraSession::get(CameraProperty property, std::int32_t& value, std::
     std::int32_t raw = 0;
     if (mapping == nullptr || !readControl(mapping->controlId, raw))
         return false;
-    value = isExposure(*mapping) ? ExposureTime::toLog2Seconds(raw) : raw;
+    value = propertyValueOf(mapping->unit, raw);
     flags = isAutomatic(*mapping) ? CameraControlAutomatic : CameraControlManual;
     return true;
 }
@@ -186,14 +228,12 @@ bool LinuxCameraSession::switchCompanion(const V4l2ControlMapping& mapping, bool
 
 bool LinuxCameraSession::writeManualValue(const V4l2ControlMapping& mapping, std::int32_t value) const
 {
-    if (!isExposure(mapping))
+    if (mapping.unit == ControlUnit::Same)
         return writeControl(mapping.controlId, value);
-    CameraPropertyRange units;
-    if (!queryRange(mapping.controlId, units))
+    CameraPropertyRange controlRange;
+    if (!queryRange(mapping.controlId, controlRange))
         return false;
-    // log2 seconds are coarse: the nearest whole power of two may fall outside the device's range.
-    const std::int32_t time = std::clamp(ExposureTime::toHundredMicroseconds(value), units.min, units.max);
-    return writeControl(mapping.controlId, time);
+    return writeControl(mapping.controlId, controlValueOf(mapping.unit, value, controlRange));
 }
 
 }  // namespace KYTSDK::Platform

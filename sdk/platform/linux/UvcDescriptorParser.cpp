@@ -24,10 +24,13 @@ constexpr std::size_t kExtensionUnitFixedLength = 24;
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A selector travels in one byte (UVCIOC_CTRL_QUERY): bits past selector 255 name no selector.
+constexpr std::size_t kLastSelector = 255;
+
 std::vector<std::uint8_t> selectorsOf(const std::uint8_t* bitmap, std::size_t size)
 {
     std::vector<std::uint8_t> selectors;
-    for (std::size_t bit = 0; bit < size * 8; ++bit) {
+    for (std::size_t bit = 0; bit < std::min(size * 8, kLastSelector); ++bit) {
         if (bitmap[bit / 8] & (1u << (bit % 8)))
             selectors.push_back(static_cast<std::uint8_t>(bit + 1));
     }

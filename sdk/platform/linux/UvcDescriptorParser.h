@@ -12,7 +12,7 @@ struct UvcExtensionUnit {
     std::uint8_t unitId = 0;
     ExtensionUnitGuid guid{};
     std::uint8_t numControls = 0;
-    std::vector<std::uint8_t> selectors;  // from bmControls: bit n set means selector n + 1
+    std::vector<std::uint8_t> selectors;  // from bmControls: bit n set means selector n + 1, up to 255
 };
 
 // Walks the raw descriptors of a USB device (the sysfs "descriptors" file: the device

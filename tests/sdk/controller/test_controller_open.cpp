@@ -83,11 +83,13 @@ TEST_F(ControllerOpenTest, EveryModelRowOpensItsChannels)
         EXPECT_EQ(ControllerProbe::hasHidEdid(controller), expected.hidEdid);
         EXPECT_EQ(ControllerProbe::workerRunning(controller), expected.volumeWorker);
 
+        // A chip controller's operation is gated by itself, an extension-unit read by the read.
         bool previewing = false;
         const bool stateLess = !row.deviceStateFlag;
         const KytResult unsupported = stateLess ? controller.getDeviceState(state) : controller.getPreviewState(previewing);
         EXPECT_EQ(unsupported, -2);
-        EXPECT_TRUE(contains(log.records(), {"DEBUG", kTag, stateLess ? "getDeviceState" : "getPreviewState",
+        const bool gatedByChip = stateLess && expected.chip != "none";
+        EXPECT_TRUE(contains(log.records(), {"DEBUG", kTag, gatedByChip ? "getDeviceState" : "getExtension",
                                              "Not supported."}));
 
         controller.closeDevice();

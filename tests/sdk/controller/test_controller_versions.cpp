@@ -156,9 +156,30 @@ TEST(ControllerVersionsTest, FailedReadCachesNothing)
     ASSERT_EQ(controller.openDevice(), 0);
     bench.m_bench->faults().failNext("V5", "xu.get", 1, {});
     KytString version;
-    EXPECT_EQ(controller.getMainVersion(version), -13);
+    {
+        LogCapture log;
+        EXPECT_EQ(controller.getMainVersion(version), -13);
+        EXPECT_EQ(log.records("WARNING"),
+                  (std::vector<Record>{{"WARNING", kTag, "getVersion", "Failed to get version data"},
+                                       {"WARNING", kTag, "getMainVersion", "Failed to get version data"}}));
+    }
     EXPECT_EQ(controller.getMainVersion(version), 0);
     EXPECT_STREQ(version.getString(), "1.2.0.5");
+}
+
+TEST(ControllerVersionsTest, FailedSizeQueryIsLoggedByTheVersionRead)
+{
+    ControllerBench bench;
+    const auto device = bench.plugModel(7, "V7");
+    KYTDeviceControllerImpl controller(ControllerBench::recordOf(*device));
+    ASSERT_EQ(controller.openDevice(), 0);
+    bench.m_bench->faults().failNext("V7", "xu.length", 1, {});
+    LogCapture log;
+    KytString version;
+    EXPECT_EQ(controller.getAPVersion(version), -13);
+    EXPECT_EQ(log.records("WARNING"),
+              (std::vector<Record>{{"WARNING", kTag, "getVersion", "Failed to get extension size"},
+                                   {"WARNING", kTag, "getAPVersion", "Failed to get version data"}}));
 }
 
 TEST(ControllerVersionsTest, ChipControllerAnswerIsCached)

@@ -185,9 +185,9 @@ TEST_F(EDIDControllerTest, BuffersOfTheWrongShapeAreRefusedBeforeAnyTraffic)
     EXPECT_TRUE(m_bench->callLog().records().empty());
     EXPECT_EQ(log.records("WARNING"),
               (std::vector<LogCapture::Record>{
-                  {"WARNING", "EDIDController", "checkBuffer", "Buffer size is not enough"},
-                  {"WARNING", "EDIDController", "checkBuffer", "Buffer size is not enough"},
-                  {"WARNING", "EDIDController", "checkBuffer", "Buffer is nullptr"}}));
+                  {"WARNING", "EDIDController", "exportEDID", "Buffer size is not enough"},
+                  {"WARNING", "EDIDController", "importEDID", "Buffer size is not enough"},
+                  {"WARNING", "EDIDController", "exportEDID", "Buffer is nullptr"}}));
 }
 
 TEST_F(EDIDControllerTest, ShortInputReportIsAFailedRead)

@@ -34,11 +34,19 @@ UvcDescriptorBlob& UvcDescriptorBlob::extensionUnit(std::uint8_t unitId,
     std::vector<std::uint8_t> bitmap(bitmapSize, 0);
     for (const std::uint8_t selector : selectors)
         bitmap[(selector - 1) / 8] |= static_cast<std::uint8_t>(1u << ((selector - 1) % 8));
+    return extensionUnitWithBitmap(unitId, guid, static_cast<std::uint8_t>(selectors.size()), bitmap);
+}
+
+UvcDescriptorBlob& UvcDescriptorBlob::extensionUnitWithBitmap(std::uint8_t unitId,
+                                                              const KYTSDK::Platform::ExtensionUnitGuid& guid,
+                                                              std::uint8_t numControls,
+                                                              const std::vector<std::uint8_t>& bitmap)
+{
     std::vector<std::uint8_t> unit = {0, 0x24, 0x06, unitId};
     unit.insert(unit.end(), guid.begin(), guid.end());
-    unit.push_back(static_cast<std::uint8_t>(selectors.size()));
+    unit.push_back(numControls);
     unit.insert(unit.end(), {1, 2});  // one input pin, fed by unit 2
-    unit.push_back(bitmapSize);
+    unit.push_back(static_cast<std::uint8_t>(bitmap.size()));
     unit.insert(unit.end(), bitmap.begin(), bitmap.end());
     unit.push_back(0);  // iExtension
     unit[0] = static_cast<std::uint8_t>(unit.size());

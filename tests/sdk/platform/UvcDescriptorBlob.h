@@ -16,6 +16,9 @@ public:
     // bmControls gets one bit per selector (selector 1 is bit 0), in a bitmap of bitmapSize bytes.
     UvcDescriptorBlob& extensionUnit(std::uint8_t unitId, const KYTSDK::Platform::ExtensionUnitGuid& guid,
                                      const std::vector<std::uint8_t>& selectors, std::uint8_t bitmapSize = 2);
+    // bmControls exactly as given, for bitmaps that name more bits than a selector can.
+    UvcDescriptorBlob& extensionUnitWithBitmap(std::uint8_t unitId, const KYTSDK::Platform::ExtensionUnitGuid& guid,
+                                               std::uint8_t numControls, const std::vector<std::uint8_t>& bitmap);
     UvcDescriptorBlob& raw(const std::vector<std::uint8_t>& bytes);
 
     const std::vector<std::uint8_t>& bytes() const;

@@ -101,8 +101,7 @@ TEST_F(DevicePathTest, EveryPathLeadsBackToItsNode)
     for (const auto kind : {DeviceKind::Video, DeviceKind::Hid, DeviceKind::Serial}) {
         for (const auto& candidate : devicePath.nodes(kind)) {
             SCOPED_TRACE(candidate.name);
-            auto path = devicePath.pathOf(candidate).value_or("");
-            std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::toupper(c); });
+            const auto path = devicePath.pathOf(candidate).value_or("");
             const auto found = devicePath.find(path, devicePath.nodes(kind));
             ASSERT_TRUE(found.has_value());
             // video1 is the metadata node of video0's interface: the first node of a path wins.
@@ -123,6 +122,15 @@ TEST_F(DevicePathTest, PathsThatDifferInAnyFieldFindNothing)
         EXPECT_EQ(devicePath.find(path, devicePath.nodes(DeviceKind::Video)), std::nullopt);
     }
     EXPECT_EQ(devicePath.find(CameraWithSerial, devicePath.nodes(DeviceKind::Hid)), std::nullopt);
+}
+
+TEST_F(DevicePathTest, PathInUpperCaseNamesNoDevice)
+{
+    std::string upper = CameraWithSerial;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    EXPECT_EQ(devicePath.find(upper, devicePath.nodes(DeviceKind::Video)), std::nullopt);
+    EXPECT_EQ(devicePath.busDeviceFolderOf(upper), std::nullopt);
+    EXPECT_NE(devicePath.busDeviceFolderOf(CameraWithSerial), std::nullopt);
 }
 
 TEST_F(DevicePathTest, UnpluggedDeviceIsNoLongerFound)

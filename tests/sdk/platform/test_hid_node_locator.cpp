@@ -36,6 +36,14 @@ protected:
         const fs::path controller = nestedDevice(hub, "1-4.2", 0xb120, "NINE");
         m_tree.addHidrawNode(m_tree.addUsbInterface(controller, 0), "hidraw2");
 
+        // A Realtek box: its side channel a USB device of its own, with two interfaces and no serial.
+        const fs::path realtekHub = m_tree.addUsbDevice("1-7", 0x05e3, 0x0610);
+        const fs::path realtekVideo = nestedDevice(realtekHub, "1-7.1", 0xb10c, "G2BOX");
+        m_tree.addVideoNode(m_tree.addUsbInterface(realtekVideo, 0), "video5", "Zenith", 0);
+        const fs::path sideChannel = nestedDevice(realtekHub, "1-7.2", 0xb12a, "");
+        m_tree.addHidrawNode(m_tree.addUsbInterface(sideChannel, 0), "hidraw5");
+        m_tree.addHidrawNode(m_tree.addUsbInterface(sideChannel, 3), "hidraw6");
+
         m_tree.addVideoNode(m_tree.addUsbInterface(m_tree.addUsbDevice("1-5", kVendor, 0xb11a, "LONE"), 0), "video3",
                             "Ambrel", 0);
         m_tree.addHidrawNode(m_tree.addUsbInterface(m_tree.addUsbDevice("1-6", kVendor, 0xb120, "OTHER"), 0),
@@ -81,12 +89,12 @@ TEST_F(HidNodeLocatorTest, EachBoxOpensItsOwnInterface)
     EXPECT_EQ(m_locator.nodeForDevice(videoPath("video1"), kVendor, 0xb110), "hidraw1");
 }
 
-TEST_F(HidNodeLocatorTest, PathMatchIgnoresLetterCase)
+TEST_F(HidNodeLocatorTest, PathInUpperCaseFindsNothing)
 {
     std::string path = videoPath("video1");
     for (char& character : path)
         character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-    EXPECT_EQ(m_locator.nodeForDevice(path, kVendor, 0xb110), "hidraw1");
+    EXPECT_EQ(m_locator.nodeForDevice(path, kVendor, 0xb110), std::nullopt);
 }
 
 TEST_F(HidNodeLocatorTest, WrongIdsOnTheSameDeviceFindNothing)
@@ -97,6 +105,14 @@ TEST_F(HidNodeLocatorTest, WrongIdsOnTheSameDeviceFindNothing)
 TEST_F(HidNodeLocatorTest, BoxWithItsOwnHubFindsItsController)
 {
     EXPECT_EQ(m_locator.nodeForDevice(videoPath("video2"), kVendor, 0xb120), "hidraw2");
+}
+
+TEST_F(HidNodeLocatorTest, SideChannelDeviceBehindTheBoxsHubGivesAllItsNodes)
+{
+    EXPECT_EQ(m_locator.nodesForDevice(videoPath("video5"), kVendor, 0xb12a),
+              (std::vector<std::string>{"hidraw5", "hidraw6"}));
+    EXPECT_EQ(m_locator.nodeForDevice(videoPath("video5"), kVendor, 0xb12a), "hidraw5");
+    EXPECT_TRUE(m_locator.nodesForDevice(videoPath("video2"), kVendor, 0xb12a).empty());
 }
 
 TEST_F(HidNodeLocatorTest, RootHubNeighbourIsAnotherBox)

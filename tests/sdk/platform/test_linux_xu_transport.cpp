@@ -71,14 +71,14 @@ TEST_F(LinuxXuTransportTest, FindsTheUnitWithTheModelsGuidOnTheCaptureNode)
     EXPECT_EQ(channel->queryLength(6, 11), 0u);
 }
 
-TEST_F(LinuxXuTransportTest, PathInUpperCaseFindsTheSameNode)
+TEST_F(LinuxXuTransportTest, PathInUpperCaseFindsNoNode)
 {
     LinuxXuTransport transport(m_sysfs, deviceRoot());
     std::string path = pathOf("video0");
     for (char& character : path)
         character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
 
-    EXPECT_NE(transport.open(path, captureBoxGuid()), nullptr);
+    EXPECT_EQ(transport.open(path, captureBoxGuid()), nullptr);
 }
 
 TEST_F(LinuxXuTransportTest, NodeWithoutTheGuidOpensWithNoUnit)

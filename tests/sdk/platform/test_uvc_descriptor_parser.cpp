@@ -75,3 +75,22 @@ TEST(UvcDescriptorParser, StopsAtACorruptDescriptorWithoutReadingPastTheBlob)
         EXPECT_EQ(units[0].unitId, 4);
     }
 }
+
+TEST(UvcDescriptorParser, TakesNoBitPastSelector255ForASelector)
+{
+    // A selector travels in one byte of UVCIOC_CTRL_QUERY: 255 is the last one a bitmap can name.
+    std::vector<std::uint8_t> everySelector(255);
+    for (std::size_t index = 0; index < everySelector.size(); ++index)
+        everySelector[index] = static_cast<std::uint8_t>(index + 1);
+    for (const std::size_t bitmapSize : {32u, 65u}) {
+        SCOPED_TRACE(bitmapSize);
+        UvcDescriptorBlob blob;
+        blob.videoControlInterface(0).extensionUnitWithBitmap(6, captureBoxGuid(), 255,
+                                                              std::vector<std::uint8_t>(bitmapSize, 0xFF));
+
+        const auto units = UvcDescriptorParser::extensionUnits(blob.bytes());
+
+        ASSERT_EQ(units.size(), 1u);
+        EXPECT_EQ(units[0].selectors, everySelector);
+    }
+}

@@ -252,12 +252,14 @@ TEST_F(CardStateTest, OpenFailures)
     }
 }
 
-TEST_F(CardStateTest, PathsMatchWithoutRegardToCase)
+// The capture-filter lookup compares paths with their letter case.
+TEST_F(CardStateTest, PathInUpperCaseFindsNoCard)
 {
     plug("VX18");
     std::string upper = kPath;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    EXPECT_EQ(m_controller->openDevice(device(upper.c_str())), 0);
+    EXPECT_EQ(m_controller->openDevice(device(upper.c_str())), -11);
+    EXPECT_EQ(m_controller->openDevice(device(kPath)), 0);
 }
 
 TEST(CardWithoutBench, OpenFailsAsADeviceThatCannotBeOpened)

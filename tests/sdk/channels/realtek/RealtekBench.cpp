@@ -3,6 +3,7 @@
 #include "core/Base64.h"
 #include "core/DeviceModelTable.h"
 #include "platform/PlatformServices.h"
+#include "sim/BenchVideoPath.h"
 #include "sim/ModelCatalog.h"
 #include "kytsdk/KytVideoSourceDevice.h"
 
@@ -49,10 +50,8 @@ KYTSDK::Device::KytVideoSourceDevice RealtekBench::plug(const std::string& model
     device.transport = KYTSDK::Device::KYT_TRANSPORT_TYPE_USB;
     const std::string fields = std::to_string(spec.model.vendorId) + "-" + std::to_string(productId) + "-" + serial;
     device.id.setString(KYTSDK::base64Encode(fields).c_str());
-    char path[160];
-    std::snprintf(path, sizeof path, "\\\\?\\usb#vid_%04x&pid_%04x&mi_00#%s#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global",
-                  spec.model.vendorId, productId, serial.c_str());
-    device.path.setString(path);
+    // The path discovery lists, INSTANCE in lower case.
+    device.path.setString(Sim::BenchVideoPath::of(*m_bench->device(serial)).front().c_str());
     return device;
 }
 

@@ -110,6 +110,59 @@ TEST_F(RTKConnectionTest, AFailedSwitchLeavesNoBoxCurrent)
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "chip.setDevice"), 2);
 }
 
+// The side channel is a USB device of its own (product id b12a on the VX48G2), listed under an
+// INSTANCE of its own: it is found as part of its box, never by a serial both devices share.
+TEST_F(RTKConnectionTest, EachBoxTakesTheSideChannelOfItsOwnUsbDevice)
+{
+    auto first = openBox("VX48G2", "G1");
+    auto second = openBox("VX48G2", "G2");
+    ASSERT_EQ(second->setLEDPatternBrightness(3), 0);
+    ASSERT_EQ(first->setLEDPatternBrightness(4), 0);
+    std::vector<std::string> sent;
+    for (const Sim::CallRecord& record : calls())
+        sent.push_back(record.serial + " " + record.callKind);
+    EXPECT_EQ(sent, (std::vector<std::string>{"G2 hid.feature.send", "G1 hid.feature.send"}));
+}
+
+TEST_F(RTKConnectionTest, SideChannelIsTheFirstInterfaceWithALightingUsagePage)
+{
+    const auto sideInterface = [](int number, int usagePage) {
+        return nlohmann::json{
+            {"productId", "b12a"}, {"interface", number}, {"usagePage", usagePage}, {"ownUsbDevice", true}};
+    };
+    struct Case {
+        const char* serial;
+        nlohmann::json interfaces;
+        const char* opened;  // the "mi_" field of the interface opened; empty: none
+    };
+    const Case cases[] = {
+        {"L1", {sideInterface(0, 0xFF00), sideInterface(1, 0xFF01), sideInterface(2, 0xFF72)},
+         "mi_01"},
+        {"L2", {sideInterface(2, 0xFF72), sideInterface(1, 0xFF01)}, "mi_02"},
+        {"L3", {sideInterface(0, 0xFF00)}, ""},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.serial);
+        const auto device = plug("VX48G2", testCase.serial, {{"hidInterfaces", testCase.interfaces}});
+        auto controller = controllerFor(device);
+        m_bench->callLog().clear();
+        ASSERT_EQ(controller->openDevice(device), 0);
+        std::vector<std::string> opened;
+        for (const Sim::CallRecord& record : calls()) {
+            if (record.callKind == "hid.open")
+                opened.emplace_back(record.request.begin(), record.request.end());
+        }
+        controller->close();
+        ASSERT_TRUE(m_bench->unplug(testCase.serial).ok());
+        if (*testCase.opened == '\0') {
+            EXPECT_TRUE(opened.empty());
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_NE(opened.front().find(std::string("pid_b12a&") + testCase.opened), std::string::npos) << opened.front();
+    }
+}
+
 TEST_F(RTKConnectionTest, WithoutTheHidSideChannelItsOperationsAnswerMinus45)
 {
     LogCapture log;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -33,21 +35,25 @@ protected:
 TEST_F(VX64DeviceControllerTest, VersionIsTakenFromTheToolsOutput)
 {
     struct Case {
-        const char* output;
+        const char* name;
+        std::string output;
         const char* version;
     };
     const Case cases[] = {
-        {"FW_VER: 1.2.3", "1.2.3"},
-        {"FW_VER:\t10.0.25 build 7", "10.0.25"},
-        {"FW_VER: 1.2.3.4", "1.2.3"},
-        {"R-Avuvivi console\r\nFW_VER:7.8.9\r\n", "7.8.9"},
-        {"FW_VER: 3.1.4\nFW_VER: 9.9.9\n", "3.1.4"},
-        {"FW_VER: 1.2", "0.0.0.0"},
-        {"", "0.0.0.0"},
+        {"plain", "FW_VER: 1.2.3", "1.2.3"},
+        {"tab and trailing words", "FW_VER:\t10.0.25 build 7", "10.0.25"},
+        {"four numbers", "FW_VER: 1.2.3.4", "1.2.3"},
+        {"banner and CRLF", "R-Avuvivi console\r\nFW_VER:7.8.9\r\n", "7.8.9"},
+        {"first of two", "FW_VER: 3.1.4\nFW_VER: 9.9.9\n", "3.1.4"},
+        {"two numbers", "FW_VER: 1.2", "0.0.0.0"},
+        {"nothing", "", "0.0.0.0"},
+        {"30000 blanks after the marker", "FW_VER:" + std::string(30000, ' ') + "1.2.3", "1.2.3"},
+        {"30000 blanks and no version", "FW_VER:" + std::string(30000, ' '), "0.0.0.0"},
+        {"version after a long output", std::string(1 << 20, 'x') + "\nFW_VER: 4.5.6\n", "4.5.6"},
     };
     plug("VX64", "K-1");
     for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.output);
+        SCOPED_TRACE(testCase.name);
         m_bench->device("K-1")->updateState([&](nlohmann::json& state) { state["consoleOutput"] = testCase.output; });
         EXPECT_EQ(apVersion(), testCase.version);
     }
