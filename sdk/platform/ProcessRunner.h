@@ -1,13 +1,10 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace KYTSDK::Platform {
-
-class PlatformServices;
 
 struct ProcessResult {
     enum class Status {
@@ -29,9 +26,6 @@ public:
 
     virtual ProcessResult run(const std::string& program, const std::vector<std::string>& arguments,
                               std::chrono::milliseconds timeLimit) = 0;
-
-    // The bench's stand-ins when the services carry a bench, else real processes.
-    static std::shared_ptr<ProcessRunner> forServices(const std::shared_ptr<const PlatformServices>& services);
 };
 
 }  // namespace KYTSDK::Platform

@@ -1,7 +1,6 @@
-#include "platform/SimCardPropertySource.h"
+#include "platform/sim/SimCardPropertySource.h"
 
-#include "platform/PlatformServices.h"
-#include "platform/SimCardProperties.h"
+#include "platform/sim/SimCardProperties.h"
 #include "sim/Bench.h"
 #include "sim/protocols/PcieProtocol.h"
 
@@ -23,16 +22,16 @@ bool samePath(const std::string& left, const std::string& right)
 
 }  // namespace
 
-SimCardPropertySource::SimCardPropertySource(std::shared_ptr<const PlatformServices> services)
-    : m_services(std::move(services))
+SimCardPropertySource::SimCardPropertySource(std::shared_ptr<Sim::Bench> bench)
+    : m_bench(std::move(bench))
 {
 }
 
 std::unique_ptr<CardProperties> SimCardPropertySource::open(const std::string& devicePath)
 {
-    for (const std::shared_ptr<Sim::BenchDevice>& device : m_services->bench()->devices()) {
+    for (const std::shared_ptr<Sim::BenchDevice>& device : m_bench->devices()) {
         if (device->model().family == Sim::Family::Pcie && samePath(Sim::PcieProtocol::devicePathOf(*device), devicePath))
-            return std::make_unique<SimCardProperties>(m_services, device);
+            return std::make_unique<SimCardProperties>(m_bench, device);
     }
     return nullptr;
 }

@@ -263,11 +263,9 @@ TEST_F(CardStateTest, PathsMatchWithoutRegardToCase)
 TEST(CardWithoutBench, OpenFailsAsADeviceThatCannotBeOpened)
 {
     LogCapture log;
-    KYTSDK::Platform::PlatformServices::install(
-        std::make_shared<KYTSDK::Platform::PlatformServices>(std::make_shared<Sim::VirtualClock>(), nullptr));
     KYTSDK::DeviceModelRecord model;
     model.modelId = 22;
-    KYTSDK::VX18or16DDeviceController controller(model);
+    KYTSDK::VX18or16DDeviceController controller(model, KYTSDK::Platform::PlatformBackends::onLinux()->cardProperties());
     KYTSDK::Device::KytVideoSourceDevice device;
     device.path.setString(kVX18Path);
 
@@ -275,7 +273,6 @@ TEST(CardWithoutBench, OpenFailsAsADeviceThatCannotBeOpened)
     // Nothing is reachable afterwards either.
     bool hdcp = false;
     EXPECT_EQ(controller.getHDCPMode(hdcp), -13);
-    KYTSDK::Platform::PlatformServices::install(nullptr);
 }
 
 TEST_F(CardStateTest, HdcpSwitch)
