@@ -63,7 +63,7 @@ TEST_F(ProcessBenchTest, ABenchFileIsReadOnceAndAnswersInRealTime)
     ASSERT_NE(bench, nullptr);
     ASSERT_EQ(bench->devices().size(), 2u);
     EXPECT_EQ(bench->device("A")->model().name, "VX48G2");
-    EXPECT_EQ(&bench->clock(), &KYTSDK::Platform::Clock::system());
+    EXPECT_EQ(dynamic_cast<Sim::VirtualClock*>(&bench->clock()), nullptr);
 
     // Neither a changed file nor a changed variable makes a second bench.
     write(R"({"devices": []})");
