@@ -17,8 +17,7 @@ public:
     static const char* getVersion();
 
     // Starts the logger (logPath null or empty: standard output), writes the version banner,
-    // initialises GStreamer and HID access, chooses the backends of the device seams (the
-    // process's simulated bench when there is one) and starts the SDK's main-loop thread.
+    // initialises GStreamer and HID access and starts the SDK's main-loop thread.
     // 0 on success (a second call changes nothing and answers 0); -1 when GStreamer cannot start.
     static KytResult init(Log::KytLogLevel level, Log::KytLogType type, const char* logPath);
 
