@@ -18,7 +18,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/command-link/ordwell DESTINATION ${CMA
 
 # The SDK for other programs: the library, its public headers and a pkg-config file that
 # finds them relative to itself.
-install(TARGETS kytsdk LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# The SDK and the program share one device bench, a library of its own beside the SDK.
+install(TARGETS kytsdk sim LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+set_target_properties(kytsdk PROPERTIES INSTALL_RPATH "\$ORIGIN")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/sdk/include/kytsdk
                   ${PROJECT_BINARY_DIR}/sdk/generated/kytsdk
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

@@ -13,7 +13,7 @@ set(ORDWELL_TEST_ENV
 function(ordwell_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ordwell_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # gtest_discover_tests(PROPERTIES ENVIRONMENT ...) keeps only the first entry of a
   # list (CMake issue 17812); a script run after discovery sets the whole list.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_TESTS)

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 namespace Sim {
 
@@ -153,7 +154,8 @@ bool Bench::isSubscribed(SubscriptionId id) const
 CallResult Bench::call(BenchDevice& device, const std::string& callKind, const Bytes& request)
 {
     CallResult result = answer(device, callKind, request);
-    m_callLog.append({device.serial(), callKind, request, result.reply, result.status, m_clock.now()});
+    m_callLog.append({device.serial(), callKind, request, result.reply, result.status, m_clock.now(),
+                     std::this_thread::get_id()});
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 
 #include <string>
+#include <thread>
 
 namespace Sim {
 
@@ -18,6 +19,8 @@ struct CallRecord {
     CallStatus status = CallStatus::Ok;
     // On the bench's clock, when the answer was given (after the device's latency).
     KYTSDK::Platform::Clock::TimePoint time{};
+    // The thread that made the call.
+    std::thread::id thread;
 };
 
 }  // namespace Sim

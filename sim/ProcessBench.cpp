@@ -1,11 +1,13 @@
 #include "ProcessBench.h"
 
+#include "Bench.h"
 #include "BenchFile.h"
 
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
-#include <thread>
+#include <optional>
+#include <string>
 
 namespace Sim {
 
@@ -13,29 +15,24 @@ namespace {
 
 constexpr const char* kBenchVariable = "KYTSDK_SIM_BENCH";
 
-// A bench loaded from a file runs in real time.
-class RealTime final : public KYTSDK::Platform::Clock {
-public:
-    TimePoint now() const override { return std::chrono::steady_clock::now(); }
-    void sleepFor(Duration duration) override { std::this_thread::sleep_for(duration); }
-};
-
-struct ProcessBenchSlot {
+struct ChosenBench {
     std::mutex mutex;
-    bool chosen = false;
-    std::shared_ptr<Bench> bench;
+    // Empty until the first use after start or after installProcessBench(nullptr).
+    std::optional<std::shared_ptr<Bench>> bench;
 };
 
-ProcessBenchSlot& slot()
+ChosenBench& chosenBench()
 {
-    static ProcessBenchSlot processSlot;
-    return processSlot;
+    // Destroyed at exit, so that the bench removes its sysfs tree.
+    static ChosenBench chosen;
+    return chosen;
 }
 
+// A bench loaded from a file answers in real time: the program runs on it as on hardware.
 std::shared_ptr<Bench> loadBench(const std::string& path)
 {
-    static RealTime realTime;
-    auto bench = std::make_shared<Bench>(realTime);
+    KYTSDK::Platform::Clock& clock = KYTSDK::Platform::Clock::system();
+    auto bench = std::make_shared<Bench>(clock);
     const BenchFile file = BenchFile::read(path);
     Status status = file.status();
     if (status.ok())
@@ -45,29 +42,36 @@ std::shared_ptr<Bench> loadBench(const std::string& path)
         return bench;
     }
     std::cerr << kBenchVariable << ": " << status.message() << " (serving an empty bench)" << std::endl;
-    return std::make_shared<Bench>(realTime);
+    return std::make_shared<Bench>(clock);
+}
+
+std::shared_ptr<Bench> benchFromEnvironment()
+{
+    const char* const file = std::getenv(kBenchVariable);
+    if (file == nullptr || *file == '\0')
+        return nullptr;
+    return loadBench(file);
 }
 
 }  // namespace
 
 std::shared_ptr<Bench> processBench()
 {
-    ProcessBenchSlot& process = slot();
-    std::lock_guard<std::mutex> lock(process.mutex);
-    if (!process.chosen) {
-        const char* path = std::getenv(kBenchVariable);
-        process.bench = path && *path ? loadBench(path) : nullptr;
-        process.chosen = true;
-    }
-    return process.bench;
+    ChosenBench& chosen = chosenBench();
+    std::lock_guard<std::mutex> lock(chosen.mutex);
+    if (!chosen.bench)
+        chosen.bench = benchFromEnvironment();
+    return *chosen.bench;
 }
 
 void installProcessBench(std::shared_ptr<Bench> bench)
 {
-    ProcessBenchSlot& process = slot();
-    std::lock_guard<std::mutex> lock(process.mutex);
-    process.chosen = bench != nullptr;
-    process.bench = std::move(bench);
+    ChosenBench& chosen = chosenBench();
+    std::lock_guard<std::mutex> lock(chosen.mutex);
+    if (bench)
+        chosen.bench = std::move(bench);
+    else
+        chosen.bench.reset();
 }
 
 }  // namespace Sim

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "Bench.h"
-
 #include <memory>
 
 namespace Sim {
 
-// The process's one bench: loaded from the file that KYTSDK_SIM_BENCH names, once, at first
-// use; null without a bench. A file that cannot be loaded prints one line on standard error
-// and gives an empty bench, so real hardware stays out of reach.
+class Bench;
+
+// The one bench of this process, shared by the SDK and the program: loaded once from
+// KYTSDK_SIM_BENCH (a file that cannot be loaded: one line on stderr and an empty bench),
+// or installed by a test. Null when the process talks to real devices.
 std::shared_ptr<Bench> processBench();
-// Tests: replaces the process's bench for everything that asks afterwards; null makes the
-// next processBench() read the environment again.
+// Tests: replaces the process bench (null: back to the environment's choice on next use).
 void installProcessBench(std::shared_ptr<Bench> bench);
 
 }  // namespace Sim

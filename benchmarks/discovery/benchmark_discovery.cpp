@@ -5,7 +5,6 @@
 #include "core/MainLoop.h"
 #include "discovery/WinDeviceManager.h"
 #include "platform/DiscoveryBackends.h"
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/ModelCatalog.h"
 
@@ -64,11 +63,7 @@ double median(std::vector<double> values)
 
 std::unique_ptr<KYTSDK::WinDeviceManager> newManager(const std::shared_ptr<Sim::Bench>& bench)
 {
-    auto services = std::make_shared<const KYTSDK::Platform::PlatformServices>(
-        std::shared_ptr<KYTSDK::Platform::Clock>(&KYTSDK::Platform::Clock::system(), [](KYTSDK::Platform::Clock*) {}),
-        bench);
-    return std::make_unique<KYTSDK::WinDeviceManager>(
-        KYTSDK::Platform::DiscoveryBackends::select(services, KYTSDK::MainLoop::context()));
+    return std::make_unique<KYTSDK::WinDeviceManager>(KYTSDK::Platform::DiscoveryBackends::onBench(bench));
 }
 
 double enumerationMs(const std::shared_ptr<Sim::Bench>& bench)

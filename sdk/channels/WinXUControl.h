@@ -13,7 +13,7 @@ namespace KYTSDK {
 // model's table row names and sends every request to the first of its units that answers.
 class WinXUControl final : public XUControl {
 public:
-    // transport: the backend the platform services choose (Platform::currentXuTransport).
+    // transport: the SDK's backend (Platform::PlatformBackends::xuTransport).
     explicit WinXUControl(std::shared_ptr<Platform::XuTransport> transport);
 
     KytResult openDevice(const Device::KytDevice& device) override;

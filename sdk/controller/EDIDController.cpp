@@ -80,9 +80,9 @@ bool parseTiming(const std::uint8_t* descriptor, KytEDIDDetailedTiming& timing)
 
 }  // namespace
 
-EDIDController::EDIDController(std::shared_ptr<const Platform::PlatformServices> services)
+EDIDController::EDIDController(std::shared_ptr<const Platform::PlatformBackends> services)
     : m_services(std::move(services))
-    , m_transport(Platform::HidTransport::forServices(m_services))
+    , m_transport(m_services->hid())
 {
 }
 

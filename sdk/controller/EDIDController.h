@@ -4,7 +4,7 @@
 #include "kytsdk/KytList.h"
 #include "kytsdk/KytResult.h"
 #include "platform/HidTransport.h"
-#include "platform/PlatformServices.h"
+#include "platform/PlatformBackends.h"
 
 #include <array>
 #include <cstdint>
@@ -19,8 +19,8 @@ namespace KYTSDK {
 // queries tunnelled through 263-byte output reports and read back as input reports.
 class EDIDController {
 public:
-    explicit EDIDController(std::shared_ptr<const Platform::PlatformServices> services =
-                                Platform::PlatformServices::current());
+    explicit EDIDController(std::shared_ptr<const Platform::PlatformBackends> services =
+                                Platform::PlatformBackends::current());
     ~EDIDController();
     EDIDController(const EDIDController&) = delete;
     EDIDController& operator=(const EDIDController&) = delete;
@@ -75,7 +75,7 @@ private:
     bool writeRegister(std::uint8_t registerNumber, std::uint8_t value);
     const SupportedTiming* findSupported(const Device::Controller::KytEDIDDetailedTiming& timing) const;
 
-    const std::shared_ptr<const Platform::PlatformServices> m_services;
+    const std::shared_ptr<const Platform::PlatformBackends> m_services;
     const std::shared_ptr<Platform::HidTransport> m_transport;
     std::unique_ptr<Platform::HidDevice> m_hidDevice;
     bool m_registerRestore = false;

@@ -12,7 +12,7 @@
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
-#include "platform/XuTransportSelection.h"
+#include "platform/PlatformBackends.h"
 
 #include <cctype>
 #include <charconv>
@@ -188,7 +188,7 @@ KytResult KYTDeviceControllerImpl::openUsbDevice()
 
     if (m_device.type == Device::KYT_DEVICE_TYPE_VIDEO_SOURCE) {
         if (model().hasExtensionUnit) {
-            m_extensionUnit = std::make_unique<WinXUControl>(Platform::currentXuTransport());
+            m_extensionUnit = std::make_unique<WinXUControl>(Platform::PlatformBackends::current()->xuTransport());
             const KytResult opened = m_extensionUnit->openDevice(m_device);
             if (opened != ResultCode::Success)
                 return opened;

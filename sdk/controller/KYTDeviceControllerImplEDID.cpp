@@ -5,7 +5,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/PresetTimings.h"
-#include "platform/PlatformServices.h"
+#include "platform/PlatformBackends.h"
 
 #include <algorithm>
 #include <array>
@@ -245,7 +245,7 @@ KytResult KYTDeviceControllerImpl::readVX29Timings(KytList<KytEDIDDetailedTiming
     result = writeBlock(function, block, kWriteFailed);
     if (result != ResultCode::Success)
         return result;
-    Platform::PlatformServices::current()->clock().sleepFor(kEdidRefreshTime);
+    Platform::PlatformBackends::current()->clock().sleepFor(kEdidRefreshTime);
     result = m_extensionUnit->getXU(kVX29EdidSelector, block.data(), static_cast<std::int32_t>(block.size()));
     if (result != ResultCode::Success) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension data");

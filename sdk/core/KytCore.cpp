@@ -6,6 +6,7 @@
 #include "core/MainLoop.h"
 #include "core/ModuleRegistry.h"
 #include "kytsdk/KytModuleInfo.h"
+#include "platform/PlatformBackends.h"
 
 #include <gst/gst.h>
 #include <hidapi.h>
@@ -56,6 +57,8 @@ KytResult KytCore::init(Log::KytLogLevel level, Log::KytLogType type, const char
         return -1;
     }
     initialiseHidOnce();
+    // Every seam's backend is chosen here, once: the process bench's or the Linux ones.
+    Platform::PlatformBackends::restart();
     MainLoop::start();
     ModuleRegistry::add(KYT_MODULE_BASE);
     buildDeviceModelTable();

@@ -10,7 +10,7 @@
 #include "discovery/DeviceLogText.h"
 #include "discovery/WinDeviceManager.h"
 #include "platform/DiscoveryBackends.h"
-#include "platform/PlatformServices.h"
+#include "platform/PlatformBackends.h"
 
 namespace KYTSDK {
 
@@ -48,7 +48,7 @@ DeviceManager& DeviceManager::instance()
 {
     static DeviceManager* const manager = [] {
         auto* const created = new WinDeviceManager(
-            Platform::DiscoveryBackends::select(Platform::PlatformServices::current(), MainLoop::context()));
+            Platform::PlatformBackends::current()->discovery(MainLoop::context()));
         created->start();
         return created;
     }();

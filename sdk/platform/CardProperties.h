@@ -37,8 +37,4 @@ public:
     virtual std::unique_ptr<CardProperties> open(const std::string& devicePath) = 0;
 };
 
-// The backend of the installed platform services: the bench's cards when a bench is
-// installed, else the Linux backend, which reaches no card.
-std::shared_ptr<CardPropertySource> cardPropertySource();
-
 }  // namespace KYTSDK::Platform

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <memory>
 
-namespace KYTSDK::Platform {
+namespace Sim {
+class Bench;
+}
 
-class PlatformServices;
+namespace KYTSDK::Platform {
 
 // What device discovery stands on: the sysfs tree its readers see, the default audio
 // endpoints, the serial-port watcher, the availability checks and the clock of its waits. With a bench, the bench's
@@ -26,7 +28,9 @@ struct DiscoveryBackends {
     std::shared_ptr<Clock> clock;
 
     // context: the SDK's main context, on which the Linux watchers read their events.
-    static DiscoveryBackends select(const std::shared_ptr<const PlatformServices>& services, GMainContext* context);
+    static DiscoveryBackends onLinux(std::shared_ptr<Clock> clock, GMainContext* context);
+    // The bench's facts and events, on the bench's clock.
+    static DiscoveryBackends onBench(const std::shared_ptr<Sim::Bench>& bench);
 };
 
 }  // namespace KYTSDK::Platform

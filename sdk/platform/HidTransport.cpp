@@ -1,9 +1,5 @@
 #include "platform/HidTransport.h"
 
-#include "platform/LinuxHidTransport.h"
-#include "platform/PlatformServices.h"
-#include "platform/SimHidTransport.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -29,14 +25,6 @@ std::unique_ptr<HidDevice> HidTransport::openForInstance(std::uint16_t vendorId,
             return openPath(info.path);
     }
     return nullptr;
-}
-
-std::shared_ptr<HidTransport> HidTransport::forServices(const std::shared_ptr<const PlatformServices>& services)
-{
-    if (services && services->bench() != nullptr)
-        return std::make_shared<SimHidTransport>(services);
-    // The process-wide transport lives for the whole process.
-    return std::shared_ptr<HidTransport>(&LinuxHidTransport::instance(), [](HidTransport*) {});
 }
 
 }  // namespace KYTSDK::Platform

@@ -9,8 +9,6 @@
 
 namespace KYTSDK::Platform {
 
-class PlatformServices;
-
 // One HID interface as enumeration reports it.
 struct HidDeviceInfo {
     // The backend's own name for the interface; hand it back to HidTransport::openPath.
@@ -66,14 +64,10 @@ public:
     virtual std::vector<HidDeviceInfo> enumerateForDevice(const std::string& devicePath, std::uint16_t vendorId,
                                                           std::uint16_t productId) = 0;
 
-    // The backend the services stand for: the bench's HID devices when they carry a bench,
-    // else the hidraw devices of this machine.
     // The interface with these ids on the physical device that the instance names (the
     // INSTANCE field of its device path, compared without regard to case); null when none.
     std::unique_ptr<HidDevice> openForInstance(std::uint16_t vendorId, std::uint16_t productId,
                                                const std::string& instance);
-
-    static std::shared_ptr<HidTransport> forServices(const std::shared_ptr<const PlatformServices>& services);
 };
 
 }  // namespace KYTSDK::Platform

@@ -2,14 +2,11 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace KYTSDK::Platform {
-
-class PlatformServices;
 
 struct ProcessResult {
     enum class Status {
@@ -35,9 +32,6 @@ public:
 
     virtual ProcessResult run(const std::string& program, const std::vector<std::string>& arguments,
                               std::chrono::milliseconds timeLimit, const ProcessOutputSink& output) = 0;
-
-    // The bench's stand-ins when the services carry a bench, else real processes.
-    static std::shared_ptr<ProcessRunner> forServices(const std::shared_ptr<const PlatformServices>& services);
 };
 
 }  // namespace KYTSDK::Platform

@@ -179,6 +179,29 @@ TEST_F(BenchTest, CallLogHoldsEveryRequestAndReplyByteForByte)
     EXPECT_TRUE(m_bench.callLog().records().empty());
 }
 
+TEST_F(BenchTest, EveryCallRecordNamesTheThreadThatMadeTheCall)
+{
+    addEchoHandler(Sim::Family::Webcam);
+    ASSERT_TRUE(m_bench.plug(deviceOf("KM89", "C")).ok());
+    auto camera = m_bench.device("C");
+
+    m_bench.call(*camera, "echo", {1});
+    std::thread::id worker;
+    std::thread([&] {
+        worker = std::this_thread::get_id();
+        m_bench.call(*camera, "echo", {2});
+        // A refused call is logged with its caller too.
+        m_bench.call(*camera, "none.such", {3});
+    }).join();
+
+    const auto records = m_bench.callLog().records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(records[1].thread, worker);
+    EXPECT_EQ(records[2].thread, worker);
+    EXPECT_NE(worker, std::this_thread::get_id());
+}
+
 TEST_F(BenchTest, HandlersAnswerOnlyForTheirFamily)
 {
     addEchoHandler(Sim::Family::Realtek);

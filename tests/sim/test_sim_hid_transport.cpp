@@ -1,6 +1,5 @@
 #include "platform/HidTransport.h"
-#include "platform/PlatformServices.h"
-#include "platform/SimHidTransport.h"
+#include "platform/sim/SimHidTransport.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchVideoPath.h"
@@ -18,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using KYTSDK::Platform::HidDevice;
 using KYTSDK::Platform::HidTransport;
-using KYTSDK::Platform::PlatformServices;
 using Sim::CallStatus;
 using Sim::HidInterface;
 
@@ -56,14 +54,8 @@ protected:
 
     std::shared_ptr<Sim::VirtualClock> m_clock = std::make_shared<Sim::VirtualClock>();
     std::shared_ptr<Sim::Bench> m_bench = std::make_shared<Sim::Bench>(*m_clock);
-    std::shared_ptr<const PlatformServices> m_services = std::make_shared<PlatformServices>(m_clock, m_bench);
-    std::shared_ptr<HidTransport> m_transport = HidTransport::forServices(m_services);
+    std::shared_ptr<HidTransport> m_transport = std::make_shared<KYTSDK::Platform::SimHidTransport>(m_bench);
 };
-
-TEST_F(SimHidTransportTest, ServicesWithABenchGiveTheBenchTransport)
-{
-    EXPECT_NE(dynamic_cast<KYTSDK::Platform::SimHidTransport*>(m_transport.get()), nullptr);
-}
 
 TEST_F(SimHidTransportTest, EnumerationListsEachInterfaceWithItsPath)
 {

@@ -13,7 +13,7 @@ namespace KYTSDK::Device::Controller {
 // owns the camera-control channel while open and applies the per-setting and per-model rules.
 class DeviceControllerImpl {
 public:
-    // cameraControls: the backend the platform services choose (Platform::currentCameraControls).
+    // cameraControls: the SDK's backend (Platform::PlatformBackends::cameraControls).
     DeviceControllerImpl(const KytVideoSourceDevice& device, std::shared_ptr<Platform::CameraControls> cameraControls);
     // From a device interface path; a null path or one without usb#/pci# ids leaves the
     // record without id or transport, so open answers -2.

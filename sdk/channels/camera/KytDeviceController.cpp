@@ -6,7 +6,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/TextUtilities.h"
-#include "platform/CameraControlsSelection.h"
+#include "platform/PlatformBackends.h"
 
 namespace KYTSDK::Device::Controller {
 
@@ -30,12 +30,12 @@ KytResult traced(const char* function, KytDeviceSetting setting, const char* fai
 }  // namespace
 
 KytDeviceController::KytDeviceController(const KytVideoSourceDevice& device)
-    : m_impl(new DeviceControllerImpl(device, Platform::currentCameraControls()))
+    : m_impl(new DeviceControllerImpl(device, Platform::PlatformBackends::current()->cameraControls()))
 {
 }
 
 KytDeviceController::KytDeviceController(const char* devicePath)
-    : m_impl(new DeviceControllerImpl(devicePath, Platform::currentCameraControls()))
+    : m_impl(new DeviceControllerImpl(devicePath, Platform::PlatformBackends::current()->cameraControls()))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "channels/KYTDeviceControllerBase.h"
 #include "channels/pcie/SupportedDTD.h"
 #include "platform/CardProperties.h"
+#include "platform/PlatformBackends.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,7 @@ public:
     // source: where the card's property sets are found; the platform's backend by default.
     explicit VX18or16DDeviceController(const DeviceModelRecord& model,
                                        std::shared_ptr<Platform::CardPropertySource> source
-                                       = Platform::cardPropertySource());
+                                       = Platform::PlatformBackends::current()->cardProperties());
     // Does not release the property sets: the owner closes the controller first.
     ~VX18or16DDeviceController() override;
 

@@ -1,6 +1,5 @@
 #include "channels/realtek/RTKChipSession.h"
 
-#include "platform/ChipLibraryBackend.h"
 #include "platform/WinNamedMutex.h"
 
 #include <mutex>
@@ -15,9 +14,9 @@ bool RTKChipDevice::operator==(const RTKChipDevice& other) const
 std::shared_ptr<RTKChipSession> RTKChipSession::current()
 {
     static std::mutex mutex;
-    static std::weak_ptr<const Platform::PlatformServices> sessionServices;
+    static std::weak_ptr<const Platform::PlatformBackends> sessionServices;
     static std::shared_ptr<RTKChipSession> session;
-    const std::shared_ptr<const Platform::PlatformServices> services = Platform::PlatformServices::current();
+    const std::shared_ptr<const Platform::PlatformBackends> services = Platform::PlatformBackends::current();
     std::lock_guard<std::mutex> lock(mutex);
     if (!session || sessionServices.lock() != services) {
         session = std::make_shared<RTKChipSession>(services);
@@ -26,10 +25,9 @@ std::shared_ptr<RTKChipSession> RTKChipSession::current()
     return session;
 }
 
-RTKChipSession::RTKChipSession(std::shared_ptr<const Platform::PlatformServices> services)
+RTKChipSession::RTKChipSession(std::shared_ptr<const Platform::PlatformBackends> services)
     : m_services(std::move(services))
-    , m_library(Platform::makeChipLibrary(*m_services))
-    , m_hid(Platform::HidTransport::forServices(m_services))
+    , m_hid(m_services->hid())
     , m_lockFolder(Platform::WinNamedMutex::defaultFolder())
 {
 }
@@ -46,7 +44,7 @@ void RTKChipSession::setLockFolder(const std::filesystem::path& folder)
 
 Platform::ChipLibrary* RTKChipSession::library() const
 {
-    return m_library.get();
+    return m_services->chipLibrary();
 }
 
 Platform::HidTransport& RTKChipSession::hid() const

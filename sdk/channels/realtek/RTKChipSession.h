@@ -3,7 +3,7 @@
 #include "platform/ChipLibrary.h"
 #include "platform/Clock.h"
 #include "platform/HidTransport.h"
-#include "platform/PlatformServices.h"
+#include "platform/PlatformBackends.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -26,10 +26,10 @@ struct RTKChipDevice {
 // The port state is read and written only with the chip lock held.
 class RTKChipSession {
 public:
-    // The session over the installed platform services; a fresh one once they were replaced.
+    // The session over the SDK's backends; a fresh one once they were chosen anew.
     static std::shared_ptr<RTKChipSession> current();
 
-    explicit RTKChipSession(std::shared_ptr<const Platform::PlatformServices> services);
+    explicit RTKChipSession(std::shared_ptr<const Platform::PlatformBackends> services);
 
     // Null when no backend answers the chip libraries: no Realtek device can be opened.
     Platform::ChipLibrary* library() const;
@@ -48,8 +48,7 @@ public:
     void markLibraryInitialized();
 
 private:
-    const std::shared_ptr<const Platform::PlatformServices> m_services;
-    const std::unique_ptr<Platform::ChipLibrary> m_library;
+    const std::shared_ptr<const Platform::PlatformBackends> m_services;
     const std::shared_ptr<Platform::HidTransport> m_hid;
     std::filesystem::path m_lockFolder;
     RTKChipDevice m_currentChipDevice;

@@ -21,9 +21,9 @@ constexpr auto kTimeLimit = 10000ms;
 }  // namespace
 
 ConsoleVersionReader::ConsoleVersionReader(const char* tag,
-                                           const std::shared_ptr<const Platform::PlatformServices>& services)
+                                           const std::shared_ptr<const Platform::PlatformBackends>& services)
     : m_tag(tag)
-    , m_runner(Platform::ProcessRunner::forServices(services))
+    , m_runner(services->processes())
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "kytsdk/KytResult.h"
 #include "kytsdk/KytString.h"
-#include "platform/PlatformServices.h"
+#include "platform/PlatformBackends.h"
 #include "platform/ProcessRunner.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace KYTSDK::Device::Controller {
 // output line "FW_VER:" (three dot-separated numbers). Logs with its owner's tag.
 class ConsoleVersionReader {
 public:
-    ConsoleVersionReader(const char* tag, const std::shared_ptr<const Platform::PlatformServices>& services);
+    ConsoleVersionReader(const char* tag, const std::shared_ptr<const Platform::PlatformBackends>& services);
 
     // 0 with the version; -15 when the output names none; -16 when no pipe could be made; -42
     // when the tool cannot be started or does not end in time. The text is set only on success.

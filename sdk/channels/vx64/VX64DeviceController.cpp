@@ -6,7 +6,7 @@
 namespace KYTSDK::Device::Controller {
 
 VX64DeviceController::VX64DeviceController(const DeviceModelRecord& model,
-                                           std::shared_ptr<const Platform::PlatformServices> services)
+                                           std::shared_ptr<const Platform::PlatformBackends> services)
     : KYTDeviceControllerBase(model)
     , m_console(LogTags::VX64DeviceController, services)
 {

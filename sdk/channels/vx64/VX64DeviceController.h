@@ -9,7 +9,7 @@ namespace KYTSDK::Device::Controller {
 class VX64DeviceController final : public KYTDeviceControllerBase {
 public:
     VX64DeviceController(const DeviceModelRecord& model,
-                         std::shared_ptr<const Platform::PlatformServices> services = Platform::PlatformServices::current());
+                         std::shared_ptr<const Platform::PlatformBackends> services = Platform::PlatformBackends::current());
 
     KytResult openDevice(const KytDevice& device) override;
     // Always 0: "0.0.0.0" when the tool gives no version.

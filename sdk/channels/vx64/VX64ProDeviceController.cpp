@@ -41,9 +41,9 @@ constexpr std::uint8_t kHdcpApply = 0x96;
 }  // namespace
 
 VX64ProDeviceController::VX64ProDeviceController(const DeviceModelRecord& model,
-                                                 std::shared_ptr<const Platform::PlatformServices> services)
+                                                 std::shared_ptr<const Platform::PlatformBackends> services)
     : KYTDeviceControllerBase(model)
-    , m_transport(Platform::HidTransport::forServices(services))
+    , m_transport(services->hid())
     , m_services(services)
     , m_console(LogTags::VX64ProDeviceController, services)
 {

@@ -16,8 +16,8 @@ namespace KYTSDK::Device::Controller {
 // joins four bytes of device memory with the console tool's firmware version.
 class VX64ProDeviceController final : public KYTDeviceControllerBase {
 public:
-    VX64ProDeviceController(const DeviceModelRecord& model, std::shared_ptr<const Platform::PlatformServices> services =
-                                                                Platform::PlatformServices::current());
+    VX64ProDeviceController(const DeviceModelRecord& model, std::shared_ptr<const Platform::PlatformBackends> services =
+                                                                Platform::PlatformBackends::current());
 
     // Opens the HID interface of the box the record's path belongs to: product id b110, else
     // the 0001 that some firmware presents. 0 or -11.
@@ -46,7 +46,7 @@ private:
     bool runVersionSequence(std::array<std::uint8_t, 16>& area);
 
     const std::shared_ptr<Platform::HidTransport> m_transport;
-    const std::shared_ptr<const Platform::PlatformServices> m_services;
+    const std::shared_ptr<const Platform::PlatformBackends> m_services;
     std::unique_ptr<Platform::HidDevice> m_hidDevice;
     ConsoleVersionReader m_console;
 };

@@ -118,10 +118,10 @@ bool isSourceMode(std::int32_t mode)
 }  // namespace
 
 VX92DeviceController::VX92DeviceController(const DeviceModelRecord& model,
-                                           std::shared_ptr<const Platform::PlatformServices> services)
+                                           std::shared_ptr<const Platform::PlatformBackends> services)
     : KYTDeviceControllerBase(model)
     , m_services(std::move(services))
-    , m_transport(Platform::HidTransport::forServices(m_services))
+    , m_transport(m_services->hid())
 {
 }
 

@@ -3,7 +3,7 @@
 #include "channels/KYTDeviceControllerBase.h"
 #include "channels/vx92/VX92EdidImage.h"
 #include "platform/HidTransport.h"
-#include "platform/PlatformServices.h"
+#include "platform/PlatformBackends.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace KYTSDK {
 class VX92DeviceController final : public KYTDeviceControllerBase {
 public:
     VX92DeviceController(const DeviceModelRecord& model,
-                         std::shared_ptr<const Platform::PlatformServices> services = Platform::PlatformServices::current());
+                         std::shared_ptr<const Platform::PlatformBackends> services = Platform::PlatformBackends::current());
 
     // Opens the microcontroller of the box the record's path belongs to.
     KytResult openDevice(const Device::KytDevice& device) override;
@@ -66,7 +66,7 @@ private:
     KytResult writeEdidImage(const VX92EdidImage& image, std::uint8_t bank);
     KytResult awaitAcknowledgement(std::uint8_t start, std::uint8_t length);
 
-    const std::shared_ptr<const Platform::PlatformServices> m_services;
+    const std::shared_ptr<const Platform::PlatformBackends> m_services;
     const std::shared_ptr<Platform::HidTransport> m_transport;
     std::unique_ptr<Platform::HidDevice> m_hidDevice;
     // The path of the record opened; the microcontroller of that box is the one reopened.

@@ -2,20 +2,21 @@
 
 #include "platform/CameraControls.h"
 
-namespace KYTSDK::Platform {
+namespace Sim {
+class Bench;
+}
 
-class PlatformServices;
+namespace KYTSDK::Platform {
 
 // Camera controls of the bench's devices, found by the paths the bench gives their video.
 class SimCameraControls final : public CameraControls {
 public:
-    // services must carry a bench.
-    explicit SimCameraControls(std::shared_ptr<const PlatformServices> services);
+    explicit SimCameraControls(std::shared_ptr<Sim::Bench> bench);
 
     std::unique_ptr<CameraSession> open(const std::string& devicePath) override;
 
 private:
-    const std::shared_ptr<const PlatformServices> m_services;
+    const std::shared_ptr<Sim::Bench> m_bench;
 };
 
 }  // namespace KYTSDK::Platform

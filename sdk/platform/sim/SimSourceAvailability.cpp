@@ -1,7 +1,6 @@
 #include "platform/sim/SimSourceAvailability.h"
 
 #include "platform/DevicePath.h"
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/BenchVideoPath.h"
 #include "sim/protocols/AvailabilityProtocol.h"
@@ -23,8 +22,8 @@ std::string instanceFieldOf(const std::string& path)
 
 }  // namespace
 
-SimSourceAvailability::SimSourceAvailability(std::shared_ptr<const PlatformServices> services)
-    : m_services(std::move(services))
+SimSourceAvailability::SimSourceAvailability(std::shared_ptr<Sim::Bench> bench)
+    : m_bench(std::move(bench))
 {
 }
 
@@ -37,7 +36,7 @@ std::optional<std::int32_t> SimSourceAvailability::readProperty(std::string_view
     Sim::Bytes request(factory.begin(), factory.end());
     request.push_back(0);
     request.insert(request.end(), property.begin(), property.end());
-    const Sim::CallResult result = m_services->bench()->call(*device, Sim::AvailabilityProtocol::kProperty, request);
+    const Sim::CallResult result = m_bench->call(*device, Sim::AvailabilityProtocol::kProperty, request);
     if (result.status != Sim::CallStatus::Ok || result.reply.size() < 4)
         return std::nullopt;
     const std::uint32_t value = result.reply[0] | result.reply[1] << 8 | result.reply[2] << 16 |
@@ -51,17 +50,17 @@ bool SimSourceAvailability::tryPipeline(std::string_view description, const std:
     const auto device = deviceAt(devicePath);
     if (!device)
         return false;
-    const Sim::CallResult result = m_services->bench()->call(*device, Sim::AvailabilityProtocol::kPipeline,
+    const Sim::CallResult result = m_bench->call(*device, Sim::AvailabilityProtocol::kPipeline,
                                                              Sim::Bytes(description.begin(), description.end()));
     if (result.status == Sim::CallStatus::Timeout)
-        m_services->clock().sleepFor(timeout);
+        m_bench->clock().sleepFor(timeout);
     return result.status == Sim::CallStatus::Ok && !result.reply.empty() && result.reply[0] == 1;
 }
 
 // A video path names its device exactly; an audio interface path by its INSTANCE, the serial.
 std::shared_ptr<Sim::BenchDevice> SimSourceAvailability::deviceAt(const std::string& devicePath) const
 {
-    Sim::Bench& bench = *m_services->bench();
+    Sim::Bench& bench = *m_bench;
     if (auto device = Sim::BenchVideoPath::find(bench, devicePath))
         return device;
     const std::string instance = instanceFieldOf(devicePath);

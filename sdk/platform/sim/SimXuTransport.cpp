@@ -1,6 +1,5 @@
 #include "platform/sim/SimXuTransport.h"
 
-#include "platform/PlatformServices.h"
 #include "platform/sim/SimXuChannel.h"
 #include "sim/Bench.h"
 #include "sim/BenchVideoPath.h"
@@ -8,19 +7,19 @@
 
 namespace KYTSDK::Platform {
 
-SimXuTransport::SimXuTransport(std::shared_ptr<const PlatformServices> services)
-    : m_services(std::move(services))
+SimXuTransport::SimXuTransport(std::shared_ptr<Sim::Bench> bench)
+    : m_bench(std::move(bench))
 {
 }
 
 std::unique_ptr<XuChannel> SimXuTransport::open(const std::string& devicePath, const ExtensionUnitGuid& unitGuid)
 {
-    std::shared_ptr<Sim::BenchDevice> device = Sim::BenchVideoPath::find(*m_services->bench(), devicePath);
+    std::shared_ptr<Sim::BenchDevice> device = Sim::BenchVideoPath::find(*m_bench, devicePath);
     if (!device)
         return nullptr;
     // The units come from the device's descriptors, which the host reads without a transfer.
     std::vector<std::uint32_t> unitIds = Sim::UvcExtensionUnitProtocol::unitsWithGuid(*device, unitGuid);
-    return std::make_unique<SimXuChannel>(UvcControlPipe(m_services, std::move(device)), std::move(unitIds));
+    return std::make_unique<SimXuChannel>(UvcControlPipe(m_bench, std::move(device)), std::move(unitIds));
 }
 
 }  // namespace KYTSDK::Platform

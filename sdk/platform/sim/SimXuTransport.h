@@ -2,20 +2,21 @@
 
 #include "platform/XuTransport.h"
 
-namespace KYTSDK::Platform {
+namespace Sim {
+class Bench;
+}
 
-class PlatformServices;
+namespace KYTSDK::Platform {
 
 // Extension units of the bench's devices, found by the paths the bench gives their video.
 class SimXuTransport final : public XuTransport {
 public:
-    // services must carry a bench.
-    explicit SimXuTransport(std::shared_ptr<const PlatformServices> services);
+    explicit SimXuTransport(std::shared_ptr<Sim::Bench> bench);
 
     std::unique_ptr<XuChannel> open(const std::string& devicePath, const ExtensionUnitGuid& unitGuid) override;
 
 private:
-    const std::shared_ptr<const PlatformServices> m_services;
+    const std::shared_ptr<Sim::Bench> m_bench;
 };
 
 }  // namespace KYTSDK::Platform

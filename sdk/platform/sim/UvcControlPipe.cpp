@@ -1,6 +1,5 @@
 #include "platform/sim/UvcControlPipe.h"
 
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 
 #include <chrono>
@@ -14,18 +13,18 @@ constexpr std::chrono::milliseconds kControlTimeout{5000};
 
 }  // namespace
 
-UvcControlPipe::UvcControlPipe(std::shared_ptr<const PlatformServices> services,
+UvcControlPipe::UvcControlPipe(std::shared_ptr<Sim::Bench> bench,
                                std::shared_ptr<Sim::BenchDevice> device)
-    : m_services(std::move(services))
+    : m_bench(std::move(bench))
     , m_device(std::move(device))
 {
 }
 
 std::optional<Sim::Bytes> UvcControlPipe::transfer(const char* callKind, const Sim::Bytes& request) const
 {
-    const Sim::CallResult result = m_services->bench()->call(*m_device, callKind, request);
+    const Sim::CallResult result = m_bench->call(*m_device, callKind, request);
     if (result.status == Sim::CallStatus::Timeout)
-        m_services->clock().sleepFor(kControlTimeout);
+        m_bench->clock().sleepFor(kControlTimeout);
     if (result.status != Sim::CallStatus::Ok)
         return std::nullopt;
     return result.reply;

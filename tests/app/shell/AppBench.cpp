@@ -2,12 +2,12 @@
 
 #include "services/UtilityToolSdkManager.h"
 
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/BenchFile.h"
 #include "sim/ModelCatalog.h"
 #include "sim/ProcessBench.h"
-#include "sim/VirtualClock.h"
+
+#include "InstalledBench.h"
 
 #include "kytsdk/KytDeviceManager.h"
 
@@ -35,22 +35,20 @@ AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> de
         installVirtualBench(file.fileName());
 }
 
-void AppBench::installVirtualBench(const QString& benchFile) const
+AppBench::~AppBench() = default;
+
+void AppBench::installVirtualBench(const QString& benchFile)
 {
-    auto clock = std::make_shared<Sim::VirtualClock>(Sim::VirtualClock::Mode::AutoAdvance);
-    auto bench = std::make_shared<Sim::Bench>(*clock);
-    const Sim::Status status = bench->plugAll(Sim::BenchFile::read(benchFile.toStdString()).devices());
+    m_installed = std::make_unique<InstalledBench>();
+    const Sim::Status status = m_installed->bench().plugAll(Sim::BenchFile::read(benchFile.toStdString()).devices());
     if (!status.ok())
         qFatal("cannot build the bench: %s", status.message().c_str());
-    Sim::installProcessBench(bench);
-    // The bench keeps a reference to the clock, which the services keep alive with it.
-    KYTSDK::Platform::PlatformServices::install(
-        std::make_shared<const KYTSDK::Platform::PlatformServices>(std::move(clock), std::move(bench)));
 }
 
 Sim::Bench& AppBench::bench() const
 {
-    return *KYTSDK::Platform::PlatformServices::current()->bench();
+    // The process keeps its bench for as long as it is installed.
+    return *Sim::processBench();
 }
 
 void AppBench::plug(const char* model, const char* serial, const char* displayName) const

@@ -8,7 +8,10 @@
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <utility>
+
+class InstalledBench;
 
 namespace Sim {
 class Bench;
@@ -25,6 +28,7 @@ public:
     enum class Time { Real, Virtual };
 
     explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time = Time::Real);
+    ~AppBench();
 
     Sim::Bench& bench() const;
     // displayName: null keeps the model's.
@@ -53,7 +57,8 @@ public:
     };
 
 private:
-    void installVirtualBench(const QString& benchFile) const;
+    void installVirtualBench(const QString& benchFile);
 
     QTemporaryDir m_folder;
+    std::unique_ptr<InstalledBench> m_installed;
 };

@@ -2,11 +2,12 @@
 
 #include "core/Base64.h"
 #include "kytsdk/KytVideoSourceDevice.h"
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/BenchVideoPath.h"
 #include "sim/ModelCatalog.h"
 #include "sim/VirtualClock.h"
+
+#include "InstalledBench.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,13 @@
 #include <string>
 #include <vector>
 
-// Installs platform services with a bench on a virtual clock for as long as it lives, so every
-// seam a test reaches serves from this bench alone.
+// A bench on a virtual clock that every seam a test reaches serves from, for as long as it lives.
 class BenchServices {
 public:
-    BenchServices()
+    explicit BenchServices(Sim::VirtualClock::Mode mode = Sim::VirtualClock::Mode::AutoAdvance)
+        : m_installed(mode)
     {
-        KYTSDK::Platform::PlatformServices::install(
-            std::make_shared<KYTSDK::Platform::PlatformServices>(m_clock, m_bench));
     }
-
-    ~BenchServices() { KYTSDK::Platform::PlatformServices::install(nullptr); }
-
-    BenchServices(const BenchServices&) = delete;
-    BenchServices& operator=(const BenchServices&) = delete;
 
     // Plugs a catalogue model; state only says what differs from the model's defaults.
     std::shared_ptr<Sim::BenchDevice> plug(const std::string& modelName, const std::string& serial,
@@ -71,6 +65,10 @@ public:
         return found;
     }
 
-    std::shared_ptr<Sim::VirtualClock> m_clock = std::make_shared<Sim::VirtualClock>();
-    std::shared_ptr<Sim::Bench> m_bench = std::make_shared<Sim::Bench>(*m_clock);
+private:
+    InstalledBench m_installed;
+
+public:
+    const std::shared_ptr<Sim::VirtualClock> m_clock = m_installed.clockPointer();
+    const std::shared_ptr<Sim::Bench> m_bench = m_installed.benchPointer();
 };

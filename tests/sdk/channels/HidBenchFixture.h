@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformServices.h"
+#include "platform/PlatformBackends.h"
 
 #include "sim/Bench.h"
 #include "sim/ModelCatalog.h"
@@ -60,8 +60,8 @@ protected:
 
     std::shared_ptr<Sim::VirtualClock> m_clock = std::make_shared<Sim::VirtualClock>();
     std::shared_ptr<Sim::Bench> m_bench = std::make_shared<Sim::Bench>(*m_clock);
-    std::shared_ptr<const KYTSDK::Platform::PlatformServices> m_services =
-        std::make_shared<KYTSDK::Platform::PlatformServices>(m_clock, m_bench);
+    std::shared_ptr<const KYTSDK::Platform::PlatformBackends> m_services =
+        KYTSDK::Platform::PlatformBackends::onBench(m_bench);
 };
 
 }  // namespace ChannelTest

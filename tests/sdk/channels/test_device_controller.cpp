@@ -2,9 +2,7 @@
 #include "core/Base64.h"
 #include "core/DeviceModelTable.h"
 #include "kytsdk/KytDeviceController.h"
-#include "platform/CameraControlsSelection.h"
-#include "platform/linux/LinuxCameraControls.h"
-#include "platform/sim/SimCameraControls.h"
+#include "platform/PlatformBackends.h"
 #include "sim/BenchFile.h"
 
 #include "BenchServices.h"
@@ -13,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 using namespace KYTSDK::Device::Controller;
 using Record = LogCapture::Record;
@@ -33,7 +30,7 @@ protected:
     // An open controller on the KM89 webcam.
     std::unique_ptr<DeviceControllerImpl> openWebcam()
     {
-        auto controller = std::make_unique<DeviceControllerImpl>(m_webcam, KYTSDK::Platform::currentCameraControls());
+        auto controller = std::make_unique<DeviceControllerImpl>(m_webcam, KYTSDK::Platform::PlatformBackends::current()->cameraControls());
         EXPECT_EQ(controller->open(), 0);
         return controller;
     }
@@ -57,14 +54,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(DeviceControllerTest, TheCameraControlsFollowTheServices)
-{
-    using namespace KYTSDK::Platform;
-    EXPECT_NE(dynamic_cast<SimCameraControls*>(currentCameraControls().get()), nullptr);
-    PlatformServices::install(PlatformServices::select(nullptr, std::cerr));
-    EXPECT_NE(dynamic_cast<LinuxCameraControls*>(currentCameraControls().get()), nullptr);
-}
 
 TEST_F(DeviceControllerTest, EverySettingReachesItsOwnCameraControl)
 {
@@ -222,7 +211,7 @@ TEST_F(DeviceControllerTest, ControlsTheDeviceLacksAreUnsupported)
 TEST_F(DeviceControllerTest, RangeFlagsFollowTheDeviceAndLowLightCompensationIsFixed)
 {
     changeControl("zoom", {{"capabilities", 0}});
-    DeviceControllerImpl closed(m_webcam, KYTSDK::Platform::currentCameraControls());
+    DeviceControllerImpl closed(m_webcam, KYTSDK::Platform::PlatformBackends::current()->cameraControls());
     KytDeviceControlRange range;
 
     ASSERT_EQ(closed.getRange(KYT_DEVICE_SETTING_LOW_LIGHT_COMPENSATION, range), 0);
@@ -241,9 +230,9 @@ TEST_F(DeviceControllerTest, PerModelSupportRules)
 {
     // VX16D: e4b2:b11e with subsystem b11fe4b2. VX62's driver answers every control.
     DeviceControllerImpl cardController(BenchServices::recordOf(*m_bench.plug("VX16D", "VX16DA1")),
-                                        KYTSDK::Platform::currentCameraControls());
+                                        KYTSDK::Platform::PlatformBackends::current()->cameraControls());
     DeviceControllerImpl vx62Controller(BenchServices::recordOf(*m_bench.plug("VX62", "VX62A1")),
-                                        KYTSDK::Platform::currentCameraControls());
+                                        KYTSDK::Platform::PlatformBackends::current()->cameraControls());
     ASSERT_EQ(cardController.open(), 0);
     ASSERT_EQ(vx62Controller.open(), 0);
     const KytDeviceSetting vx62Lacks[] = {KYT_DEVICE_SETTING_WHITE_BALANCE, KYT_DEVICE_SETTING_EXPOSURE,
@@ -262,7 +251,7 @@ TEST_F(DeviceControllerTest, PerModelSupportRules)
 
 TEST_F(DeviceControllerTest, OperationsOfAClosedControllerAreRefusedByName)
 {
-    DeviceControllerImpl controller(m_webcam, KYTSDK::Platform::currentCameraControls());
+    DeviceControllerImpl controller(m_webcam, KYTSDK::Platform::PlatformBackends::current()->cameraControls());
     int value = 0;
     bool supported = false;
     ControlFlag mode = CONTROL_FLAG_AUTO;
@@ -281,7 +270,7 @@ TEST_F(DeviceControllerTest, OperationsOfAClosedControllerAreRefusedByName)
 TEST_F(DeviceControllerTest, FailedOpenLeavesTheControllerClosedAndTheNextOpenTriesAgain)
 {
     ASSERT_TRUE(m_bench.m_bench->unplug(kSerial).ok());
-    DeviceControllerImpl controller(m_webcam, KYTSDK::Platform::currentCameraControls());
+    DeviceControllerImpl controller(m_webcam, KYTSDK::Platform::PlatformBackends::current()->cameraControls());
 
     EXPECT_EQ(controller.open(), -11);
     int value = 0;
@@ -316,7 +305,7 @@ TEST_F(DeviceControllerTest, OpenRefusesDevicesOutsideTheTable)
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        DeviceControllerImpl controller(testCase.device, KYTSDK::Platform::currentCameraControls());
+        DeviceControllerImpl controller(testCase.device, KYTSDK::Platform::PlatformBackends::current()->cameraControls());
         EXPECT_EQ(controller.open(), testCase.result);
     }
     EXPECT_TRUE(m_bench.m_bench->callLog().records().empty());
@@ -341,7 +330,7 @@ TEST(DeviceControllerPath, BuildsTheRecordFromTheIdsInThePath)
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.path);
-        DeviceControllerImpl controller(testCase.path, KYTSDK::Platform::currentCameraControls());
+        DeviceControllerImpl controller(testCase.path, KYTSDK::Platform::PlatformBackends::current()->cameraControls());
         EXPECT_EQ(controller.device().transport, testCase.transport);
         EXPECT_EQ(KYTSDK::base64Decode(controller.device().id.getString()), testCase.decodedId);
         EXPECT_EQ(controller.device().type, KYTSDK::Device::KYT_DEVICE_TYPE_UNKNOWN);
@@ -352,7 +341,7 @@ TEST(DeviceControllerPath, PathsThatCannotOpen)
 {
     KYTSDK::buildDeviceModelTable();
     BenchServices bench;
-    const auto cameras = KYTSDK::Platform::currentCameraControls();
+    const auto cameras = KYTSDK::Platform::PlatformBackends::current()->cameraControls();
     // A PCI path carries no subsystem id, which the PCI id parser needs.
     DeviceControllerImpl pci("\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_01#4&1#{65e8773d}\\global", cameras);
     DeviceControllerImpl neither("\\\\?\\hid#vid_d7e3&pid_b118#x", cameras);

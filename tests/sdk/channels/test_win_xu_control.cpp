@@ -1,8 +1,6 @@
 #include "channels/WinXUControl.h"
 #include "core/DeviceModelTable.h"
-#include "platform/XuTransportSelection.h"
-#include "platform/linux/LinuxXuTransport.h"
-#include "platform/sim/SimXuTransport.h"
+#include "platform/PlatformBackends.h"
 #include "sim/protocols/UvcExtensionUnitProtocol.h"
 
 #include "BenchServices.h"
@@ -11,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 using KYTSDK::WinXUControl;
 using Record = LogCapture::Record;
@@ -56,17 +53,10 @@ protected:
     BenchServices m_bench;
     std::shared_ptr<Sim::BenchDevice> m_box = m_bench.plug("VX27", kSerial, twoUnits());
     KYTSDK::Device::KytVideoSourceDevice m_device = BenchServices::recordOf(*m_box);
-    WinXUControl m_control{KYTSDK::Platform::currentXuTransport()};
+    WinXUControl m_control{KYTSDK::Platform::PlatformBackends::current()->xuTransport()};
 };
 
 }  // namespace
-
-TEST_F(WinXUControlTest, TheTransportFollowsTheServices)
-{
-    EXPECT_NE(dynamic_cast<KYTSDK::Platform::SimXuTransport*>(KYTSDK::Platform::currentXuTransport().get()), nullptr);
-    KYTSDK::Platform::PlatformServices::install(KYTSDK::Platform::PlatformServices::select(nullptr, std::cerr));
-    EXPECT_NE(dynamic_cast<KYTSDK::Platform::LinuxXuTransport*>(KYTSDK::Platform::currentXuTransport().get()), nullptr);
-}
 
 TEST_F(WinXUControlTest, TalksToTheUnitWithTheModelsGuidOnly)
 {
@@ -140,7 +130,7 @@ TEST_F(WinXUControlTest, OpenFailures)
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const std::size_t earlier = m_log.records("WARNING").size();
-        WinXUControl control(KYTSDK::Platform::currentXuTransport());
+        WinXUControl control(KYTSDK::Platform::PlatformBackends::current()->xuTransport());
 
         EXPECT_EQ(control.openDevice(testCase.device), testCase.result);
 
@@ -249,7 +239,7 @@ TEST_F(WinXUControlTest, ADeviceUnpluggedMidCommandAnswersNothingMore)
     EXPECT_EQ(m_bench.m_bench->device(kSerial), nullptr);
     EXPECT_EQ(m_control.getXUSize(kSettingsSelector, size), -13);
     EXPECT_EQ(m_bench.calls("xu.length").back().status, Sim::CallStatus::DeviceGone);
-    WinXUControl again(KYTSDK::Platform::currentXuTransport());
+    WinXUControl again(KYTSDK::Platform::PlatformBackends::current()->xuTransport());
     EXPECT_EQ(again.openDevice(m_device), -11);
 }
 

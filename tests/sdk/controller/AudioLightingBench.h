@@ -6,7 +6,6 @@
 #include "channels/realtek/RTKChipSession.h"
 #include "controller/KYTDeviceControllerImpl.h"
 #include "core/DeviceModelTable.h"
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/ModelCatalog.h"
 #include "sim/VirtualClock.h"
@@ -36,15 +35,13 @@ protected:
     static constexpr int kUnit = 4;
 
     explicit AudioLightingBench(Sim::VirtualClock::Mode mode = Sim::VirtualClock::Mode::AutoAdvance)
-        : m_clock(std::make_shared<Sim::VirtualClock>(mode)), m_bench(std::make_shared<Sim::Bench>(*m_clock))
+        : m_installed(mode)
     {
     }
 
     void SetUp() override
     {
         KYTSDK::buildDeviceModelTable();
-        KYTSDK::Platform::PlatformServices::install(
-            std::make_shared<KYTSDK::Platform::PlatformServices>(m_clock, m_bench));
         std::string folder = (std::filesystem::temp_directory_path() / "controller-lock-XXXXXX").string();
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         m_lockFolder = folder;
@@ -54,7 +51,6 @@ protected:
     void TearDown() override
     {
         m_controllers.clear();
-        KYTSDK::Platform::PlatformServices::install(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(m_lockFolder, ignored);
     }
@@ -162,8 +158,9 @@ protected:
     }
 
     LogCapture m_log;
-    std::shared_ptr<Sim::VirtualClock> m_clock;
-    std::shared_ptr<Sim::Bench> m_bench;
+    InstalledBench m_installed;
+    const std::shared_ptr<Sim::VirtualClock> m_clock = m_installed.clockPointer();
+    const std::shared_ptr<Sim::Bench> m_bench = m_installed.benchPointer();
     std::filesystem::path m_lockFolder;
     std::vector<std::unique_ptr<Controller>> m_controllers;
     std::size_t m_logStart = 0;

@@ -23,7 +23,11 @@ protected:
     using json = nlohmann::json;
     using Controller = KYTSDK::KYTDeviceControllerImpl;
 
-    VideoPathBench() { KYTSDK::buildDeviceModelTable(); }
+    explicit VideoPathBench(Sim::VirtualClock::Mode mode = Sim::VirtualClock::Mode::AutoAdvance)
+        : m_bench(mode)
+    {
+        KYTSDK::buildDeviceModelTable();
+    }
 
     // The "extensionUnit" state of a box whose unit carries exactly these blocks.
     static json blocks(const std::vector<std::pair<int, Bytes>>& selectorBlocks)

@@ -184,6 +184,11 @@ TEST_F(EDIDRoutingTest, HidBridgeTakesTheTimingsAndTheExtensionUnitStaysUntouche
 // The VX29 keeps its EDID, commands and splitter mode in selector 19.
 class VX29EDIDTest : public VideoPathBench {
 protected:
+    explicit VX29EDIDTest(Sim::VirtualClock::Mode mode = Sim::VirtualClock::Mode::AutoAdvance)
+        : VideoPathBench(mode)
+    {
+    }
+
     Controller& openVX29(Bytes selector19 = Sim::UvcExtensionUnitProtocol::vx29EdidBlock())
     {
         return open("VX29", blocks({{kEdidSelector, selector19}}));
@@ -207,6 +212,16 @@ protected:
         return bytes;
     }
 
+};
+
+// The timing read of a VX29 on a manual clock, so the test acts while the device has its 5 s.
+class VX29TimingReadTest : public VX29EDIDTest {
+protected:
+    VX29TimingReadTest()
+        : VX29EDIDTest(Sim::VirtualClock::Mode::Manual)
+    {
+    }
+
     // Runs the timing read on its own thread in manual virtual time and, while the device has
     // its 5 s, places newEdid into bytes 22 to 149 of the block as the device would.
     KYTSDK::KytResult readTimingsWhileDeviceRefreshes(const Bytes& newEdid, TimingList& timings, int& width,
@@ -217,7 +232,7 @@ protected:
             TimingList displayId;
             result = m_controller->getEDIDDetailedTimings(timings, width, height, vrr, displayId);
         });
-        m_manualClock->waitForSleepers(1);
+        m_bench.m_clock->waitForSleepers(1);
         // The request is out and the block not read back before the device's time is up.
         EXPECT_EQ(blocksWritten().size(), 1u);
         EXPECT_EQ(m_bench.calls("xu.get").size(), 1u);
@@ -226,22 +241,17 @@ protected:
             for (std::size_t i = 0; i < newEdid.size(); ++i)
                 data[22 + i] = newEdid[i];
         });
-        m_manualClock->advance(5000ms);
+        m_bench.m_clock->advance(5000ms);
         reader.join();
         return result;
     }
-
-    std::shared_ptr<Sim::VirtualClock> m_manualClock;
 };
 
-TEST_F(VX29EDIDTest, TimingReadRequestsTheEdidWaitsFiveSecondsAndReadsItBack)
+TEST_F(VX29TimingReadTest, TimingReadRequestsTheEdidWaitsFiveSecondsAndReadsItBack)
 {
     Bytes selector19 = Sim::UvcExtensionUnitProtocol::vx29EdidBlock();
     selector19[0] = 0x80;
     selector19[21] = 0x2B;
-    m_manualClock = std::make_shared<Sim::VirtualClock>(Sim::VirtualClock::Mode::Manual);
-    KYTSDK::Platform::PlatformServices::install(
-        std::make_shared<KYTSDK::Platform::PlatformServices>(m_manualClock, m_bench.m_bench));
     openVX29(selector19);
 
     TimingList timings = listOf({timing(1, 1, 1)});
@@ -259,14 +269,11 @@ TEST_F(VX29EDIDTest, TimingReadRequestsTheEdidWaitsFiveSecondsAndReadsItBack)
     EXPECT_EQ(height, 39);
     EXPECT_TRUE(vrr);
     EXPECT_EQ(m_bench.calls("xu.get").size(), 2u);
-    EXPECT_EQ(m_manualClock->slept(), 5000ms);
+    EXPECT_EQ(m_bench.m_clock->slept(), 5000ms);
 }
 
-TEST_F(VX29EDIDTest, EmptyFirstDescriptorFailsAfterClearingTheListAndWritingVrr)
+TEST_F(VX29TimingReadTest, EmptyFirstDescriptorFailsAfterClearingTheListAndWritingVrr)
 {
-    m_manualClock = std::make_shared<Sim::VirtualClock>(Sim::VirtualClock::Mode::Manual);
-    KYTSDK::Platform::PlatformServices::install(
-        std::make_shared<KYTSDK::Platform::PlatformServices>(m_manualClock, m_bench.m_bench));
     openVX29();
     Bytes noTiming = edid(true);
     std::fill(noTiming.begin() + 54, noTiming.begin() + 72, 0);

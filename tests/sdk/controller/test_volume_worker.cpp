@@ -121,15 +121,11 @@ TEST_F(VolumeWorkerTest, OpenFailsWhenTheVolumeBlockCannotBeRead)
 // The worker on a device that takes 10 ms per command, stepped on a manual clock.
 class SteppedVolumeWorkerTest : public ::testing::Test {
 protected:
-    SteppedVolumeWorkerTest()
-    {
-        KYTSDK::Platform::PlatformServices::install(std::make_shared<KYTSDK::Platform::PlatformServices>(clock, bench));
-        KYTSDK::buildDeviceModelTable();
-    }
-    ~SteppedVolumeWorkerTest() override { KYTSDK::Platform::PlatformServices::install(nullptr); }
+    SteppedVolumeWorkerTest() { KYTSDK::buildDeviceModelTable(); }
 
-    std::shared_ptr<Sim::VirtualClock> clock = std::make_shared<Sim::VirtualClock>(Sim::VirtualClock::Mode::Manual);
-    std::shared_ptr<Sim::Bench> bench = std::make_shared<Sim::Bench>(*clock);
+    InstalledBench installed{Sim::VirtualClock::Mode::Manual};
+    const std::shared_ptr<Sim::VirtualClock> clock = installed.clockPointer();
+    const std::shared_ptr<Sim::Bench> bench = installed.benchPointer();
 };
 
 TEST_F(SteppedVolumeWorkerTest, EveryChangeIsWrittenAsItComes)

@@ -78,9 +78,7 @@ void DiscoveryBenchTest::plug(const std::string& model, const std::string& seria
 
 void DiscoveryBenchTest::startManager()
 {
-    auto services = std::make_shared<const KYTSDK::Platform::PlatformServices>(m_clock, m_bench);
-    m_manager = std::make_unique<KYTSDK::WinDeviceManager>(
-        KYTSDK::Platform::DiscoveryBackends::select(services, KYTSDK::MainLoop::context()));
+    m_manager = std::make_unique<KYTSDK::WinDeviceManager>(KYTSDK::Platform::DiscoveryBackends::onBench(m_bench));
     m_manager->start();
     ASSERT_EQ(m_manager->registerHotplugCallback(EventLog::onHotplug, &m_log), 1);
     ASSERT_EQ(m_manager->registerDefaultAudioDeviceCallback(EventLog::onDefaultAudio, &m_log), 1);

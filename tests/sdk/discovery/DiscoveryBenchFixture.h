@@ -1,7 +1,6 @@
 #pragma once
 
 #include "discovery/WinDeviceManager.h"
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/BenchDiscovery.h"
 #include "sim/VirtualClock.h"

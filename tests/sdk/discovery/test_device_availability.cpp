@@ -3,7 +3,6 @@
 #include "core/Base64.h"
 #include "discovery/DeviceAvailabilityProbe.h"
 #include "kytsdk/KytAudioSourceDevice.h"
-#include "platform/PlatformServices.h"
 #include "platform/sim/SimSourceAvailability.h"
 #include "sim/protocols/AvailabilityProtocol.h"
 
@@ -88,7 +87,7 @@ protected:
     }
 
     ControllerBench m_bench;
-    KYTSDK::Platform::SimSourceAvailability m_checks{KYTSDK::Platform::PlatformServices::current()};
+    KYTSDK::Platform::SimSourceAvailability m_checks{m_bench.m_bench};
     DeviceAvailabilityProbe m_probe{m_checks};
     std::shared_ptr<Sim::BenchDevice> m_device;
 };

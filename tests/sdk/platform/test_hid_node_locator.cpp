@@ -1,8 +1,9 @@
 #include "platform/DevicePath.h"
-#include "platform/HidNodeLocator.h"
 #include "platform/HidTransport.h"
-#include "platform/LinuxHidTransport.h"
+#include "platform/PlatformBackends.h"
 #include "platform/SysfsRoot.h"
+#include "platform/linux/HidNodeLocator.h"
+#include "platform/linux/LinuxHidTransport.h"
 
 #include "sim/SysfsTree.h"
 
@@ -138,7 +139,7 @@ namespace {
 
 TEST(LinuxHidTransportTest, UsableBeforeLibraryStartUp)
 {
-    auto transport = KYTSDK::Platform::HidTransport::forServices(nullptr);
+    const auto transport = KYTSDK::Platform::PlatformBackends::onLinux()->hid();
     EXPECT_EQ(dynamic_cast<KYTSDK::Platform::LinuxHidTransport*>(transport.get()),
               &KYTSDK::Platform::LinuxHidTransport::instance());
     // No device has these ids; the call must start hidapi itself and find nothing.

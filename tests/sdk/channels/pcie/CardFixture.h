@@ -3,13 +3,13 @@
 #include "channels/pcie/VX18or16DDeviceController.h"
 #include "core/DeviceModelTable.h"
 #include "kytsdk/KytVideoSourceDevice.h"
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/ModelCatalog.h"
 #include "sim/VirtualClock.h"
 #include "sim/protocols/CardPropertyCall.h"
 
 #include "../LogCapture.h"
+#include "InstalledBench.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,6 @@ class CardFixture : public ::testing::Test {
 protected:
     static constexpr const char* kSerial = "VX1800C3";
 
-    ~CardFixture() override { KYTSDK::Platform::PlatformServices::install(nullptr); }
-
     // The card checks every request against its driver's layouts; none may have been refused.
     void TearDown() override
     {
@@ -72,7 +70,7 @@ protected:
         }
     }
 
-    // Plugs the card with the state overrides and installs the bench for the SDK.
+    // Plugs the card with the state overrides and builds its controller.
     void plug(const std::string& modelName, const nlohmann::json& state = nlohmann::json::object())
     {
         Sim::DeviceDescription spec;
@@ -80,8 +78,6 @@ protected:
         spec.serial = kSerial;
         spec.state = state;
         ASSERT_TRUE(m_bench->plug(spec).ok());
-        KYTSDK::Platform::PlatformServices::install(
-            std::make_shared<KYTSDK::Platform::PlatformServices>(m_clock, m_bench));
         KYTSDK::buildDeviceModelTable();
         const std::uint32_t subsystem = modelName == "VX18" ? 0xB128E4B2 : 0xB11FE4B2;
         ASSERT_EQ(KYTSDK::findDeviceModelByPCI(4, 0xE4B2, 0xB11E, subsystem, m_model), 0);
@@ -141,8 +137,9 @@ protected:
     static constexpr const char* kPath = kVX18Path;
 
     LogCapture m_log;
-    std::shared_ptr<Sim::VirtualClock> m_clock = std::make_shared<Sim::VirtualClock>();
-    std::shared_ptr<Sim::Bench> m_bench = std::make_shared<Sim::Bench>(*m_clock);
+    InstalledBench m_installed;
+    const std::shared_ptr<Sim::VirtualClock> m_clock = m_installed.clockPointer();
+    const std::shared_ptr<Sim::Bench> m_bench = m_installed.benchPointer();
     KYTSDK::DeviceModelRecord m_model;
     std::unique_ptr<KYTSDK::VX18or16DDeviceController> m_controller;
 };

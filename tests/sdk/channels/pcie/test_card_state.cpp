@@ -265,11 +265,9 @@ TEST_F(CardStateTest, PathInUpperCaseFindsNoCard)
 TEST(CardWithoutBench, OpenFailsAsADeviceThatCannotBeOpened)
 {
     LogCapture log;
-    KYTSDK::Platform::PlatformServices::install(
-        std::make_shared<KYTSDK::Platform::PlatformServices>(std::make_shared<Sim::VirtualClock>(), nullptr));
     KYTSDK::DeviceModelRecord model;
     model.modelId = 22;
-    KYTSDK::VX18or16DDeviceController controller(model);
+    KYTSDK::VX18or16DDeviceController controller(model, KYTSDK::Platform::PlatformBackends::onLinux()->cardProperties());
     KYTSDK::Device::KytVideoSourceDevice device;
     device.path.setString(kVX18Path);
 
@@ -277,7 +275,6 @@ TEST(CardWithoutBench, OpenFailsAsADeviceThatCannotBeOpened)
     // Nothing is reachable afterwards either.
     bool hdcp = false;
     EXPECT_EQ(controller.getHDCPMode(hdcp), -13);
-    KYTSDK::Platform::PlatformServices::install(nullptr);
 }
 
 TEST_F(CardStateTest, HdcpSwitch)

@@ -2,7 +2,6 @@
 
 #include "core/Base64.h"
 #include "core/DeviceModelTable.h"
-#include "platform/PlatformServices.h"
 #include "sim/BenchVideoPath.h"
 #include "sim/ModelCatalog.h"
 #include "kytsdk/KytVideoSourceDevice.h"
@@ -15,10 +14,6 @@
 void RealtekBench::SetUp()
 {
     KYTSDK::buildDeviceModelTable();
-    m_bench = std::make_shared<Sim::Bench>(m_clock);
-    // The virtual clock belongs to the fixture, which outlives the services.
-    KYTSDK::Platform::PlatformServices::install(std::make_shared<const KYTSDK::Platform::PlatformServices>(
-        std::shared_ptr<KYTSDK::Platform::Clock>(&m_clock, [](KYTSDK::Platform::Clock*) {}), m_bench));
     std::string folder = (std::filesystem::temp_directory_path() / "rtk-lock-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     m_lockFolder = folder;
@@ -28,7 +23,6 @@ void RealtekBench::SetUp()
 
 void RealtekBench::TearDown()
 {
-    KYTSDK::Platform::PlatformServices::install(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(m_lockFolder, ignored);
 }

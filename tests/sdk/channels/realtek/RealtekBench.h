@@ -4,6 +4,8 @@
 #include "sim/Bench.h"
 #include "sim/VirtualClock.h"
 
+#include "InstalledBench.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -18,8 +20,8 @@ namespace KYTSDK::Device {
 class KytVideoSourceDevice;
 }
 
-// A bench of Realtek boxes on a virtual clock, installed as the platform services, with the
-// chip lock in a private folder.
+// A bench of Realtek boxes on a virtual clock, installed as the process bench, with the chip
+// lock in a private folder.
 class RealtekBench : public ::testing::Test {
 protected:
     using Controller = KYTSDK::RTKDeviceController;
@@ -45,8 +47,9 @@ protected:
     // True when no thread or process holds the chip lock.
     bool lockIsFree() const;
 
-    Sim::VirtualClock m_clock;
-    std::shared_ptr<Sim::Bench> m_bench;
+    InstalledBench m_installed;
+    Sim::VirtualClock& m_clock = m_installed.clock();
+    const std::shared_ptr<Sim::Bench> m_bench = m_installed.benchPointer();
     std::filesystem::path m_lockFolder;
     KYTSDK::Platform::Clock::TimePoint m_start;
 };

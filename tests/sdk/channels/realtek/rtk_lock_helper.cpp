@@ -6,10 +6,10 @@
 #include "core/Base64.h"
 #include "core/DeviceModelTable.h"
 #include "kytsdk/KytVideoSourceDevice.h"
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/ModelCatalog.h"
-#include "sim/VirtualClock.h"
+
+#include "InstalledBench.h"
 
 #include <fstream>
 #include <memory>
@@ -19,15 +19,12 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     KYTSDK::buildDeviceModelTable();
-    Sim::VirtualClock clock;
-    auto bench = std::make_shared<Sim::Bench>(clock);
+    const InstalledBench bench;
     Sim::DeviceDescription spec;
     spec.model = *Sim::ModelCatalog::findByName("VX48Pro");
     spec.serial = "C1";
-    if (!bench->plug(spec).ok())
+    if (!bench.bench().plug(spec).ok())
         return 3;
-    KYTSDK::Platform::PlatformServices::install(std::make_shared<const KYTSDK::Platform::PlatformServices>(
-        std::shared_ptr<KYTSDK::Platform::Clock>(&clock, [](KYTSDK::Platform::Clock*) {}), bench));
     KYTSDK::RTKChipSession::current()->setLockFolder(argv[1]);
 
     KYTSDK::Device::KytVideoSourceDevice device;
@@ -43,6 +40,5 @@ int main(int argc, char** argv)
     const KYTSDK::KytResult read = controller.getHDCPMode(hdcp);
     controller.close();
     std::ofstream(argv[2]) << "opened " << opened << "\nhdcp " << read << "\n";
-    KYTSDK::Platform::PlatformServices::install(nullptr);
     return 0;
 }

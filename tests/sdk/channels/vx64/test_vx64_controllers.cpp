@@ -85,7 +85,7 @@ TEST(VX64DeviceControllerWithoutBenchTest, MissingToolGivesTheEmptyVersion)
 {
     // Without a bench the tool is looked for beside this test program, where there is none.
     auto clock = std::make_shared<Sim::VirtualClock>();
-    auto services = std::make_shared<KYTSDK::Platform::PlatformServices>(clock, nullptr);
+    const auto services = KYTSDK::Platform::PlatformBackends::onLinux(clock);
     VX64DeviceController controller{KYTSDK::DeviceModelRecord{}, services};
     LogCapture log;
     KytString version;

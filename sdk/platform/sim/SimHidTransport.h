@@ -5,18 +5,16 @@
 #include <memory>
 
 namespace Sim {
+class Bench;
 class BenchDevice;
 }
 
 namespace KYTSDK::Platform {
 
-class PlatformServices;
-
 // The HID interfaces of the bench's virtual devices; every transfer is one Bench::call.
 class SimHidTransport final : public HidTransport {
 public:
-    // services must carry a bench.
-    explicit SimHidTransport(std::shared_ptr<const PlatformServices> services);
+    explicit SimHidTransport(std::shared_ptr<Sim::Bench> bench);
 
     std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
     std::unique_ptr<HidDevice> openPath(const std::string& path) override;
@@ -28,7 +26,7 @@ public:
 private:
     std::unique_ptr<HidDevice> open(const std::shared_ptr<Sim::BenchDevice>& device, const std::string& path);
 
-    const std::shared_ptr<const PlatformServices> m_services;
+    const std::shared_ptr<Sim::Bench> m_bench;
 };
 
 }  // namespace KYTSDK::Platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HidNodeLocator.h"
+#include "platform/linux/HidNodeLocator.h"
 #include "platform/HidTransport.h"
 #include "platform/SysfsRoot.h"
 

@@ -1,4 +1,4 @@
-#include "platform/LinuxSerialPortWatcher.h"
+#include "platform/linux/LinuxSerialPortWatcher.h"
 
 #include <glib-unix.h>
 

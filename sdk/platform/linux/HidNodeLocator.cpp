@@ -1,4 +1,4 @@
-#include "platform/HidNodeLocator.h"
+#include "platform/linux/HidNodeLocator.h"
 
 #include <map>
 #include <vector>

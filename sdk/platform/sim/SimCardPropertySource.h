@@ -4,20 +4,22 @@
 
 #include <memory>
 
-namespace KYTSDK::Platform {
+namespace Sim {
+class Bench;
+}
 
-class PlatformServices;
+namespace KYTSDK::Platform {
 
 // Finds the bench's PCIe cards by the device path the bench gives each of them.
 class SimCardPropertySource final : public CardPropertySource {
 public:
-    // services must carry a bench; it is kept alive while cards opened from it are.
-    explicit SimCardPropertySource(std::shared_ptr<const PlatformServices> services);
+    // The bench is kept alive while cards opened from it are.
+    explicit SimCardPropertySource(std::shared_ptr<Sim::Bench> bench);
 
     std::unique_ptr<CardProperties> open(const std::string& devicePath) override;
 
 private:
-    std::shared_ptr<const PlatformServices> m_services;
+    std::shared_ptr<Sim::Bench> m_bench;
 };
 
 }  // namespace KYTSDK::Platform

@@ -1,6 +1,5 @@
-#include "platform/SimHidTransport.h"
+#include "platform/sim/SimHidTransport.h"
 
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/protocols/HidInterface.h"
 
@@ -61,8 +60,8 @@ HidDeviceInfo infoOf(const Sim::BenchDevice& device, const HidInterface& hidInte
 
 class SimHidDevice final : public HidDevice {
 public:
-    SimHidDevice(std::shared_ptr<const PlatformServices> services, std::shared_ptr<Sim::BenchDevice> device)
-        : m_services(std::move(services))
+    SimHidDevice(std::shared_ptr<Sim::Bench> bench, std::shared_ptr<Sim::BenchDevice> device)
+        : m_bench(std::move(bench))
         , m_device(std::move(device))
     {
     }
@@ -88,7 +87,7 @@ public:
     {
         const Sim::CallResult result = call(HidInterface::kRead, {});
         if (result.status == CallStatus::Timeout) {
-            m_services->clock().sleepFor(timeout);
+            m_bench->clock().sleepFor(timeout);
             return 0;
         }
         return result.status == CallStatus::Ok ? copyReply(result, data, length) : -1;
@@ -97,7 +96,7 @@ public:
 private:
     Sim::CallResult call(const char* callKind, const Sim::Bytes& request)
     {
-        return m_services->bench()->call(*m_device, callKind, request);
+        return m_bench->call(*m_device, callKind, request);
     }
 
     int send(const char* callKind, const std::uint8_t* data, std::size_t length)
@@ -119,7 +118,7 @@ private:
     int failed(const Sim::CallResult& result)
     {
         if (result.status == CallStatus::Timeout)
-            m_services->clock().sleepFor(kControlTimeout);
+            m_bench->clock().sleepFor(kControlTimeout);
         return -1;
     }
 
@@ -130,21 +129,21 @@ private:
         return static_cast<int>(count);
     }
 
-    const std::shared_ptr<const PlatformServices> m_services;
+    const std::shared_ptr<Sim::Bench> m_bench;
     const std::shared_ptr<Sim::BenchDevice> m_device;
 };
 
 }  // namespace
 
-SimHidTransport::SimHidTransport(std::shared_ptr<const PlatformServices> services)
-    : m_services(std::move(services))
+SimHidTransport::SimHidTransport(std::shared_ptr<Sim::Bench> bench)
+    : m_bench(std::move(bench))
 {
 }
 
 std::vector<HidDeviceInfo> SimHidTransport::enumerate(std::uint16_t vendorId, std::uint16_t productId)
 {
     std::vector<HidDeviceInfo> found;
-    for (const auto& device : m_services->bench()->devices()) {
+    for (const auto& device : m_bench->devices()) {
         const std::uint16_t deviceVendor = device->model().vendorId;
         if (vendorId != kAnyId && vendorId != deviceVendor)
             continue;
@@ -159,7 +158,7 @@ std::vector<HidDeviceInfo> SimHidTransport::enumerate(std::uint16_t vendorId, st
 
 std::unique_ptr<HidDevice> SimHidTransport::openPath(const std::string& path)
 {
-    for (const auto& device : m_services->bench()->devices()) {
+    for (const auto& device : m_bench->devices()) {
         for (const HidInterface& hidInterface : HidInterface::of(*device)) {
             if (HidInterface::pathOf(*device, hidInterface) == path)
                 return open(device, path);
@@ -184,7 +183,7 @@ std::vector<HidDeviceInfo> SimHidTransport::enumerateForDevice(const std::string
     const auto fields = fieldsOf(devicePath);
     if (!fields)
         return found;
-    for (const auto& device : m_services->bench()->devices()) {
+    for (const auto& device : m_bench->devices()) {
         if (HidInterface::instanceOf(*device) != fields->instance || device->model().vendorId != fields->vendorId ||
             !presents(*device, fields->productId) || device->model().vendorId != vendorId)
             continue;
@@ -199,10 +198,10 @@ std::vector<HidDeviceInfo> SimHidTransport::enumerateForDevice(const std::string
 std::unique_ptr<HidDevice> SimHidTransport::open(const std::shared_ptr<Sim::BenchDevice>& device,
                                                  const std::string& path)
 {
-    const Sim::CallResult result = m_services->bench()->call(*device, HidInterface::kOpen, Sim::Bytes(path.begin(), path.end()));
+    const Sim::CallResult result = m_bench->call(*device, HidInterface::kOpen, Sim::Bytes(path.begin(), path.end()));
     if (result.status != CallStatus::Ok)
         return nullptr;
-    return std::make_unique<SimHidDevice>(m_services, device);
+    return std::make_unique<SimHidDevice>(m_bench, device);
 }
 
 }  // namespace KYTSDK::Platform

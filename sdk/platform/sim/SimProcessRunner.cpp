@@ -1,6 +1,5 @@
-#include "platform/SimProcessRunner.h"
+#include "platform/sim/SimProcessRunner.h"
 
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/ConsoleTool.h"
 
@@ -8,8 +7,8 @@
 
 namespace KYTSDK::Platform {
 
-SimProcessRunner::SimProcessRunner(std::shared_ptr<const PlatformServices> services)
-    : m_services(std::move(services))
+SimProcessRunner::SimProcessRunner(std::shared_ptr<Sim::Bench> bench)
+    : m_bench(std::move(bench))
 {
 }
 
@@ -20,9 +19,9 @@ ProcessResult SimProcessRunner::run(const std::string& program, const std::vecto
     const std::filesystem::path path(program);
     if (!path.is_absolute() || path.filename() != Sim::ConsoleTool::kProgramName)
         return result;
-    const Sim::CallResult answer = Sim::ConsoleTool::run(*m_services->bench(), arguments);
+    const Sim::CallResult answer = Sim::ConsoleTool::run(*m_bench, arguments);
     if (answer.status == Sim::CallStatus::Timeout) {
-        m_services->clock().sleepFor(timeLimit);
+        m_bench->clock().sleepFor(timeLimit);
         result.status = ProcessResult::Status::TimedOut;
         return result;
     }

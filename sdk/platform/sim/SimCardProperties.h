@@ -5,18 +5,17 @@
 #include <memory>
 
 namespace Sim {
+class Bench;
 class BenchDevice;
 }
 
 namespace KYTSDK::Platform {
 
-class PlatformServices;
-
 // One simulated card's property sets: every call goes through the bench to the card's
 // protocol side; any answer but Ok counts as a refusal by the driver.
 class SimCardProperties final : public CardProperties {
 public:
-    SimCardProperties(std::shared_ptr<const PlatformServices> services, std::shared_ptr<Sim::BenchDevice> card);
+    SimCardProperties(std::shared_ptr<Sim::Bench> bench, std::shared_ptr<Sim::BenchDevice> card);
 
     bool querySupported(const Guid& set, std::uint32_t id, std::uint32_t& support) override;
     bool get(const Guid& set, std::uint32_t id, const std::uint8_t* instance, std::size_t instanceSize,
@@ -25,7 +24,7 @@ public:
              const std::uint8_t* value, std::size_t valueSize) override;
 
 private:
-    std::shared_ptr<const PlatformServices> m_services;
+    std::shared_ptr<Sim::Bench> m_bench;
     std::shared_ptr<Sim::BenchDevice> m_card;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/SimSerialPortWatcher.h"
+#include "platform/sim/SimSerialPortWatcher.h"
 
 #include "sim/BenchDiscovery.h"
 

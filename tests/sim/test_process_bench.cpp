@@ -1,4 +1,4 @@
-#include "platform/PlatformServices.h"
+#include "sim/ProcessBench.h"
 
 #include "sim/Bench.h"
 #include "sim/VirtualClock.h"
@@ -13,24 +13,23 @@
 namespace {
 
 namespace fs = std::filesystem;
-using KYTSDK::Platform::PlatformServices;
 
 constexpr const char* kVariable = "KYTSDK_SIM_BENCH";
 
-class PlatformServicesTest : public ::testing::Test {
+class ProcessBenchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "platform-services-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "process-bench-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
-        PlatformServices::install(nullptr);
+        Sim::installProcessBench(nullptr);
     }
 
     void TearDown() override
     {
         unsetenv(kVariable);
-        PlatformServices::install(nullptr);
+        Sim::installProcessBench(nullptr);
         fs::remove_all(m_folder);
     }
 
@@ -44,7 +43,7 @@ protected:
     fs::path m_folder;
 };
 
-TEST_F(PlatformServicesTest, WithoutABenchFileTheLinuxBackendsServe)
+TEST_F(ProcessBenchTest, WithoutABenchFileThereIsNoBench)
 {
     for (const bool set : {false, true}) {
         SCOPED_TRACE(set ? "set but empty" : "unset");
@@ -52,26 +51,27 @@ TEST_F(PlatformServicesTest, WithoutABenchFileTheLinuxBackendsServe)
             setenv(kVariable, "", 1);
         else
             unsetenv(kVariable);
-        PlatformServices::install(nullptr);
-        const auto services = PlatformServices::current();
-        EXPECT_EQ(services->bench(), nullptr);
-        EXPECT_EQ(&services->clock(), &KYTSDK::Platform::Clock::system());
+        Sim::installProcessBench(nullptr);
+        EXPECT_EQ(Sim::processBench(), nullptr);
     }
 }
 
-TEST_F(PlatformServicesTest, ABenchFileMakesTheBenchServeAndIsChosenOnce)
+TEST_F(ProcessBenchTest, ABenchFileIsReadOnceAndAnswersInRealTime)
 {
     setenv(kVariable, write(R"({"devices": [ {"model": "VX48G2", "serial": "A"}, {"model": "HZ40", "serial": "M"} ]})").c_str(), 1);
-    const auto services = PlatformServices::current();
-    ASSERT_NE(services->bench(), nullptr);
-    ASSERT_EQ(services->bench()->devices().size(), 2u);
-    EXPECT_EQ(services->bench()->device("A")->model().name, "VX48G2");
+    const auto bench = Sim::processBench();
+    ASSERT_NE(bench, nullptr);
+    ASSERT_EQ(bench->devices().size(), 2u);
+    EXPECT_EQ(bench->device("A")->model().name, "VX48G2");
+    EXPECT_EQ(dynamic_cast<Sim::VirtualClock*>(&bench->clock()), nullptr);
 
+    // Neither a changed file nor a changed variable makes a second bench.
+    write(R"({"devices": []})");
     unsetenv(kVariable);
-    EXPECT_EQ(PlatformServices::current(), services);
+    EXPECT_EQ(Sim::processBench(), bench);
 }
 
-TEST_F(PlatformServicesTest, ABenchFileThatCannotBeLoadedGivesOneLineAndAnEmptyBench)
+TEST_F(ProcessBenchTest, ABenchFileThatCannotBeLoadedGivesOneLineAndAnEmptyBench)
 {
     struct BadFile {
         const char* name;
@@ -86,26 +86,31 @@ TEST_F(PlatformServicesTest, ABenchFileThatCannotBeLoadedGivesOneLineAndAnEmptyB
     for (const BadFile& badFile : badFiles) {
         SCOPED_TRACE(badFile.name);
         setenv(kVariable, badFile.path.c_str(), 1);
-        PlatformServices::install(nullptr);
+        Sim::installProcessBench(nullptr);
         testing::internal::CaptureStderr();
-        const auto services = PlatformServices::current();
+        const auto bench = Sim::processBench();
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(errors, std::string(kVariable) + ": " + badFile.path + ": " + badFile.problem
                               + " (serving an empty bench)\n");
-        ASSERT_NE(services->bench(), nullptr);
-        EXPECT_TRUE(services->bench()->devices().empty());
+        ASSERT_NE(bench, nullptr);
+        EXPECT_TRUE(bench->devices().empty());
     }
 }
 
-TEST_F(PlatformServicesTest, InstalledServicesReplaceTheChoice)
+TEST_F(ProcessBenchTest, AnInstalledBenchReplacesTheChoiceUntilItIsTakenBack)
 {
-    setenv(kVariable, write(R"({"devices": []})").c_str(), 1);
-    auto clock = std::make_shared<Sim::VirtualClock>();
-    auto bench = std::make_shared<Sim::Bench>(*clock);
-    PlatformServices::install(std::make_shared<PlatformServices>(clock, bench));
-    const auto services = PlatformServices::current();
-    EXPECT_EQ(&services->clock(), clock.get());
-    EXPECT_EQ(services->bench(), bench.get());
+    setenv(kVariable, write(R"({"devices": [ {"model": "HZ40", "serial": "M"} ]})").c_str(), 1);
+    Sim::VirtualClock clock;
+    auto installed = std::make_shared<Sim::Bench>(clock);
+    Sim::installProcessBench(installed);
+    EXPECT_EQ(Sim::processBench(), installed);
+    EXPECT_EQ(&Sim::processBench()->clock(), &clock);
+
+    Sim::installProcessBench(nullptr);
+    const auto fromFile = Sim::processBench();
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_NE(fromFile, installed);
+    EXPECT_NE(fromFile->device("M"), nullptr);
 }
 
 }  // namespace

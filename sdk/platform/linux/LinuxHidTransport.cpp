@@ -1,4 +1,4 @@
-#include "platform/LinuxHidTransport.h"
+#include "platform/linux/LinuxHidTransport.h"
 
 #include <hidapi/hidapi.h>
 

@@ -1,6 +1,5 @@
-#include "platform/SimCardProperties.h"
+#include "platform/sim/SimCardProperties.h"
 
-#include "platform/PlatformServices.h"
 #include "sim/Bench.h"
 #include "sim/protocols/CardPropertyCall.h"
 
@@ -21,16 +20,16 @@ Sim::Bytes bytesOf(const std::uint8_t* data, std::size_t size)
 
 }  // namespace
 
-SimCardProperties::SimCardProperties(std::shared_ptr<const PlatformServices> services,
+SimCardProperties::SimCardProperties(std::shared_ptr<Sim::Bench> bench,
                                      std::shared_ptr<Sim::BenchDevice> card)
-    : m_services(std::move(services))
+    : m_bench(std::move(bench))
     , m_card(std::move(card))
 {
 }
 
 bool SimCardProperties::querySupported(const Guid& set, std::uint32_t id, std::uint32_t& support)
 {
-    const Sim::CallResult result = m_services->bench()->call(*m_card, kSupportCall, Sim::CardPropertyCall{set, id, {}, {}}.encode());
+    const Sim::CallResult result = m_bench->call(*m_card, kSupportCall, Sim::CardPropertyCall{set, id, {}, {}}.encode());
     if (result.status != Sim::CallStatus::Ok || result.reply.size() != 4)
         return false;
     support = 0;
@@ -44,7 +43,7 @@ bool SimCardProperties::get(const Guid& set, std::uint32_t id, const std::uint8_
                             std::size_t& returned)
 {
     const Sim::CardPropertyCall call{set, id, bytesOf(instance, instanceSize), bytesOf(value, valueSize)};
-    const Sim::CallResult result = m_services->bench()->call(*m_card, kGetCall, call.encode());
+    const Sim::CallResult result = m_bench->call(*m_card, kGetCall, call.encode());
     if (result.status != Sim::CallStatus::Ok)
         return false;
     returned = std::min(result.reply.size(), valueSize);
@@ -56,7 +55,7 @@ bool SimCardProperties::set(const Guid& set, std::uint32_t id, const std::uint8_
                             std::size_t instanceSize, const std::uint8_t* value, std::size_t valueSize)
 {
     const Sim::CardPropertyCall call{set, id, bytesOf(instance, instanceSize), bytesOf(value, valueSize)};
-    return m_services->bench()->call(*m_card, kSetCall, call.encode()).status == Sim::CallStatus::Ok;
+    return m_bench->call(*m_card, kSetCall, call.encode()).status == Sim::CallStatus::Ok;
 }
 
 }  // namespace KYTSDK::Platform

@@ -1,4 +1,4 @@
-#include "platform/SimDefaultAudioEndpoints.h"
+#include "platform/sim/SimDefaultAudioEndpoints.h"
 
 #include "sim/BenchDiscovery.h"
 

@@ -1,4 +1,4 @@
-#include "platform/SimChipLibrary.h"
+#include "platform/sim/SimChipLibrary.h"
 
 #include "platform/DevicePath.h"
 #include "sim/Bench.h"
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <thread>
 
 namespace KYTSDK::Platform {
 
@@ -103,7 +104,7 @@ Sim::CallResult SimChipLibrary::callWithoutDevice(const std::string& function, c
     const std::string kind = kPrefix + function;
     if (m_bench.faults().onCall("", kind))
         status = Sim::CallStatus::TransferFailed;
-    m_bench.callLog().append({"", kind, request, {}, status, m_bench.clock().now()});
+    m_bench.callLog().append({"", kind, request, {}, status, m_bench.clock().now(), std::this_thread::get_id()});
     return {status, {}};
 }
 

@@ -1,4 +1,4 @@
-#include "platform/LinuxProcessRunner.h"
+#include "platform/linux/LinuxProcessRunner.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,0 +1,84 @@
+#include "platform/PlatformBackends.h"
+
+#include "platform/linux/LinuxCameraControls.h"
+#include "platform/linux/LinuxCardPropertySource.h"
+#include "platform/linux/LinuxHidTransport.h"
+#include "platform/linux/LinuxProcessRunner.h"
+#include "platform/linux/LinuxXuTransport.h"
+#include "platform/sim/SimCameraControls.h"
+#include "platform/sim/SimCardPropertySource.h"
+#include "platform/sim/SimChipLibrary.h"
+#include "platform/sim/SimHidTransport.h"
+#include "platform/sim/SimProcessRunner.h"
+#include "platform/sim/SimXuTransport.h"
+
+#include "InstalledBench.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace KYTSDK::Platform;
+
+template <typename Backend, typename Seam>
+bool is(const std::shared_ptr<Seam>& seam)
+{
+    return dynamic_cast<Backend*>(seam.get()) != nullptr;
+}
+
+// Which backend serves each seam: "bench", "linux", or "none".
+std::map<std::string, std::string> servingBackends(const PlatformBackends& backends)
+{
+    const auto either = [](bool onBench, bool onLinux) { return onBench ? "bench" : onLinux ? "linux" : "none"; };
+    return {
+        {"xu", either(is<SimXuTransport>(backends.xuTransport()), is<LinuxXuTransport>(backends.xuTransport()))},
+        {"camera", either(is<SimCameraControls>(backends.cameraControls()),
+                          is<LinuxCameraControls>(backends.cameraControls()))},
+        {"card", either(is<SimCardPropertySource>(backends.cardProperties()),
+                        is<LinuxCardPropertySource>(backends.cardProperties()))},
+        {"hid", either(is<SimHidTransport>(backends.hid()), is<LinuxHidTransport>(backends.hid()))},
+        {"process", either(is<SimProcessRunner>(backends.processes()), is<LinuxProcessRunner>(backends.processes()))},
+        {"chip", either(dynamic_cast<SimChipLibrary*>(backends.chipLibrary()) != nullptr, false)},
+    };
+}
+
+const std::map<std::string, std::string> kAllBench = {{"xu", "bench"},   {"camera", "bench"}, {"card", "bench"},
+                                                      {"hid", "bench"},  {"process", "bench"}, {"chip", "bench"}};
+// The chip libraries have no Linux backend.
+const std::map<std::string, std::string> kAllLinux = {{"xu", "linux"},  {"camera", "linux"},  {"card", "linux"},
+                                                      {"hid", "linux"}, {"process", "linux"}, {"chip", "none"}};
+
+TEST(PlatformBackendsTest, ABenchServesEverySeamOnItsClock)
+{
+    Sim::VirtualClock clock;
+    const auto backends = PlatformBackends::onBench(std::make_shared<Sim::Bench>(clock));
+    EXPECT_EQ(servingBackends(*backends), kAllBench);
+    EXPECT_EQ(&backends->clock(), &clock);
+}
+
+TEST(PlatformBackendsTest, WithoutABenchTheLinuxBackendsServe)
+{
+    const auto backends = PlatformBackends::onLinux();
+    EXPECT_EQ(servingBackends(*backends), kAllLinux);
+    EXPECT_EQ(&backends->clock(), &Clock::system());
+}
+
+TEST(PlatformBackendsTest, TheSdkChoosesFromTheProcessBenchOnlyWhenItRestarts)
+{
+    {
+        const InstalledBench installed;
+        const auto chosen = PlatformBackends::current();
+        EXPECT_EQ(servingBackends(*chosen), kAllBench);
+        EXPECT_EQ(&chosen->clock(), &installed.clock());
+
+        // Until the next restart the SDK keeps the backends it chose.
+        Sim::installProcessBench(nullptr);
+        EXPECT_EQ(PlatformBackends::current(), chosen);
+    }
+    EXPECT_EQ(servingBackends(*PlatformBackends::current()), kAllLinux);
+}
+
+}  // namespace
