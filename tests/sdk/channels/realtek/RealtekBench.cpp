@@ -50,7 +50,7 @@ KYTSDK::Device::KytVideoSourceDevice RealtekBench::plug(const std::string& model
     const std::string fields = std::to_string(spec.model.vendorId) + "-" + std::to_string(productId) + "-" + serial;
     device.id.setString(KYTSDK::base64Encode(fields).c_str());
     char path[160];
-    std::snprintf(path, sizeof path, "\\\\?\\usb#vid_%04x&pid_%04x&mi_00#%s#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global",
+    std::snprintf(path, sizeof path, "\\\\?\\usb#vid_%04x&pid_%04x&mi_00#%s#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global",
                   spec.model.vendorId, productId, serial.c_str());
     device.path.setString(path);
     return device;
