@@ -44,6 +44,7 @@ constexpr auto PublisherPause = 100ms;
 
 // How long stopping waits for the main-loop thread to finish what it is dispatching.
 constexpr auto MainLoopAnswerTime = 2000ms;
+constexpr char LoopDoesNotAnswer[] = "The SDK main loop does not answer.";
 
 // The serial-port scan logs under its own name, also from its helpers.
 constexpr char ScanSerialDevice[] = "scanSerialDevice";
@@ -565,13 +566,15 @@ void WinDeviceManager::stopDeviceDetector()
     // The watcher's source may be dispatching on the main-loop thread right now: it is
     // released there, between two dispatches.
     if (!runOnMainContext(MainLoop::context(), [this] { m_backends.serialPorts->stop(); }, MainLoopAnswerTime)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "The SDK main loop does not answer.");
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, LoopDoesNotAnswer);
         m_backends.serialPorts->stop();
     }
     detachBusWatch();
-    // A bus message or a posted task may be running right now on the main-loop thread.
-    if (!drainMainContext(MainLoop::context(), MainLoopAnswerTime))
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "The SDK main loop does not answer.");
+    // A bus message or a posted task may be running right now on the main-loop thread; on that
+    // thread itself nothing else runs meanwhile.
+    GMainContext* const loop = MainLoop::context();
+    if (!g_main_context_is_owner(loop) && !drainMainContext(loop, MainLoopAnswerTime))
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, LoopDoesNotAnswer);
 }
 
 void WinDeviceManager::attachBusWatch()
