@@ -1,6 +1,7 @@
 #include "core/MainLoop.h"
 
 #include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -20,11 +21,16 @@ LoopState& state()
     return *loopState;
 }
 
-void runLoop(GMainLoop* loop)
+// The loop thread holds the context from before start returns until the loop has ended, so
+// that every other thread sees a running loop as the context's owner.
+void runLoop(GMainLoop* loop, std::promise<void>* owned)
 {
     GMainContext* const context = g_main_loop_get_context(loop);
     g_main_context_push_thread_default(context);
+    g_main_context_acquire(context);
+    owned->set_value();
     g_main_loop_run(loop);
+    g_main_context_release(context);
     g_main_context_pop_thread_default(context);
 }
 
@@ -69,7 +75,9 @@ void MainLoop::start()
     if (loopState.loop != nullptr)
         return;
     GMainLoop* const loop = g_main_loop_new(context(), FALSE);
-    loopState.thread = std::thread(runLoop, loop);
+    std::promise<void> owned;
+    loopState.thread = std::thread(runLoop, loop, &owned);
+    owned.get_future().wait();
     loopState.loop = loop;
 }
 

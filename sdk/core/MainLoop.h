@@ -16,8 +16,9 @@ public:
     // Created once per process and never freed: watches attached to it outlive a stop.
     static GMainContext* context();
 
-    // Starts the loop thread; returns once the loop exists, so that a stop right after
-    // always finds it. Does nothing when the loop already runs.
+    // Starts the loop thread; returns once the loop exists and its thread holds the context, so
+    // that a stop right after always finds it and other threads see the context taken. Does
+    // nothing when the loop already runs.
     static void start();
     // Quits the loop and joins its thread. Must not be called from the loop thread.
     static void stop();
