@@ -24,5 +24,7 @@ inline constexpr char WinXUControl[] = "WinXUControl";
 inline constexpr char KytDeviceManager[] = "KytDeviceManager";
 inline constexpr char DeviceManager[] = "DeviceManager";
 inline constexpr char WinDeviceManager[] = "WinDeviceManager";
+inline constexpr char LinuxSourceAvailability[] = "LinuxSourceAvailability";
+inline constexpr char LinuxDefaultAudioEndpoints[] = "LinuxDefaultAudioEndpoints";
 
 }  // namespace KYTSDK::LogTags

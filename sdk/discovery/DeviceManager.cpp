@@ -81,7 +81,7 @@ void DeviceManager::start()
     markDefaultAudioSinkDevice(m_audioSinkDevices);
     scanSerialDevice(m_serialDevices);
     if (!startDeviceDetector())
-        logMessage(Log::WARNING, LogTags::DeviceManager, "instance", __LINE__, "Device detector is not supported.");
+        KYT_LOG_AS(Log::WARNING, LogTags::DeviceManager, "instance", "Device detector is not supported.");
 }
 
 void DeviceManager::listDevices(VideoSourceList* videoSources, AudioSourceList* audioSources,
@@ -191,7 +191,8 @@ KytResult DeviceManager::isDeviceAvailable(KytDeviceType type, std::string id, b
             matched = true;
             const KytResult result = checkDeviceAvailability(record, type, available);
             if (result != 0) {
-                KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to check device availability.");
+                KYT_LOG_AS(Log::WARNING, LogTags::DeviceManager, "isDeviceAvailable",
+                           "Failed to check device availability.");
                 return result;
             }
         }
@@ -367,8 +368,7 @@ static bool readFirstAudioCapability(const PresentedDevice& device, Record& reco
 {
     GstCaps* const caps = device.caps();
     if (caps == nullptr) {
-        logMessage(Log::WARNING, LogTags::DeviceManager, "parseAudioDeviceCapability", __LINE__,
-                   "Device caps is null.");
+        KYT_LOG_AS(Log::WARNING, LogTags::DeviceManager, "parseAudioDeviceCapability", "Device caps is null.");
         return false;
     }
     const GstStructure* const first = gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;

@@ -13,12 +13,13 @@ namespace {
 
 constexpr KytResult NullDeviceId = -10;
 
+// The helpers below log under the name of the exported function they serve (function).
 template <typename Record, typename ToText>
-void appendLogged(KytList<Record>& list, const std::vector<Record>& records, ToText toText)
+void appendLogged(const char* function, KytList<Record>& list, const std::vector<Record>& records, ToText toText)
 {
-    KYT_LOG(Log::DEBUG, LogTags::KytDeviceManager, "Device List:");
+    KYT_LOG_AS(Log::DEBUG, LogTags::KytDeviceManager, function, "Device List:");
     for (const auto& record : records) {
-        KYT_LOG(Log::DEBUG, LogTags::KytDeviceManager, "%s", toText(record).c_str());
+        KYT_LOG_AS(Log::DEBUG, LogTags::KytDeviceManager, function, "%s", toText(record).c_str());
         list.pushBack(record);
     }
 }
@@ -28,24 +29,27 @@ std::string deviceOnlyText(const KytDevice& device)
     return deviceToString(device);
 }
 
-void logDeviceAndType(const char* deviceId, KytDeviceType type)
+void logDeviceAndType(const char* function, const char* deviceId, KytDeviceType type)
 {
-    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s KytDeviceType: %s", deviceId ? deviceId : "NULL",
-            deviceTypeToString(type));
+    KYT_LOG_AS(Log::INFO, LogTags::KytDeviceManager, function, "Device id: %s KytDeviceType: %s",
+               deviceId ? deviceId : "NULL", deviceTypeToString(type));
 }
 
 // The full PCI query with a record of its own; both forms of getPCIDeviceInfo run it.
+constexpr char GetPCIDeviceInfo[] = "getPCIDeviceInfo";
+constexpr char GetUSBDeviceInfo[] = "getUSBDeviceInfo";
+
 KytResult queryPCIInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfo& info)
 {
     DeviceManager& manager = DeviceManager::instance();
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_PCI) &&
         !manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_USB)) {
-        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Device transport type is not pci or usb");
+        KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetPCIDeviceInfo, "Device transport type is not pci or usb");
         return NullDeviceId;
     }
     const KytResult result = manager.getPCIInfo(deviceId, type, info);
     if (result != 0)
-        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Failed to get pci device info.");
+        KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetPCIDeviceInfo, "Failed to get pci device info.");
     return result;
 }
 
@@ -53,12 +57,12 @@ KytResult queryUSBInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInf
 {
     DeviceManager& manager = DeviceManager::instance();
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_USB)) {
-        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Device transport type is not USB");
+        KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetUSBDeviceInfo, "Device transport type is not USB");
         return NullDeviceId;
     }
     const KytResult result = manager.getUSBInfo(deviceId, type, info, simple);
     if (result != 0)
-        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Failed to get USB device info.");
+        KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetUSBDeviceInfo, "Failed to get USB device info.");
     return result;
 }
 
@@ -76,27 +80,27 @@ KytResult queryUSBInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInf
 void KytDeviceManager::getVideoSourceDeviceList(KytList<KytVideoSourceDevice>& list)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    appendLogged(list, DeviceManager::instance().getVideoSourceDeviceList(),
+    appendLogged(__func__, list, DeviceManager::instance().getVideoSourceDeviceList(),
                  [](const KytVideoSourceDevice& record) { return videoDeviceToString(record); });
 }
 
 void KytDeviceManager::getAudioSourceDeviceList(KytList<KytAudioSourceDevice>& list)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    appendLogged(list, DeviceManager::instance().getAudioSourceDeviceList(),
+    appendLogged(__func__, list, DeviceManager::instance().getAudioSourceDeviceList(),
                  [](const KytAudioSourceDevice& record) { return audioDeviceToString(record); });
 }
 
 void KytDeviceManager::getAudioSinkDeviceList(KytList<KytAudioSinkDevice>& list)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    appendLogged(list, DeviceManager::instance().getAudioSinkDeviceList(), deviceOnlyText);
+    appendLogged(__func__, list, DeviceManager::instance().getAudioSinkDeviceList(), deviceOnlyText);
 }
 
 void KytDeviceManager::getSerialDeviceList(KytList<KytSerialDevice>& list)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    appendLogged(list, DeviceManager::instance().getSerialDeviceList(), deviceOnlyText);
+    appendLogged(__func__, list, DeviceManager::instance().getSerialDeviceList(), deviceOnlyText);
 }
 
 KytResult KytDeviceManager::getVideoSourceDevice(const char* deviceId, KytVideoSourceDevice& device)
@@ -134,7 +138,7 @@ KytResult KytDeviceManager::getSerialDevice(const char* deviceId, KytSerialDevic
 KytResult KytDeviceManager::isDeviceAvailable(const char* deviceId, KytDeviceType type, bool& available)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    logDeviceAndType(deviceId, type);
+    logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     const KytResult result = DeviceManager::instance().isDeviceAvailable(type, deviceId, available);
     KYT_LOG(Log::DEBUG, LogTags::KytDeviceManager, "Result %d available %s", result, available ? "TRUE" : "FALSE");
@@ -144,7 +148,7 @@ KytResult KytDeviceManager::isDeviceAvailable(const char* deviceId, KytDeviceTyp
 KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfo& info)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    logDeviceAndType(deviceId, type);
+    logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     return queryUSBInfo(deviceId, type, info, false);
 }
@@ -152,7 +156,7 @@ KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType
 KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfoSimple& info)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    logDeviceAndType(deviceId, type);
+    logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     KytUSBDeviceInfo full;
     const KytResult result = queryUSBInfo(deviceId, type, full, true);
@@ -167,7 +171,7 @@ KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType
 KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfo& info)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    logDeviceAndType(deviceId, type);
+    logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     return queryPCIInfo(deviceId, type, info);
 }
@@ -175,7 +179,7 @@ KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType
 KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfoSimple& info)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    logDeviceAndType(deviceId, type);
+    logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     KytPCIDeviceInfo full;
     const KytResult result = queryPCIInfo(deviceId, type, full);
@@ -191,7 +195,7 @@ KytResult KytDeviceManager::getThunderboltDeviceInfo(const char* deviceId, KytDe
                                                      KytThunderboltDeviceInfo& info)
 {
     KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    logDeviceAndType(deviceId, type);
+    logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     DeviceManager& manager = DeviceManager::instance();
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_THUNDERBOLT)) {

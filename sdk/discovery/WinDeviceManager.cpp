@@ -9,7 +9,6 @@
 #include "discovery/DeviceAvailabilityProbe.h"
 #include "discovery/DeviceIdText.h"
 #include "discovery/GstHelper.h"
-#include "discovery/MainContextTask.h"
 #include "discovery/PciAudioCaps.h"
 #include "discovery/PciLinkQuery.h"
 #include "discovery/WinUSBTreeWalker.h"
@@ -42,6 +41,13 @@ constexpr std::uint32_t FirstKm87ProductId = 0xb118;
 constexpr std::uint32_t HeldBackModelId = 11;
 constexpr auto SettlingTime = 800ms;
 constexpr auto PublisherPause = 100ms;
+
+// How long stopping waits for the main-loop thread to finish what it is dispatching.
+constexpr auto MainLoopAnswerTime = 2000ms;
+constexpr char LoopDoesNotAnswer[] = "The SDK main loop does not answer.";
+
+// The serial-port scan logs under its own name, also from its helpers.
+constexpr char ScanSerialDevice[] = "scanSerialDevice";
 
 // The maker's serial-port device (VX64): only its ports are listed.
 constexpr std::uint32_t SerialModelVendorId = 0xd7e3;
@@ -169,6 +175,9 @@ WinDeviceManager::WinDeviceManager(Platform::DiscoveryBackends backends)
     , m_presenter(m_sysfs, m_endpoints)
     , m_reader(m_audioInfo, *m_backends.defaultAudio)
 {
+    // The scans read the defaults with the device lists locked: the one wait for the system
+    // happens here, before any lock.
+    m_backends.defaultAudio->refresh();
 }
 
 WinDeviceManager::~WinDeviceManager()
@@ -447,7 +456,7 @@ bool WinDeviceManager::appendSerialPort(SerialList& list, const Platform::Device
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
     if (!m_reader.getVIDAndPID(*path, KYT_DEVICE_TYPE_SERIAL_PORT, vendorId, productId)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get vid and pid");
+        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, ScanSerialDevice, "Failed to get vid and pid");
         return false;
     }
     if (vendorId != SerialModelVendorId || productId != SerialModelProductId)
@@ -457,12 +466,12 @@ bool WinDeviceManager::appendSerialPort(SerialList& list, const Platform::Device
         formatIdText("USB\\VID_%04X&PID_%04X\\%s", vendorId, productId, instance->c_str());
     std::string serialNumber;
     if (!m_reader.getSN(parentInstanceId, KYT_DEVICE_TYPE_SERIAL_PORT, serialNumber)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get sn");
+        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, ScanSerialDevice, "Failed to get sn");
         return false;
     }
     const std::string id = base64Encode(formatIdText("%u-%u-%s", vendorId, productId, serialNumber.c_str()));
     if (id.size() > MaximumIdLength) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Device ID is too long");
+        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, ScanSerialDevice, "Device ID is too long");
         return false;
     }
     KytSerialDevice record;
@@ -516,22 +525,23 @@ void WinDeviceManager::onSerialPortChanged(Platform::SerialPortWatcher::Change c
 
 // ---- Detectors
 
+// Serial-port hot-plug is optional here: where udev cannot be watched (a container, a sandbox)
+// the bus watch, the publisher and the default-endpoint tracking still run.
 bool WinDeviceManager::startDeviceDetector()
 {
     const bool watchingPorts = m_backends.serialPorts->start(
         [this](Platform::SerialPortWatcher::Change change, const std::string& path) {
             postToSdkThread([this, change, path] { onSerialPortChanged(change, path); });
         });
-    if (!watchingPorts) {
+    if (!watchingPorts)
         KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to register for device notification");
-        return false;
-    }
     m_running = true;
     attachBusWatch();
     try {
         m_pendingPublisherThread = std::thread([this] { publishPendingArrivals(); });
     } catch (const std::system_error&) {
         KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to start the pending publisher");
+        stopDeviceDetector();
         return false;
     }
     const bool watchingDefaults =
@@ -553,10 +563,18 @@ void WinDeviceManager::stopDeviceDetector()
     if (m_pendingPublisherThread.joinable())
         m_pendingPublisherThread.join();
     m_backends.defaultAudio->stop();
-    m_backends.serialPorts->stop();
+    // The watcher's source may be dispatching on the main-loop thread right now: it is
+    // released there, between two dispatches.
+    if (!runOnMainContext(MainLoop::context(), [this] { m_backends.serialPorts->stop(); }, MainLoopAnswerTime)) {
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, LoopDoesNotAnswer);
+        m_backends.serialPorts->stop();
+    }
     detachBusWatch();
-    // A bus message or a posted task may be running right now on the main-loop thread.
-    drainMainContext(MainLoop::context(), MainLoop::isRunning());
+    // A bus message or a posted task may be running right now on the main-loop thread; on that
+    // thread itself nothing else runs meanwhile.
+    GMainContext* const loop = MainLoop::context();
+    if (!g_main_context_is_owner(loop) && !drainMainContext(loop, MainLoopAnswerTime))
+        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, LoopDoesNotAnswer);
 }
 
 void WinDeviceManager::attachBusWatch()

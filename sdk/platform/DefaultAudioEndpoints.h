@@ -16,8 +16,12 @@ public:
 
     virtual ~DefaultAudioEndpoints() = default;
 
-    // nullopt when there is no default endpoint of the flow or it cannot be read.
+    // nullopt when there is no default endpoint of the flow or it cannot be read. May be asked
+    // with the device lists locked, so it answers without waiting for the system.
     virtual std::optional<std::string> defaultEndpointId(AudioFlow flow) = 0;
+    // Reads the defaults from the system now where that takes a wait (bounded); called before
+    // any lock is taken, so that defaultEndpointId can answer at once.
+    virtual void refresh() {}
     // Reports every change of a default, on a thread of the backend, until stop. False when
     // changes cannot be watched.
     virtual bool start(Listener listener) = 0;

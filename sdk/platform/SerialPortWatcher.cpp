@@ -13,12 +13,17 @@ bool SerialPortWatcher::start(Listener listener)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_listener = std::move(listener);
-        for (const auto& node : m_paths.nodes(DeviceKind::Serial)) {
-            if (auto path = m_paths.pathOf(node))
-                m_pathsByNode[node.name] = *path;
-        }
     }
-    return startWatching();
+    // Monitoring comes first: a port that appears after it is heard, one that appeared before
+    // it is in the snapshot, so none falls between the two.
+    if (!startWatching())
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& node : m_paths.nodes(DeviceKind::Serial)) {
+        if (auto path = m_paths.pathOf(node))
+            m_pathsByNode.emplace(node.name, *path);
+    }
+    return true;
 }
 
 void SerialPortWatcher::stop()

@@ -24,8 +24,8 @@ public:
     SerialPortWatcher(const SerialPortWatcher&) = delete;
     SerialPortWatcher& operator=(const SerialPortWatcher&) = delete;
 
-    // Remembers the ports present now, then reports changes on a thread of the backend.
-    // False when changes cannot be watched.
+    // Starts watching, then remembers the ports present; reports changes on a thread of the
+    // backend. False when changes cannot be watched.
     bool start(Listener listener);
     // After it returns the listener is not called again.
     void stop();

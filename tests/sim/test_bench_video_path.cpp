@@ -13,7 +13,7 @@ using Sim::BenchVideoPath;
 
 namespace {
 
-constexpr const char* kVideoGuid = "{65e8773d-8f56-11d0-a3b9-00a0c9223196}";
+constexpr const char* kVideoGuid = "{6994ad05-93ef-11d0-a3cc-00a0c9223196}";
 
 class BenchVideoPathTest : public ::testing::Test {
 protected:

@@ -56,7 +56,7 @@ protected:
 TEST_F(PcieProtocolTest, CardIsFoundUnderAWindowsShapedPciPath)
 {
     EXPECT_EQ(Sim::PcieProtocol::devicePathOf(*m_card),
-              "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_00#0000:10:00.0#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global");
+              "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_00#0000:10:00.0#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global");
 }
 
 TEST_F(PcieProtocolTest, SupportBitsFollowWhatEachPropertyAllows)

@@ -72,7 +72,7 @@ TEST_F(SimHidTransportTest, EnumerationListsEachInterfaceWithItsPath)
 TEST_F(SimHidTransportTest, VideoPathOpensTheControllerOfTheSameBox)
 {
     auto device = m_transport->openForDevice(
-        "\\\\?\\usb#vid_d7e3&pid_b11b&mi_00#box_b#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global", kVendor, 0xb120);
+        "\\\\?\\usb#vid_d7e3&pid_b11b&mi_00#box_b#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global", kVendor, 0xb120);
     ASSERT_NE(device, nullptr);
     const std::array<std::uint8_t, 2> report{0x00, 0xC2};
     device->sendFeatureReport(report.data(), report.size());
@@ -82,8 +82,8 @@ TEST_F(SimHidTransportTest, VideoPathOpensTheControllerOfTheSameBox)
 TEST_F(SimHidTransportTest, VideoPathOfNoBoxOpensNothing)
 {
     const char* const paths[] = {
-        "\\\\?\\usb#vid_d7e3&pid_b11b&mi_00#box_c#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global",
-        "\\\\?\\usb#vid_d7e3&pid_b110&mi_00#box_b#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global",
+        "\\\\?\\usb#vid_d7e3&pid_b11b&mi_00#box_c#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global",
+        "\\\\?\\usb#vid_d7e3&pid_b110&mi_00#box_b#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global",
         "not a device path",
     };
     for (const char* path : paths) {

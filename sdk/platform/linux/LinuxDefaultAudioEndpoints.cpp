@@ -1,18 +1,17 @@
 #include "platform/linux/LinuxDefaultAudioEndpoints.h"
 
+#include "core/LogSite.h"
+#include "core/LogTags.h"
+
 namespace KYTSDK::Platform {
 
 namespace {
 
+constexpr char ClientName[] = "kytsdk";
+
 std::optional<std::string> textOf(const char* text)
 {
     return text && *text ? std::optional<std::string>(text) : std::nullopt;
-}
-
-// A context that ended (no server, server gone) never becomes ready again.
-bool isFinal(pa_context_state_t state)
-{
-    return state == PA_CONTEXT_READY || state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
 }
 
 std::optional<std::string> idOf(AudioFlow flow, const std::optional<std::string>& serverName)
@@ -20,10 +19,19 @@ std::optional<std::string> idOf(AudioFlow flow, const std::optional<std::string>
     return serverName ? std::optional<std::string>(endpointIdOf(flow, *serverName)) : std::nullopt;
 }
 
+void release(pa_operation* operation)
+{
+    if (operation != nullptr)
+        pa_operation_unref(operation);
+}
+
 }  // namespace
 
-LinuxDefaultAudioEndpoints::LinuxDefaultAudioEndpoints()
-    : m_mainloop(pa_threaded_mainloop_new())
+LinuxDefaultAudioEndpoints::LinuxDefaultAudioEndpoints(std::chrono::milliseconds answerTime,
+                                                       std::chrono::milliseconds retryPause)
+    : m_answerTime(answerTime)
+    , m_retryPause(retryPause)
+    , m_mainloop(pa_threaded_mainloop_new())
 {
 }
 
@@ -33,7 +41,11 @@ LinuxDefaultAudioEndpoints::~LinuxDefaultAudioEndpoints()
     if (m_mainloop == nullptr)
         return;
     pa_threaded_mainloop_stop(m_mainloop);
+    pa_mainloop_api* const api = pa_threaded_mainloop_get_api(m_mainloop);
+    if (m_retry != nullptr)
+        api->time_free(m_retry);
     if (m_context != nullptr) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
     }
@@ -42,118 +54,154 @@ LinuxDefaultAudioEndpoints::~LinuxDefaultAudioEndpoints()
 
 std::optional<std::string> LinuxDefaultAudioEndpoints::defaultEndpointId(AudioFlow flow)
 {
-    if (!connect())
-        return std::nullopt;
-    const ServerDefaults defaults = queryDefaults();
-    return idOf(flow, flow == AudioFlow::Capture ? defaults.source : defaults.sink);
+    connectOnce();
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return idOf(flow, flow == AudioFlow::Capture ? m_known.source : m_known.sink);
+}
+
+void LinuxDefaultAudioEndpoints::refresh()
+{
+    connectOnce();
+    std::unique_lock<std::mutex> lock(m_stateMutex);
+    if (m_stateChanged.wait_for(lock, m_answerTime, [this] { return m_link != Link::Connecting; }))
+        return;
+    KYT_LOG(Log::WARNING, LogTags::LinuxDefaultAudioEndpoints,
+            "The sound server did not answer in %lld ms: no default audio device is known.",
+            static_cast<long long>(m_answerTime.count()));
 }
 
 bool LinuxDefaultAudioEndpoints::start(Listener listener)
 {
-    if (!connect())
-        return false;
-    {
-        std::lock_guard<std::mutex> lock(m_listenerMutex);
-        m_listener = std::move(listener);
-    }
-    m_reported = queryDefaults();
-    pa_threaded_mainloop_lock(m_mainloop);
-    pa_context_set_subscribe_callback(m_context, onSubscription, this);
-    waitFor(pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr));
-    pa_threaded_mainloop_unlock(m_mainloop);
-    return true;
+    connectOnce();
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_listener = std::move(listener);
+    m_reported = m_known;
+    return m_mainloop != nullptr;
 }
 
 void LinuxDefaultAudioEndpoints::stop()
 {
-    std::lock_guard<std::mutex> lock(m_listenerMutex);
+    std::lock_guard<std::mutex> lock(m_stateMutex);
     m_listener = nullptr;
 }
 
-bool LinuxDefaultAudioEndpoints::connect()
+void LinuxDefaultAudioEndpoints::connectOnce()
 {
-    if (m_connectTried || m_mainloop == nullptr)
-        return m_connected;
-    m_connectTried = true;
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), "kytsdk");
-    if (m_context == nullptr)
-        return false;
-    pa_context_set_state_callback(m_context, onContextState, this);
-    // No autospawn: discovery must never start a sound server of its own.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        pa_threaded_mainloop_start(m_mainloop) < 0)
-        return false;
-    pa_threaded_mainloop_lock(m_mainloop);
-    while (!isFinal(pa_context_get_state(m_context)))
-        pa_threaded_mainloop_wait(m_mainloop);
-    m_connected = pa_context_get_state(m_context) == PA_CONTEXT_READY;
-    pa_threaded_mainloop_unlock(m_mainloop);
-    return m_connected;
-}
-
-LinuxDefaultAudioEndpoints::ServerDefaults LinuxDefaultAudioEndpoints::queryDefaults()
-{
-    pa_threaded_mainloop_lock(m_mainloop);
-    m_queried = {};
-    waitFor(pa_context_get_server_info(m_context, onServerInfo, this));
-    const ServerDefaults defaults = m_queried;
-    pa_threaded_mainloop_unlock(m_mainloop);
-    return defaults;
-}
-
-// Runs on the Pulse thread with the mainloop lock held.
-void LinuxDefaultAudioEndpoints::onServerChanged()
-{
-    pa_operation* const operation = pa_context_get_server_info(m_context, onChangedServerInfo, this);
-    if (operation != nullptr)
-        pa_operation_unref(operation);
-}
-
-// Caller holds the mainloop lock.
-void LinuxDefaultAudioEndpoints::waitFor(pa_operation* operation)
-{
-    if (operation == nullptr)
+    std::lock_guard<std::mutex> lock(m_startMutex);
+    if (m_mainloopStarted || m_mainloop == nullptr)
         return;
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING &&
-           pa_context_get_state(m_context) == PA_CONTEXT_READY)
-        pa_threaded_mainloop_wait(m_mainloop);
-    pa_operation_unref(operation);
+    m_mainloopStarted = true;
+    if (pa_threaded_mainloop_start(m_mainloop) < 0) {
+        std::lock_guard<std::mutex> state(m_stateMutex);
+        m_link = Link::Down;
+        return;
+    }
+    pa_threaded_mainloop_lock(m_mainloop);
+    connectContext();
+    pa_threaded_mainloop_unlock(m_mainloop);
 }
 
-void LinuxDefaultAudioEndpoints::onContextState(pa_context*, void* self)
+void LinuxDefaultAudioEndpoints::connectContext()
 {
-    pa_threaded_mainloop_signal(static_cast<LinuxDefaultAudioEndpoints*>(self)->m_mainloop, 0);
+    if (m_context != nullptr) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+    }
+    m_wasReady = false;
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), ClientName);
+    if (m_context == nullptr) {
+        onLost();
+        return;
+    }
+    pa_context_set_state_callback(m_context, onContextState, this);
+    pa_context_set_subscribe_callback(m_context, onSubscription, this);
+    // No autospawn: discovery must never start a sound server of its own.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        onLost();
+}
+
+void LinuxDefaultAudioEndpoints::onReady()
+{
+    m_wasReady = true;
+    release(pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr));
+    release(pa_context_get_server_info(m_context, onServerInfo, this));
+}
+
+// A context that failed never becomes ready again: a new one is made after the pause.
+void LinuxDefaultAudioEndpoints::onLost()
+{
+    if (m_wasReady)
+        KYT_LOG(Log::WARNING, LogTags::LinuxDefaultAudioEndpoints, "The connection to the sound server was lost.");
+    m_wasReady = false;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_link = Link::Down;
+        m_known = {};
+    }
+    m_stateChanged.notify_all();
+    scheduleRetry();
+}
+
+void LinuxDefaultAudioEndpoints::scheduleRetry()
+{
+    if (m_retry != nullptr)
+        return;
+    timeval due{};
+    pa_gettimeofday(&due);
+    pa_timeval_add(&due, static_cast<pa_usec_t>(m_retryPause.count()) * PA_USEC_PER_MSEC);
+    pa_mainloop_api* const api = pa_threaded_mainloop_get_api(m_mainloop);
+    m_retry = api->time_new(api, &due, onRetry, this);
+}
+
+void LinuxDefaultAudioEndpoints::takeDefaults(const pa_server_info* info)
+{
+    const ServerDefaults now{textOf(info->default_source_name), textOf(info->default_sink_name)};
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_link = Link::Answered;
+        m_known = now;
+        if (m_listener && now.source && now.source != m_reported.source)
+            m_listener(AudioFlow::Capture, endpointIdOf(AudioFlow::Capture, *now.source));
+        if (m_listener && now.sink && now.sink != m_reported.sink)
+            m_listener(AudioFlow::Render, endpointIdOf(AudioFlow::Render, *now.sink));
+        m_reported = now;
+    }
+    m_stateChanged.notify_all();
+}
+
+void LinuxDefaultAudioEndpoints::onContextState(pa_context* context, void* self)
+{
+    auto* const endpoints = static_cast<LinuxDefaultAudioEndpoints*>(self);
+    if (context != endpoints->m_context)
+        return;
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY)
+        endpoints->onReady();
+    else if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED)
+        endpoints->onLost();
 }
 
 void LinuxDefaultAudioEndpoints::onServerInfo(pa_context*, const pa_server_info* info, void* self)
 {
-    auto* const endpoints = static_cast<LinuxDefaultAudioEndpoints*>(self);
     if (info != nullptr)
-        endpoints->m_queried = {textOf(info->default_source_name), textOf(info->default_sink_name)};
-    pa_threaded_mainloop_signal(endpoints->m_mainloop, 0);
+        static_cast<LinuxDefaultAudioEndpoints*>(self)->takeDefaults(info);
 }
 
-void LinuxDefaultAudioEndpoints::onSubscription(pa_context*, pa_subscription_event_type_t event, uint32_t, void* self)
+void LinuxDefaultAudioEndpoints::onSubscription(pa_context* context, pa_subscription_event_type_t event, uint32_t,
+                                                void* self)
 {
     if ((event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER)
-        static_cast<LinuxDefaultAudioEndpoints*>(self)->onServerChanged();
+        release(pa_context_get_server_info(context, onServerInfo, self));
 }
 
-void LinuxDefaultAudioEndpoints::onChangedServerInfo(pa_context*, const pa_server_info* info, void* self)
+void LinuxDefaultAudioEndpoints::onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval*,
+                                         void* self)
 {
     auto* const endpoints = static_cast<LinuxDefaultAudioEndpoints*>(self);
-    if (info == nullptr)
-        return;
-    const ServerDefaults now{textOf(info->default_source_name), textOf(info->default_sink_name)};
-    const ServerDefaults before = endpoints->m_reported;
-    endpoints->m_reported = now;
-    std::lock_guard<std::mutex> lock(endpoints->m_listenerMutex);
-    if (!endpoints->m_listener)
-        return;
-    if (now.source && now.source != before.source)
-        endpoints->m_listener(AudioFlow::Capture, endpointIdOf(AudioFlow::Capture, *now.source));
-    if (now.sink && now.sink != before.sink)
-        endpoints->m_listener(AudioFlow::Render, endpointIdOf(AudioFlow::Render, *now.sink));
+    api->time_free(event);
+    endpoints->m_retry = nullptr;
+    endpoints->connectContext();
 }
 
 }  // namespace KYTSDK::Platform

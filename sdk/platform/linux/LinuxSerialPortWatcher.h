@@ -7,7 +7,9 @@
 
 namespace KYTSDK::Platform {
 
-// tty add and remove events from udev, read on the SDK's main context.
+// tty add and remove events from udev, read on the SDK's main context. Stop it on that
+// context's thread (or while no thread iterates it): the event source and the monitor it reads
+// are released at once, and must not be in a dispatch then.
 class LinuxSerialPortWatcher final : public SerialPortWatcher {
 public:
     // context: the GLib main context whose thread reads the events.

@@ -1,8 +1,11 @@
 #include "platform/linux/LinuxSourceAvailability.h"
 
+#include "core/LogSite.h"
+#include "core/LogTags.h"
 #include "platform/DevicePath.h"
 #include "platform/ProbeElements.h"
 #include "platform/linux/CaptureNodeLocator.h"
+#include "platform/linux/PulseSoundCardRecording.h"
 #include "platform/linux/V4l2Node.h"
 
 #include <gst/gst.h>
@@ -10,6 +13,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -41,10 +45,12 @@ bool isErrorPending(GstElement* pipeline)
 }  // namespace
 
 LinuxSourceAvailability::LinuxSourceAvailability(std::filesystem::path sysfsRoot, Clock& clock,
-                                                 std::filesystem::path deviceRoot)
+                                                 std::filesystem::path deviceRoot,
+                                                 std::unique_ptr<SoundCardRecording> recording)
     : m_sysfs(std::move(sysfsRoot))
     , m_clock(clock)
     , m_deviceRoot(std::move(deviceRoot))
+    , m_recording(recording ? std::move(recording) : std::make_unique<PulseSoundCardRecording>())
 {
 }
 
@@ -74,6 +80,8 @@ std::optional<std::filesystem::path> LinuxSourceAvailability::videoNodeOf(const 
     return node ? std::optional<std::filesystem::path>(node->deviceNode) : std::nullopt;
 }
 
+// Whether a check can be made or not, only a node this process can take is available: a node
+// that cannot be opened or tested reads as in use, with the reason in the log.
 std::optional<std::int32_t> LinuxSourceAvailability::videoBusyTest(const std::string& devicePath) const
 {
     const auto nodePath = videoNodeOf(devicePath);
@@ -81,17 +89,28 @@ std::optional<std::int32_t> LinuxSourceAvailability::videoBusyTest(const std::st
         return std::nullopt;
     const V4l2Node node(nodePath->string());
     if (!node.isOpen())
-        return std::nullopt;
+        return refused(*nodePath, "open");
     v4l2_requestbuffers request{};
     request.count = 1;
     request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     request.memory = V4L2_MEMORY_MMAP;
     if (!node.request(VIDIOC_REQBUFS, &request))
-        return errno == EBUSY ? 0 : 1;
+        return refused(*nodePath, "VIDIOC_REQBUFS");
     // Give the buffer back at once, so the probe itself never holds the camera.
     request.count = 0;
     node.request(VIDIOC_REQBUFS, &request);
     return 1;
+}
+
+// EBUSY is the answer "another process streams from it"; any other errno means the test could
+// not be made.
+std::int32_t LinuxSourceAvailability::refused(const std::filesystem::path& node, const char* call)
+{
+    const int error = errno;
+    if (error != EBUSY)
+        KYT_LOG_AS(Log::WARNING, LogTags::LinuxSourceAvailability, "readProperty", "%s of %s failed: errno %d (%s)",
+                   call, node.c_str(), error, std::strerror(error));
+    return 0;
 }
 
 std::optional<std::int32_t> LinuxSourceAvailability::audioBusyTest(const std::string& devicePath) const
@@ -100,9 +119,19 @@ std::optional<std::int32_t> LinuxSourceAvailability::audioBusyTest(const std::st
     const auto card = paths.find(devicePath, paths.nodes(DeviceKind::Audio));
     if (!card)
         return std::nullopt;
+    if (const auto recorded = m_recording->isRecordedFrom(card->name))
+        return *recorded ? 0 : 1;
+    return pcmBusyTest(card->name);
+}
+
+std::optional<std::int32_t> LinuxSourceAvailability::pcmBusyTest(const std::string& cardName) const
+{
     // "card1" records through "pcmC1D0c".
-    const auto pcm = m_deviceRoot / "snd" / ("pcmC" + card->name.substr(4) + "D0c");
-    const int descriptor = ::open(pcm.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const auto pcm = m_deviceRoot / "snd" / ("pcmC" + cardName.substr(4) + "D0c");
+    int descriptor = -1;
+    do {
+        descriptor = ::open(pcm.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         return errno == EBUSY ? std::optional<std::int32_t>(0) : std::nullopt;
     ::close(descriptor);

@@ -8,8 +8,10 @@
 namespace KYTSDK::Platform {
 
 V4l2Node::V4l2Node(const std::string& nodePath)
-    : m_descriptor(::open(nodePath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC))
 {
+    do {
+        m_descriptor = ::open(nodePath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    } while (m_descriptor < 0 && errno == EINTR);
 }
 
 V4l2Node::~V4l2Node()

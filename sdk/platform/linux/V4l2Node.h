@@ -7,7 +7,8 @@ namespace KYTSDK::Platform {
 // An open /dev/videoN; closed on destruction.
 class V4l2Node {
 public:
-    // Opens read-write and non-blocking: control requests never wait for a frame.
+    // Opens read-write and non-blocking: control requests never wait for a frame. An open that a
+    // signal interrupts is repeated; a failed one leaves its errno.
     explicit V4l2Node(const std::string& nodePath);
     ~V4l2Node();
 

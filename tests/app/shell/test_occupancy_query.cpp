@@ -13,8 +13,8 @@ namespace {
 using Buffer = std::array<char, VistrelOccupancyQuery::BufferSize>;
 using Script = void (*)(const char* path, const char* holder, const char* users);
 
-const char kVx48g2Path[] = R"(\\?\usb#vid_d7e3&pid_b10c&mi_00#a1#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\global)";
-const char kKm89Path[] = R"(\\?\usb#vid_d7e3&pid_b119&mi_00#k1#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\global)";
+const char kVx48g2Path[] = R"(\\?\usb#vid_d7e3&pid_b10c&mi_00#a1#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\global)";
+const char kKm89Path[] = R"(\\?\usb#vid_d7e3&pid_b119&mi_00#k1#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\global)";
 
 // The fake sits beside the test program, where the program keeps the real library.
 QString programFolder()

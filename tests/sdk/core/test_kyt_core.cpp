@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -86,17 +87,27 @@ TEST(KytCore, UninitWithoutInitDoesNothing)
     KytCore::uninit();
 }
 
+// Every init of the process appends the base module, so the list is read before and after.
 TEST(KytModuleInfo, SupportedModulesAreRecordedByInit)
 {
-    EXPECT_EQ(KytModuleInfo::getSupportedModules().size(), 0u);
+    const std::size_t before = KytModuleInfo::getSupportedModules().size();
     testing::internal::CaptureStdout();
     ASSERT_EQ(KytCore::init(Log::NONE, Log::REALTIME, nullptr), 0);
     KytCore::uninit();
     testing::internal::GetCapturedStdout();
 
     const KytList<KytModule> modules = KytModuleInfo::getSupportedModules();
-    ASSERT_EQ(modules.size(), 1u);
-    EXPECT_EQ(modules.at(0), KYT_MODULE_BASE);
+    ASSERT_EQ(modules.size(), before + 1);
+    for (std::size_t index = 0; index < modules.size(); ++index)
+        EXPECT_EQ(modules.at(index), KYT_MODULE_BASE) << index;
+}
+
+// A process of its own, started afresh ("threadsafe" runs the test again from the start), so
+// that no earlier test's init is seen.
+TEST(KytModuleInfoDeathTest, NoModuleBeforeTheFirstInit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(KytModuleInfo::getSupportedModules().size() == 0 ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(KytModuleInfo, LoadModuleRefusesEveryModule)

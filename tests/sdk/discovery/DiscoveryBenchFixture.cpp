@@ -1,8 +1,6 @@
 #include "DiscoveryBenchFixture.h"
 
 #include "core/MainLoop.h"
-#include "discovery/MainContextTask.h"
-#include "platform/DiscoveryBackends.h"
 #include "sim/ModelCatalog.h"
 
 #include <chrono>
@@ -76,9 +74,12 @@ void DiscoveryBenchTest::plug(const std::string& model, const std::string& seria
     ASSERT_TRUE(status.ok()) << status.message();
 }
 
-void DiscoveryBenchTest::startManager()
+void DiscoveryBenchTest::startManager(const std::function<void(KYTSDK::Platform::DiscoveryBackends&)>& adjust)
 {
-    m_manager = std::make_unique<KYTSDK::WinDeviceManager>(KYTSDK::Platform::DiscoveryBackends::onBench(m_bench));
+    auto backends = KYTSDK::Platform::DiscoveryBackends::onBench(m_bench);
+    if (adjust)
+        adjust(backends);
+    m_manager = std::make_unique<KYTSDK::WinDeviceManager>(std::move(backends));
     m_manager->start();
     ASSERT_EQ(m_manager->registerHotplugCallback(EventLog::onHotplug, &m_log), 1);
     ASSERT_EQ(m_manager->registerDefaultAudioDeviceCallback(EventLog::onDefaultAudio, &m_log), 1);
@@ -89,7 +90,7 @@ void DiscoveryBenchTest::settle()
 {
     // Twice: a bus message read in one pass may post a task for the next.
     for (int pass = 0; pass < 2; ++pass)
-        KYTSDK::drainMainContext(KYTSDK::MainLoop::context(), true);
+        ASSERT_TRUE(KYTSDK::drainMainContext(KYTSDK::MainLoop::context(), std::chrono::seconds(10)));
 }
 
 }  // namespace DiscoveryTest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/WinDeviceManager.h"
+#include "platform/DiscoveryBackends.h"
 #include "sim/Bench.h"
 #include "sim/BenchDiscovery.h"
 #include "sim/VirtualClock.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,7 +55,8 @@ protected:
     void TearDown() override;
 
     void plug(const std::string& model, const std::string& serial, nlohmann::json state = nlohmann::json::object());
-    void startManager();
+    // adjust may replace backends before the manager is built on them.
+    void startManager(const std::function<void(KYTSDK::Platform::DiscoveryBackends&)>& adjust = {});
     // Returns once every bus message and task posted so far has been handled.
     void settle();
 

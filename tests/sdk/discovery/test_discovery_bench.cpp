@@ -17,7 +17,11 @@ using DiscoveryTest::DiscoveryBenchTest;
 using DiscoveryTest::Event;
 using DiscoveryTest::EventLog;
 
+// A video source's path carries the video interface class; the PCI card's audio source takes
+// the capture class in its place.
+constexpr char VideoClassGuid[] = "{6994ad05-93ef-11d0-a3cc-00a0c9223196}";
 constexpr char CaptureClassGuid[] = "{65e8773d-8f56-11d0-a3b9-00a0c9223196}";
+constexpr char PciCardPathStart[] = "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_00#0000:10:00.0#";
 constexpr char SerialClassGuid[] = "{86e0d1e0-8089-11d0-9ce4-08003e301f73}";
 
 std::string usbPath(const char* hardwareId, const char* instance, const char* classGuid)
@@ -62,13 +66,12 @@ TEST_F(FourDeviceBench, VideoSourcesCarryTheirIdsPathsAndFormats)
         const char* name;
     } expected[] = {
         {base64Encode("55267-45337-km8900g7"), base64Encode("55267-45337-km8900g7"),
-         usbPath("vid_d7e3&pid_b119&mi_00", "km8900g7", CaptureClassGuid), KYT_TRANSPORT_TYPE_USB, "Torvane KM89"},
+         usbPath("vid_d7e3&pid_b119&mi_00", "km8900g7", VideoClassGuid), KYT_TRANSPORT_TYPE_USB, "Torvane KM89"},
         {base64Encode("55267-45315-vx4800a1"), base64Encode("55267-45315-vx4800a1"),
-         usbPath("vid_d7e3&pid_b103&mi_00", "vx4800a1", CaptureClassGuid), KYT_TRANSPORT_TYPE_USB,
+         usbPath("vid_d7e3&pid_b103&mi_00", "vx4800a1", VideoClassGuid), KYT_TRANSPORT_TYPE_USB,
          "Brightrun Zenith"},
         {base64Encode("58546-45342-2972247218-0000:10:00.0"), base64Encode("0-0-0000:10:00.0"),
-         std::string("\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_00#0000:10:00.0#") + CaptureClassGuid +
-             "\\global",
+         std::string(PciCardPathStart) + VideoClassGuid + "\\global",
          KYT_TRANSPORT_TYPE_PCI, "Brightrun Vista"},
     };
     const auto videos = m_manager->getVideoSourceDeviceList();
@@ -125,6 +128,7 @@ TEST_F(FourDeviceBench, AudioSourcesShareTheContainerOfTheirVideo)
     ASSERT_NE(pci, nullptr);
     EXPECT_EQ(pci->type, KYT_DEVICE_TYPE_AUDIO_SOURCE);
     EXPECT_EQ(pci->transport, KYT_TRANSPORT_TYPE_PCI);
+    EXPECT_EQ(pci->path.getString(), std::string(PciCardPathStart) + CaptureClassGuid + "\\global");
     ASSERT_EQ(pci->capabilities.size(), 2u);
     EXPECT_EQ(pci->capabilities.at(0).format, KYTSDK::KYT_AUDIO_FORMAT_S16LE);
     EXPECT_EQ(pci->capabilities.at(0).sampleRate, 44100);

@@ -159,7 +159,7 @@ TEST_F(LinkReaderTest, TwoIdenticalCamerasEachReportTheirOwnDevice)
     // Both hang on the one xHCI controller, named the way discovery names a PCI function.
     EXPECT_EQ(first.hostController,
               "\\\\?\\pci#ven_8086&dev_a36d&subsys_72708086&rev_10#0000:00:14.0#"
-              "{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global");
+              "{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global");
     EXPECT_EQ(second.hostController, first.hostController);
 }
 

@@ -14,7 +14,7 @@ using KYTSDK::Platform::DeviceNode;
 using KYTSDK::Platform::DevicePath;
 using KYTSDK::Platform::SysfsRoot;
 
-constexpr const char* CameraWithSerial = "\\\\?\\usb#vid_d7e3&pid_b10c&mi_00#ab12cd#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global";
+constexpr const char* CameraWithSerial = "\\\\?\\usb#vid_d7e3&pid_b10c&mi_00#ab12cd#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global";
 
 // One bench of the usual shapes: a composite camera with serial (video, metadata, HID and
 // CDC interfaces), a camera without serial behind a hub, one whose serial has dashes,
@@ -67,14 +67,14 @@ TEST_F(DevicePathTest, PathsAreBuiltFromSysfsIds)
          "\\\\?\\usb#vid_d7e3&pid_b10c&mi_04#ab12cd#{86e0d1e0-8089-11d0-9ce4-08003e301f73}\\global"},
         // No serial: the port name stands in, its "-" replaced.
         {DeviceKind::Video, "video2",
-         "\\\\?\\usb#vid_d7e3&pid_b11a&mi_00#1_3.4#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global"},
+         "\\\\?\\usb#vid_d7e3&pid_b11a&mi_00#1_3.4#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global"},
         {DeviceKind::Video, "video4",
-         "\\\\?\\usb#vid_d7e3&pid_b120&mi_02#sn_01_xy#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global"},
+         "\\\\?\\usb#vid_d7e3&pid_b120&mi_02#sn_01_xy#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global"},
         {DeviceKind::Serial, "ttyUSB0",
          "\\\\?\\usb#vid_0403&pid_6001&mi_00#1_6#{86e0d1e0-8089-11d0-9ce4-08003e301f73}\\global"},
         // A node of a PCI card takes the card's ids, not those of anything above it.
         {DeviceKind::Video, "video5",
-         "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_01#0000:03:00.0#{65e8773d-8f56-11d0-a3b9-00a0c9223196}"
+         "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_01#0000:03:00.0#{6994ad05-93ef-11d0-a3cc-00a0c9223196}"
          "\\global"},
     };
     for (const auto& row : cases) {
@@ -117,7 +117,7 @@ TEST_F(DevicePathTest, PathsThatDifferInAnyFieldFindNothing)
         return std::string(near).replace(near.find(from), from.size(), to);
     };
     for (const auto& path : {replaced("pid_b10c", "pid_b10d"), replaced("mi_00", "mi_01"), replaced("ab12cd", "ab12ce"),
-                             replaced("{65e8773d", "{4d1e55b2"), replaced("\\global", ""), std::string("vid_d7e3")}) {
+                             replaced("{6994ad05", "{4d1e55b2"), replaced("\\global", ""), std::string("vid_d7e3")}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(devicePath.find(path, devicePath.nodes(DeviceKind::Video)), std::nullopt);
     }

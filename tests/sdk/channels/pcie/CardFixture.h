@@ -31,7 +31,7 @@ inline constexpr KYTSDK::Guid kSplitterSet = {0x3BEF700E, 0xCE26, 0x4C62, {0x9B,
 
 // Where discovery finds the bench's VX18 with serial VX1800C3.
 inline constexpr const char* kVX18Path =
-    "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_00#0000:10:00.0#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global";
+    "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_00#0000:10:00.0#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global";
 
 // A prefixed request of `total` bytes: 24 zero bytes, then the payload starting with `head`.
 inline Buffer prefixed(std::size_t total, const Buffer& head)
@@ -96,7 +96,7 @@ protected:
     {
         return modelName == "VX18" ? kPath
                                    : "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b11fe4b2&rev_00#0000:10:00.0#"
-                                     "{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global";
+                                     "{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global";
     }
 
     static KYTSDK::Device::KytVideoSourceDevice device(const char* path = kPath)

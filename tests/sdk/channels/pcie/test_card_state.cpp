@@ -231,7 +231,7 @@ TEST_F(CardStateTest, OpenFailures)
         LogCapture::Record warning;
     };
     const std::string otherCard =
-        "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_00#0000:11:00.0#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global";
+        "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_00#0000:11:00.0#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global";
     const Case cases[] = {
         {"no card at the path", {}, nullptr, otherCard, -11, warning("openDevice", "Failed to get video capture filter.")},
         {"driver without versions", {{"unsupported", {"CARD_PROP_VERSION"}}}, nullptr, kPath, -15,

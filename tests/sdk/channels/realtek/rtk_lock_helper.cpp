@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     KYTSDK::Device::KytVideoSourceDevice device;
     device.transport = KYTSDK::Device::KYT_TRANSPORT_TYPE_USB;
     device.id.setString(KYTSDK::base64Encode("55267-45322-C1").c_str());
-    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b10a&mi_00#c1#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global");
+    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b10a&mi_00#c1#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global");
     KYTSDK::DeviceModelRecord row;
     if (KYTSDK::findDeviceModelByUSB(1, 0xd7e3, 0xb10a, row) != 0)
         return 4;

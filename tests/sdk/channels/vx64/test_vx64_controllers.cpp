@@ -18,7 +18,7 @@ using KYTSDK::Device::Controller::VX64ProDeviceController;
 using Sim::HidInterface;
 
 constexpr char kPro[] = "Pro-1";
-constexpr char kProPath[] = "\\\\?\\usb#vid_d7e3&pid_b110&mi_00#pro_1#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global";
+constexpr char kProPath[] = "\\\\?\\usb#vid_d7e3&pid_b110&mi_00#pro_1#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global";
 
 class VX64DeviceControllerTest : public ChannelTest::HidBenchFixture {
 protected:
@@ -207,13 +207,13 @@ TEST_F(VX64ProDeviceControllerTest, OpenTakesTheFallbackIdOnlyOnTheSameBox)
 {
     plug("VX64PRO", "Pro-2", {{"hidInterfaces", {{{"productId", "0001"}, {"interface", 4}}}}});
     KYTSDK::Device::KytDevice device;
-    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b110&mi_00#pro_2#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global");
+    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b110&mi_00#pro_2#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global");
     ASSERT_EQ(m_controller.openDevice(device), 0);
     bool enabled = false;
     m_controller.getHDCPMode(enabled);
     EXPECT_EQ(m_bench->callLog().records().back().serial, "Pro-2");
 
-    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b110&mi_00#pro_3#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global");
+    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b110&mi_00#pro_3#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global");
     EXPECT_EQ(m_controller.openDevice(device), -11);
     LogCapture log;
     EXPECT_EQ(m_controller.getHDCPMode(enabled), -12);

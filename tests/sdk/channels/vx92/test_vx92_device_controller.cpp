@@ -21,7 +21,7 @@ using KYTSDK::VX92EdidImage;
 using Sim::HidInterface;
 
 constexpr char kBoxA[] = "Box-A";
-constexpr char kPathA[] = "\\\\?\\usb#vid_d7e3&pid_b11a&mi_00#box_a#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global";
+constexpr char kPathA[] = "\\\\?\\usb#vid_d7e3&pid_b11a&mi_00#box_a#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global";
 
 Bytes descriptor(std::uint32_t pixelClock, std::uint32_t width, std::uint32_t horizontalBlanking, std::uint32_t height,
                  std::uint32_t verticalBlanking)
@@ -142,7 +142,7 @@ TEST_F(VX92DeviceControllerTest, OpenSendsTheOpenCommandToItsOwnBox)
 TEST_F(VX92DeviceControllerTest, OpenWithoutTheBoxFails)
 {
     KYTSDK::Device::KytDevice device;
-    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b11a&mi_00#box_z#{65e8773d-8f56-11d0-a3b9-00a0c9223196}\\global");
+    device.path.setString("\\\\?\\usb#vid_d7e3&pid_b11a&mi_00#box_z#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global");
     EXPECT_EQ(m_controller.openDevice(device), -11);
     bool enabled = false;
     EXPECT_EQ(m_controller.getHDCPMode(enabled), -11) << "no other box answers in its place";
