@@ -20,7 +20,9 @@ constexpr int kVX83 = 12;
 constexpr int kVX46G2 = 15;
 constexpr int kVX92 = 24;
 constexpr std::uint32_t kSettings = 11;
+constexpr std::uint32_t kColourRange = 16;
 constexpr std::uint32_t kCodec = 17;
+constexpr std::uint32_t kVolume = 13;
 
 Bytes apply(Bytes block, const Changes& changes)
 {
@@ -37,6 +39,11 @@ struct WriteCase {
     std::function<KytResult(KYTDeviceControllerImpl&)> call;
     Changes written;  // the bytes the write changes; every other byte goes back as read
 };
+
+void PrintTo(const WriteCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const std::vector<WriteCase>& writeCases()
 {
@@ -78,6 +85,43 @@ const std::vector<WriteCase>& writeCases()
          {{8, 1}}},
         {"RecordCodecH264", kVX29, kCodec, {{8, 1}},
          [](C& c) { return c.setRecordCodec(KYTSDK::KYT_MEDIA_CODEC_H264); }, {{8, 0}}},
+        {"HDCPOnWithCommand16", kVX83, kSettings, {{0, 0}, {9, 0}}, [](C& c) { return c.setHDCPMode(true); },
+         {{0, 16}, {9, 1}}},
+        {"HDCPOff", kVX83, kSettings, {{0, 0}, {9, 1}}, [](C& c) { return c.setHDCPMode(false); },
+         {{0, 16}, {9, 0}}},
+        {"HDRToSDROnWithCommand2", kVX83, kSettings, {{15, 0}, {17, 0}}, [](C& c) { return c.setHDRToSDR(true); },
+         {{15, 2}, {17, 1}}},
+        {"HDRToSDROff", kVX83, kSettings, {{15, 0}, {17, 1}}, [](C& c) { return c.setHDRToSDR(false); },
+         {{15, 2}, {17, 0}}},
+        {"LEDValueWithCommand1", kVX62, kSettings, {{0, 0}, {1, 3}},
+         [](C& c) { return c.setLED(static_cast<Controller::KytLED>(15)); }, {{0, 1}, {1, 15}}},
+        {"LEDHighestValue", kVX62, kSettings, {{0, 0}, {1, 0}},
+         [](C& c) { return c.setLED(static_cast<Controller::KytLED>(23)); }, {{0, 1}, {1, 23}}},
+        {"VX92FreezeOnWithCommand64", kVX92, kSettings, {{20, 0}, {27, 0}},
+         [](C& c) { return c.setVX92FreezeScreenMode(Controller::KYT_VX92_FREEZE_ON); }, {{20, 64}, {27, 1}}},
+        {"VX92FreezeUnknownModeIsOff", kVX92, kSettings, {{20, 0}, {27, 1}},
+         [](C& c) { return c.setVX92FreezeScreenMode(static_cast<Controller::KytVX92FreezeScreenMode>(2)); },
+         {{20, 64}, {27, 0}}},
+        {"ColourRange1", kVX83, kColourRange, {{0, 0}},
+         [](C& c) { return c.setColorRange(static_cast<Controller::KytColorRange>(1)); }, {{0, 1}}},
+        {"ColourRangeUnknownWrites2", kVX83, kColourRange, {{0, 0}},
+         [](C& c) { return c.setColorRange(static_cast<Controller::KytColorRange>(3)); }, {{0, 2}}},
+        {"VX29HeadphoneVolumeKeepsMuteBit", kVX29, kCodec, {{9, 0x85}},
+         [](C& c) { return c.setHeadphoneVolume(200); }, {{9, 0x80 | 72}}},
+        {"VX29HeadphoneVolumeUnmuted", kVX29, kCodec, {{9, 0x05}}, [](C& c) { return c.setHeadphoneVolume(33); },
+         {{9, 33}}},
+        {"VX29HeadphoneMuteKeepsVolume", kVX29, kCodec, {{9, 0x15}},
+         [](C& c) { return c.setHeadphoneVolumeMute(true); }, {{9, 0x95}}},
+        {"VX29HeadphoneUnmuteKeepsVolume", kVX29, kCodec, {{9, 0x95}},
+         [](C& c) { return c.setHeadphoneVolumeMute(false); }, {{9, 0x15}}},
+        // The worker writes the volume block on its own thread; closing lets it finish first.
+        {"VolumeBlockHeadphoneByte5LowByte", kVX27, kVolume, {{5, 9}},
+         [](C& c) {
+             const KytResult result = c.setHeadphoneVolume(300);
+             c.closeDevice();
+             return result;
+         },
+         {{5, 44}}},
     };
     return cases;
 }

@@ -85,6 +85,157 @@ TEST(DeviceStateDecoderTest, TimingIndexEdges)
     }
 }
 
+// One entry of a state timing table: its index and "WxH rate p|i".
+struct TimingEntry {
+    std::uint8_t index;
+    const char* timing;
+};
+
+// The default timing table, index and timing (rate in hundredths of a hertz, p or i), as published.
+const std::vector<TimingEntry> kDefaultTimings = {
+    {2, "720x480 6000 p"},
+    {3, "720x480 6000 i"},
+    {4, "720x576 5000 p"},
+    {5, "720x576 5000 i"},
+    {6, "1280x720 5000 p"},
+    {7, "1280x720 5994 p"},
+    {8, "1280x720 6000 p"},
+    {9, "1920x1080 2500 p"},
+    {10, "1920x1080 5000 i"},
+    {11, "1920x1080 3000 p"},
+    {12, "1920x1080 5000 p"},
+    {13, "1920x1080 5994 i"},
+    {14, "1920x1080 6000 i"},
+    {15, "1920x1080 5994 p"},
+    {16, "1920x1080 6000 p"},
+    {17, "640x480 6000 p"},
+    {18, "720x480 5994 p"},
+    {19, "720x480 5994 i"},
+    {20, "1920x1080 2997 p"},
+    {21, "640x480 5994 p"},
+    {22, "1920x1080 2398 p"},
+    {23, "1920x1080 2400 p"},
+    {24, "1280x720 2398 p"},
+    {25, "1280x720 2400 p"},
+    {26, "1280x720 2500 p"},
+    {27, "1280x720 2997 p"},
+    {28, "1280x720 3000 p"},
+    {29, "1920x1035 5994 i"},
+    {30, "1920x1035 6000 i"},
+    {31, "800x600 6000 p"},
+    {32, "1024x768 6000 p"},
+    {33, "1280x1024 6000 p"},
+    {34, "1600x1200 6000 p"},
+    {35, "1280x800 6000 p"},
+    {36, "1280x960 6000 p"},
+    {37, "1360x768 6000 p"},
+    {38, "1366x768 6000 p"},
+    {39, "1440x900 6000 p"},
+    {40, "1600x900 6000 p"},
+    {41, "1680x1050 6000 p"},
+    {42, "1152x864 6000 p"},
+    {43, "1400x1050 6000 p"},
+    {44, "2560x1080 5994 p"},
+    {45, "2560x1080 6000 p"},
+    {46, "2560x1440 5994 p"},
+    {47, "2560x1440 6000 p"},
+    {48, "3840x2160 2400 p"},
+    {49, "3840x2160 2500 p"},
+    {50, "3840x2160 2997 p"},
+    {51, "3840x2160 3000 p"},
+    {52, "3840x2160 5000 p"},
+    {53, "3840x2160 5994 p"},
+    {54, "3840x2160 6000 p"},
+    {55, "1920x1080 12000 p"},
+    {56, "1920x1080 14400 p"},
+    {57, "1920x1080 24000 p"},
+    {58, "2560x1080 3000 p"},
+    {59, "2560x1440 3000 p"},
+    {60, "2560x1080 12000 p"},
+    {61, "2560x1080 14400 p"},
+    {62, "2560x1440 12000 p"},
+    {63, "2560x1440 14400 p"},
+    {64, "1920x1080 11988 p"},
+    {65, "2560x1440 11988 p"},
+    {66, "1920x1200 5000 p"},
+    {67, "1920x1200 6000 p"},
+    {68, "1920x1440 5000 p"},
+    {69, "1920x1440 6000 p"},
+    {70, "2048x1536 6000 p"},
+    {71, "1440x240 6000 p"},
+    {72, "1440x480 6000 p"},
+    {73, "1440x960 6000 p"},
+    {74, "1440x1152 5000 p"},
+    {75, "1024x720 6000 p"},
+    {76, "720x240 6000 p"},
+    {77, "2560x1440 5000 p"},
+    {78, "1280x800 5994 p"},
+    {79, "1920x1080 10000 p"},
+    {80, "2560x1080 2997 p"},
+    {81, "2560x1080 5000 p"},
+    {82, "2560x1080 10000 p"},
+    {83, "2560x1440 10000 p"},
+};
+
+// The VX29's own table, all progressive.
+const std::vector<TimingEntry> kVX29Timings = {
+    {2, "3840x2160 6000 p"},
+    {3, "3840x2160 5994 p"},
+    {4, "3840x2160 5000 p"},
+    {5, "3840x2160 3000 p"},
+    {6, "3840x2160 2997 p"},
+    {7, "3840x2160 2500 p"},
+    {8, "3840x2160 2400 p"},
+    {9, "2560x1440 12000 p"},
+    {10, "2560x1440 6000 p"},
+    {11, "2560x1440 5994 p"},
+    {12, "1920x1080 24000 p"},
+    {13, "1920x1080 12000 p"},
+    {14, "1920x1080 6000 p"},
+    {15, "1920x1080 5994 p"},
+    {16, "1920x1080 5000 p"},
+    {17, "1920x1080 3000 p"},
+    {18, "1920x1080 2997 p"},
+    {19, "1920x1080 2500 p"},
+    {20, "1920x1080 2400 p"},
+    {21, "1280x800 6000 p"},
+    {22, "1280x800 5994 p"},
+    {23, "1280x720 6000 p"},
+    {24, "1280x720 5994 p"},
+    {25, "1280x720 5000 p"},
+    {26, "720x576 5000 p"},
+    {27, "720x480 6000 p"},
+    {28, "720x480 5994 p"},
+    {29, "640x480 6000 p"},
+    {30, "640x480 5994 p"},
+};
+
+std::string timingText(const KytDeviceStateInfo& state)
+{
+    return std::to_string(state.width) + "x" + std::to_string(state.height) + " " + std::to_string(state.frameRate)
+           + (state.progressive ? " p" : " i");
+}
+
+void expectEveryEntry(std::uint32_t modelId, const std::vector<TimingEntry>& table)
+{
+    for (const TimingEntry& entry : table) {
+        SCOPED_TRACE("model " + std::to_string(modelId) + ", index " + std::to_string(entry.index));
+        const KytDeviceStateInfo state = decoded(modelId, blockWithIndex(entry.index));
+        EXPECT_EQ(state.signalValid, 1);
+        EXPECT_EQ(timingText(state), entry.timing);
+    }
+}
+
+TEST(DeviceStateDecoderTest, EveryDefaultTableEntryDecodesToItsTiming)
+{
+    expectEveryEntry(7, kDefaultTimings);
+}
+
+TEST(DeviceStateDecoderTest, EveryVX29TableEntryDecodesToItsTiming)
+{
+    expectEveryEntry(11, kVX29Timings);
+}
+
 // What each model's flags let through of one block: 1080p60, colour space code 1, 10 bits,
 // HDR, input code 0, 48 kHz, four-valued code 3, byte 1 bit 6 set.
 struct MaskCase {

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -349,5 +353,113 @@ TEST_F(EDIDControllerTest, RegisterRestoreClearsAndSetsBitsTwoAndFive)
     setBridge({{"refusedRegisters", {"20"}}});
     EXPECT_EQ(controller.restoreEDIDDetailedTimings(), -13);
 }
+
+}  // namespace
+
+namespace {
+
+using KYTSDK::KytResult;
+
+// One failed HID transfer inside an operation: the call that fails, what the operation answers
+// and the warnings that trace the failure up from the transfer.
+struct TransferFaultCase {
+    const char* name;
+    std::function<KytResult(EDIDController&)> operation;
+    const char* callKind;
+    int callNumber;  // among the operation's calls of that kind, from 1
+    KytResult expected;
+    std::vector<std::string> warnings;
+};
+
+void PrintTo(const TransferFaultCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+KytResult exportImage(EDIDController& controller)
+{
+    Bytes buffer(256, 0);
+    return controller.exportEDID(buffer.data(), buffer.size());
+}
+
+KytResult importImage(EDIDController& controller)
+{
+    const Bytes edid = image();
+    return controller.importEDID(edid.data(), edid.size());
+}
+
+KytResult listSupported(EDIDController& controller)
+{
+    KytList<KytEDIDDetailedTiming> timings;
+    return controller.getSupportedEDIDDetailedTimings(timings);
+}
+
+KytResult restore(EDIDController& controller)
+{
+    return controller.restoreEDIDDetailedTimings();
+}
+
+const std::vector<TransferFaultCase>& transferFaultCases()
+{
+    const char* write = HidInterface::kWrite;
+    const char* read = HidInterface::kInputGet;
+    // Each register read is a request report, a read-back report and an input report.
+    static const std::vector<TransferFaultCase> cases = {
+        {"ExportAccessRequest", exportImage, write, 1, -13,
+         {"Write page failed", "Failed to write page", "Failed to read I2C data", "Failed to get EDID binary"}},
+        {"ExportAccessAnswer", exportImage, read, 1, -13,
+         {"Read page failed", "Failed to read page", "Failed to read I2C data", "Failed to get EDID binary"}},
+        {"ExportOpeningTheMemory", exportImage, write, 3, -13,
+         {"Write page failed", "Failed to write I2C data", "Failed to get EDID binary"}},
+        {"ExportFirstHalfRequest", exportImage, write, 4, -13,
+         {"Write page failed", "Failed to write page", "Failed to read EDID data", "Failed to get EDID binary"}},
+        {"ExportFirstHalfAnswer", exportImage, read, 2, -13,
+         {"Read page failed", "Failed to read page", "Failed to read EDID data", "Failed to get EDID binary"}},
+        {"ExportSecondHalfAnswer", exportImage, read, 3, -13,
+         {"Read page failed", "Failed to read page", "Failed to read EDID data", "Failed to get EDID binary"}},
+        {"ImportAccessRequest", importImage, write, 1, -13,
+         {"Write page failed", "Failed to write page", "Failed to read I2C data", "Failed to set EDID binary"}},
+        {"ImportAccessAnswer", importImage, read, 1, -13,
+         {"Read page failed", "Failed to read page", "Failed to read I2C data", "Failed to set EDID binary"}},
+        {"SupportedCountRequest", listSupported, write, 1, -13,
+         {"Write page failed", "Failed to write page", "Failed to get EDID count"}},
+        {"SupportedCountAnswer", listSupported, read, 1, -13,
+         {"Read page failed", "Failed to read page", "Failed to get EDID count"}},
+        // A lost entry is skipped; the list still comes back.
+        {"SupportedEntryRequest", listSupported, write, 3, 0,
+         {"Write page failed", "Failed to write page", "Failed to get EDID data. [Index: 0]"}},
+        {"SupportedEntryAnswer", listSupported, read, 2, 0,
+         {"Read page failed", "Failed to read page", "Failed to get EDID data. [Index: 0]"}},
+        {"RestoreCountRequest", restore, write, 1, -13,
+         {"Write page failed", "Failed to write page", "Failed to get EDID count"}},
+        {"RestoreCountAnswer", restore, read, 1, -13,
+         {"Read page failed", "Failed to read page", "Failed to get EDID count"}},
+        {"RestoreRegisterRequest", restore, write, 3, -13,
+         {"Write page failed", "Failed to write page", "Failed to read I2C data"}},
+        {"RestoreRegisterAnswer", restore, read, 2, -13,
+         {"Read page failed", "Failed to read page", "Failed to read I2C data"}},
+        {"RestoreRegisterWrite", restore, write, 5, -13, {"Write page failed", "Failed to write I2C data"}},
+    };
+    return cases;
+}
+
+class EDIDControllerTransferFaults : public EDIDControllerTest,
+                                     public ::testing::WithParamInterface<TransferFaultCase> {};
+
+TEST_P(EDIDControllerTransferFaults, AnswerAndWarningsNameTheFailedStep)
+{
+    const TransferFaultCase& row = GetParam();
+    LogCapture log;
+    m_bench->faults().failCall(kSerial, row.callKind, row.callNumber, {Sim::FaultKind::TransferFails});
+    EXPECT_EQ(row.operation(m_controller), row.expected);
+    std::vector<std::string> messages;
+    for (const LogCapture::Record& record : log.records("WARNING"))
+        messages.push_back(record.message);
+    EXPECT_EQ(messages, row.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, EDIDControllerTransferFaults, ::testing::ValuesIn(transferFaultCases()),
+    [](const ::testing::TestParamInfo<TransferFaultCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

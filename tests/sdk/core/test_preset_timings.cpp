@@ -90,6 +90,100 @@ const std::vector<ExpectedRow> kRealtekDisplayIdExpected = {
     {1920, 1080, 60, 148.50},
     {3440, 1440, 175, 987.00},
 };
+// vx29: the descriptor bytes of each row, byte 0 first, as published with the table.
+const std::vector<const char*> kVx29Bytes = {
+    "866F80A0 70384040 30203500 2E646300 001E",  // 1920x1080 at 120
+    "40D10080 F0705A80 20188A00 40846300 001E",  // 3840x2160 at 60
+    "565E00A0 A0A02950 30203500 0E526300 001E",  // 2560x1440 at 60
+    "B7200090 51201F30 40203600 22120000 001C",  // 1280x800 at 60
+};
+
+// vx92: the descriptor bytes of each row, byte 0 first, as published with the table.
+const std::vector<const char*> kVx92Bytes = {
+    "BC1B00A0 50201730 30203600 20542100 001A",  // 1280x800 at 60
+    "023A8018 71382D40 582C4500 40846300 001E",  // 1920x1080 at 60
+    "04748018 71382D40 582C4500 20322100 001E",  // 1920x1080 at 120
+    "FC7E8088 70381240 18203500 202F2100 001E",  // 1920x1080 at 144
+    "A3D38088 70381240 18203500 202F2100 001C",  // 1920x1080 at 240
+    "444D00B8 A1381440 F82C4500 1D503100 001E",  // 2560x1080 at 59
+    "584D00B8 A1381440 F82C4500 1D503100 001E",  // 2560x1080 at 60
+    "F4B000A0 A0384D40 30203A00 1D503100 001A",  // 2560x1080 at 144
+    "D2600078 A0A06750 08209804 55502100 001E",  // 2560x1440 at 59
+    "565E00A0 A0A02950 30203500 55502100 001A",  // 2560x1440 at 60
+    "5AA000A0 A0A04650 30203500 55502100 001A",  // 2560x1440 at 100
+    "6FC200A0 A0A05550 30203500 55502100 001A",  // 2560x1440 at 120
+    "9EE80078 A0A06750 08209804 55502100 001E",  // 2560x1440 at 144
+    "E77C70A0 D0A02950 30203A00 1D4E3100 001A",  // 3440x1440 at 60
+    "4ED470A0 D0A04650 30203A00 1D4E3100 001A",  // 3440x1440 at 100
+    "02740030 F2705A80 B0588A00 20C23100 001E",  // 3840x2160 at 30
+    "08E80030 F2705A80 B0588A00 20C23100 001E",  // 3840x2160 at 60
+};
+
+// vx18Extra: the descriptor bytes of each row, byte 0 first, as published with the table.
+const std::vector<const char*> kVx18ExtraBytes = {
+    "04748018 71382D40 582C4500 00000000 001E",  // 1920x1080 at 120
+};
+
+// realtek: the descriptor bytes of each row, byte 0 first, as published with the table.
+const std::vector<const char*> kRealtekBytes = {
+    "023A8018 71382D40 582C4500 40846300 001E",  // 1920x1080 at 60
+    "04748018 71382D40 582C4500 202F2100 001E",  // 1920x1080 at 120
+    "FC7E8088 70381240 18203500 202F2100 001E",  // 1920x1080 at 144
+    "A3D38088 70381240 18203500 202F2100 001C",  // 1920x1080 at 240
+    "444D00B8 A1381440 F82C4500 1D503100 001E",  // 2560x1080 at 59
+    "584D00B8 A1381440 F82C4500 1D503100 001E",  // 2560x1080 at 60
+    "F4B000A0 A0384D40 30203A00 1D503100 001A",  // 2560x1080 at 144
+    "D2600078 A0A06750 08209804 55502100 001E",  // 2560x1440 at 59
+    "565E00A0 A0A02950 30203500 55502100 001A",  // 2560x1440 at 60
+    "5AA000A0 A0A04650 30203500 55502100 001A",  // 2560x1440 at 100
+    "6FC200A0 A0A05550 30203500 55502100 001A",  // 2560x1440 at 120
+    "9EE80078 A0A06750 08209804 55502100 001E",  // 2560x1440 at 144
+    "E77C70A0 D0A02950 30203A00 1D4E3100 001A",  // 3440x1440 at 60
+    "4ED470A0 D0A04650 30203A00 1D4E3100 001A",  // 3440x1440 at 100
+    "08E80030 F2705A80 B0588A00 20C23100 001E",  // 3840x2160 at 60
+};
+
+// realtekDisplayId: the descriptor bytes of each row, byte 0 first, as published with the table.
+const std::vector<const char*> kRealtekDisplayIdBytes = {
+    "A5080204 FF0E9F00 2F001F00 6F089900 02800400",  // 3840x2160 at 144
+    "9DE80084 FF097700 07001F00 9F056600 18800700",  // 2560x1440 at 144
+    "CA9C0104 FF099F00 2F801F00 9F05B200 02000400",  // 2560x1440 at 240
+    "B57A0104 7F079F00 2F801F00 3704D600 02000400",  // 1920x1080 at 360
+    "FB7E0004 7F078700 17001F00 37041100 02800400",  // 1920x1080 at 144
+    "52010106 6F0D9F00 2F801F00 9F055400 02000900",  // 3440x1440 at 120
+    "6EC20004 FF099F00 2F801F00 9F055400 02000400",  // 2560x1440 at 120
+    "A2D30004 7F078700 17001F00 37041100 02800400",  // 1920x1080 at 240
+    "013A0004 7F071701 57802B00 37042C00 03800400",  // 1920x1080 at 60
+    "8B810106 6F0D9F00 2F801F00 9F057E00 02000900",  // 3440x1440 at 175
+};
+// The bytes of a hexadecimal text, spaces skipped.
+std::vector<std::uint8_t> bytesOf(const std::string& hex)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string digits;
+    for (const char c : hex) {
+        if (c != ' ')
+            digits += c;
+    }
+    for (std::size_t index = 0; index + 1 < digits.size(); index += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(digits.substr(index, 2), nullptr, 16)));
+    return bytes;
+}
+
+// Every byte of every row, the image size and flags included, which no decode above reads.
+template <typename Row>
+void checkBytes(const std::string& name, const Row* rows, std::size_t rowCount,
+                const std::vector<ExpectedRow>& keys, const std::vector<const char*>& expected)
+{
+    ASSERT_EQ(rowCount, expected.size()) << name;
+    for (std::size_t index = 0; index < rowCount; ++index) {
+        SCOPED_TRACE(name + " row " + std::to_string(index) + " (" + std::to_string(keys[index].width) + "x"
+                     + std::to_string(keys[index].height) + " at " + std::to_string(keys[index].rate) + ")");
+        EXPECT_EQ(std::vector<std::uint8_t>(rows[index].bytes.begin(), rows[index].bytes.end()),
+                  bytesOf(expected[index]));
+    }
+}
+
 struct DecodedTiming {
     std::uint32_t pixelClock10kHz;
     std::uint32_t hActive;
@@ -168,6 +262,18 @@ TEST(PresetTimings, EveryEdidRowDecodesToItsKeyAndPixelClock)
     expectNoBorders("vx92", PresetTimings::vx92.data(), PresetTimings::vx92.size());
     expectNoBorders("vx18Extra", PresetTimings::vx18Extra.data(), PresetTimings::vx18Extra.size());
     expectNoBorders("realtek", PresetTimings::realtek.data(), PresetTimings::realtek.size());
+}
+
+TEST(PresetTimings, EveryRowCarriesItsPublishedBytes)
+{
+    checkBytes("vx29", PresetTimings::vx29.data(), PresetTimings::vx29.size(), kVx29Expected, kVx29Bytes);
+    checkBytes("vx92", PresetTimings::vx92.data(), PresetTimings::vx92.size(), kVx92Expected, kVx92Bytes);
+    checkBytes("vx18Extra", PresetTimings::vx18Extra.data(), PresetTimings::vx18Extra.size(), kVx18ExtraExpected,
+               kVx18ExtraBytes);
+    checkBytes("realtek", PresetTimings::realtek.data(), PresetTimings::realtek.size(), kRealtekExpected,
+               kRealtekBytes);
+    checkBytes("realtekDisplayId", PresetTimings::realtekDisplayId.data(), PresetTimings::realtekDisplayId.size(),
+               kRealtekDisplayIdExpected, kRealtekDisplayIdBytes);
 }
 
 TEST(PresetTimings, EveryDisplayIdRowDecodesToItsKeyAndPixelClock)
