@@ -160,7 +160,8 @@ TEST(ControllerVersionsTest, FailedReadCachesNothing)
         LogCapture log;
         EXPECT_EQ(controller.getMainVersion(version), -13);
         EXPECT_EQ(log.records("WARNING"),
-                  (std::vector<Record>{{"WARNING", kTag, "getVersion", "Failed to get version data"},
+                  (std::vector<Record>{{"WARNING", "WinXUControl", "getXU", "Failed to get uvc extension."},
+                                       {"WARNING", kTag, "getVersion", "Failed to get version data"},
                                        {"WARNING", kTag, "getMainVersion", "Failed to get version data"}}));
     }
     EXPECT_EQ(controller.getMainVersion(version), 0);
@@ -178,7 +179,8 @@ TEST(ControllerVersionsTest, FailedSizeQueryIsLoggedByTheVersionRead)
     KytString version;
     EXPECT_EQ(controller.getAPVersion(version), -13);
     EXPECT_EQ(log.records("WARNING"),
-              (std::vector<Record>{{"WARNING", kTag, "getVersion", "Failed to get extension size"},
+              (std::vector<Record>{{"WARNING", "WinXUControl", "getXUSize", "Failed to get uvc extension size."},
+                                   {"WARNING", kTag, "getVersion", "Failed to get extension size"},
                                    {"WARNING", kTag, "getAPVersion", "Failed to get version data"}}));
 }
 
