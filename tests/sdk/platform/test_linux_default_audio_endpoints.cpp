@@ -1,4 +1,4 @@
-#include "platform/LinuxDefaultAudioEndpoints.h"
+#include "platform/linux/LinuxDefaultAudioEndpoints.h"
 
 #include "LogCapture.h"
 

@@ -1,5 +1,5 @@
 #include "core/MainLoop.h"
-#include "platform/LinuxSerialPortWatcher.h"
+#include "platform/linux/LinuxSerialPortWatcher.h"
 
 #include <gtest/gtest.h>
 #include <umockdev.h>
