@@ -41,8 +41,8 @@ function(ordwell_reuse_program_pch name)
 endfunction()
 
 # ordwell_add_qttest(NAME [NO_PROGRAM_PCH] SOURCES ... LIBRARIES ...): one QtTest program, one
-# ctest entry. NO_PROGRAM_PCH for a test linking the bench, whose threads flag (_REENTRANT)
-# the program's precompiled header was not made with.
+# ctest entry. NO_PROGRAM_PCH for a test built with other flags than the program's precompiled
+# header: one linking the bench (threads flag _REENTRANT), or one without Qt Network.
 function(ordwell_add_qttest name)
   cmake_parse_arguments(ARG "NO_PROGRAM_PCH" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
