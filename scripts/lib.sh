@@ -44,7 +44,7 @@ configure_project() {
 }
 
 build_configured() {
-    cmake --build "$ORDWELL_BUILD" --parallel "$(nproc)"
+    cmake --build "$ORDWELL_BUILD" --parallel "${ORDWELL_JOBS:-$(nproc)}"
 }
 
 build_project() {
