@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <thread>
 
 namespace Sim {
 
@@ -179,7 +180,8 @@ void BenchHost::log(const char* callKind, const HostProcessRequest& request, con
 {
     const std::string text = requestText(request);
     m_callLog.append({std::string(), callKind, Bytes(text.begin(), text.end()),
-                      Bytes(answer.output.begin(), answer.output.end()), status, m_clock.now()});
+                      Bytes(answer.output.begin(), answer.output.end()), status, m_clock.now(),
+                      std::this_thread::get_id()});
 }
 
 }  // namespace Sim

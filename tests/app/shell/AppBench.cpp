@@ -15,17 +15,17 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
-AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time)
+AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time,
+                   const QJsonObject& host)
 {
     QJsonArray list;
     for (const auto& [model, serial] : devices)
         list.append(QJsonObject{{"model", model}, {"serial", serial}});
     QFile file(m_folder.filePath("bench.json"));
     if (file.open(QIODevice::WriteOnly))
-        file.write(QJsonDocument(QJsonObject{{"devices", list}}).toJson());
+        file.write(QJsonDocument(QJsonObject{{"devices", list}, {"host", host}}).toJson());
     file.close();
     qputenv("KYTSDK_SIM_BENCH", file.fileName().toLocal8Bit());
     qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", "");

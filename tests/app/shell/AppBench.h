@@ -2,6 +2,7 @@
 
 #include "services/DeviceRecognition.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -27,7 +28,9 @@ public:
     // pacing of device commands costs no time.
     enum class Time { Real, Virtual };
 
-    explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time = Time::Real);
+    // host: the bench file's "host" section; empty for none.
+    explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time = Time::Real,
+                      const QJsonObject& host = {});
     ~AppBench();
 
     Sim::Bench& bench() const;
