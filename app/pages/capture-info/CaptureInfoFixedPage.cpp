@@ -21,13 +21,15 @@ CaptureInfoParts::Widgets partsOf(const Ui::WidgetVX17DevInfo& form)
 
 } // namespace
 
-// The page shows nothing of the worker's first run before the first tick.
+// The page shows nothing of the worker's first run before the first tick. The form has no
+// slider and its members leave the wheel to the combo.
 CaptureInfoFixedPage::CaptureInfoFixedPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId)
     : DevicePage(parent, PageDevice(row.model().identity.controllerKey, deviceId, row.model().identity.nameFragment))
     , m_row(row)
     , m_ui(buildForm(this))
     , m_parts(row, this, partsOf(*m_ui), device())
 {
+    Q_ASSERT(row.form == CaptureInfoPageRow::Form::Fixed && !row.wheelFilter);
     m_parts.preparePolling(polling(), this);
     device().reopen();
     m_parts.startFirstRun(polling(), device().controller() != nullptr);

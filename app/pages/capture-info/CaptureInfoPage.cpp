@@ -59,6 +59,7 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
     , m_parts(row, this, partsOf(*m_ui), device())
     , m_toggles(m_ui->scrollAreaWidgetContents, contentHeightOf(row.form))
 {
+    Q_ASSERT(row.form != CaptureInfoPageRow::Form::Fixed);
     keepRowSections();
     if (m_row.form == CaptureInfoPageRow::Form::ThreeSections)
         widenThreeSectionGaps();
