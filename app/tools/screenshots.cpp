@@ -49,14 +49,14 @@ WidgetDeviceList* deviceListOf(MainWindow& window)
     return window.findChild<WidgetDeviceList*>();
 }
 
-// A page that polls on a worker shows the worker's previous run: let the first run end, then
-// take one refresh as the state timer would.
+// A polling page shows its first reading at its first tick, and a page that polls on a worker
+// the worker's previous run: let the first runs end, then take one refresh as the state timer
+// would.
 void settle(QWidget& page)
 {
-    const auto workers = page.findChildren<QThread*>();
-    for (QThread* worker : workers)
+    for (QThread* worker : page.findChildren<QThread*>())
         worker->wait();
-    if (!workers.isEmpty())
+    if (page.metaObject()->indexOfMethod("onNotifyDeviceState()") >= 0)
         QMetaObject::invokeMethod(&page, "onNotifyDeviceState", Qt::DirectConnection);
     QApplication::processEvents();
 }

@@ -2,17 +2,12 @@
 
 #include "ui_WidgetVX48G2DevInfo.h"
 
-#include "pages/common/FormTexts.h"
-#include "pages/common/SignalInfoText.h"
-#include "services/DeviceStateWorker.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "platform/ProgramTime.h"
-#include "services/UiText.h"
 
 #include "kytsdk/KytString.h"
 
 #include <QEvent>
-#include <QSignalBlocker>
 
 #include <cstring>
 
@@ -20,14 +15,32 @@ namespace {
 
 // This firmware cannot be used with the program.
 constexpr auto kUnusableFirmware = "1.0.4.3";
-// The scrolling column's minimum height with every section of the form shown, in pixels.
+// The scrolling column's minimum height with every section of the form shown, in pixels;
+// the form cut to three sections has its own.
 constexpr int kContentHeight = 1072;
+constexpr int kThreeSectionsHeight = 450;
+// The three-section form's gaps around the help button and between the radios, in pixels.
+constexpr int kThreeSectionsHelpGap = 18;
+constexpr int kThreeSectionsRadioGap = 60;
 
 std::unique_ptr<Ui::WidgetVX48G2DevInfo> buildForm(QWidget* page)
 {
     auto form = std::make_unique<Ui::WidgetVX48G2DevInfo>();
     form->setupUi(page);
     return form;
+}
+
+CaptureInfoParts::Widgets partsOf(const Ui::WidgetVX48G2DevInfo& form)
+{
+    return {form.labelVX48G2VideoFormat,
+            form.labelVX48G2AudioFormat,
+            {form.lblOccupied, form.btnHelp, form.btnRefresh},
+            {form.rbHDCPOn, form.rbHDCPOff, form.lblHdcpInfo, form.cbSourceDevice}};
+}
+
+int contentHeightOf(CaptureInfoPageRow::Form form)
+{
+    return form == CaptureInfoPageRow::Form::ThreeSections ? kThreeSectionsHeight : kContentHeight;
 }
 
 } // namespace
@@ -43,24 +56,21 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
     : DevicePage(parent, PageDevice(row.model().identity.controllerKey, deviceId, row.model().identity.nameFragment))
     , m_row(row)
     , m_ui(buildForm(this))
-    , m_texts(this)
-    , m_toggles(m_ui->scrollAreaWidgetContents, kContentHeight)
-    , m_occupancy({m_ui->lblOccupied, m_ui->btnHelp, m_ui->btnRefresh}, device(), textLookup(), this)
-    , m_hdcp({m_ui->rbHDCPOn, m_ui->rbHDCPOff, m_ui->lblHdcpInfo, m_ui->cbSourceDevice}, device(), textLookup(), this)
+    , m_parts(row, this, partsOf(*m_ui), device())
+    , m_toggles(m_ui->scrollAreaWidgetContents, contentHeightOf(row.form))
 {
-    applyFormTexts();
-    m_ui->labelVX48G2VideoFormat->setObjectName(QStringLiteral("label%1VideoFormat").arg(m_row.model().key));
-    m_ui->labelVX48G2AudioFormat->setObjectName(QStringLiteral("label%1AudioFormat").arg(m_row.model().key));
+    Q_ASSERT(row.form != CaptureInfoPageRow::Form::Fixed);
     keepRowSections();
-    for (QWidget* watched : {static_cast<QWidget*>(m_ui->sliderHdmi), static_cast<QWidget*>(m_ui->sliderHeadphone),
-                             static_cast<QWidget*>(m_ui->sliderMic), static_cast<QWidget*>(m_ui->cbSourceDevice)})
-        watched->installEventFilter(this);
-    if (m_row.stateSource == CaptureInfoPageRow::StateSource::Worker) {
-        auto* worker = new DeviceStateWorker(this);
-        worker->setQueryHDMI(m_row.queryHDMI);
-        polling().pollThrough(worker);
+    if (m_row.form == CaptureInfoPageRow::Form::ThreeSections)
+        widenThreeSectionGaps();
+    if (m_row.wheelFilter) {
+        for (QWidget* watched : {static_cast<QWidget*>(m_ui->sliderHdmi), static_cast<QWidget*>(m_ui->sliderHeadphone),
+                                 static_cast<QWidget*>(m_ui->sliderMic), static_cast<QWidget*>(m_ui->cbSourceDevice)})
+            watched->installEventFilter(this);
     }
+    m_parts.preparePolling(polling(), this);
     device().reopen();
+    m_parts.startFirstRun(polling(), device().controller() != nullptr);
     if (device().controller())
         startWithController();
     polling().startTimer([this] { onNotifyDeviceState(); });
@@ -68,13 +78,15 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
 
 CaptureInfoPage::~CaptureInfoPage() = default;
 
+// A page whose worker waits for a device shows a first reading at once; one whose worker
+// starts without it shows the form's texts until the first tick.
 void CaptureInfoPage::startWithController()
 {
-    polling().startWorker();
     checkFirmware();
     initSectionToggles();
-    onNotifyDeviceState();
-    m_hdcp.init();
+    if (m_row.stateSource == CaptureInfoPageRow::StateSource::Worker)
+        onNotifyDeviceState();
+    m_parts.hdcp().init();
 }
 
 QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
@@ -97,14 +109,15 @@ QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
 }
 
 // A member without a section shows none of it, and its page is shorter by the section's
-// title, content and gap.
+// title, content and gap; the form cut to three sections has a height of its own.
 void CaptureInfoPage::keepRowSections()
 {
     constexpr int kTitleAndGap = 24 + 20;
     for (const Section& section : sections()) {
         if (section.inRow || section.title == m_ui->widgetUsbTitle)
             continue;
-        m_toggles.shrink(kTitleAndGap + section.toggle.body->minimumHeight());
+        if (m_row.form == CaptureInfoPageRow::Form::Reference)
+            m_toggles.shrink(kTitleAndGap + section.toggle.body->minimumHeight());
         for (QWidget* part : {section.title, static_cast<QWidget*>(section.toggle.expandBox), section.toggle.body})
             part->hide();
         closeGapAfter(section.toggle.body);
@@ -117,6 +130,18 @@ void CaptureInfoPage::closeGapAfter(QWidget* content)
     QLayout* column = m_ui->scrollAreaWidgetContents->layout();
     if (QSpacerItem* gap = column->itemAt(column->indexOf(content) + 1)->spacerItem())
         gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+void CaptureInfoPage::widenThreeSectionGaps()
+{
+    for (QSpacerItem* gap : {m_ui->spacerOccupied1, m_ui->spacerOccupied2})
+        gap->changeSize(kThreeSectionsHelpGap, gap->sizeHint().height(), QSizePolicy::Fixed, QSizePolicy::Minimum);
+    for (QSpacerItem* gap : {m_ui->spacerHdcp2, m_ui->spacerVrr2})
+        gap->changeSize(kThreeSectionsRadioGap, gap->sizeHint().height(), QSizePolicy::Fixed, QSizePolicy::Minimum);
+    for (QLabel* setting : {m_ui->label_3, m_ui->label_15})
+        setting->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QWidget* row : {m_ui->widgetOccupy, m_ui->widgetHDCPSetting, m_ui->widgetVRRSetting})
+        row->layout()->invalidate();
 }
 
 void CaptureInfoPage::checkFirmware()
@@ -153,13 +178,14 @@ void CaptureInfoPage::initSectionToggles()
     m_toggles.wire(toggles, this);
     m_ui->widgetUsb->hide();
     m_ui->widgetUsbTitle->hide();
-    m_occupancy.wire();
-    queryOccupyName();
+    m_parts.occupancy().wire();
+    if (m_row.occupancyAtConstruction)
+        queryOccupyName();
 }
 
 void CaptureInfoPage::queryOccupyName()
 {
-    m_occupancy.query();
+    m_parts.occupancy().query();
 }
 
 void CaptureInfoPage::onNotifyDeviceState()
@@ -170,42 +196,12 @@ void CaptureInfoPage::onNotifyDeviceState()
 
 void CaptureInfoPage::showSignalInfo(const StatePolling::StateInfo& state)
 {
-    const bool card = m_row.cardSignalText;
-    m_ui->labelVX48G2VideoFormat->setText(card ? SignalInfoText::cardVideo(state) : SignalInfoText::video(state));
-    m_ui->labelVX48G2AudioFormat->setText(card ? SignalInfoText::cardAudio(state) : SignalInfoText::audio(state));
+    m_parts.showSignal(state);
 }
 
-QString CaptureInfoPage::text(const char* key) const
-{
-    return uiText(m_row.pageClass, CaptureInfoPageRow::kFamilyContext, key);
-}
-
-FormTexts::Lookup CaptureInfoPage::textLookup() const
-{
-    return [this](const char* key) { return text(key); };
-}
-
-void CaptureInfoPage::applyFormTexts()
-{
-    m_texts.apply(textLookup());
-}
-
-// The combo's signals stay blocked while the texts go back, so the source events are sent
-// once, for the kept entry.
 void CaptureInfoPage::retranslate()
 {
-    const QString video = m_ui->labelVX48G2VideoFormat->text();
-    const QString audio = m_ui->labelVX48G2AudioFormat->text();
-    const int source = m_ui->cbSourceDevice->currentIndex();
-    {
-        const QSignalBlocker blocker(m_ui->cbSourceDevice);
-        applyFormTexts();
-        m_ui->cbSourceDevice->setCurrentIndex(source);
-    }
-    m_hdcp.onSourceDeviceChanged(source);
-    m_ui->labelVX48G2VideoFormat->setText(video);
-    m_ui->labelVX48G2AudioFormat->setText(audio);
-    queryOccupyName();
+    m_parts.retranslate();
 }
 
 bool CaptureInfoPage::eventFilter(QObject* watched, QEvent* event)

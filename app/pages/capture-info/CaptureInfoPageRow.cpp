@@ -7,20 +7,24 @@
 namespace {
 
 constexpr auto Worker = CaptureInfoPageRow::StateSource::Worker;
+constexpr auto WorkerAtOnce = CaptureInfoPageRow::StateSource::WorkerStartedWithoutDevice;
 constexpr auto GuiThread = CaptureInfoPageRow::StateSource::GuiThread;
+constexpr auto Reference = CaptureInfoPageRow::Form::Reference;
+constexpr auto ThreeSections = CaptureInfoPageRow::Form::ThreeSections;
+constexpr auto Fixed = CaptureInfoPageRow::Form::Fixed;
 constexpr bool Yes = true;
 constexpr bool No = false;
 
-// Model, page class, state source, HDMI query, audio mixer,
-// multi-channel, VRR, old-firmware tip, card signal text.
+// Model, page class, state source, form, wheel filter, occupancy at construction, reopen on
+// an idle tick, HDMI query, audio mixer, multi-channel, VRR, old-firmware tip, card signal text.
 const QList<CaptureInfoPageRow> kRows = {
-    {TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", Worker, Yes, Yes, Yes, Yes, Yes, No},
-    {TORV_DEVICE_VX85, "WidgetVX85DevInfo", Worker, No, Yes, No, Yes, Yes, No},
-    {TORV_DEVICE_VX17, "WidgetVX17DevInfo", Worker, No, No, No, No, No, No},
-    {TORV_DEVICE_VX19, "WidgetVX19DevInfo", Worker, No, No, No, Yes, No, No},
-    {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1DevInfo", GuiThread, No, No, No, No, No, Yes},
-    {TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2DevInfo", GuiThread, No, No, No, No, No, Yes},
-    {TORV_DEVICE_VX18, "WidgetVX18DevInfo", GuiThread, No, No, No, No, No, Yes},
+    {TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", Worker, Reference, Yes, Yes, Yes, Yes, Yes, Yes, Yes, Yes, No},
+    {TORV_DEVICE_VX85, "WidgetVX85DevInfo", Worker, Reference, Yes, Yes, Yes, No, Yes, No, Yes, Yes, No},
+    {TORV_DEVICE_VX17, "WidgetVX17DevInfo", WorkerAtOnce, Fixed, No, Yes, Yes, No, No, No, No, No, No},
+    {TORV_DEVICE_VX19, "WidgetVX19DevInfo", WorkerAtOnce, ThreeSections, No, Yes, Yes, No, No, No, Yes, No, No},
+    {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1DevInfo", GuiThread, Fixed, No, No, No, No, No, No, No, No, Yes},
+    {TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2DevInfo", GuiThread, Fixed, No, No, No, No, No, No, No, No, Yes},
+    {TORV_DEVICE_VX18, "WidgetVX18DevInfo", GuiThread, Fixed, No, No, No, No, No, No, No, No, Yes},
 };
 
 } // namespace

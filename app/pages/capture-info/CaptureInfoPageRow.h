@@ -7,13 +7,27 @@
 // How one member of the capture device-information page family differs from the others.
 struct CaptureInfoPageRow {
     enum class StateSource {
-        Worker,    // a DeviceStateWorker reads the state off the GUI thread; the page shows its last run
-        GuiThread  // the page reads the state itself on each tick
+        // A DeviceStateWorker reads the state off the GUI thread, once the page has a
+        // controller; the page shows its last run.
+        Worker,
+        // As Worker, and its first run starts at construction, controller or not.
+        WorkerStartedWithoutDevice,
+        // The page reads the state itself on each tick.
+        GuiThread
+    };
+    enum class Form {
+        Reference,      // the collapsible form with the sections the row names
+        ThreeSections,  // the collapsible form cut to input, HDCP and VRR, with wider gaps
+        Fixed           // WidgetVX17DevInfo.ui: input and HDCP at fixed places, nothing to fold
     };
 
     TORV_DEVICE_TYPE type;
     const char* pageClass;     // "Widget<model>DevInfo": only the context of the page's texts
     StateSource stateSource;
+    Form form;
+    bool wheelFilter;              // the mouse wheel moves no volume slider nor the source-device combo
+    bool occupancyAtConstruction;  // else "None" until the refresh button or a language change asks
+    bool reopenOnIdleTick;         // a tick without a controller opens the device again
     bool queryHDMI;            // the worker also reads the HDMI version and the multi-channel flag
     bool audioMixer;
     bool multiChannel;

@@ -1,6 +1,6 @@
 #include "pages/capture-info/WidgetVX16DUO1DevInfo.h"
 
 WidgetVX16DUO1DevInfo::WidgetVX16DUO1DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of(TORV_DEVICE_VX16DUO1), parent, deviceId)
+    : CaptureInfoFixedPage(CaptureInfoPageRow::of(TORV_DEVICE_VX16DUO1), parent, deviceId)
 {
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/capture-info/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoFixedPage.h"
 
 // The device-information page of the second channel of the twin PCIe card, read on the GUI thread.
-class WidgetVX16DUO2DevInfo : public CaptureInfoPage {
+class WidgetVX16DUO2DevInfo : public CaptureInfoFixedPage {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "pages/capture-info/WidgetVX17DevInfo.h"
 
 WidgetVX17DevInfo::WidgetVX17DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of(TORV_DEVICE_VX17), parent, deviceId)
+    : CaptureInfoFixedPage(CaptureInfoPageRow::of(TORV_DEVICE_VX17), parent, deviceId)
 {
 }

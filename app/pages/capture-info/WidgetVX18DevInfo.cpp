@@ -1,6 +1,6 @@
 #include "pages/capture-info/WidgetVX18DevInfo.h"
 
 WidgetVX18DevInfo::WidgetVX18DevInfo(QWidget* parent, const QString& deviceId)
-    : CaptureInfoPage(CaptureInfoPageRow::of(TORV_DEVICE_VX18), parent, deviceId)
+    : CaptureInfoFixedPage(CaptureInfoPageRow::of(TORV_DEVICE_VX18), parent, deviceId)
 {
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/capture-info/CaptureInfoPage.h"
+#include "pages/capture-info/CaptureInfoFixedPage.h"
 
 // The device-information page of the VX18 PCIe card, read on the GUI thread.
-class WidgetVX18DevInfo : public CaptureInfoPage {
+class WidgetVX18DevInfo : public CaptureInfoFixedPage {
     Q_OBJECT
 
 public:

@@ -32,6 +32,11 @@ void StatePolling::startWorker()
     m_worker->start(QThread::InheritPriority);
 }
 
+void StatePolling::setReopenOnIdleTick(bool reopen)
+{
+    m_reopenOnIdleTick = reopen;
+}
+
 void StatePolling::startTimer(const std::function<void()>& onTick)
 {
     m_timer = new PageTimer(m_page);
@@ -65,7 +70,8 @@ void StatePolling::release()
 std::optional<StatePolling::StateInfo> StatePolling::take()
 {
     if (!m_device.controller()) {
-        m_device.reopen();
+        if (m_reopenOnIdleTick)
+            m_device.reopen();
         return std::nullopt;
     }
     return m_byWorker ? takeWorkerState() : readOnGuiThread();
@@ -91,7 +97,5 @@ StatePolling::StateInfo StatePolling::readOnGuiThread()
     StateInfo reading{};
     if (m_device.controller()->getDeviceState(reading) == 0)
         m_lastState = reading;
-    else
-        m_device.reopen();
     return m_lastState;
 }

@@ -27,6 +27,8 @@ public:
     void pollThrough(DeviceStateWorker* worker);
     // Hands the page's controller to the worker and starts a run; nothing without a worker.
     void startWorker();
+    // Whether a tick without a controller opens the device again (the default) or does nothing.
+    void setReopenOnIdleTick(bool reopen);
     // Creates the state timer and starts it; each tick calls onTick.
     void startTimer(const std::function<void()>& onTick);
 
@@ -38,9 +40,10 @@ public:
     // the next page may open the same device.
     void release();
 
-    // The state to show on this tick. Without a controller the device is opened again and
-    // there is nothing to show. A failed run or read makes the cache probe and, where needed,
-    // reopen the device before the next one; the last reading stays shown meanwhile.
+    // The state to show on this tick. Without a controller there is nothing to show, and the
+    // device is opened again where the page asks for it. A failed worker run makes the cache
+    // probe and, where needed, reopen the device before the next one; a failed read on the GUI
+    // thread reopens nothing. The last reading stays shown meanwhile.
     std::optional<StateInfo> take();
 
 private:
@@ -52,6 +55,7 @@ private:
     int m_periodMs;
     DeviceStateWorker* m_worker = nullptr;
     bool m_byWorker = false;  // stays set once the worker is released
+    bool m_reopenOnIdleTick = true;
     PageTimer* m_timer = nullptr;
     StateInfo m_lastState{};
 };

@@ -11,8 +11,11 @@
 #include "pages/capture-info/WidgetVX48G2DevInfo.h"
 #include "pages/capture-info/WidgetVX85DevInfo.h"
 #include "platform/PageTimer.h"
+#include "pages/common/PageRoutines.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/DeviceStateWorker.h"
+#include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "shell/LanguageCatalogues.h"
@@ -21,8 +24,13 @@
 #include "sim/BenchDevice.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLibrary>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -39,33 +47,50 @@ using nlohmann::json;
 
 namespace {
 
-// One member of the family on the bench: its page and the serial of the device its page is
-// shown for.
+// How the page finds its first reading: a worker that waits for a controller, a worker that
+// starts at construction whatever, or the GUI thread on each tick.
+enum class Polling { WorkerWithDevice, WorkerAtOnce, GuiThread };
+
+// One member of the family on the bench: its page, the serial of the device its page is
+// shown for, and what the member does differently.
 struct Member {
     const char* pageClass;
     const char* modelCode;
     TORV_DEVICE_TYPE type;
     const char* serial;
-    bool workerPolled;
-    std::function<CaptureInfoPage*(const QString& deviceId)> make;
+    Polling polling;
+    bool wheelGuarded;      // the wheel changes neither the sliders nor the source combo
+    bool occupancyAtStart;  // asks who holds the device at construction
+    bool reopensOnTick;     // a tick without a controller opens the device again
+    std::function<DevicePage*(const QString& deviceId)> make;
+    bool workerPolled = polling != Polling::GuiThread;
 };
 
 template <class Page>
-std::function<CaptureInfoPage*(const QString&)> maker()
+std::function<DevicePage*(const QString&)> maker()
 {
     return [](const QString& deviceId) { return new Page(nullptr, deviceId); };
 }
 
+constexpr auto WorkerWithDevice = Polling::WorkerWithDevice;
+constexpr auto WorkerAtOnce = Polling::WorkerAtOnce;
+constexpr auto GuiThread = Polling::GuiThread;
+
 const Member kMembers[] = {
-    {"WidgetVX48G2DevInfo", "VX48G2", TORV_DEVICE_VX48G2, "G2A1", true, maker<WidgetVX48G2DevInfo>()},
-    {"WidgetVX85DevInfo", "VX85", TORV_DEVICE_VX85, "V85A1", true, maker<WidgetVX85DevInfo>()},
-    {"WidgetVX17DevInfo", "VX17", TORV_DEVICE_VX17, "V17A1", true, maker<WidgetVX17DevInfo>()},
-    {"WidgetVX19DevInfo", "VX19", TORV_DEVICE_VX19, "V19A1", true, maker<WidgetVX19DevInfo>()},
-    {"WidgetVX16DUO1DevInfo", "VX16DUO1", TORV_DEVICE_VX16DUO1, "V16D1", false,
+    {"WidgetVX48G2DevInfo", "VX48G2", TORV_DEVICE_VX48G2, "G2A1", WorkerWithDevice, true, true, true,
+     maker<WidgetVX48G2DevInfo>()},
+    {"WidgetVX85DevInfo", "VX85", TORV_DEVICE_VX85, "V85A1", WorkerWithDevice, true, true, true,
+     maker<WidgetVX85DevInfo>()},
+    {"WidgetVX17DevInfo", "VX17", TORV_DEVICE_VX17, "V17A1", WorkerAtOnce, false, true, true,
+     maker<WidgetVX17DevInfo>()},
+    {"WidgetVX19DevInfo", "VX19", TORV_DEVICE_VX19, "V19A1", WorkerAtOnce, false, true, true,
+     maker<WidgetVX19DevInfo>()},
+    {"WidgetVX16DUO1DevInfo", "VX16DUO1", TORV_DEVICE_VX16DUO1, "V16D1", GuiThread, false, false, false,
      maker<WidgetVX16DUO1DevInfo>()},
-    {"WidgetVX16DUO2DevInfo", "VX16DUO2", TORV_DEVICE_VX16DUO2, "V16D2", false,
+    {"WidgetVX16DUO2DevInfo", "VX16DUO2", TORV_DEVICE_VX16DUO2, "V16D2", GuiThread, false, false, false,
      maker<WidgetVX16DUO2DevInfo>()},
-    {"WidgetVX18DevInfo", "VX18", TORV_DEVICE_VX18, "V18A1", false, maker<WidgetVX18DevInfo>()},
+    {"WidgetVX18DevInfo", "VX18", TORV_DEVICE_VX18, "V18A1", GuiThread, false, false, false,
+     maker<WidgetVX18DevInfo>()},
 };
 
 const Member& member(const QString& pageClass)
@@ -234,6 +259,39 @@ json switchState(bool onChipFamily, bool on)
     return onChipFamily ? json(on ? 1 : 0) : json(on);
 }
 
+// The scrolling column's minimum height, which the section toggles keep.
+int contentHeight(const QWidget& page)
+{
+    return part<QWidget>(page, "scrollAreaWidgetContents")->minimumHeight();
+}
+
+// Shown once the page is: there, and neither it nor a parent below the page hidden.
+bool shownOn(const QWidget& page, const char* name)
+{
+    const auto* widget = page.findChild<QWidget*>(QLatin1String(name));
+    return widget && widget->isVisibleTo(&page);
+}
+
+// The width of a fixed gap in a row's layout, by its place in the row.
+int gapWidth(const QWidget& page, const char* row, int index)
+{
+    QSpacerItem* gap = part<QWidget>(page, row)->layout()->itemAt(index)->spacerItem();
+    return gap ? gap->sizeHint().width() : -1;
+}
+
+// The occupancy checker beside the test program answers from a script: each camera path with
+// the application that holds it.
+using OccupancyScript = void (*)(const char* path, const char* holder, const char* users);
+
+OccupancyScript occupancyScript()
+{
+    static QLibrary checker(QCoreApplication::applicationDirPath() + QStringLiteral("/libVistrel.so"));
+    const auto script = reinterpret_cast<OccupancyScript>(checker.resolve("fakeVistrelScript"));
+    if (!script)
+        qFatal("no scripted occupancy checker: %s", qPrintable(checker.errorString()));
+    return script;
+}
+
 bool switchOf(const json& value)
 {
     return value.is_boolean() ? value.get<bool>() : value.get<int>() != 0;
@@ -272,7 +330,7 @@ private slots:
         m_bench.plug("VX16D", "V16D1", "Brightrun Twin - 1");
         m_bench.plug("VX16D", "V16D2", "Brightrun Twin - 2");
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 15);
+        QTRY_COMPARE(AppBench::deviceMap().size(), 22);
     }
 
     void init()
@@ -475,6 +533,8 @@ private slots:
         QTest::addColumn<QString>("serial");
         QTest::newRow("worker") << "WidgetVX48G2DevInfo" << "G2GONE";
         QTest::newRow("GUI thread") << "WidgetVX18DevInfo" << "V18GONE";
+        QTest::newRow("fixed form, worker") << "WidgetVX17DevInfo" << "V17GONE";
+        QTest::newRow("three sections") << "WidgetVX19DevInfo" << "V19GONE";
     }
 
     void aGoneDeviceBreaksNoHandler()
@@ -504,24 +564,151 @@ private slots:
         // A failed poll keeps the last reading; a card's state read never fails, and once the
         // card has left it reads nothing, which shows as no signal.
         QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, shown.workerPolled ? k1080p60 : kNoSignal));
+
+        // The reopen found nothing: a click makes no device call and still queues its event.
+        finishRun(*page);
+        m_bench.bench().callLog().clear();
+        const int withoutController = eventMark();
+        part<QRadioButton>(*page, "rbHDCPOn")->click();
+        part<QRadioButton>(*page, "rbHDCPOff")->click();
+        QCOMPARE(describe(eventsSince(withoutController)), (QStringList{"HdcpDetection=On", "HdcpDetection=Off"}));
+        for (const Sim::CallRecord& record : m_bench.bench().callLog().records())
+            QVERIFY2(record.serial != shown.serial, record.callKind.c_str());
     }
 
-    void wheelChangesNoSliderNorTheSource_data() { addMemberRows(); }
+    // The members that guard the wheel swallow it over the sliders and the source combo; on
+    // the others it picks the next source, which sends that source's two events.
+    void wheelOverTheSourceAsTheMemberSays_data() { addMemberRows(); }
 
-    void wheelChangesNoSliderNorTheSource()
+    void wheelOverTheSourceAsTheMemberSays()
     {
         QFETCH(QString, pageClass);
         const Member& shown = member(pageClass);
         const auto page = open(shown);
-        for (const char* name : {"sliderHdmi", "sliderHeadphone", "sliderMic"}) {
-            auto* slider = part<QSlider>(*page, name);
-            const int value = slider->value();
-            turnWheel(slider);
-            QCOMPARE(slider->value(), value);
+        if (shown.wheelGuarded) {
+            for (const char* name : {"sliderHdmi", "sliderHeadphone", "sliderMic"}) {
+                auto* slider = part<QSlider>(*page, name);
+                const int value = slider->value();
+                turnWheel(slider);
+                QCOMPARE(slider->value(), value);
+            }
         }
         auto* combo = part<QComboBox>(*page, "cbSourceDevice");
+        const int mark = eventMark();
         turnWheel(combo);
-        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentIndex(), shown.wheelGuarded ? 0 : 1);
+        const QStringList sourceEvents{QStringLiteral("HdcpVideoAudioSource=iPhone/iPad/Android"),
+                                       QStringLiteral("HdcpXSource=iPhone/iPad/Android X ON")};
+        QCOMPARE(describe(eventsSince(mark)), shown.wheelGuarded ? QStringList() : sourceEvents);
+    }
+
+    // Which sections the form shows, the column's height and the gaps of the occupancy and
+    // HDCP rows.
+    void sectionsAsTheFormSays_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("helpGap");
+        QTest::addColumn<int>("radioGap");
+        const QStringList fixedShown{"widgetCurrentlUsedInfo", "widgetHDCP", "label_14", "lblOccupied", "btnRefresh",
+                                     "rbHDCPOn", "rbHDCPOff", "cbSourceDevice", "lblHdcpInfo"};
+        const QStringList collapsibleParts{"widgetAudioSetting", "widgetMultiAudio", "widgetVRR", "widgetUsb",
+                                           "ckbExpandCurrentlUsedInfo", "ckbExpandDownCurrentlUsedInfo"};
+        QTest::newRow("VX48G2") << "WidgetVX48G2DevInfo"
+                                << QStringList{"widgetCurrentlUsedInfo", "widgetAudioSetting", "widgetHdcp",
+                                               "widgetVRR", "widgetMultiAudio", "ckbExpandCurrentlUsedInfo"}
+                                << QStringList{"widgetUsb", "ckbExpandDownCurrentlUsedInfo"} << 1072 << 24 << 20;
+        QTest::newRow("VX19") << "WidgetVX19DevInfo"
+                              << QStringList{"widgetCurrentlUsedInfoTitle", "widgetCurrentlUsedInfo", "widgetHdcpTitle",
+                                             "widgetHdcp", "widgetVRRTitle", "widgetVRR", "ckbExpandVRR"}
+                              << QStringList{"widgetAudioSettingTitle", "widgetAudioSetting", "widgetMultiAudioTitle",
+                                             "widgetMultiAudio", "widgetUsbTitle", "widgetUsb", "ckbExpandDownVRR"}
+                              << 450 << 18 << 60;
+        for (const char* pageClass : {"WidgetVX17DevInfo", "WidgetVX18DevInfo", "WidgetVX16DUO1DevInfo",
+                                      "WidgetVX16DUO2DevInfo"})
+            QTest::newRow(pageClass) << pageClass << fixedShown << collapsibleParts << 400 << 18 << 60;
+    }
+
+    void sectionsAsTheFormSays()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        QFETCH(int, height);
+        QFETCH(int, helpGap);
+        QFETCH(int, radioGap);
+        const auto page = open(member(pageClass));
+        for (const QString& name : shown)
+            QVERIFY2(shownOn(*page, qPrintable(name)), qPrintable(name));
+        for (const QString& name : notShown)
+            QVERIFY2(!shownOn(*page, qPrintable(name)), qPrintable(name));
+        QCOMPARE(contentHeight(*page), height);
+        QCOMPARE(gapWidth(*page, "widgetOccupy", 1), helpGap);
+        QCOMPARE(gapWidth(*page, "widgetOccupy", 3), helpGap);
+        QCOMPARE(gapWidth(*page, "widgetHDCPSetting", 3), radioGap);
+    }
+
+    // Each box folds or unfolds its section and the column follows by the section's step.
+    void foldsChangeTheColumnBySteps_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QList<int>>("heights");
+        QTest::newRow("VX48G2 all, one by one") << "WidgetVX48G2DevInfo"
+                                                << QStringList{"ckbExpandCurrentlUsedInfo", "ckbExpandAudioSetting",
+                                                               "ckbExpandHdcp", "ckbExpandVRR", "ckbExpandMultiAudio",
+                                                               "ckbExpandDownAudioSetting"}
+                                                << QList<int>{1018, 623, 486, 409, 343, 738};
+        QTest::newRow("VX19 all, then back") << "WidgetVX19DevInfo"
+                                             << QStringList{"ckbExpandCurrentlUsedInfo", "ckbExpandHdcp", "ckbExpandVRR",
+                                                            "ckbExpandDownCurrentlUsedInfo", "ckbExpandDownHdcp",
+                                                            "ckbExpandDownVRR"}
+                                             << QList<int>{396, 259, 182, 236, 373, 450};
+        QTest::newRow("VX19 VRR only") << "WidgetVX19DevInfo" << QStringList{"ckbExpandVRR"} << QList<int>{373};
+    }
+
+    void foldsChangeTheColumnBySteps()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QStringList, boxes);
+        QFETCH(QList<int>, heights);
+        const auto page = open(member(pageClass));
+        QList<int> seen;
+        for (const QString& box : boxes) {
+            part<QCheckBox>(*page, box)->click();
+            seen << contentHeight(*page);
+        }
+        QCOMPARE(seen, heights);
+    }
+
+    // The fixed form has nothing to fold, needs no scroll bar, and shows the "Video in Use" row
+    // inside its section, where its buttons can be clicked.
+    void theFixedFormShowsTheVideoInUseRow_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        for (const char* pageClass : {"WidgetVX17DevInfo", "WidgetVX18DevInfo", "WidgetVX16DUO1DevInfo",
+                                      "WidgetVX16DUO2DevInfo"})
+            QTest::newRow(pageClass) << pageClass;
+    }
+
+    void theFixedFormShowsTheVideoInUseRow()
+    {
+        QFETCH(QString, pageClass);
+        const auto page = open(member(pageClass));
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(page->findChildren<QCheckBox*>().isEmpty());
+        QVERIFY(!part<QScrollArea>(*page, "scrollArea")->verticalScrollBar()->isVisible());
+        auto* section = part<QWidget>(*page, "widgetCurrentlUsedInfo");
+        QCOMPARE(section->geometry(), QRect(0, 0, 566, 102));
+        QCOMPARE(part<QWidget>(*page, "widgetHDCP")->geometry(), QRect(0, 122, 566, 184));
+        for (const char* name : {"label_14", "lblOccupied", "btnRefresh"}) {
+            auto* widget = part<QWidget>(*page, name);
+            const QRect place(widget->mapTo(section, QPoint()), widget->size());
+            QVERIFY2(widget->isVisible() && section->rect().contains(place), name);
+        }
     }
 
     void cdcSwitchStopsThenResumesPolling_data() { addMemberRows(); }
@@ -544,6 +731,132 @@ private slots:
         for (int run = 0; run < 2; ++run)
             refresh(*page);
         QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, k4kHdr));
+    }
+
+    // 0 and 2 stop polling, 1 and 3 reopen and poll again, 4 changes nothing: on a polling
+    // page, then on a stopped one.
+    void cdcStatesAsTheirNumbersSay_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<int>("state");
+        for (const Member& shown : kMembers) {
+            for (int state = 0; state <= 4; ++state)
+                QTest::addRow("%s %d", shown.pageClass, state) << QString(shown.pageClass) << state;
+        }
+    }
+
+    void cdcStatesAsTheirNumbersSay()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(int, state);
+        const auto page = open(member(pageClass));
+        const bool stops = state == DEVICE_CDC_SWITCHING_ON || state == DEVICE_CDC_SWITCHING_OFF;
+        const bool restarts = state == DEVICE_CDC_ON || state == DEVICE_CDC_OFF;
+        page->onCdcState(DEVICE_CDC_STATE(state));
+        QCOMPARE(stateTimer(*page)->isActive(), !stops);
+        page->stopStateTimer();
+        page->onCdcState(DEVICE_CDC_STATE(state));
+        QCOMPARE(stateTimer(*page)->isActive(), restarts);
+        if (restarts)
+            QCOMPARE(stateTimer(*page)->interval(), 3500);
+    }
+
+    // A page built while its device is away stays unwired for good; only its signal lines come
+    // alive once the device is back: after a tick's reopen, or on the cards only after the
+    // troubleshooting log's state 1 or 3. The workers that start at construction run without a
+    // controller and report the run as invalid.
+    void withoutAControllerOnlyTheSignalComesAlive_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("VX48G2") << "WidgetVX48G2DevInfo" << "G2LATE";
+        QTest::newRow("VX85") << "WidgetVX85DevInfo" << "V85LATE";
+        QTest::newRow("VX17") << "WidgetVX17DevInfo" << "V17LATE";
+        QTest::newRow("VX19") << "WidgetVX19DevInfo" << "V19LATE";
+        QTest::newRow("VX18") << "WidgetVX18DevInfo" << "V18LATE";
+    }
+
+    void withoutAControllerOnlyTheSignalComesAlive()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QString, serial);
+        const QByteArray serialText = serial.toLatin1();
+        const Member shown = onDevice(member(pageClass), serialText.constData());
+        const QString id = idOf(shown);
+        unplug(shown);
+        const auto page = std::unique_ptr<DevicePage>(shown.make(id));
+        auto* stateWorker = static_cast<DeviceStateWorker*>(worker(*page));
+        QCOMPARE(stateWorker != nullptr, shown.workerPolled);
+        if (shown.polling == WorkerAtOnce) {
+            QVERIFY(stateWorker->wait());
+            QVERIFY(stateWorker->isFinished());
+            QVERIFY(!stateWorker->isValid());
+        } else if (stateWorker) {
+            QVERIFY(!stateWorker->isRunning() && !stateWorker->isFinished());
+        }
+
+        m_bench.plug(shown.modelCode, shown.serial);
+        QTRY_VERIFY(AppBench::deviceMap().contains(id));
+        setSignal(shown, k1080p60);
+        setHdcp(shown, false);
+        for (int run = 0; run < 3; ++run)
+            refresh(*page);
+        QCOMPARE(videoLabel(shown, *page)->text(), shown.reopensOnTick ? videoOf(shown, k1080p60) : QStringLiteral("N/A"));
+        if (!shown.reopensOnTick) {
+            page->onCdcState(DEVICE_CDC_ON);
+            refresh(*page);
+            QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, k1080p60));
+        }
+
+        const int mark = eventMark();
+        part<QRadioButton>(*page, "rbHDCPOn")->click();
+        part<QComboBox>(*page, "cbSourceDevice")->setCurrentIndex(2);
+        part<QPushButton>(*page, "btnRefresh")->click();
+        QVERIFY(!switchOf(device(shown).state()["hdcpMode"]));
+        QCOMPARE(describe(eventsSince(mark)), QStringList());
+        QVERIFY(!part<QPushButton>(*page, "btnHelp")->isHidden());
+    }
+
+    // Who holds the device: asked at construction where the member does, else "None" until the
+    // refresh button or a language change asks.
+    void occupancyIsAskedAsTheMemberSays_data() { addMemberRows(); }
+
+    void occupancyIsAskedAsTheMemberSays()
+    {
+        QFETCH(QString, pageClass);
+        const Member& shown = member(pageClass);
+        occupancyScript()(pathKeyOf(shown).toUtf8().constData(), "obs64", "");
+        const int mark = eventMark();
+        const auto page = open(shown);
+        const QStringList held{QStringLiteral("OccupyApp=obs64")};
+        QCOMPARE(part<QLabel>(*page, "lblOccupied")->text(),
+                 shown.occupancyAtStart ? QStringLiteral("obs64") : QStringLiteral("None"));
+        QCOMPARE(part<QPushButton>(*page, "btnHelp")->isHidden(), !shown.occupancyAtStart);
+        QCOMPARE(describe(eventsSince(mark)).filter(QStringLiteral("OccupyApp")), shown.occupancyAtStart ? held : QStringList());
+
+        const int refreshed = eventMark();
+        part<QPushButton>(*page, "btnRefresh")->click();
+        QCOMPARE(part<QLabel>(*page, "lblOccupied")->text(), QStringLiteral("obs64"));
+        QVERIFY(!part<QPushButton>(*page, "btnHelp")->isHidden());
+        page->retranslate();
+        QCOMPARE(describe(eventsSince(refreshed)).filter(QStringLiteral("OccupyApp")), held + held);
+        occupancyScript()(nullptr, nullptr, nullptr);
+    }
+
+    // Both inputs of the twin card carry one PCI subsystem id; each page opens its own by name.
+    void eachTwinChannelShowsItsOwnInput()
+    {
+        const Member& first = member(QStringLiteral("WidgetVX16DUO1DevInfo"));
+        const Member& second = member(QStringLiteral("WidgetVX16DUO2DevInfo"));
+        QCOMPARE(findTorvModel(first.type)->identity.controllerKey, QStringLiteral("subsys_b11fe4b2"));
+        QCOMPARE(findTorvModel(second.type)->identity.controllerKey, QStringLiteral("subsys_b11fe4b2"));
+        setSignal(first, k1080p60);
+        setSignal(second, k4kHdr);
+        for (const auto& [shown, signal] : {std::pair(&first, &k1080p60), std::pair(&second, &k4kHdr)}) {
+            const auto page = open(*shown);
+            refresh(*page);
+            QCOMPARE(videoLabel(*shown, *page)->text(), videoOf(*shown, *signal));
+        }
     }
 
     // A language change keeps the live texts and the chosen source, and sends the two source
@@ -610,9 +923,19 @@ private:
         qFatal("no device id for %s", shown.serial);
     }
 
-    std::unique_ptr<CaptureInfoPage> open(const Member& shown) const
+    std::unique_ptr<DevicePage> open(const Member& shown) const
     {
-        return std::unique_ptr<CaptureInfoPage>(shown.make(idOf(shown)));
+        return std::unique_ptr<DevicePage>(shown.make(idOf(shown)));
+    }
+
+    // The path fragment the page asks the occupancy checker about: what the controller cache
+    // leaves of the device's path.
+    QString pathKeyOf(const Member& shown) const
+    {
+        const TorvIdentity& identity = findTorvModel(shown.type)->identity;
+        QString key = identity.controllerKey;
+        UtilityToolSdkManager::instance()->openDevice(key, idOf(shown), identity.nameFragment);
+        return PageRoutines::cutPidKey(key);
     }
 
     static QLabel* videoLabel(const Member& shown, const QWidget& page)
@@ -654,7 +977,14 @@ private:
                       {"VX85", "V85F43"},
                       {"VX17", "V17F43"},
                       {"VX48G2", "G2GONE"},
-                      {"VX18", "V18GONE"}},
+                      {"VX18", "V18GONE"},
+                      {"VX17", "V17GONE"},
+                      {"VX19", "V19GONE"},
+                      {"VX48G2", "G2LATE"},
+                      {"VX85", "V85LATE"},
+                      {"VX17", "V17LATE"},
+                      {"VX19", "V19LATE"},
+                      {"VX18", "V18LATE"}},
                      AppBench::Time::Virtual};
 };
 

@@ -55,6 +55,15 @@ QStringList shownTexts(const QWidget& page)
     return texts;
 }
 
+// The texts alone, without the widgets that show them.
+QSet<QString> valuesOf(const QStringList& texts)
+{
+    QSet<QString> values;
+    for (const QString& text : texts)
+        values.insert(text.section(QStringLiteral(": "), 1));
+    return values;
+}
+
 // The texts of the page with each source device chosen in turn.
 QStringList textsForEverySource(QWidget& page)
 {
@@ -81,9 +90,9 @@ private slots:
             QTest::newRow(qPrintable(paths[language].section('_', 1).chopped(3))) << language;
     }
 
-    // A text no catalogue context holds shows as its key; the members share one form and the
-    // family's texts, so each shows the reference's texts; a suggestion that lost its
-    // placeholder has no link.
+    // A text no catalogue context holds shows as its key; the members share the family's
+    // texts, so each shows only texts the reference shows, on whichever form; a suggestion that
+    // lost its placeholder has no link.
     void everyMemberFindsEveryTextInEveryLanguage()
     {
         QFETCH(int, language);
@@ -96,7 +105,8 @@ private slots:
             const QStringList texts = textsForEverySource(*page);
             for (const QString& text : texts)
                 QVERIFY2(!text.contains(u": LAB_") && !text.contains(u"%1"), qPrintable(member + ' ' + text));
-            QCOMPARE(texts, referenceTexts);
+            const QSet<QString> foreign = valuesOf(texts) - valuesOf(referenceTexts);
+            QVERIFY2(foreign.isEmpty(), qPrintable(member + ' ' + QStringList(foreign.cbegin(), foreign.cend()).join(u'|')));
             QVERIFY2(textOf<QLabel>(*page, "lblHdcpInfo").contains(u"/BVqe80"), qPrintable(member));
         }
     }

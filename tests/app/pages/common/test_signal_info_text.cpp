@@ -67,13 +67,20 @@ private slots:
         QTest::addColumn<KytDeviceStateInfo>("state");
         QTest::addColumn<QString>("video");
         QTest::addColumn<QString>("audio");
-        QTest::newRow("1080p60") << stateOf(1920, 1080, true, 60, 1, 2, 3) << "1920x1080p / 60.0 Hz(FPS) / 8 bit / SDR"
-                                 << "48 kHz";
-        QTest::newRow("interlaced HDR") << stateOf(1920, 1080, false, 30, 2, 3, 2)
-                                        << "1920x1080i / 30.0 Hz(FPS) / 10 bit / HDR" << "44.1 kHz";
-        QTest::newRow("no depth") << stateOf(3840, 2160, true, 30, 2, 0, 0) << "3840x2160p / 30.0 Hz(FPS) / HDR"
-                                  << "N/A";
-        QTest::newRow("no picture hides the audio") << stateOf(0, 1080, true, 60, 1, 2, 3) << "N/A" << "N/A";
+        QTest::newRow("1080p60 SDR") << stateOf(1920, 1080, true, 60, 1, 2, 3) << "1920x1080p / 60.0 Hz(FPS) / 8 bit / SDR"
+                                     << "48 kHz";
+        QTest::newRow("interlaced 30 HDR") << stateOf(1920, 1080, false, 30, 2, 3, 3)
+                                           << "1920x1080i / 30.0 Hz(FPS) / 10 bit / HDR" << "48 kHz";
+        QTest::newRow("depth 0 drops the bits") << stateOf(1920, 1080, true, 60, 1, 0, 3)
+                                                << "1920x1080p / 60.0 Hz(FPS) / SDR" << "48 kHz";
+        QTest::newRow("depth 6 drops the bits") << stateOf(1920, 1080, true, 60, 1, 6, 3)
+                                                << "1920x1080p / 60.0 Hz(FPS) / SDR" << "48 kHz";
+        QTest::newRow("width 0") << stateOf(0, 1080, true, 60, 1, 2, 3) << "N/A" << "N/A";
+        QTest::newRow("height 0") << stateOf(1920, 0, true, 60, 1, 2, 2) << "N/A" << "N/A";
+        QTest::newRow("picture without audio") << stateOf(1920, 1080, true, 60, 1, 2, 0)
+                                               << "1920x1080p / 60.0 Hz(FPS) / 8 bit / SDR" << "N/A";
+        QTest::newRow("4K30 HDR, 44.1 kHz") << stateOf(3840, 2160, true, 30, 2, 0, 2)
+                                            << "3840x2160p / 30.0 Hz(FPS) / HDR" << "44.1 kHz";
     }
 
     void cardTexts()
