@@ -26,6 +26,5 @@ inline constexpr char DeviceManager[] = "DeviceManager";
 inline constexpr char WinDeviceManager[] = "WinDeviceManager";
 inline constexpr char LinuxSourceAvailability[] = "LinuxSourceAvailability";
 inline constexpr char LinuxDefaultAudioEndpoints[] = "LinuxDefaultAudioEndpoints";
-inline constexpr char PulseLibrary[] = "PulseLibrary";
 
 }  // namespace KYTSDK::LogTags

@@ -1,7 +1,6 @@
 #include "platform/linux/PulseLibrary.h"
 
 #include "core/LogSite.h"
-#include "core/LogTags.h"
 
 #include <dlfcn.h>
 
@@ -10,6 +9,7 @@ namespace KYTSDK::Platform {
 namespace {
 
 constexpr char kLibraryName[] = "libpulse.so.0";
+constexpr char kTag[] = "PulseLibrary";
 
 }  // namespace
 
@@ -20,7 +20,7 @@ const PulseLibrary* PulseLibrary::instance()
         void* const handle = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
         static PulseLibrary calls;
         if (handle == nullptr || !calls.resolve(handle)) {
-            KYT_LOG(Log::WARNING, LogTags::PulseLibrary, "Cannot use %s: %s", kLibraryName, dlerror());
+            KYT_LOG(Log::WARNING, kTag, "Cannot use %s: %s", kLibraryName, dlerror());
             return nullptr;
         }
         return &calls;
