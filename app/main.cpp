@@ -2,6 +2,10 @@
 #include "shell/ProgramStart.h"
 
 #include <QApplication>
+#include <QtPlugin>
+
+// The program's PNG pictures never wait for every image plug-in to load.
+Q_IMPORT_PLUGIN(PngPicturePlugin)
 
 int main(int argc, char* argv[])
 {

@@ -9,11 +9,16 @@ set(ORDWELL_TEST_ENV
     "KYTSDK_SIM_BENCH="
     "ORDWELL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests")
 
-# ordwell_add_gtest(NAME SOURCES ... LIBRARIES ...)
+# ordwell_add_gtest(NAME [RUNNER program] SOURCES ... LIBRARIES ...): RUNNER starts the test
+# program, for listing its cases and for running each.
 function(ordwell_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUNNER" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ordwell_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_RUNNER)
+    # Read by gtest_discover_tests when it is called.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${ARG_RUNNER})
+  endif()
   # gtest_discover_tests(PROPERTIES ENVIRONMENT ...) keeps only the first entry of a
   # list (CMake issue 17812); a script run after discovery sets the whole list.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_TESTS)
@@ -21,6 +26,15 @@ function(ordwell_add_gtest name)
   file(WRITE "${env_script}"
        "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${ORDWELL_TEST_ENV}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_script}")
+endfunction()
+
+# ordwell_add_kernel_gtest(NAME SOURCES ... LIBRARIES ...): a GoogleTest program of the Linux
+# backends against umockdev's testbed. Listing and running go through umockdev-wrapper, whose
+# preloaded library gives the program the testbed's /sys, /dev, udev and scripted ioctls.
+function(ordwell_add_kernel_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  ordwell_add_gtest(${name} RUNNER umockdev-wrapper SOURCES ${ARG_SOURCES}
+                    LIBRARIES ${ARG_LIBRARIES} ordwell_scripted_kernel)
 endfunction()
 
 # QtTest without the absolute source and build folders that Qt6::Test defines on every unit

@@ -66,14 +66,17 @@ double timeToFirstPaint(const std::string& program)
     return std::chrono::duration<double, std::milli>(painted - start).count();
 }
 
-// A runtime folder of the benchmark's own, inside the session's one where there is one: that
-// lies in memory, as for a real start, and the one-instance lock taken there is flushed
-// to disk otherwise.
+// A runtime folder of the benchmark's own, inside the session's one, or without a session (CI,
+// a container) in the shared-memory folder: it lies in memory, as for a real start, where the
+// one-instance lock taken on a disk would be flushed to it at every start.
 std::filesystem::path privateRuntimeFolder(const std::filesystem::path& fallback)
 {
     const char* session = std::getenv("XDG_RUNTIME_DIR");
-    const std::filesystem::path folder =
-        (session && *session ? std::filesystem::path(session) : fallback) / "ordwell-benchmark-startup";
+    const std::filesystem::path sharedMemory = "/dev/shm";
+    const std::filesystem::path parent = session && *session ? std::filesystem::path(session)
+                                         : std::filesystem::is_directory(sharedMemory) ? sharedMemory
+                                                                                       : fallback;
+    const std::filesystem::path folder = parent / "ordwell-benchmark-startup";
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     return folder;

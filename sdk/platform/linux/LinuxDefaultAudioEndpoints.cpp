@@ -22,7 +22,7 @@ std::optional<std::string> idOf(AudioFlow flow, const std::optional<std::string>
 void release(pa_operation* operation)
 {
     if (operation != nullptr)
-        pa_operation_unref(operation);
+        PulseLibrary::opened().pa_operation_unref(operation);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ LinuxDefaultAudioEndpoints::LinuxDefaultAudioEndpoints(std::chrono::milliseconds
                                                        std::chrono::milliseconds retryPause)
     : m_answerTime(answerTime)
     , m_retryPause(retryPause)
-    , m_mainloop(pa_threaded_mainloop_new())
+    , m_mainloop(PulseLibrary::instance() ? PulseLibrary::opened().pa_threaded_mainloop_new() : nullptr)
 {
 }
 
@@ -40,16 +40,16 @@ LinuxDefaultAudioEndpoints::~LinuxDefaultAudioEndpoints()
     stop();
     if (m_mainloop == nullptr)
         return;
-    pa_threaded_mainloop_stop(m_mainloop);
-    pa_mainloop_api* const api = pa_threaded_mainloop_get_api(m_mainloop);
+    PulseLibrary::opened().pa_threaded_mainloop_stop(m_mainloop);
+    pa_mainloop_api* const api = PulseLibrary::opened().pa_threaded_mainloop_get_api(m_mainloop);
     if (m_retry != nullptr)
         api->time_free(m_retry);
     if (m_context != nullptr) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
+        PulseLibrary::opened().pa_context_set_state_callback(m_context, nullptr, nullptr);
+        PulseLibrary::opened().pa_context_disconnect(m_context);
+        PulseLibrary::opened().pa_context_unref(m_context);
     }
-    pa_threaded_mainloop_free(m_mainloop);
+    PulseLibrary::opened().pa_threaded_mainloop_free(m_mainloop);
 }
 
 std::optional<std::string> LinuxDefaultAudioEndpoints::defaultEndpointId(AudioFlow flow)
@@ -91,41 +91,42 @@ void LinuxDefaultAudioEndpoints::connectOnce()
     if (m_mainloopStarted || m_mainloop == nullptr)
         return;
     m_mainloopStarted = true;
-    if (pa_threaded_mainloop_start(m_mainloop) < 0) {
+    if (PulseLibrary::opened().pa_threaded_mainloop_start(m_mainloop) < 0) {
         std::lock_guard<std::mutex> state(m_stateMutex);
         m_link = Link::Down;
         return;
     }
-    pa_threaded_mainloop_lock(m_mainloop);
+    PulseLibrary::opened().pa_threaded_mainloop_lock(m_mainloop);
     connectContext();
-    pa_threaded_mainloop_unlock(m_mainloop);
+    PulseLibrary::opened().pa_threaded_mainloop_unlock(m_mainloop);
 }
 
 void LinuxDefaultAudioEndpoints::connectContext()
 {
+    const PulseLibrary& pulse = PulseLibrary::opened();
     if (m_context != nullptr) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
+        pulse.pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pulse.pa_context_disconnect(m_context);
+        pulse.pa_context_unref(m_context);
     }
     m_wasReady = false;
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainloop), ClientName);
+    m_context = pulse.pa_context_new(pulse.pa_threaded_mainloop_get_api(m_mainloop), ClientName);
     if (m_context == nullptr) {
         onLost();
         return;
     }
-    pa_context_set_state_callback(m_context, onContextState, this);
-    pa_context_set_subscribe_callback(m_context, onSubscription, this);
+    pulse.pa_context_set_state_callback(m_context, onContextState, this);
+    pulse.pa_context_set_subscribe_callback(m_context, onSubscription, this);
     // No autospawn: discovery must never start a sound server of its own.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (pulse.pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         onLost();
 }
 
 void LinuxDefaultAudioEndpoints::onReady()
 {
     m_wasReady = true;
-    release(pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr));
-    release(pa_context_get_server_info(m_context, onServerInfo, this));
+    release(PulseLibrary::opened().pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr));
+    release(PulseLibrary::opened().pa_context_get_server_info(m_context, onServerInfo, this));
 }
 
 // A context that failed never becomes ready again: a new one is made after the pause.
@@ -148,9 +149,9 @@ void LinuxDefaultAudioEndpoints::scheduleRetry()
     if (m_retry != nullptr)
         return;
     timeval due{};
-    pa_gettimeofday(&due);
-    pa_timeval_add(&due, static_cast<pa_usec_t>(m_retryPause.count()) * PA_USEC_PER_MSEC);
-    pa_mainloop_api* const api = pa_threaded_mainloop_get_api(m_mainloop);
+    PulseLibrary::opened().pa_gettimeofday(&due);
+    PulseLibrary::opened().pa_timeval_add(&due, static_cast<pa_usec_t>(m_retryPause.count()) * PA_USEC_PER_MSEC);
+    pa_mainloop_api* const api = PulseLibrary::opened().pa_threaded_mainloop_get_api(m_mainloop);
     m_retry = api->time_new(api, &due, onRetry, this);
 }
 
@@ -175,7 +176,7 @@ void LinuxDefaultAudioEndpoints::onContextState(pa_context* context, void* self)
     auto* const endpoints = static_cast<LinuxDefaultAudioEndpoints*>(self);
     if (context != endpoints->m_context)
         return;
-    const pa_context_state_t state = pa_context_get_state(context);
+    const pa_context_state_t state = PulseLibrary::opened().pa_context_get_state(context);
     if (state == PA_CONTEXT_READY)
         endpoints->onReady();
     else if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED)
@@ -192,7 +193,7 @@ void LinuxDefaultAudioEndpoints::onSubscription(pa_context* context, pa_subscrip
                                                 void* self)
 {
     if ((event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER)
-        release(pa_context_get_server_info(context, onServerInfo, self));
+        release(PulseLibrary::opened().pa_context_get_server_info(context, onServerInfo, self));
 }
 
 void LinuxDefaultAudioEndpoints::onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval*,

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/DefaultAudioEndpoints.h"
-
-#include <pulse/pulseaudio.h>
+#include "platform/linux/PulseLibrary.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -3,6 +3,7 @@
 #include <hidapi/hidapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 namespace KYTSDK::Platform {
@@ -30,6 +31,19 @@ std::string narrow(const wchar_t* text)
     return narrowed;
 }
 
+// hidapi hands back a transfer that a signal interrupted as failed, with errno EINTR; the device
+// never answered, so the transfer is made again. A timed read is not: it would wait again.
+template <typename Transfer>
+int retryingInterrupted(Transfer transfer)
+{
+    int result = 0;
+    do {
+        errno = 0;
+        result = transfer();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
 class LinuxHidDevice final : public HidDevice {
 public:
     explicit LinuxHidDevice(hid_device* handle)
@@ -44,20 +58,23 @@ public:
 
     int sendFeatureReport(const std::uint8_t* data, std::size_t length) override
     {
-        return hid_send_feature_report(m_handle, data, length);
+        return retryingInterrupted([&] { return hid_send_feature_report(m_handle, data, length); });
     }
 
     int getFeatureReport(std::uint8_t* data, std::size_t length) override
     {
-        return hid_get_feature_report(m_handle, data, length);
+        return retryingInterrupted([&] { return hid_get_feature_report(m_handle, data, length); });
     }
 
     int getInputReport(std::uint8_t* data, std::size_t length) override
     {
-        return hid_get_input_report(m_handle, data, length);
+        return retryingInterrupted([&] { return hid_get_input_report(m_handle, data, length); });
     }
 
-    int write(const std::uint8_t* data, std::size_t length) override { return hid_write(m_handle, data, length); }
+    int write(const std::uint8_t* data, std::size_t length) override
+    {
+        return retryingInterrupted([&] { return hid_write(m_handle, data, length); });
+    }
 
     int read(std::uint8_t* data, std::size_t length, std::chrono::milliseconds timeout) override
     {

@@ -1,6 +1,6 @@
 #include "platform/linux/PulseSoundCardRecording.h"
 
-#include <pulse/pulseaudio.h>
+#include "platform/linux/PulseLibrary.h"
 
 #include <set>
 
@@ -24,7 +24,7 @@ struct Question {
 
 bool namesCard(const pa_proplist* properties, const std::string& cardName)
 {
-    const char* const path = pa_proplist_gets(properties, SysfsPathProperty);
+    const char* const path = PulseLibrary::opened().pa_proplist_gets(properties, SysfsPathProperty);
     if (path == nullptr)
         return false;
     const std::string text = path;
@@ -35,7 +35,7 @@ bool namesCard(const pa_proplist* properties, const std::string& cardName)
 void release(pa_operation* operation)
 {
     if (operation != nullptr)
-        pa_operation_unref(operation);
+        PulseLibrary::opened().pa_operation_unref(operation);
 }
 
 void onSourceOutput(pa_context*, const pa_source_output_info* info, int endOfList, void* data)
@@ -58,7 +58,7 @@ void onSource(pa_context* context, const pa_source_info* info, int endOfList, vo
         return;
     }
     if (endOfList > 0) {
-        release(pa_context_get_source_output_info_list(context, onSourceOutput, data));
+        release(PulseLibrary::opened().pa_context_get_source_output_info_list(context, onSourceOutput, data));
         return;
     }
     if (info != nullptr && info->monitor_of_sink == PA_INVALID_INDEX && namesCard(info->proplist, question->cardName))
@@ -68,9 +68,9 @@ void onSource(pa_context* context, const pa_source_info* info, int endOfList, vo
 void onState(pa_context* context, void* data)
 {
     auto* const question = static_cast<Question*>(data);
-    const pa_context_state_t state = pa_context_get_state(context);
+    const pa_context_state_t state = PulseLibrary::opened().pa_context_get_state(context);
     if (state == PA_CONTEXT_READY)
-        release(pa_context_get_source_info_list(context, onSource, data));
+        release(PulseLibrary::opened().pa_context_get_source_info_list(context, onSource, data));
     else if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED)
         question->finished = true;
 }
@@ -84,30 +84,33 @@ PulseSoundCardRecording::PulseSoundCardRecording(std::chrono::milliseconds answe
 
 std::optional<bool> PulseSoundCardRecording::isRecordedFrom(const std::string& cardName)
 {
-    pa_mainloop* const loop = pa_mainloop_new();
+    if (PulseLibrary::instance() == nullptr)
+        return std::nullopt;
+    const PulseLibrary& pulse = PulseLibrary::opened();
+    pa_mainloop* const loop = pulse.pa_mainloop_new();
     if (loop == nullptr)
         return std::nullopt;
     Question question;
     question.cardName = cardName;
-    pa_context* const context = pa_context_new(pa_mainloop_get_api(loop), ClientName);
+    pa_context* const context = pulse.pa_context_new(pulse.pa_mainloop_get_api(loop), ClientName);
     if (context != nullptr) {
-        pa_context_set_state_callback(context, onState, &question);
+        pulse.pa_context_set_state_callback(context, onState, &question);
         // No autospawn: the check must never start a sound server of its own.
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        if (pulse.pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             question.finished = true;
         const auto deadline = std::chrono::steady_clock::now() + m_answerTime;
         while (!question.finished) {
             const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
                 deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 ||
-                pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
+            if (left.count() <= 0 || pulse.pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 ||
+                pulse.pa_mainloop_poll(loop) < 0 || pulse.pa_mainloop_dispatch(loop) < 0)
                 break;
         }
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pulse.pa_context_set_state_callback(context, nullptr, nullptr);
+        pulse.pa_context_disconnect(context);
+        pulse.pa_context_unref(context);
     }
-    pa_mainloop_free(loop);
+    pulse.pa_mainloop_free(loop);
     return question.answered ? std::optional<bool>(question.recorded) : std::nullopt;
 }
 

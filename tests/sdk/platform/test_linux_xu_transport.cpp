@@ -1,9 +1,7 @@
-#include "platform/DevicePath.h"
 #include "platform/linux/LinuxCameraControls.h"
 #include "platform/linux/LinuxXuTransport.h"
 
-#include "sim/SysfsTree.h"
-#include "UvcDescriptorBlob.h"
+#include "CaptureBoxTree.h"
 
 #include <gtest/gtest.h>
 
@@ -13,48 +11,17 @@ using namespace KYTSDK::Platform;
 
 namespace {
 
-// One capture box (d7e3:b121) whose VideoControl interface 0 holds an extension unit of
-// another vendor (unit 4) and the box's own (unit 6); video0 captures, video1 is metadata.
-class LinuxXuTransportTest : public ::testing::Test {
+// Plain files stand in for the box's character devices: they open, and refuse every ioctl.
+class LinuxXuTransportTest : public ::testing::Test, public CaptureBoxTree {
 protected:
     LinuxXuTransportTest()
-        : m_sysfs(m_tree.sysRoot())
     {
-        m_usbDevice = m_tree.addUsbDevice("1-2", 0xd7e3, 0xb121, "A1B2");
-        m_interface = m_tree.addUsbInterface(m_usbDevice, 0);
-        m_tree.addVideoNode(m_interface, "video0", "VX27", 0);
-        m_tree.addVideoNode(m_interface, "video1", "VX27", 1);
-        UvcDescriptorBlob blob;
-        blob.videoControlInterface(0)
-            .extensionUnit(4, otherVendorGuid(), {1, 2})
-            .extensionUnit(6, captureBoxGuid(), {10, 11, 12, 13})
-            .videoStreamingInterface(1);
-        writeDescriptors(blob);
         std::filesystem::create_directories(deviceRoot());
-        // Plain files stand in for the character devices: they open, and refuse every ioctl.
         std::ofstream(deviceRoot() / "video0").put('\0');
         std::ofstream(deviceRoot() / "video1").put('\0');
     }
 
     std::filesystem::path deviceRoot() const { return m_tree.base() / "dev"; }
-
-    void writeDescriptors(const UvcDescriptorBlob& blob)
-    {
-        std::ofstream file(m_usbDevice / "descriptors", std::ios::binary);
-        file.write(reinterpret_cast<const char*>(blob.bytes().data()),
-                   static_cast<std::streamsize>(blob.bytes().size()));
-    }
-
-    std::string pathOf(const std::string& nodeName) const
-    {
-        const DevicePath paths(m_sysfs);
-        return *paths.pathOf(*paths.nodeNamed(DeviceKind::Video, nodeName));
-    }
-
-    Sim::SysfsTree m_tree;
-    SysfsRoot m_sysfs;
-    std::filesystem::path m_usbDevice;
-    std::filesystem::path m_interface;
 };
 
 }  // namespace
