@@ -22,7 +22,7 @@ std::optional<std::string> firstMatch(const std::string& output)
 {
     static const std::regex pattern(R"(FW_VER:\s*(\d+\.\d+\.\d+))", std::regex::ECMAScript);
     std::smatch match;
-    if (!std::regex_search(output, match, pattern) || match[1].length() > FirmwareVersionScanner::kLongestVersion) {
+    if (!std::regex_search(output, match, pattern) || match[1].str().size() > FirmwareVersionScanner::kLongestVersion) {
         return std::nullopt;
     }
     return match[1].str();

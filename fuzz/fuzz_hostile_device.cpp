@@ -10,6 +10,7 @@
 #include "core/Base64.h"
 #include "core/DeviceModelTable.h"
 #include "kytsdk/KytKYTDeviceController.h"
+#include "kytsdk/KytVideoSourceDevice.h"
 #include "sim/BenchVideoPath.h"
 #include "sim/ModelCatalog.h"
 
@@ -193,7 +194,7 @@ const std::vector<Operation>& operations()
         [](Controller& c, HostileInput& in) { bool b; c.getMicVolumeMute(b); c.setMicVolumeMute(in.flag()); c.getHeadphoneVolumeMute(b); c.setHeadphoneVolumeMute(in.flag()); },
         [](Controller& c, HostileInput& in) { KytLEDControlType t{}; c.getLEDControlType(t); c.setLEDControlType(in.choice<KytLEDControlType>()); bool b; c.getDynamicLighting(b); },
         [](Controller& c, HostileInput& in) { KytList<KytLEDPattern> l; c.getSupportedLEDPattern(l); KytLEDPattern p{}; c.getLEDPattern(p); c.setLEDPattern(in.choice<KytLEDPattern>()); },
-        [](Controller& c, HostileInput& in) { bool a, b, d; c.getLEDPatternCapability(in.choice<KytLEDPattern>(), a, b, d); int x, y, z; c.getLEDPatternSpeedRange(x, y, z); c.getLEDPatternBrightnessRange(x, y, z); },
+        [](Controller& c, HostileInput& in) { bool a, b, d, e; c.getLEDPatternCapability(in.choice<KytLEDPattern>(), a, b, d, e); int x, y, z; c.getLEDPatternSpeedRange(x, y, z); c.getLEDPatternBrightnessRange(x, y, z); },
         [](Controller& c, HostileInput& in) { int r = in.number<int>(), g = in.number<int>(), b = in.number<int>(); c.setLEDPatternColor(r, g, b); c.setLEDPatternSpeed(in.number<int>()); c.setLEDPatternBrightness(in.number<int>()); c.setLEDPatternDirection(in.flag()); },
         [](Controller& c, HostileInput& in) { KytLED l{}; c.getLED(l); c.setLED(in.choice<KytLED>()); KytVX85LED v{}; c.getVX85LED(v); },
         [](Controller& c, HostileInput& in) { bool b; c.getAutoFramingMode(b); c.setAutoFramingMode(in.flag()); c.getAutoFramingOSDMode(b); c.setAutoFramingOSDMode(in.flag()); },

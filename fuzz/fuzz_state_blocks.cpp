@@ -9,6 +9,7 @@
 #include "controller/VideoInfoCodes.h"
 #include "core/DeviceModelTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

@@ -56,7 +56,7 @@ const std::vector<ChipFault>& chipFaults()
     static KytLinkMode linkMode{};
     static KytLEDControlType controlType{};
     static KytEDIDSplitterMode splitterMode{};
-    static Graph::HDR::KytHDRMetadata metadata;
+    static KYTSDK::Graph::HDR::KytHDRMetadata metadata;
     static KYTSDK::KytString text;
     static const std::vector<ChipFault> table = {
         // Audio.
