@@ -214,20 +214,51 @@ const std::vector<Operation>& operations()
 }
 // clang-format on
 
-std::filesystem::path lockFolder()
-{
-    static const std::filesystem::path folder = [] {
+// The chip lock of the Realtek boxes, in a folder of this run's own, removed at exit.
+class LockFolder {
+public:
+    LockFolder()
+    {
         std::string name = (std::filesystem::temp_directory_path() / "fuzz-hostile-lock-XXXXXX").string();
         if (mkdtemp(name.data()) == nullptr) {
             std::abort();
         }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(lockFolder(), ignored);
-        });
-        return std::filesystem::path(name);
+        m_path = name;
+    }
+    ~LockFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    LockFolder(const LockFolder&) = delete;
+    LockFolder& operator=(const LockFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+const std::filesystem::path& lockFolder()
+{
+    static const LockFolder folder;
+    return folder.path();
+}
+
+// The models a controller opens: every card, and every USB model with a product id of its own
+// (the microphones are found by name and have none).
+const std::vector<Sim::ModelInfo>& controlledModels()
+{
+    static const std::vector<Sim::ModelInfo> models = [] {
+        std::vector<Sim::ModelInfo> found;
+        for (const Sim::ModelInfo& model : Sim::ModelCatalog::all()) {
+            if (model.bus == Sim::Bus::Pci || !model.usbProductIdSets.empty()) {
+                found.push_back(model);
+            }
+        }
+        return found;
     }();
-    return folder;
+    return models;
 }
 
 }  // namespace
@@ -237,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buildDeviceModelTable();
     RTKChipSession::current()->setLockFolder(lockFolder());
     HostileInput input(data, size);
-    const std::vector<Sim::ModelInfo>& models = Sim::ModelCatalog::all();
+    const std::vector<Sim::ModelInfo>& models = controlledModels();
     Sim::DeviceDescription spec;
     spec.model = models[input.numberIn<std::size_t>(0, models.size() - 1)];
     spec.serial = "HOSTILE1";

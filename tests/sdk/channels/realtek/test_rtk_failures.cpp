@@ -4,7 +4,7 @@
 #include "RealtekBench.h"
 
 #include "../../core/EdidImageBuilder.h"
-#include "LogCapture.h"
+#include "../LogCapture.h"
 #include "core/EDIDBytes.h"
 
 #include <functional>
