@@ -199,8 +199,9 @@ TEST(ControllerVersionsTest, ChipControllerAnswerIsCached)
     EXPECT_EQ(bench.m_bench->callLog().records().size(), calls);
 }
 
-// A version the chip controller gives: a failed chip call is the chip's warning, then the
-// getter's own, and the chip's code; nothing is cached, so the next call asks again.
+// A version a channel gives: a failed call is the channel's warning, then the getter's (its own
+// text on the chip, the version read's on the VX92, whose version comes with the block's), and
+// the channel's code; nothing is cached, so the next call asks again.
 TEST(ControllerVersionsTest, FailedChipReadsCarryTheChipsAndTheGettersTexts)
 {
     struct Case {
@@ -221,10 +222,10 @@ TEST(ControllerVersionsTest, FailedChipReadsCarryTheChipsAndTheGettersTexts)
           {"WARNING", kTag, "getAPVersion", "Failed to get ap version"}}},
         {"VX92 version request", 24, 0xb11a, &KYTDeviceControllerImpl::getThirdVersion, "hid.feature.send", -1,
          {{"WARNING", "VX92DeviceController", "getHidCommand", "Failed to send feature report"},
-          {"WARNING", kTag, "getThirdVersion", "Failed to get third version"}}},
+          {"WARNING", kTag, "getThirdVersion", "Failed to get version data"}}},
         {"VX92 version answer", 24, 0xb11a, &KYTDeviceControllerImpl::getThirdVersion, "hid.feature.get", -1,
          {{"WARNING", "VX92DeviceController", "getHidCommand", "Failed to get feature report"},
-          {"WARNING", kTag, "getThirdVersion", "Failed to get third version"}}},
+          {"WARNING", kTag, "getThirdVersion", "Failed to get version data"}}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.name);
