@@ -15,4 +15,15 @@ ProtocolTable::Handler ProtocolTable::find(Family family, const std::string& cal
     return found == m_handlers.end() ? Handler() : found->second;
 }
 
+std::vector<std::string> ProtocolTable::callKinds(Family family) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> kinds;
+    for (const auto& [key, handler] : m_handlers) {
+        if (key.first == family)
+            kinds.push_back(key.second);
+    }
+    return kinds;
+}
+
 }  // namespace Sim

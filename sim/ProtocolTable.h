@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Sim {
 
@@ -23,6 +24,8 @@ public:
     void add(Family family, const std::string& callKind, Handler handler);
     // An empty handler when the family does not answer this kind.
     Handler find(Family family, const std::string& callKind) const;
+    // The call kinds the family answers, in name order.
+    std::vector<std::string> callKinds(Family family) const;
 
 private:
     mutable std::mutex m_mutex;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -52,6 +54,17 @@ TEST_F(BenchTest, PlugAndUnplugReachListenersInOrder)
     ASSERT_EQ(m_bench.devices().size(), 1u);
     EXPECT_EQ(m_bench.devices().front()->serial(), "B");
     EXPECT_EQ(m_bench.device("A"), nullptr);
+}
+
+TEST_F(BenchTest, CallKindsNameWhatOneFamilyAnswers)
+{
+    addEchoHandler(Sim::Family::Microphone);
+    const std::vector<std::string> microphone = m_bench.protocols().callKinds(Sim::Family::Microphone);
+    EXPECT_NE(std::find(microphone.begin(), microphone.end(), "echo"), microphone.end());
+    EXPECT_TRUE(std::is_sorted(microphone.begin(), microphone.end()));
+    const std::vector<std::string> card = m_bench.protocols().callKinds(Sim::Family::Pcie);
+    EXPECT_EQ(std::find(card.begin(), card.end(), "echo"), card.end());
+    EXPECT_NE(std::find(card.begin(), card.end(), "ks.property.get"), card.end());
 }
 
 TEST_F(BenchTest, RefusesADuplicateSerialAndAnUnknownUnplug)

@@ -171,9 +171,10 @@ KytResult RTKDeviceController::sendLightingState()
         report[0] = kReportId;
         report[1] = kLightingStateCommand;
         report[3] = static_cast<std::uint8_t>(m_ledPatternIndex.load());
-        report[4] = static_cast<std::uint8_t>(2 - m_ledSpeed.load());
+        // Any value the caller gave goes as its low byte; unsigned, so no value overflows.
+        report[4] = static_cast<std::uint8_t>(2U - static_cast<std::uint32_t>(m_ledSpeed.load()));
         report[5] = m_ledDirection.load() == 0 ? 1 : 0;
-        report[6] = static_cast<std::uint8_t>(8 - m_ledBrightness.load());
+        report[6] = static_cast<std::uint8_t>(8U - static_cast<std::uint32_t>(m_ledBrightness.load()));
         report[7] = 1;
         return sendFeature("setLED", hid, report.data());
     });

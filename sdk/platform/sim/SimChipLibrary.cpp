@@ -121,8 +121,9 @@ int SimChipLibrary::call(const std::string& function, const Sim::Bytes& request,
     const Sim::CallResult result = callOpenPort(function, request);
     if (result.status != Sim::CallStatus::Ok)
         return kFailed;
+    // An empty reply copies nothing (its data may be null, which memcpy must never get).
     if (output != nullptr)
-        std::memcpy(output, result.reply.data(), std::min(length, result.reply.size()));
+        std::copy_n(result.reply.begin(), std::min(length, result.reply.size()), static_cast<std::uint8_t*>(output));
     return 0;
 }
 

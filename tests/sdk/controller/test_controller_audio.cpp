@@ -236,6 +236,17 @@ TEST_F(ControllerAudioTest, VX29HeadphoneReadFailuresKeepTheOutputs)
     }
 }
 
+TEST_F(ControllerAudioTest, VX29HeadphoneWriteFailuresAreTheSettersOwn)
+{
+    Controller& controller = open(kVX29, "W1", blocks({{17, Sim::Bytes(10, 0x05)}}));
+    failNext("W1", "xu.set");
+    EXPECT_EQ(controller.setHeadphoneVolume(20), -13);
+    failNext("W1", "xu.set");
+    EXPECT_EQ(controller.setHeadphoneVolumeMute(true), -13);
+    EXPECT_EQ(logged("WARNING"), (std::vector{record("WARNING", "setHeadphoneVolume", "Failed to set headphone data"),
+                                              record("WARNING", "setHeadphoneVolumeMute", "Failed to set headphone data")}));
+}
+
 TEST_F(ControllerAudioTest, RealtekModelsAnswerThroughTheChip)
 {
     Controller& box = open(kVX48G2, "G1", {{"hdmiVolume", 7}, {"micVolume", -18}});

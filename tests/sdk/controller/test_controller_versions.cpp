@@ -199,4 +199,49 @@ TEST(ControllerVersionsTest, ChipControllerAnswerIsCached)
     EXPECT_EQ(bench.m_bench->callLog().records().size(), calls);
 }
 
+// A version a channel gives: a failed call is the channel's warning, then the getter's (its own
+// text on the chip, the version read's on the VX92, whose version comes with the block's), and
+// the channel's code; nothing is cached, so the next call asks again.
+TEST(ControllerVersionsTest, FailedChipReadsCarryTheChipsAndTheGettersTexts)
+{
+    struct Case {
+        const char* name;
+        int modelId;
+        std::uint16_t productId;
+        Getter getter;
+        const char* callKind;
+        KytResult expected;
+        std::vector<Record> warnings;
+    };
+    const Case cases[] = {
+        {"main version on the chip", 17, 0, &KYTDeviceControllerImpl::getMainVersion, "chip.AT_Get_System_Info", -15,
+         {{"WARNING", "RTKDeviceController", "getMainVersion", "Failed to get system info"},
+          {"WARNING", kTag, "getMainVersion", "Failed to get main version"}}},
+        {"AP version on the chip", 17, 0, &KYTDeviceControllerImpl::getAPVersion, "chip.AT_Get_Customer_Ver", -15,
+         {{"WARNING", "RTKDeviceController", "getAPVersion", "Failed to get customer version"},
+          {"WARNING", kTag, "getAPVersion", "Failed to get ap version"}}},
+        {"VX92 version request", 24, 0xb11a, &KYTDeviceControllerImpl::getThirdVersion, "hid.feature.send", -1,
+         {{"WARNING", "VX92DeviceController", "getHidCommand", "Failed to send feature report"},
+          {"WARNING", kTag, "getThirdVersion", "Failed to get version data"}}},
+        {"VX92 version answer", 24, 0xb11a, &KYTDeviceControllerImpl::getThirdVersion, "hid.feature.get", -1,
+         {{"WARNING", "VX92DeviceController", "getHidCommand", "Failed to get feature report"},
+          {"WARNING", kTag, "getThirdVersion", "Failed to get version data"}}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        ControllerBench bench;
+        const auto device = bench.plugModel(entry.modelId, "V7");
+        KYTDeviceControllerImpl controller(ControllerBench::recordOf(*device, entry.productId));
+        ASSERT_EQ(controller.openDevice(), 0);
+        LogCapture log;
+        bench.m_bench->faults().failNext("V7", entry.callKind, 1, Sim::Fault{});
+        KytString version;
+        version.setString("kept");
+        EXPECT_EQ((controller.*entry.getter)(version), entry.expected);
+        EXPECT_STREQ(version.getString(), "kept");
+        EXPECT_EQ(log.records("WARNING"), entry.warnings);
+        EXPECT_EQ((controller.*entry.getter)(version), 0);
+    }
+}
+
 }  // namespace

@@ -158,6 +158,8 @@ TEST_F(HDMIGetterTest, ChipFailuresCarryTheOperationsText)
         {"getDolbyDevice", "Failed to get dolby device.", [&](Controller& c) { return c.getDolbyDevice(enabled); }},
         {"setDolbyOutput", "Failed to set dolby output.", [&](Controller& c) { return c.setDolbyOutput(true); }},
         {"setDolbyDevice", "Failed to set dolby device.", [&](Controller& c) { return c.setDolbyDevice(true); }},
+        {"setHDCPMode", "Failed to set HDCP mode.", [&](Controller& c) { return c.setHDCPMode(true); }},
+        {"setHDRToSDR", "Failed to set HDR to SDR state.", [&](Controller& c) { return c.setHDRToSDR(true); }},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.function);

@@ -4,6 +4,8 @@
 #include "../../core/EdidImageBuilder.h"
 #include "core/EDIDBytes.h"
 
+#include <functional>
+
 using namespace CardTest;
 using KYTSDK::Device::Controller::KytEDIDDetailedTiming;
 using KYTSDK::Device::Controller::KytEDIDSplitterMode;
@@ -366,4 +368,44 @@ TEST_F(CardEdidTest, UnknownSplitterModesAreRefusedWithoutSending)
     std::uint64_t size = 0;
     EXPECT_EQ(m_controller->getEDIDSize(size), 0);
     EXPECT_EQ(size, 256u);
+}
+
+// Each card transfer of the EDID operations that can fail, with the operation's answer and
+// the warning of the step that failed.
+TEST_F(CardEdidTest, FailedTransfersAnswerWithTheFailedStep)
+{
+    using Operation = std::function<KYTSDK::KytResult(KYTSDK::VX18or16DDeviceController&)>;
+    struct Case {
+        const char* name;
+        Operation operation;
+        const char* callKind;
+        int callNumber;
+        KYTSDK::KytResult expected;
+        std::vector<LogCapture::Record> warnings;
+    };
+    const Buffer image = threeTimingImage();
+    const Case cases[] = {
+        {"splitter mode read", [](auto& c) { KytEDIDSplitterMode mode{}; return c.getEDIDSplitterMode(mode); },
+         "ks.property.get", 1, -13, {warning("getEDIDSplitterMode", "Failed to get edid splitter mode.")}},
+        {"splitter mode write",
+         [](auto& c) { return c.setEDIDSplitterMode(KYTSDK::Device::Controller::KYT_EDID_SPLITTER_MODE_COPY); },
+         "ks.property.set", 1, -13, {warning("setEDIDSplitterMode", "Failed to set edid splitter mode.")}},
+        {"supported count",
+         [](auto& c) { KYTSDK::KytList<KytEDIDDetailedTiming> timings, displayId; return c.getSupportedEDIDDetailedTimings(timings, displayId); },
+         "ks.property.get", 1, -13, {warning("getSupportedDTDs", "Failed to get supported edid detailed timings.")}},
+        {"second page write",
+         [&](auto& c) { return c.importEDID(const_cast<std::uint8_t*>(image.data()), image.size()); },
+         "ks.property.set", 2, -13, {warning("setEDID", "Failed to set edid data.")}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        open("VX18", withImage(image));
+        const std::size_t before = warnings().size();
+        failCall(test.callKind, test.callNumber);
+        EXPECT_EQ(test.operation(*m_controller), test.expected);
+        const std::vector<LogCapture::Record> all = warnings();
+        EXPECT_EQ(std::vector<LogCapture::Record>(all.begin() + static_cast<long>(before), all.end()), test.warnings);
+        m_bench->faults().clear();
+        ASSERT_TRUE(m_bench->unplug(kSerial).ok());
+    }
 }

@@ -1,5 +1,7 @@
 #include "RealtekBench.h"
 
+#include <limits>
+
 namespace {
 
 using KYTSDK::Device::Controller::KytLEDPattern;
@@ -80,6 +82,17 @@ TEST_F(RTKLightingTest, StateBytesFollowSpeedBrightnessAndDirectionWithoutRangeC
     ASSERT_EQ(m_controller->setLEDPatternSpeed(3), 0);
     EXPECT_EQ(reports("hid.feature.send"),
               (std::vector<Sim::Bytes>{stateReport(0, 2, 1, 5), stateReport(0, 2, 0, 5), stateReport(0, 0xFF, 0, 5)}));
+}
+
+// The extremes of a signed value too: the byte is the low byte of the difference, computed
+// without overflow (the undefined-behaviour sanitizer stops on one).
+TEST_F(RTKLightingTest, ExtremeSpeedAndBrightnessGoAsTheirLowByte)
+{
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    ASSERT_EQ(m_controller->setLEDPatternSpeed(kLowest), 0);
+    ASSERT_EQ(m_controller->setLEDPatternBrightness(kLowest), 0);
+    EXPECT_EQ(reports("hid.feature.send"),
+              (std::vector<Sim::Bytes>{stateReport(0, 2, 1, 0), stateReport(0, 2, 1, 8)}));
 }
 
 TEST_F(RTKLightingTest, ColourGoesAsTwentyTriplesThenTheState)
