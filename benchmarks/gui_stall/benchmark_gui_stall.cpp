@@ -2,11 +2,14 @@
 // device whose every command takes 20 ms (gui_stall.json). The page is built and shown first;
 // its construction reads the device on the GUI thread by design and is left out. Then a
 // heartbeat runs on the GUI thread over real time for the given milliseconds (default: three
-// polls and a margin). Prints, last, "max_stall_ms: M", the longest gap beyond the beat.
+// polls and a margin). The same then for the VX92 page, whose two workers poll its first two
+// outputs with the source engine on. Prints, last, "max_stall_ms: M", the longest gap beyond
+// the beat over both pages.
 
 #include "StallMeter.h"
 
 #include "pages/capture-info/WidgetVX48G2DevInfo.h"
+#include "pages/capture-info/WidgetVX92DevInfo.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
 
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +33,9 @@ constexpr int kPolls = 3;
 constexpr int kMarginMs = 500;
 constexpr int kDefaultDurationMs = kPolls * StatePolling::kStatePeriodMs + kMarginMs;
 const QString kPidKey = QStringLiteral("vid_d7e3&pid_b10c");
+// The VX92's first two outputs, which its page polls.
+const QString kVX92FirstOutput = QStringLiteral("vid_d7e3&pid_b11a");
+const QString kVX92SecondOutput = QStringLiteral("vid_d7e3&pid_b11b");
 
 // The measured time from the first argument; 0 when it is not a positive whole number.
 int durationFrom(int argc, char* argv[])
@@ -48,11 +55,12 @@ int fail(const char* message)
 
 // Builds and shows the page, then lets its first layout and paint through, so that the
 // heartbeat starts on a settled page.
-std::unique_ptr<WidgetVX48G2DevInfo> showPage(const QString& deviceId)
+template <class Page, class... DeviceIds>
+std::unique_ptr<Page> showPage(const DeviceIds&... deviceIds)
 {
     QElapsedTimer construction;
     construction.start();
-    auto page = std::make_unique<WidgetVX48G2DevInfo>(nullptr, deviceId);
+    auto page = std::make_unique<Page>(nullptr, deviceIds...);
     page->show();
     QCoreApplication::processEvents();
     std::printf("construction (left out): %lld ms\n", construction.elapsed());
@@ -71,9 +79,9 @@ double measure(int durationMs)
 }
 
 // What the page shows of the input, so a run that never polled shows itself.
-void printSignal(const QWidget& page)
+void printSignal(const QWidget& page, std::initializer_list<const char*> labels)
 {
-    for (const char* name : {"labelVX48G2VideoFormat", "labelVX48G2AudioFormat"}) {
+    for (const char* name : labels) {
         const auto* label = page.findChild<QLabel*>(QLatin1String(name));
         std::printf("%s: %s\n", name, label ? qPrintable(label->text()) : "(missing)");
     }
@@ -101,10 +109,21 @@ int main(int argc, char* argv[])
     const QString deviceId = devices->getDeviceIdByPid(kPidKey);
     if (deviceId.isEmpty())
         return fail("the bench shows no VX48G2");
-    std::unique_ptr<WidgetVX48G2DevInfo> page = showPage(deviceId);
-    const double maxStallMs = measure(durationMs);
-    printSignal(*page);
+    std::unique_ptr<WidgetVX48G2DevInfo> page = showPage<WidgetVX48G2DevInfo>(deviceId);
+    const double vx48g2StallMs = measure(durationMs);
+    printSignal(*page, {"labelVX48G2VideoFormat", "labelVX48G2AudioFormat"});
     page.reset();
+    std::printf("vx48g2_max_stall_ms: %.1f\n", vx48g2StallMs);
+
+    const QString firstOutput = devices->getDeviceIdByPid(kVX92FirstOutput);
+    if (firstOutput.isEmpty())
+        return fail("the bench shows no VX92");
+    auto vx92 = showPage<WidgetVX92DevInfo>(firstOutput, devices->getDeviceIdByPid(kVX92SecondOutput));
+    const double vx92StallMs = measure(durationMs);
+    printSignal(*vx92, {"labelVX92NameA", "labelVX92VideoFormatA", "labelVX92VideoFormatB", "labelVX92VideoFormatC"});
+    vx92.reset();
+    std::printf("vx92_max_stall_ms: %.1f\n", vx92StallMs);
+    const double maxStallMs = std::max(vx48g2StallMs, vx92StallMs);
     devices->closeAllControllers();
     KYTSDK::KytCore::uninit();
     std::printf("max_stall_ms: %.1f\n", maxStallMs);
