@@ -2,8 +2,8 @@
 
 #include "ui_WidgetVX92DevInfo.h"
 
-#include "pages/common/SignalInfoText.h"
 #include "pages/common/PageRoutines.h"
+#include "pages/common/SignalInfoText.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
@@ -101,9 +101,13 @@ WidgetVX92DevInfo::~WidgetVX92DevInfo()
 // refer to the devices of the rows being built here.
 std::array<WidgetVX92DevInfo::Row, 4> WidgetVX92DevInfo::buildRows(const QStringList& firstIds)
 {
-    const auto row = [this, &firstIds](int index, QLabel* name, QLabel* input, QLabel* video, QLabel* audio, QLabel* occupied,
-                            QPushButton* help, QPushButton* refresh) {
-        return Row{PageDevice(outputKey(index), firstIds.value(index), {}, PageDevice::Store::VX92Outputs), name, input, video, audio,
+    const auto row = [this, &firstIds](int index, QLabel* name, QLabel* input, QLabel* video, QLabel* audio,
+                                       QLabel* occupied, QPushButton* help, QPushButton* refresh) {
+        return Row{PageDevice(outputKey(index), firstIds.value(index), {}, PageDevice::Store::VX92Outputs),
+                   name,
+                   input,
+                   video,
+                   audio,
                    OccupancyLine({occupied, help, refresh}, m_rows[index].device, textLookup(), this)};
     };
     Ui::WidgetVX92DevInfo& ui = *m_ui;
@@ -139,7 +143,8 @@ void WidgetVX92DevInfo::openControllers()
 void WidgetVX92DevInfo::initSectionToggles()
 {
     Ui::WidgetVX92DevInfo& ui = *m_ui;
-    m_toggles.wire({{ui.ckbExpandCurrentlUsedInfo, ui.ckbExpandDownCurrentlUsedInfo, ui.widgetCurrentlUsedInfo, kInputFold},
+    m_toggles.wire({{ui.ckbExpandCurrentlUsedInfo, ui.ckbExpandDownCurrentlUsedInfo, ui.widgetCurrentlUsedInfo,
+                     kInputFold},
                     {ui.ckbExpandSource, ui.ckbExpandDownSource, ui.widgetSource, kSourceFold},
                     {ui.ckbExpandOccupy, ui.ckbExpandDownOccupy, ui.widgetOccupyInfo, kOccupyFold},
                     {ui.ckbExpandHdcp, ui.ckbExpandDownHdcp, ui.widgetHdcp, kHdcpFold},

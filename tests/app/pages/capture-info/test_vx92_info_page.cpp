@@ -286,7 +286,8 @@ private slots:
         QFETCH(QStringList, names);
         std::vector<Sim::HostDevice> devices;
         for (int camera : cameras)
-            devices.push_back({{"ROOT\\TORVSWCTLVCAM" + std::to_string(camera)}, "Cam <" + std::to_string(camera) + ">"});
+            devices.push_back(
+                {{"ROOT\\TORVSWCTLVCAM" + std::to_string(camera)}, "Cam <" + std::to_string(camera) + ">"});
         m_bench.bench().host().setDevices(devices);
         plugUnit("V92NAMES", kEveryOutput, {{"sourceEngine", engine ? 1 : 0}});
         ManualProgramTime time;
@@ -475,11 +476,13 @@ private slots:
         openPage();
         auto* contents = part<QWidget>(*m_page, "scrollAreaWidgetContents");
         QCOMPARE(contents->minimumHeight(), 700);
-        const char* const sections[][3] = {{"ckbExpandCurrentlUsedInfo", "ckbExpandDownCurrentlUsedInfo", "widgetCurrentlUsedInfo"},
-                                           {"ckbExpandSource", "ckbExpandDownSource", "widgetSource"},
-                                           {"ckbExpandOccupy", "ckbExpandDownOccupy", "widgetOccupyInfo"},
-                                           {"ckbExpandHdcp", "ckbExpandDownHdcp", "widgetHdcp"},
-                                           {"ckbExpandFrozenFrame", "ckbExpandDownFrozenFrame", "widgetFrozenFrame"}};
+        // Collapse box, collapsed bar and body of each section.
+        const char* const sections[][3] = {
+            {"ckbExpandCurrentlUsedInfo", "ckbExpandDownCurrentlUsedInfo", "widgetCurrentlUsedInfo"},
+            {"ckbExpandSource", "ckbExpandDownSource", "widgetSource"},
+            {"ckbExpandOccupy", "ckbExpandDownOccupy", "widgetOccupyInfo"},
+            {"ckbExpandHdcp", "ckbExpandDownHdcp", "widgetHdcp"},
+            {"ckbExpandFrozenFrame", "ckbExpandDownFrozenFrame", "widgetFrozenFrame"}};
         for (const auto& section : sections) {
             QVERIFY(part<QCheckBox>(*m_page, section[1])->isHidden());
             part<QCheckBox>(*m_page, section[0])->click();
