@@ -89,46 +89,27 @@ json* findBlock(json& blocks, const SetupPacket& setup)
     return found == blocks.end() ? nullptr : &*found;
 }
 
-// The blocks of one output of a device that presents several; null for a call to the device
-// as a whole or to a device with one function.
-json* outputBlocks(json& state, const CallRequest& request, bool create)
+// The output's own block for the setup, on a device that presents several functions; null for
+// a call to the device as a whole, or when the output has no block of its own for it.
+json* outputBlockOf(json& state, const SetupPacket& setup, const CallRequest& request)
 {
-    if (request.productId == 0 || request.device.usbProductIds().size() < 2)
+    if (request.productId == 0 || request.device.usbProductIds().size() < 2 || !state.contains(kOutputsKey))
         return nullptr;
     const std::string output = UvcExtensionUnitProtocol::outputName(request.productId);
-    if (!create && !(state.contains(kOutputsKey) && state[kOutputsKey].contains(output)))
+    if (!state[kOutputsKey].contains(output) || !state[kOutputsKey][output].contains("blocks"))
         return nullptr;
-    json& blocks = state[kOutputsKey][output]["blocks"];
-    if (blocks.is_null())
-        blocks = json::array();
-    return &blocks;
+    return findBlock(state[kOutputsKey][output]["blocks"], setup);
 }
 
-// The block entry of a unit the device has: the output's own copy where it has one, else the
-// device's; null when it has none for the selector.
+// The block entry of a unit the device has: the output's own where it has one, else the
+// device's; null when it has none for the selector. Reads and writes go to the same entry.
 json* blockOf(json& state, const SetupPacket& setup, const CallRequest& request)
 {
     if (!state.contains(kStateKey) || !hasUnit(state[kStateKey], setup.unit))
         return nullptr;
-    if (json* blocks = outputBlocks(state, request, false)) {
-        if (json* own = findBlock(*blocks, setup))
-            return own;
-    }
-    return state[kStateKey].contains("blocks") ? findBlock(state[kStateKey]["blocks"], setup) : nullptr;
-}
-
-// An output keeps what is written through it: the block it writes becomes its own copy.
-json* writableBlockOf(json& state, const SetupPacket& setup, const CallRequest& request)
-{
-    json* block = blockOf(state, setup, request);
-    json* blocks = block != nullptr ? outputBlocks(state, request, true) : nullptr;
-    if (blocks == nullptr)
-        return block;
-    if (json* own = findBlock(*blocks, setup))
+    if (json* own = outputBlockOf(state, setup, request))
         return own;
-    const json copy = *block;
-    blocks->push_back(copy);
-    return &blocks->back();
+    return state[kStateKey].contains("blocks") ? findBlock(state[kStateKey]["blocks"], setup) : nullptr;
 }
 
 CallResult getLength(const CallRequest& request)
@@ -161,7 +142,7 @@ CallResult setCurrent(const CallRequest& request)
         return stall();
     bool accepted = false;
     request.device.updateState([&](json& state) {
-        json* block = writableBlockOf(state, *setup, request);
+        json* block = blockOf(state, *setup, request);
         if (block == nullptr || reportedLength(*block) != setup->length)
             return;
         (*block)["length"] = setup->length;

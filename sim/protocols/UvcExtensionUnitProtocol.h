@@ -33,8 +33,8 @@ namespace Sim {
 //
 // A device that presents several USB functions (the VX92's four outputs) answers each through
 // its own control pipe. State key "outputs": {"b11b": {"blocks": [...]}} holds an output's own
-// blocks in the form above; a request through an output finds the output's own block first,
-// then the device's, and a write through it goes to its own copy, which it keeps.
+// blocks in the form above; a request through an output, a write included, goes to the output's
+// own block where it has one, else to the device's.
 class UvcExtensionUnitProtocol {
 public:
     static constexpr const char* kLength = "xu.length";

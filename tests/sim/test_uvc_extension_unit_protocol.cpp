@@ -115,8 +115,8 @@ TEST(UvcExtensionUnitProtocol, UnitsCarryTheModelsGuidUnlessTheyNameTheirOwn)
     EXPECT_TRUE(UvcExtensionUnitProtocol::unitsWithGuid(*bench.device("X3"), {}).empty());
 }
 
-// Each VX92 output answers through its own pipe: its own block first, then the unit's; what is
-// written through one output stays with it.
+// Each VX92 output answers through its own pipe: from its own block where it has one, else from
+// the unit's, and writes go to the same block.
 TEST(UvcExtensionUnitProtocol, EachOutputOfAUnitKeepsItsOwnBlocks)
 {
     Sim::VirtualClock clock;
@@ -132,10 +132,14 @@ TEST(UvcExtensionUnitProtocol, EachOutputOfAUnitKeepsItsOwnBlocks)
     EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11b).reply, (Bytes{0, 0}));
     EXPECT_EQ(bench.call(unit, "xu.get", get).reply, (Bytes{16, 0x40}));
 
-    ASSERT_EQ(bench.call(unit, "xu.set", {0x21, 0x01, 0x00, 10, 0x00, 4, 0x02, 0x00, 54, 0x40}, 0xb11c).status,
+    ASSERT_EQ(bench.call(unit, "xu.set", {0x21, 0x01, 0x00, 10, 0x00, 4, 0x02, 0x00, 54, 0x40}, 0xb11b).status,
               CallStatus::Ok);
-    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11c).reply, (Bytes{54, 0x40}));
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11b).reply, (Bytes{54, 0x40}));
     EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11a).reply, (Bytes{16, 0x40}));
-    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11d).reply, (Bytes{16, 0x40}));
-    EXPECT_EQ(unit.state()["outputs"]["b11c"]["blocks"][0]["data"], json({54, 0x40}));
+    EXPECT_EQ(unit.state()["outputs"]["b11b"]["blocks"][0]["data"], json({54, 0x40}));
+
+    ASSERT_EQ(bench.call(unit, "xu.set", {0x21, 0x01, 0x00, 10, 0x00, 4, 0x02, 0x00, 2, 0x00}, 0xb11c).status,
+              CallStatus::Ok);
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11a).reply, (Bytes{2, 0x00}));
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11b).reply, (Bytes{54, 0x40}));
 }

@@ -305,14 +305,14 @@ private slots:
     {
         plugUnit("V92C1", kOnlyC1, {});
         setSignal("V92C1", kOutputA, kFullHd);
+        setFrozenFrame("V92C1", 0, kOnlyC1);
         ManualProgramTime time;
         openPage();
         QVERIFY(part<QWidget>(*m_page, "widgetFrozenFrameSetting")->isEnabled());
         part<QRadioButton>(*m_page, "rbFreezeNo")->click();
         QCOMPARE(frozenFrameOf("V92C1", kOutputA), 1);
         QCOMPARE(frozenFrameOf("V92C1", kOutputB), 1);
-        const json outputs = m_bench.bench().device("V92C1")->state()["outputs"];
-        QCOMPARE(int(outputs.size()), 2);
+        QCOMPARE(settingsBlock("V92C1")["data"][27].get<int>(), 0);
 
         time.advance(1200);
         QVERIFY(!part<QWidget>(*m_page, "widgetFrozenFrameSetting")->isEnabled());
@@ -328,7 +328,7 @@ private slots:
     void frozenFrameStartsFromTheDeviceAndWritesEveryOutput()
     {
         plugUnit("V92FRZ", kEveryOutput, {});
-        setFrozenFrame("V92FRZ", 1);
+        setFrozenFrame("V92FRZ", 1, kEveryOutput);
         ManualProgramTime time;
         openPage();
         QVERIFY(part<QRadioButton>(*m_page, "rbFreezeNo")->isChecked());
@@ -666,12 +666,12 @@ private:
         setOutputBlock(serial, output, inputStateBlock(signal.timingIndex));
     }
 
-    // The capture settings block (selector 11) with the frozen frame in byte 27, on every output.
-    void setFrozenFrame(const char* serial, int mode) const
+    // Each output's own capture settings block (selector 11), the frozen frame in byte 27.
+    void setFrozenFrame(const char* serial, int mode, const std::vector<std::uint16_t>& outputs) const
     {
         json block = settingsBlock(serial);
         block["data"][27] = mode;
-        for (std::uint16_t output : kEveryOutput)
+        for (std::uint16_t output : outputs)
             setOutputBlock(serial, output, block);
     }
 
@@ -685,8 +685,7 @@ private:
         qFatal("no settings block");
     }
 
-    // The frozen frame an output keeps (its own settings block); -1 when nothing was written
-    // through it.
+    // The frozen frame an output keeps in its own settings block; -1 without one.
     int frozenFrameOf(const char* serial, std::uint16_t output) const
     {
         const json state = m_bench.bench().device(serial)->state();
