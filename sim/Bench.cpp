@@ -151,9 +151,10 @@ bool Bench::isSubscribed(SubscriptionId id) const
     return m_listeners.count(id) != 0;
 }
 
-CallResult Bench::call(BenchDevice& device, const std::string& callKind, const Bytes& request)
+CallResult Bench::call(BenchDevice& device, const std::string& callKind, const Bytes& request,
+                       std::uint16_t productId)
 {
-    CallResult result = answer(device, callKind, request);
+    CallResult result = answer(device, callKind, request, productId);
     m_callLog.append({device.serial(), callKind, request, result.reply, result.status, m_clock.now(),
                      std::this_thread::get_id()});
     return result;
@@ -177,7 +178,8 @@ bool Bench::isPlugged(const BenchDevice& device) const
                        [&](const auto& plugged) { return plugged.get() == &device; });
 }
 
-CallResult Bench::answer(BenchDevice& device, const std::string& callKind, const Bytes& request)
+CallResult Bench::answer(BenchDevice& device, const std::string& callKind, const Bytes& request,
+                         std::uint16_t productId)
 {
     if (!isPlugged(device))
         return failed(CallStatus::DeviceGone);
@@ -191,25 +193,26 @@ CallResult Bench::answer(BenchDevice& device, const std::string& callKind, const
     if (!isPlugged(device))
         return failed(CallStatus::DeviceGone);
     if (!fault)
-        return respond(device, callKind, request);
+        return respond(device, callKind, request, productId);
     if (fault->kind == FaultKind::Busy)
         return failed(CallStatus::Busy);
     if (fault->kind == FaultKind::UnplugMidCommand) {
         unplug(device.serial());
         return failed(CallStatus::DeviceGone);
     }
-    CallResult shortened = respond(device, callKind, request);
+    CallResult shortened = respond(device, callKind, request, productId);
     if (shortened.reply.size() > fault->replyLength)
         shortened.reply.resize(fault->replyLength);
     return shortened;
 }
 
-CallResult Bench::respond(BenchDevice& device, const std::string& callKind, const Bytes& request)
+CallResult Bench::respond(BenchDevice& device, const std::string& callKind, const Bytes& request,
+                          std::uint16_t productId)
 {
     const ProtocolTable::Handler handler = m_protocols.find(device.model().family, callKind);
     if (!handler)
         return failed(CallStatus::Unhandled);
-    return handler({device, callKind, request, m_clock});
+    return handler({device, callKind, request, m_clock, productId});
 }
 
 }  // namespace Sim

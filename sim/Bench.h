@@ -60,7 +60,9 @@ public:
     // One request to a device: waits the device's latency on the clock, then answers
     // from the fault plan or the device's protocol side, and logs the call.
     // A device that was unplugged (even one plugged again since) answers DeviceGone.
-    CallResult call(BenchDevice& device, const std::string& callKind, const Bytes& request);
+    // productId: the USB function of the device the call goes to, 0 for the device as a whole.
+    CallResult call(BenchDevice& device, const std::string& callKind, const Bytes& request,
+                    std::uint16_t productId = 0);
 
     // What the devices show to discovery (sysfs facts, GStreamer devices, serial ports, default
     // audio); made on first use, so benches that never meet discovery write no sysfs tree.
@@ -78,8 +80,10 @@ private:
     // A card sits in a slot of its own: the first plug of a serial takes the next bus, 0x10
     // upward, function 0; plugged again, the card comes back at the same address.
     std::string pciAddressOf(const std::string& serial);
-    CallResult answer(BenchDevice& device, const std::string& callKind, const Bytes& request);
-    CallResult respond(BenchDevice& device, const std::string& callKind, const Bytes& request);
+    CallResult answer(BenchDevice& device, const std::string& callKind, const Bytes& request,
+                      std::uint16_t productId);
+    CallResult respond(BenchDevice& device, const std::string& callKind, const Bytes& request,
+                       std::uint16_t productId);
     void notify(const BenchEvent& event);
     bool isSubscribed(SubscriptionId id) const;
 

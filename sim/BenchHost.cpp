@@ -90,6 +90,40 @@ Status readProcesses(const json& section, std::map<std::string, HostProcessAnswe
     return Status::success();
 }
 
+Status readDevice(const json& entry, HostDevice& device)
+{
+    if (!entry.is_object())
+        return Status::failure("must be an object");
+    if (Status status = checkFields(entry, {"hardwareIds", "friendlyName"}); !status.ok())
+        return status;
+    const json ids = entry.value("hardwareIds", json::array());
+    const bool texts = ids.is_array() && !ids.empty()
+                    && std::all_of(ids.begin(), ids.end(), [](const json& id) { return id.is_string(); });
+    if (!texts)
+        return Status::failure("\"hardwareIds\" must be a non-empty array of texts");
+    const json name = entry.value("friendlyName", json(""));
+    if (!name.is_string())
+        return Status::failure("\"friendlyName\" must be a text");
+    device = {ids.get<std::vector<std::string>>(), name.get<std::string>()};
+    return Status::success();
+}
+
+Status readDevices(const json& section, std::vector<HostDevice>& devices)
+{
+    if (!section.contains("devices"))
+        return Status::success();
+    const json& list = section.at("devices");
+    if (!list.is_array())
+        return Status::failure("\"devices\" must be an array");
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        HostDevice device;
+        if (Status status = readDevice(list[index], device); !status.ok())
+            return Status::failure("devices[" + std::to_string(index) + "]: " + status.message());
+        devices.push_back(std::move(device));
+    }
+    return Status::success();
+}
+
 std::string requestText(const HostProcessRequest& request)
 {
     return json{{"program", request.program},
@@ -110,9 +144,9 @@ Status HostDescription::read(const json& section, HostDescription& host)
 {
     if (!section.is_object())
         return Status::failure("must be an object");
-    for (const Status& status : {checkFields(section, {"runningApps", "processes"}),
+    for (const Status& status : {checkFields(section, {"runningApps", "processes", "devices"}),
                                  readRunningApps(section, host.runningApps),
-                                 readProcesses(section, host.processes)}) {
+                                 readProcesses(section, host.processes), readDevices(section, host.devices)}) {
         if (!status.ok())
             return status;
     }
@@ -141,6 +175,18 @@ void BenchHost::setProcessAnswer(const std::string& program, HostProcessAnswer a
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_host.processes[program] = std::move(answer);
+}
+
+void BenchHost::setDevices(std::vector<HostDevice> devices)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_host.devices = std::move(devices);
+}
+
+std::vector<HostDevice> BenchHost::devices() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_host.devices;
 }
 
 bool BenchHost::isRunning(const std::string& name) const

@@ -31,10 +31,18 @@ struct HostProcessRequest {
     std::string workingFolder;
 };
 
+// A device the host's own device list shows that is none of the bench's (the maker's
+// virtual cameras, "TORVSWCTLVCAM1" to "4").
+struct HostDevice {
+    std::vector<std::string> hardwareIds;
+    std::string friendlyName;
+};
+
 // The "host" section of a bench file: facts of the machine rather than of a device.
 struct HostDescription {
     std::vector<std::string> runningApps;
     std::map<std::string, HostProcessAnswer> processes;  // by absolute program path
+    std::vector<HostDevice> devices;
 
     // Failure messages name the field that is wrong.
     static Status read(const nlohmann::json& section, HostDescription& host);
@@ -55,9 +63,11 @@ public:
     void describe(HostDescription host);
     void setRunningApps(std::vector<std::string> names);
     void setProcessAnswer(const std::string& program, HostProcessAnswer answer);
+    void setDevices(std::vector<HostDevice> devices);
 
     // Exact name, case counts.
     bool isRunning(const std::string& name) const;
+    std::vector<HostDevice> devices() const;
     // A program with no answer fails to start, as a missing program does.
     HostProcessAnswer startDetached(const HostProcessRequest& request);
     // A program that hangs takes the whole time limit on the bench's clock.

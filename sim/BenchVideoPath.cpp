@@ -59,4 +59,15 @@ std::shared_ptr<BenchDevice> BenchVideoPath::find(const Bench& bench, std::strin
     return nullptr;
 }
 
+std::uint16_t BenchVideoPath::productIdOf(const BenchDevice& device, std::string_view path)
+{
+    if (device.model().bus != Bus::Usb)
+        return 0;
+    for (const std::uint16_t productId : device.usbProductIds()) {
+        if (usbPath(device, productId) == path)
+            return productId;
+    }
+    return 0;
+}
+
 }  // namespace Sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     static std::vector<std::string> of(const BenchDevice& device);
     // The plugged device one of whose paths equals path, letter case included; null when none.
     static std::shared_ptr<BenchDevice> find(const Bench& bench, std::string_view path);
+    // The USB product id whose path equals path; 0 on a card or for a path of another device.
+    static std::uint16_t productIdOf(const BenchDevice& device, std::string_view path);
 };
 
 }  // namespace Sim

@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 
+#include <cstdint>
 #include <string>
 
 namespace KYTSDK::Platform {
@@ -19,6 +20,9 @@ struct CallRequest {
     const std::string& callKind;
     const Bytes& data;
     KYTSDK::Platform::Clock& clock;
+    // On a device that presents several USB functions (the VX92's four outputs), the product
+    // id of the one the call goes to; 0 for the device as a whole.
+    std::uint16_t productId;
 };
 
 }  // namespace Sim

@@ -15,7 +15,8 @@ namespace Sim {
 struct DeviceDescription {
     ModelInfo model;
     std::string serial;
-    // One of the model's product-id sets; empty takes the model's first.
+    // One of the model's product-id sets, or the part of one that is attached (a VX92 with
+    // only connector C1 attached: b11a and b11b); empty takes the model's first.
     std::vector<std::uint16_t> usbProductIds;
     // Empty takes the model's display name.
     std::string displayName;

@@ -57,6 +57,7 @@ Keys everyFamilyKeys()
         {"availability", object({{"checkAvailable", kInteger}, {"checkAvailableByRun", kInteger},
                                  {"audioCheckAvailable", kInteger}, {"pipeline", kText}})},
         {"extensionUnit", object({{"units", listOf(unit)}, {"blocks", listOf(block)}})},
+        {"outputs", mapOf(object({{"blocks", listOf(block)}}))},
         {"controls", mapOf(control)},
         {"functions", object({{"videoSource", kFlag}, {"audioSource", kFlag}, {"audioSink", kFlag},
                               {"serialPort", kFlag}, {"videoCaps", kText}, {"audioCaps", kText},

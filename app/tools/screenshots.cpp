@@ -8,7 +8,12 @@
 #include "shell/ModelPageSet.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
+#include "shell/DlgMultiDeviceMessageBox.h"
 #include "shell/WidgetDeviceList.h"
+
+#include "sim/Bench.h"
+#include "sim/ModelCatalog.h"
+#include "sim/ProcessBench.h"
 
 #include <QApplication>
 #include <QColor>
@@ -16,7 +21,9 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QThread>
@@ -139,6 +146,77 @@ std::optional<QPixmap> settingsPage(MainWindow& window, const TorvModel& model)
     return stackedPage(window, findModelPageSet(model.type)->settingsPosition());
 }
 
+// The VX92 page in one source mode, chosen as a user chooses it; the rows follow once the
+// workers have read the mode back.
+std::optional<QPixmap> vx92SourceMode(MainWindow& window, const char* radio)
+{
+    QWidget* page = deviceListOf(window)->currentPage();
+    auto* button = page ? page->findChild<QRadioButton*>(QLatin1String(radio)) : nullptr;
+    if (!button)
+        return std::nullopt;
+    button->click();
+    settle(*page);
+    return window.grab();
+}
+
+std::optional<QPixmap> vx92ModeAA(MainWindow& window, const TorvModel&)
+{
+    return vx92SourceMode(window, "rbSourceAA");
+}
+
+std::optional<QPixmap> vx92ModeBB(MainWindow& window, const TorvModel&)
+{
+    return vx92SourceMode(window, "rbSourceBB");
+}
+
+std::optional<QPixmap> vx92ModeAB(MainWindow& window, const TorvModel&)
+{
+    return vx92SourceMode(window, "rbSourceAB");
+}
+
+// Waits, with the event loop running, until the registry counts this many VX92 units.
+bool waitForVX92Units(int units)
+{
+    QEventLoop waiting;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+        if (UtilityToolSdkManager::instance()->getVX92Count() == units)
+            waiting.quit();
+    });
+    poll.start(50);
+    QTimer::singleShot(kPickTimeoutMs, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    return UtilityToolSdkManager::instance()->getVX92Count() == units;
+}
+
+// A unit with several outputs (the VX92) while a second one is plugged in on the bench: the window with the page's
+// multi-device box over it. The second unit leaves again afterwards.
+std::optional<QPixmap> vx92SecondUnit(MainWindow& window, const TorvModel& model)
+{
+    QWidget* page = deviceListOf(window)->currentPage();
+    const std::shared_ptr<Sim::Bench> bench = Sim::processBench();
+    const Sim::ModelInfo* benchModel = Sim::ModelCatalog::findByName(std::string(model.key.data(), model.key.size()));
+    if (model.identity.outputKeys.isEmpty() || !page || !bench || !benchModel)
+        return std::nullopt;
+    Sim::DeviceDescription second;
+    second.model = *benchModel;
+    second.serial = "VX92SECOND";
+    std::optional<QPixmap> picture;
+    if (bench->plug(second).ok() && waitForVX92Units(2)) {
+        QMetaObject::invokeMethod(page, "onNotifyDeviceState", Qt::DirectConnection);
+        QApplication::processEvents();
+        if (auto* box = page->findChild<DlgMultiDeviceMessageBox*>()) {
+            picture = window.grab();
+            QPainter painter(&*picture);
+            painter.drawPixmap(window.mapFromGlobal(box->mapToGlobal(QPoint())), box->grab());
+        }
+    }
+    bench->unplug(second.serial);
+    waitForVX92Units(1);
+    QMetaObject::invokeMethod(page, "onNotifyDeviceState", Qt::DirectConnection);
+    return picture;
+}
+
 // Every view of a picked device, one picture each; a step that brings a dialog adds the row
 // that opens it.
 struct View {
@@ -151,6 +229,10 @@ const View kViews[] = {
     {"info-full", &infoColumn},
     {"extra", &extraPage},
     {"settings", &settingsPage},
+    {"mode-aa", &vx92ModeAA},
+    {"mode-bb", &vx92ModeBB},
+    {"mode-ab", &vx92ModeAB},
+    {"second-unit", &vx92SecondUnit},
 };
 
 bool renderModel(MainWindow& window, const TorvModel& model, const QString& deviceId, const QDir& folder)

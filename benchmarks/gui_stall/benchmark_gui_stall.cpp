@@ -1,11 +1,12 @@
 // The longest stall of the GUI thread while a device-information page polls a bench device
-// whose every command takes 20 ms (gui_stall.json), one page after the other. Each page is
-// built and shown first; its construction reads the device on the GUI thread by design and is
-// left out. Then a heartbeat runs on the GUI thread over real time for the given milliseconds
-// (default: three polls and a margin). Prints a line per page and, last, "max_stall_ms: M",
-// the longest gap beyond the beat over the pages that poll off the GUI thread. The PCIe card
-// pages read the device on the GUI thread on every tick by design: their line has no aim and
-// stays out of M.
+// whose every command takes 20 ms (gui_stall.json), for each scenario of the table below in
+// turn; one scenario drags the VX48G2 input slider while its mixer threads confirm each
+// position. Each page is built and shown first; its construction reads the device on the GUI
+// thread by design and is left out. Then a heartbeat runs on the GUI thread over real time for
+// the given milliseconds (default: three polls and a margin). Prints a line per scenario and,
+// last, "max_stall_ms: M", the longest gap beyond the beat over the scenarios that poll off the
+// GUI thread. The PCIe card pages read the device on the GUI thread on every tick by design:
+// their line has no aim and stays out of M.
 
 #include "StallMeter.h"
 
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,19 +36,50 @@ constexpr int kBeatMs = 2;
 constexpr int kPolls = 3;
 constexpr int kMarginMs = 500;
 constexpr int kDefaultDurationMs = kPolls * StatePolling::kStatePeriodMs + kMarginMs;
+// A drag moves the input slider one position every so often, end to end and back.
+constexpr int kDragStepMs = 40;
 
-struct MeasuredPage {
+void dragInputSlider(QWidget& page);
+
+// One page to measure, and what the user does while the heartbeat runs.
+struct Scenario {
+    const char* name;
     TORV_DEVICE_TYPE type;
     const char* pageClass;
     bool aimed;  // polls off the GUI thread, so its stalls count towards the aim
+    void (*during)(QWidget& page);
 };
 
-const MeasuredPage kPages[] = {
-    {TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", true},
-    {TORV_DEVICE_VX19, "WidgetVX19DevInfo", true},
-    {TORV_DEVICE_VX17, "WidgetVX17DevInfo", true},
-    {TORV_DEVICE_VX18, "WidgetVX18DevInfo", false},
+const Scenario kScenarios[] = {
+    {"VX48G2 polling", TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", true, nullptr},
+    {"VX48G2 mixer drag", TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", true, &dragInputSlider},
+    {"VX85 polling", TORV_DEVICE_VX85, "WidgetVX85DevInfo", true, nullptr},
+    {"VX19 polling", TORV_DEVICE_VX19, "WidgetVX19DevInfo", true, nullptr},
+    {"VX17 polling", TORV_DEVICE_VX17, "WidgetVX17DevInfo", true, nullptr},
+    {"VX92 polling", TORV_DEVICE_VX92, "WidgetVX92DevInfo", true, nullptr},
+    {"VX18 polling", TORV_DEVICE_VX18, "WidgetVX18DevInfo", false, nullptr},
 };
+
+// Drags the input slider from one end to the other and back as a hand would, then releases it;
+// each position starts its write-verify thread.
+void dragInputSlider(QWidget& page)
+{
+    auto* slider = page.findChild<QSlider*>(QStringLiteral("sliderHdmi"));
+    if (!slider)
+        return;
+    auto* drag = new QTimer(&page);
+    auto step = std::make_shared<int>(0);
+    QObject::connect(drag, &QTimer::timeout, &page, [slider, drag, step] {
+        const int span = slider->maximum() - slider->minimum();
+        const int at = *step <= span ? span - *step : *step - span;
+        slider->setValue(slider->minimum() + at);
+        if (++*step > 2 * span) {
+            drag->stop();
+            emit slider->sliderReleased();
+        }
+    });
+    drag->start(kDragStepMs);
+}
 
 // The measured time from the first argument; 0 when it is not a positive whole number.
 int durationFrom(int argc, char* argv[])
@@ -64,16 +97,32 @@ int fail(const char* message)
     return 1;
 }
 
+// The ids the page's constructor takes: the VX92's first two outputs, else the controller's
+// device. Empty when the bench lacks one.
+QStringList deviceIdsOf(const TorvModel& model)
+{
+    const QStringList keys = model.identity.outputKeys.isEmpty() ? QStringList{model.identity.controllerKey}
+                                                                 : model.identity.outputKeys.mid(0, 2);
+    QStringList ids;
+    for (const QString& key : keys) {
+        const QString id = UtilityToolSdkManager::instance()->getDeviceIdByPid(key);
+        if (id.isEmpty())
+            return {};
+        ids << id;
+    }
+    return ids;
+}
+
 // Builds and shows the page, then lets its first layout and paint through, so that the
 // heartbeat starts on a settled page.
-std::unique_ptr<QWidget> showPage(const MeasuredPage& measured, const QString& deviceId)
+std::unique_ptr<QWidget> showPage(const Scenario& scenario, const QStringList& deviceIds)
 {
     QElapsedTimer construction;
     construction.start();
-    std::unique_ptr<QWidget> page(PageFactory::create({QLatin1String(measured.pageClass), nullptr, {deviceId}}));
+    std::unique_ptr<QWidget> page(PageFactory::create({QLatin1String(scenario.pageClass), nullptr, deviceIds}));
     page->show();
     QCoreApplication::processEvents();
-    std::printf("%s construction (left out): %lld ms\n", measured.pageClass, construction.elapsed());
+    std::printf("%s construction (left out): %lld ms\n", scenario.name, construction.elapsed());
     return page;
 }
 
@@ -91,21 +140,24 @@ double measure(int durationMs)
 // What the page shows of the input, so a run that never polled shows itself.
 void printSignal(const QWidget& page, const TorvModel& model)
 {
-    for (const QString& name : {QStringLiteral("label%1VideoFormat").arg(model.key),
-                                QStringLiteral("label%1AudioFormat").arg(model.key)}) {
+    const QString suffix = model.identity.outputKeys.isEmpty() ? QString() : QStringLiteral("A");
+    for (const QString& name : {QStringLiteral("label%1VideoFormat%2").arg(model.key, suffix),
+                                QStringLiteral("label%1AudioFormat%2").arg(model.key, suffix)}) {
         const auto* label = page.findChild<QLabel*>(name);
         std::printf("%s: %s\n", qPrintable(name), label ? qPrintable(label->text()) : "(missing)");
     }
 }
 
-// The page's stall over the measured time; a negative figure when the bench lacks its device.
-double measurePage(const MeasuredPage& measured, int durationMs)
+// The scenario's stall over the measured time; a negative figure when the bench lacks its device.
+double run(const Scenario& scenario, int durationMs)
 {
-    const TorvModel& model = *findTorvModel(measured.type);
-    const QString deviceId = UtilityToolSdkManager::instance()->getDeviceIdByPid(model.identity.controllerKey);
-    if (deviceId.isEmpty())
+    const TorvModel& model = *findTorvModel(scenario.type);
+    const QStringList deviceIds = deviceIdsOf(model);
+    if (deviceIds.isEmpty())
         return -1;
-    std::unique_ptr<QWidget> page = showPage(measured, deviceId);
+    std::unique_ptr<QWidget> page = showPage(scenario, deviceIds);
+    if (scenario.during)
+        scenario.during(*page);
     const double maxStallMs = measure(durationMs);
     printSignal(*page, model);
     return maxStallMs;
@@ -131,14 +183,14 @@ int main(int argc, char* argv[])
     if (!devices->initSdk())
         return fail("the SDK did not start");
     double maxStallMs = 0;
-    for (const MeasuredPage& measured : kPages) {
-        const double stallMs = measurePage(measured, durationMs);
+    for (const Scenario& scenario : kScenarios) {
+        const double stallMs = run(scenario, durationMs);
         if (stallMs < 0)
             return fail("the bench lacks a device of a measured page");
-        if (measured.aimed)
+        if (scenario.aimed)
             maxStallMs = std::max(maxStallMs, stallMs);
-        std::printf("%s stall_ms: %.1f%s\n", measured.pageClass, stallMs,
-                    measured.aimed ? "" : " (reads on the GUI thread, no aim)");
+        std::printf("%s stall_ms: %.1f%s\n", scenario.name, stallMs,
+                    scenario.aimed ? "" : " (reads on the GUI thread, no aim)");
     }
     devices->closeAllControllers();
     KYTSDK::KytCore::uninit();

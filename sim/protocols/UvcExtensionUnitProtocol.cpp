@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kStateKey = "extensionUnit";
+constexpr const char* kOutputsKey = "outputs";
 constexpr Family kFamilies[] = {Family::UvcCapture, Family::Realtek, Family::Pcie,   Family::Vx92,
                                 Family::Vx64,       Family::Vx64Pro, Family::Webcam, Family::Microphone};
 
@@ -76,12 +78,8 @@ std::size_t reportedLength(const json& block)
     return static_cast<std::size_t>(StateValues::integerAt(block, "length", dataSize));
 }
 
-// The block entry of a unit the device has; null when it has none for the selector.
-json* blockOf(json& state, const SetupPacket& setup)
+json* findBlock(json& blocks, const SetupPacket& setup)
 {
-    if (!state.contains(kStateKey) || !hasUnit(state[kStateKey], setup.unit) || !state[kStateKey].contains("blocks"))
-        return nullptr;
-    json& blocks = state[kStateKey]["blocks"];
     if (!blocks.is_array())
         return nullptr;
     const auto found = std::find_if(blocks.begin(), blocks.end(), [&](const json& block) {
@@ -91,11 +89,34 @@ json* blockOf(json& state, const SetupPacket& setup)
     return found == blocks.end() ? nullptr : &*found;
 }
 
+// The output's own block for the setup, on a device that presents several functions; null for
+// a call to the device as a whole, or when the output has no block of its own for it.
+json* outputBlockOf(json& state, const SetupPacket& setup, const CallRequest& request)
+{
+    if (request.productId == 0 || request.device.usbProductIds().size() < 2 || !state.contains(kOutputsKey))
+        return nullptr;
+    const std::string output = UvcExtensionUnitProtocol::outputName(request.productId);
+    if (!state[kOutputsKey].contains(output) || !state[kOutputsKey][output].contains("blocks"))
+        return nullptr;
+    return findBlock(state[kOutputsKey][output]["blocks"], setup);
+}
+
+// The block entry of a unit the device has: the output's own where it has one, else the
+// device's; null when it has none for the selector. Reads and writes go to the same entry.
+json* blockOf(json& state, const SetupPacket& setup, const CallRequest& request)
+{
+    if (!state.contains(kStateKey) || !hasUnit(state[kStateKey], setup.unit))
+        return nullptr;
+    if (json* own = outputBlockOf(state, setup, request))
+        return own;
+    return state[kStateKey].contains("blocks") ? findBlock(state[kStateKey]["blocks"], setup) : nullptr;
+}
+
 CallResult getLength(const CallRequest& request)
 {
     const auto setup = setupOf(request.data, kClassInterfaceIn, kGetLen);
     json state = request.device.state();
-    const json* block = setup && setup->length == kLengthReplySize ? blockOf(state, *setup) : nullptr;
+    const json* block = setup && setup->length == kLengthReplySize ? blockOf(state, *setup, request) : nullptr;
     if (block == nullptr || request.data.size() != kSetupSize)
         return stall();
     const std::size_t length = reportedLength(*block);
@@ -106,7 +127,7 @@ CallResult getCurrent(const CallRequest& request)
 {
     const auto setup = setupOf(request.data, kClassInterfaceIn, kGetCur);
     json state = request.device.state();
-    const json* block = setup ? blockOf(state, *setup) : nullptr;
+    const json* block = setup ? blockOf(state, *setup, request) : nullptr;
     if (block == nullptr || request.data.size() != kSetupSize || reportedLength(*block) != setup->length)
         return stall();
     Bytes reply = dataOf(*block);
@@ -121,7 +142,7 @@ CallResult setCurrent(const CallRequest& request)
         return stall();
     bool accepted = false;
     request.device.updateState([&](json& state) {
-        json* block = blockOf(state, *setup);
+        json* block = blockOf(state, *setup, request);
         if (block == nullptr || reportedLength(*block) != setup->length)
             return;
         (*block)["length"] = setup->length;
@@ -180,6 +201,13 @@ json UvcExtensionUnitProtocol::familyDefaults()
 json UvcExtensionUnitProtocol::blockOnDefaultUnit(std::uint8_t selector, const Bytes& data)
 {
     return {{"unit", kDefaultUnitId}, {"selector", selector}, {"data", data}};
+}
+
+std::string UvcExtensionUnitProtocol::outputName(std::uint16_t productId)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(productId));
+    return text;
 }
 
 Bytes UvcExtensionUnitProtocol::vx29EdidBlock()

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Sim {
@@ -29,6 +30,11 @@ namespace Sim {
 //   "xu.set"     21 01 00 SS 00 UU LL LL <block>   no reply
 // A unit or selector the device lacks, or a transfer of another length than the block's, stalls
 // the control pipe (TransferFailed).
+//
+// A device that presents several USB functions (the VX92's four outputs) answers each through
+// its own control pipe. State key "outputs": {"b11b": {"blocks": [...]}} holds an output's own
+// blocks in the form above; a request through an output, a write included, goes to the output's
+// own block where it has one, else to the device's.
 class UvcExtensionUnitProtocol {
 public:
     static constexpr const char* kLength = "xu.length";
@@ -38,6 +44,8 @@ public:
     static void install(ProtocolTable& table);
     // One unit with the model's GUID and no blocks yet; each channel adds its selectors.
     static nlohmann::json familyDefaults();
+    // An output's name under "outputs": its product id in four lower-case hex digits.
+    static std::string outputName(std::uint16_t productId);
     // A block entry for the unit of familyDefaults().
     static nlohmann::json blockOnDefaultUnit(std::uint8_t selector, const Bytes& data);
     // The VX29's selector 19 as it starts: no command pending, merge mode, its EDID's base block

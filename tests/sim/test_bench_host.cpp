@@ -33,6 +33,13 @@ const HostErrorCase kHostErrors[] = {
      "host: processes[\"/bin/tool\"]: \"exitCode\" must be a whole number"},
     {"misspelt answer field", R"({"processes": {"/bin/tool": {"stdout": ""}}})",
      "host: processes[\"/bin/tool\"]: unknown field \"stdout\""},
+    {"devices not a list", R"({"devices": {}})", "host: \"devices\" must be an array"},
+    {"device without hardware ids", R"({"devices": [{"friendlyName": "Cam"}]})",
+     "host: devices[0]: \"hardwareIds\" must be a non-empty array of texts"},
+    {"device name of wrong type", R"({"devices": [{"hardwareIds": ["A"], "friendlyName": 1}]})",
+     "host: devices[0]: \"friendlyName\" must be a text"},
+    {"misspelt device field", R"({"devices": [{"hardwareIds": ["A"], "name": "Cam"}]})",
+     "host: devices[0]: unknown field \"name\""},
 };
 
 TEST(BenchHostFile, ErrorsNameTheFieldInTheHostSection)
@@ -64,6 +71,19 @@ TEST(BenchHostFile, ReadsRunningAppsAndProcessAnswers)
     EXPECT_EQ(file.host().processes.at("/opt/maker/broken").outcome, Outcome::FailsToStart);
 }
 
+TEST(BenchHostFile, ReadsTheHostsOwnDevices)
+{
+    const Sim::BenchFile file = Sim::BenchFile::parse(R"({"devices": [], "host": {"devices": [
+        {"hardwareIds": ["ROOT\\TORVSWCTLVCAM1", "VCAM"], "friendlyName": "Camera 1"},
+        {"hardwareIds": ["ROOT\\TORVSWCTLVCAM3"]}]}})",
+                                                      "bench.json");
+    ASSERT_TRUE(file.status().ok()) << file.status().message();
+    ASSERT_EQ(file.host().devices.size(), 2u);
+    EXPECT_EQ(file.host().devices[0].hardwareIds, (std::vector<std::string>{"ROOT\\TORVSWCTLVCAM1", "VCAM"}));
+    EXPECT_EQ(file.host().devices[0].friendlyName, "Camera 1");
+    EXPECT_EQ(file.host().devices[1].friendlyName, "");
+}
+
 TEST(BenchHostFile, ABenchWithoutHostHasAnEmptyHost)
 {
     const Sim::BenchFile file = Sim::BenchFile::parse(R"({"devices": []})", "bench.json");
@@ -80,7 +100,7 @@ protected:
 
 TEST_F(BenchHostTest, RunningAppsMatchExactlyAndChangeAtRunTime)
 {
-    m_bench.host().describe({{"Capvault 4"}, {}});
+    m_bench.host().describe({{"Capvault 4"}, {}, {}});
     EXPECT_TRUE(m_bench.host().isRunning("Capvault 4"));
     EXPECT_FALSE(m_bench.host().isRunning("capvault 4"));
     EXPECT_FALSE(m_bench.host().isRunning("Capvault"));

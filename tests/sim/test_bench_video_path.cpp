@@ -55,6 +55,19 @@ TEST_F(BenchVideoPathTest, PathsHaveTheShapeDiscoveryBuilds)
     }
 }
 
+// Each of a VX92's outputs is told by its path; a card or another device's path names none.
+TEST_F(BenchVideoPathTest, NamesTheOutputAPathBelongsTo)
+{
+    const auto vx92 = plug("VX92", "V1");
+    const auto card = plug("VX16D", "C1");
+    const std::vector<std::string> paths = BenchVideoPath::of(*vx92);
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(BenchVideoPath::productIdOf(*vx92, paths[0]), 0xb11a);
+    EXPECT_EQ(BenchVideoPath::productIdOf(*vx92, paths[3]), 0xb11d);
+    EXPECT_EQ(BenchVideoPath::productIdOf(*card, BenchVideoPath::of(*card).front()), 0);
+    EXPECT_EQ(BenchVideoPath::productIdOf(*card, paths[0]), 0);
+}
+
 TEST_F(BenchVideoPathTest, FindsPluggedDevicesOnlyWithTheirLetterCase)
 {
     const auto first = plug("KM89", "K1");

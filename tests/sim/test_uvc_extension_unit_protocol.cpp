@@ -114,3 +114,32 @@ TEST(UvcExtensionUnitProtocol, UnitsCarryTheModelsGuidUnlessTheyNameTheirOwn)
     // A model without extension unit has none whatever is asked.
     EXPECT_TRUE(UvcExtensionUnitProtocol::unitsWithGuid(*bench.device("X3"), {}).empty());
 }
+
+// Each VX92 output answers through its own pipe: from its own block where it has one, else from
+// the unit's, and writes go to the same block.
+TEST(UvcExtensionUnitProtocol, EachOutputOfAUnitKeepsItsOwnBlocks)
+{
+    Sim::VirtualClock clock;
+    Sim::Bench bench{clock};
+    Sim::DeviceDescription vx92 = SimTest::deviceOf("VX92", "V1");
+    vx92.state = {{"extensionUnit", {{"blocks", json::array({{{"unit", 4}, {"selector", 10}, {"data", {16, 0x40}}}})}}},
+                  {"outputs", {{"b11b", {{"blocks", json::array({{{"unit", 4}, {"selector", 10}, {"data", {0, 0}}}})}}}}}};
+    ASSERT_TRUE(bench.plug(vx92).ok());
+    Sim::BenchDevice& unit = *bench.device("V1");
+    const Bytes get{0xA1, 0x81, 0x00, 10, 0x00, 4, 0x02, 0x00};
+
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11a).reply, (Bytes{16, 0x40}));
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11b).reply, (Bytes{0, 0}));
+    EXPECT_EQ(bench.call(unit, "xu.get", get).reply, (Bytes{16, 0x40}));
+
+    ASSERT_EQ(bench.call(unit, "xu.set", {0x21, 0x01, 0x00, 10, 0x00, 4, 0x02, 0x00, 54, 0x40}, 0xb11b).status,
+              CallStatus::Ok);
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11b).reply, (Bytes{54, 0x40}));
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11a).reply, (Bytes{16, 0x40}));
+    EXPECT_EQ(unit.state()["outputs"]["b11b"]["blocks"][0]["data"], json({54, 0x40}));
+
+    ASSERT_EQ(bench.call(unit, "xu.set", {0x21, 0x01, 0x00, 10, 0x00, 4, 0x02, 0x00, 2, 0x00}, 0xb11c).status,
+              CallStatus::Ok);
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11a).reply, (Bytes{2, 0x00}));
+    EXPECT_EQ(bench.call(unit, "xu.get", get, 0xb11b).reply, (Bytes{54, 0x40}));
+}

@@ -7,6 +7,7 @@
 #include "pages/capture-info/WidgetVX19DevInfo.h"
 #include "pages/capture-info/WidgetVX48G2DevInfo.h"
 #include "pages/capture-info/WidgetVX85DevInfo.h"
+#include "pages/capture-info/WidgetVX92DevInfo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,7 @@ const PageCreatorTable& captureInfoPages()
         {"WidgetVX19DevInfo"_L1, &createWithDeviceId<WidgetVX19DevInfo>},
         {"WidgetVX17DevInfo"_L1, &createWithDeviceId<WidgetVX17DevInfo>},
         {"WidgetVX85DevInfo"_L1, &createWithDeviceId<WidgetVX85DevInfo>},
+        {"WidgetVX92DevInfo"_L1, &createWithTwoDeviceIds<WidgetVX92DevInfo>},
     };
     return pages;
 }

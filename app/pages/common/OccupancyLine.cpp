@@ -38,16 +38,24 @@ void OccupancyLine::wire()
     QObject::connect(m_widgets.refresh, &QPushButton::clicked, m_context, [this] { query(); });
 }
 
+void OccupancyLine::query()
+{
+    show(occupyingApplication(m_device.pidKey()));
+}
+
 // The first answer names the process that holds the video, the second the packaged
 // applications that use a camera, joined by "#".
-void OccupancyLine::query()
+QString OccupancyLine::occupyingApplication(const QString& pidKey)
 {
     char occupying[kOccupancyBufferSize] = {};
     char users[kOccupancyBufferSize] = {};
-    UtilityToolSdkManager::instance()->getOccupyAppName(m_device.pidKey(), occupying, users);
-    QString application = bufferText(occupying);
-    if (application.isEmpty())
-        application = bufferText(users);
+    UtilityToolSdkManager::instance()->getOccupyAppName(pidKey, occupying, users);
+    const QString application = bufferText(occupying);
+    return application.isEmpty() ? bufferText(users) : application;
+}
+
+void OccupancyLine::show(const QString& application)
+{
     if (application.isEmpty()) {
         m_widgets.occupied->setText(m_text("LAB_NO_VIDEO_OCCUPIED"));
         m_widgets.help->hide();

@@ -26,6 +26,10 @@ public:
     // Asks the occupancy checker for the device's pid key and shows its answer; each
     // application found is counted as a usage event.
     void query();
+    // The application that holds the video device whose path contains pidKey; empty when none.
+    static QString occupyingApplication(const QString& pidKey);
+    // Shows an answer of the checker, counting a named application as a usage event.
+    void show(const QString& application);
 
 private:
     Widgets m_widgets;

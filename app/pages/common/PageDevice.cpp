@@ -3,15 +3,24 @@
 #include "pages/common/PageRoutines.h"
 #include "services/UtilityToolSdkManager.h"
 
-PageDevice::PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment)
+PageDevice::PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment, Store store)
     : m_pidKey(pidKey)
     , m_deviceId(deviceId)
     , m_nameFragment(nameFragment)
+    , m_store(store)
 {
 }
 
 void PageDevice::reopen()
 {
-    m_controller = UtilityToolSdkManager::instance()->openDevice(m_pidKey, m_deviceId, m_nameFragment);
+    UtilityToolSdkManager* cache = UtilityToolSdkManager::instance();
+    m_controller = m_store == Store::VX92Outputs ? cache->openVX92Device(m_pidKey, m_deviceId)
+                                                 : cache->openDevice(m_pidKey, m_deviceId, m_nameFragment);
     m_pidKey = PageRoutines::cutPidKey(m_pidKey);
+}
+
+void PageDevice::reopenAs(const QString& deviceId)
+{
+    m_deviceId = deviceId;
+    reopen();
 }

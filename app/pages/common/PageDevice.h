@@ -10,13 +10,22 @@ class PageDevice {
 public:
     using Controller = KYTSDK::Device::Controller::KytKYTDeviceController;
 
+    // Which of the controller cache's stores holds the device's controller: the one capture
+    // controller, or the VX92's outputs, which stay open side by side.
+    enum class Store { Capture, VX92Outputs };
+
     // pidKey: the path fragment the controller cache matches at first; nameFragment: the part
     // of the display name that tells twin channels apart, empty for none.
-    PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment);
+    PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment,
+               Store store = Store::Capture);
 
     // Opens the device again through the cache (null when it is not there) and keeps the
     // matched path up to its interface class, which still matches that device.
     void reopen();
+    // The same for a device that came back under another id.
+    void reopenAs(const QString& deviceId);
+    // Lets go of the controller; the cache keeps it open.
+    void forget() { m_controller = nullptr; }
 
     Controller* controller() const { return m_controller; }
     const QString& pidKey() const { return m_pidKey; }
@@ -25,5 +34,6 @@ private:
     QString m_pidKey;
     QString m_deviceId;
     QString m_nameFragment;
+    Store m_store;
     Controller* m_controller = nullptr;
 };

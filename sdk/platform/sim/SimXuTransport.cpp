@@ -19,7 +19,9 @@ std::unique_ptr<XuChannel> SimXuTransport::open(const std::string& devicePath, c
         return nullptr;
     // The units come from the device's descriptors, which the host reads without a transfer.
     std::vector<std::uint32_t> unitIds = Sim::UvcExtensionUnitProtocol::unitsWithGuid(*device, unitGuid);
-    return std::make_unique<SimXuChannel>(UvcControlPipe(m_bench, std::move(device)), std::move(unitIds));
+    // Each of a VX92's outputs is a USB device of its own, with its own control pipe.
+    const std::uint16_t productId = Sim::BenchVideoPath::productIdOf(*device, devicePath);
+    return std::make_unique<SimXuChannel>(UvcControlPipe(m_bench, std::move(device), productId), std::move(unitIds));
 }
 
 }  // namespace KYTSDK::Platform

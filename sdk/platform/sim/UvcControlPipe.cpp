@@ -13,16 +13,17 @@ constexpr std::chrono::milliseconds kControlTimeout{5000};
 
 }  // namespace
 
-UvcControlPipe::UvcControlPipe(std::shared_ptr<Sim::Bench> bench,
-                               std::shared_ptr<Sim::BenchDevice> device)
+UvcControlPipe::UvcControlPipe(std::shared_ptr<Sim::Bench> bench, std::shared_ptr<Sim::BenchDevice> device,
+                               std::uint16_t productId)
     : m_bench(std::move(bench))
     , m_device(std::move(device))
+    , m_productId(productId)
 {
 }
 
 std::optional<Sim::Bytes> UvcControlPipe::transfer(const char* callKind, const Sim::Bytes& request) const
 {
-    const Sim::CallResult result = m_bench->call(*m_device, callKind, request);
+    const Sim::CallResult result = m_bench->call(*m_device, callKind, request, m_productId);
     if (result.status == Sim::CallStatus::Timeout)
         m_bench->clock().sleepFor(kControlTimeout);
     if (result.status != Sim::CallStatus::Ok)

@@ -2,6 +2,7 @@
 
 #include "sim/Bytes.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -16,7 +17,10 @@ namespace KYTSDK::Platform {
 // bench, so its faults, latency, call log and unplugging apply.
 class UvcControlPipe {
 public:
-    UvcControlPipe(std::shared_ptr<Sim::Bench> bench, std::shared_ptr<Sim::BenchDevice> device);
+    // productId: the USB function whose pipe this is, on a device that presents several (the
+    // VX92's outputs); 0 for the device as a whole.
+    UvcControlPipe(std::shared_ptr<Sim::Bench> bench, std::shared_ptr<Sim::BenchDevice> device,
+                   std::uint16_t productId = 0);
 
     // The reply; nullopt when the device refused, stalled, stopped answering or is gone.
     std::optional<Sim::Bytes> transfer(const char* callKind, const Sim::Bytes& request) const;
@@ -24,6 +28,7 @@ public:
 private:
     const std::shared_ptr<Sim::Bench> m_bench;
     const std::shared_ptr<Sim::BenchDevice> m_device;
+    const std::uint16_t m_productId;
 };
 
 }  // namespace KYTSDK::Platform

@@ -91,11 +91,17 @@ private slots:
         QCOMPARE(clock.slept(), std::chrono::steady_clock::duration(30000ms));
     }
 
-    void theBenchHostHasNoOtherDevices()
+    // The host's own devices (none of the bench's) come from its file and follow changes.
+    void theDeviceListHoldsTheHostsOwnDevices()
     {
-        const std::optional<QList<InventoryDevice>> devices = DeviceInventory::current().presentDevices();
+        std::optional<QList<InventoryDevice>> devices = DeviceInventory::current().presentDevices();
         QVERIFY(devices);
-        QVERIFY(devices->isEmpty());
+        QCOMPARE(devices->size(), 1);
+        QCOMPARE(devices->first().hardwareIds, (QStringList{"ROOT\\TORVSWCTLVCAM2", "VCAM"}));
+        QCOMPARE(devices->first().friendlyName, QStringLiteral("Camera <2>"));
+        Sim::processBench()->host().setDevices({});
+        devices = DeviceInventory::current().presentDevices();
+        QVERIFY(devices && devices->isEmpty());
     }
 
     // The program's waits end when the bench's clock passes their end, and a page thread's
