@@ -2,6 +2,8 @@
 
 #include "ui_WidgetVX48G2DevInfo.h"
 
+#include "pages/capture-info/AudioMixer.h"
+#include "pages/capture-info/MultiChannelSection.h"
 #include "pages/common/FormTexts.h"
 #include "pages/common/SignalInfoText.h"
 #include "services/DeviceStateWorker.h"
@@ -12,6 +14,7 @@
 #include "kytsdk/KytString.h"
 
 #include <QEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <cstring>
@@ -47,11 +50,14 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
     , m_toggles(m_ui->scrollAreaWidgetContents, kContentHeight)
     , m_occupancy({m_ui->lblOccupied, m_ui->btnHelp, m_ui->btnRefresh}, device(), textLookup(), this)
     , m_hdcp({m_ui->rbHDCPOn, m_ui->rbHDCPOff, m_ui->lblHdcpInfo, m_ui->cbSourceDevice}, device(), textLookup(), this)
+    , m_vrr({m_ui->rbVRROn, m_ui->rbVRROff, m_ui->lblVRRInfo}, device(), textLookup(), this)
 {
     applyFormTexts();
     m_ui->labelVX48G2VideoFormat->setObjectName(QStringLiteral("label%1VideoFormat").arg(m_row.model().key));
     m_ui->labelVX48G2AudioFormat->setObjectName(QStringLiteral("label%1AudioFormat").arg(m_row.model().key));
     keepRowSections();
+    if (m_row.removesMultiChannelSection)
+        removeMultiChannelSection();
     for (QWidget* watched : {static_cast<QWidget*>(m_ui->sliderHdmi), static_cast<QWidget*>(m_ui->sliderHeadphone),
                              static_cast<QWidget*>(m_ui->sliderMic), static_cast<QWidget*>(m_ui->cbSourceDevice)})
         watched->installEventFilter(this);
@@ -60,6 +66,10 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
         worker->setQueryHDMI(m_row.queryHDMI);
         polling().pollThrough(worker);
     }
+    if (m_row.makeMixerThread)
+        buildMixer(deviceId);
+    if (m_row.multiChannel)
+        buildMultiChannel();
     device().reopen();
     if (device().controller())
         startWithController();
@@ -68,19 +78,66 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
 
 CaptureInfoPage::~CaptureInfoPage() = default;
 
+void CaptureInfoPage::buildMixer(const QString& deviceId)
+{
+    m_ui->ckbClosePcLinein->setText(QString(m_row.removeDuplicateBlanks, u' ') + QStringLiteral("11"));
+    m_ui->lblMultiChannelInfo->setGeometry(m_row.multiChannelNotice);
+    const AudioMixer::Widgets widgets{
+        m_ui->sliderHdmi,      m_ui->ckbHdmiMute,      m_ui->lblHdmiLinein,        m_ui->lblMultiChannelInfo,
+        m_ui->sliderHeadphone, m_ui->ckbHeadphoneMute, m_ui->sliderMic,            m_ui->ckbMicMute,
+        m_ui->ckbClosePcLinein, m_ui->imgHdmiStatus,   m_ui->imgHeadphoneOutStatus, m_ui->imgLineinStatus,
+        m_ui->scrollArea->verticalScrollBar()};
+    m_mixer = std::make_unique<AudioMixer>(widgets, device(), deviceId, QString::fromLatin1(m_row.volumeValueText),
+                                           m_row.makeMixerThread, textLookup(), this);
+}
+
+void CaptureInfoPage::buildMultiChannel()
+{
+    const MultiChannelSection::Widgets widgets{m_ui->widgetMultiAudioMethod, m_ui->ckbMultiAudio,
+                                               m_ui->imgFwVersion,           m_ui->lblMultiAudioInfo1,
+                                               m_ui->imgHdmiVersion,         m_ui->lblMultiAudioInfo2};
+    const MultiChannelSection::Hooks hooks{[this] { raiseSignal("notifyMultiChannelChanged"); },
+                                           [this] { reacquireController(); }};
+    m_multiChannel = std::make_unique<MultiChannelSection>(widgets, device(), polling(), hooks, this);
+}
+
 void CaptureInfoPage::startWithController()
 {
     polling().startWorker();
+    if (m_mixer)
+        m_mixer->takeController();
     checkFirmware();
     initSectionToggles();
     onNotifyDeviceState();
+    if (m_mixer)
+        m_mixer->init();
     m_hdcp.init();
+    if (m_row.vrr) {
+        m_vrr.showLink();
+        m_vrr.init();
+    }
+    if (m_multiChannel) {
+        m_multiChannel->showState();
+        m_multiChannel->connectSwitch();
+    }
+}
+
+void CaptureInfoPage::reacquireController()
+{
+    device().reopen();
+    deviceReopened();
+}
+
+void CaptureInfoPage::deviceReopened()
+{
+    if (m_mixer)
+        m_mixer->takeController();
 }
 
 QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
 {
     // In the order the toggles are wired: the multi-channel step is 66, not its 76 px.
-    return {
+    QList<Section> sections = {
         {m_ui->widgetCurrentlUsedInfoTitle,
          {m_ui->ckbExpandCurrentlUsedInfo, m_ui->ckbExpandDownCurrentlUsedInfo, m_ui->widgetCurrentlUsedInfo, 54},
          true},
@@ -94,6 +151,8 @@ QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
          m_row.multiChannel},
         {m_ui->widgetUsbTitle, {m_ui->ckbExpandUsb, m_ui->ckbExpandDownUsb, m_ui->widgetUsb, 28}, false},
     };
+    sections.removeIf([](const Section& section) { return !section.title; });
+    return sections;
 }
 
 // A member without a section shows none of it, and its page is shorter by the section's
@@ -109,6 +168,18 @@ void CaptureInfoPage::keepRowSections()
             part->hide();
         closeGapAfter(section.toggle.body);
     }
+}
+
+// The member's form has no multi-channel section at all: none of its widgets exist.
+void CaptureInfoPage::removeMultiChannelSection()
+{
+    delete m_ui->widgetMultiAudioTitle;
+    delete m_ui->ckbExpandDownMultiAudio;
+    delete m_ui->widgetMultiAudio;  // with the switch, the requirements and the collapse box
+    m_ui->widgetMultiAudioTitle = nullptr;
+    m_ui->ckbExpandDownMultiAudio = nullptr;
+    m_ui->widgetMultiAudio = nullptr;
+    m_ui->ckbExpandMultiAudio = nullptr;
 }
 
 // The fixed gap that follows a section in the column goes with it.
@@ -162,10 +233,22 @@ void CaptureInfoPage::queryOccupyName()
     m_occupancy.query();
 }
 
+// While a slider is held the page does not refresh, so that the slider is not moved under the
+// user's hand.
 void CaptureInfoPage::onNotifyDeviceState()
 {
-    if (const auto state = polling().take())
-        showSignalInfo(*state);
+    if (m_mixer && m_mixer->adjusting())
+        return;
+    const auto state = polling().take();
+    if (m_mixer)
+        m_mixer->takeController();
+    if (!state)
+        return;
+    showSignalInfo(*state);
+    if (m_mixer)
+        m_mixer->showState(*state);
+    if (m_multiChannel)
+        m_multiChannel->showState();
 }
 
 void CaptureInfoPage::showSignalInfo(const StatePolling::StateInfo& state)
@@ -203,6 +286,10 @@ void CaptureInfoPage::retranslate()
         m_ui->cbSourceDevice->setCurrentIndex(source);
     }
     m_hdcp.onSourceDeviceChanged(source);
+    if (m_mixer)
+        m_mixer->showPortStatus();
+    if (m_row.vrr)
+        m_vrr.showLink();
     m_ui->labelVX48G2VideoFormat->setText(video);
     m_ui->labelVX48G2AudioFormat->setText(audio);
     queryOccupyName();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/capture-info/CaptureInfoPageRow.h"
+#include "pages/capture-info/VrrSection.h"
 #include "pages/common/DevicePage.h"
 #include "pages/common/FormTexts.h"
 #include "pages/common/HdcpSection.h"
@@ -11,13 +12,17 @@
 
 #include <memory>
 
+class AudioMixer;
+class MultiChannelSection;
+
 namespace Ui {
 class WidgetVX48G2DevInfo;
 }
 
 // The device-information page of a group A capture model: polls the device's input state
 // every 3500 ms and shows the signal, the application that holds the video, and the HDCP
-// detection switch with advice for the kind of source. Every member Widget<model>DevInfo is
+// detection switch with advice for the kind of source; where its row says so, also the audio
+// mixer, the VRR follow-mode switch and the multi-channel audio switch. Every member Widget<model>DevInfo is
 // this class reading its row; the member keeps its own class name (the context of its
 // texts) and declares its own signals, which this class raises by name.
 class CaptureInfoPage : public DevicePage {
@@ -42,8 +47,14 @@ private:
 
     QList<Section> sections() const;
     void keepRowSections();
+    void removeMultiChannelSection();
+    void buildMixer(const QString& deviceId);
+    void buildMultiChannel();
+    // Opens the device again and hands the controller to the mixer's threads.
+    void reacquireController();
     void closeGapAfter(QWidget* content);
     void startWithController();
+    void deviceReopened() override;
     void checkFirmware();
     void showOldFirmwareTip();
     void initSectionToggles();
@@ -60,4 +71,7 @@ private:
     SectionToggles m_toggles;
     OccupancyLine m_occupancy;
     HdcpSection m_hdcp;
+    VrrSection m_vrr;
+    std::unique_ptr<AudioMixer> m_mixer;
+    std::unique_ptr<MultiChannelSection> m_multiChannel;
 };

@@ -18,6 +18,7 @@ void DevicePage::onCdcState(DEVICE_CDC_STATE state)
         m_polling.stop();
     } else if (state == DEVICE_CDC_ON || state == DEVICE_CDC_OFF) {
         m_device.reopen();
+        deviceReopened();
         m_polling.restart();
     }
 }

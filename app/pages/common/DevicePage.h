@@ -26,6 +26,9 @@ public:
 protected:
     DevicePage(QWidget* parent, const PageDevice& device, int statePeriodMs = StatePolling::kStatePeriodMs);
 
+    // After onCdcState has opened the device again, for parts that hold its controller.
+    virtual void deviceReopened() {}
+
     PageDevice& device() { return m_device; }
     StatePolling& polling() { return m_polling; }
 
