@@ -160,10 +160,13 @@ QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
 void CaptureInfoPage::keepRowSections()
 {
     constexpr int kTitleAndGap = 24 + 20;
+    if (m_row.contentHeight > 0)
+        m_toggles.shrink(kContentHeight - m_row.contentHeight);
     for (const Section& section : sections()) {
         if (section.inRow || section.title == m_ui->widgetUsbTitle)
             continue;
-        m_toggles.shrink(kTitleAndGap + section.toggle.body->minimumHeight());
+        if (m_row.contentHeight == 0)
+            m_toggles.shrink(kTitleAndGap + section.toggle.body->minimumHeight());
         for (QWidget* part : {section.title, static_cast<QWidget*>(section.toggle.expandBox), section.toggle.body})
             part->hide();
         closeGapAfter(section.toggle.body);

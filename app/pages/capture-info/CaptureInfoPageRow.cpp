@@ -22,12 +22,12 @@ MixerTaskThread* makeThread(QObject* parent)
 // Model, page class, state source, HDMI query, audio mixer,
 // multi-channel, VRR, old-firmware tip, card signal text;
 // with a mixer: its thread, volume value text, remove-duplicate blanks, multi-channel notice,
-// multi-channel section deleted.
+// multi-channel section deleted, column height.
 const QList<CaptureInfoPageRow> kRows = {
     {TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", Worker, Yes, Yes, Yes, Yes, Yes, No,
-     &makeThread<VX48G2TaskThread>, "VX48G2 (%1)", 98, QRect(277, 162, 251, 34), No},
+     &makeThread<VX48G2TaskThread>, "VX48G2 (%1)", 98, QRect(277, 162, 251, 34), No, 1072},
     {TORV_DEVICE_VX85, "WidgetVX85DevInfo", Worker, No, Yes, No, Yes, Yes, No,
-     &makeThread<VX85TaskThread>, "VX85 (%1)", 131, QRect(277, 164, 251, 30), Yes},
+     &makeThread<VX85TaskThread>, "VX85 (%1)", 131, QRect(277, 164, 251, 30), Yes, 934},
     {TORV_DEVICE_VX17, "WidgetVX17DevInfo", Worker, No, No, No, No, No, No},
     {TORV_DEVICE_VX19, "WidgetVX19DevInfo", Worker, No, No, No, Yes, No, No},
     {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1DevInfo", GuiThread, No, No, No, No, No, Yes},

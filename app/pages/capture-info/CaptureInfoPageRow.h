@@ -32,6 +32,9 @@ struct CaptureInfoPageRow {
     int removeDuplicateBlanks = 0;
     QRect multiChannelNotice{};  // where the mixer's multi-channel notice sits in the audio section
     bool removesMultiChannelSection = false;  // the form's multi-channel section is deleted, not hidden
+    // The scrolling column's minimum height with the row's sections unfolded; 0: the form's
+    // height less the sections the row does not show.
+    int contentHeight = 0;
 
     // The reference member: its context holds the texts the family shares.
     static constexpr const char* kFamilyContext = "WidgetVX48G2DevInfo";

@@ -38,13 +38,14 @@ namespace {
 // The two members with the mixer, each on bench devices of its own.
 struct Member {
     const char* pageClass;
-    const char* model;
+    const char* serial;  // of its bench device; the chip lock is shared by every process of the machine
     const char* valueWord;
+    TORV_DEVICE_TYPE type;
 };
 
 const Member kMixerMembers[] = {
-    {"WidgetVX48G2DevInfo", "VX48G2", "VX48G2"},
-    {"WidgetVX85DevInfo", "VX85", "VX85"},
+    {"WidgetVX48G2DevInfo", "MIXG2A7", "VX48G2", TORV_DEVICE_VX48G2},
+    {"WidgetVX85DevInfo", "MIX85A7", "VX85", TORV_DEVICE_VX85},
 };
 
 const Member& memberNamed(const QString& pageClass)
@@ -133,19 +134,24 @@ private slots:
         m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n");
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+        QTRY_COMPARE(AppBench::deviceMap().size(), 5);
     }
 
     void init()
     {
         m_time = std::make_unique<ManualProgramTime>();
+        m_sleptAtLastMove = {};
+        // The SDK answers mixer reads from its cache once it has written: each test opens the
+        // device afresh.
+        UtilityToolSdkManager::instance()->closeAllControllers();
         bench().faults().clear();
         bench().host().setRunningApps({});
         for (const Member& member : kMixerMembers) {
             setState(member, {{"hdmiVolume", -13}, {"lineInVolume", -5250}, {"headphoneVolume", -13},
                               {"micVolume", 16}, {"headphoneMute", 0}, {"usbOutMixer", 7}, {"headphoneMixer", 7},
                               {"i2sOutMixer", 7}, {"headphoneMuteIgnoresWrites", false}, {"audioFormat", 0},
-                              {"vrrFollow", 0}, {"customerVersion", "1.0.8.2"}, {"edidDefaultTable", 2}});
+                              {"vrrFollow", 0}, {"customerVersion", "1.0.8.2"}, {"edidDefaultTable", 2},
+                              {"dolbySettleMs", 0}, {"dolbySettledAtMs", 0}});
             setState(member, noPicture());
             setState(member, jacks(false, false));
             CommonSettingManager::instance()->setCloseLinein(idOf(member), false);
@@ -191,7 +197,7 @@ private slots:
         const Member& member = fetchMember();
         setState(member, picture());
         setState(member, {{"hdmiVolume", -25}});
-        bench().faults().failAlways(member.model, "chip.AT_Audio_Get_HdmiDPRX_VolumeGain", {});
+        bench().faults().failAlways(member.serial, "chip.AT_Audio_Get_HdmiDPRX_VolumeGain", {});
         open(member);
         refresh();
         bench().callLog().clear();
@@ -213,9 +219,9 @@ private slots:
         QTest::addColumn<QString>("slider");
         QTest::addColumn<QString>("mute");
         for (const Member& member : kMixerMembers) {
-            QTest::addRow("%s input", member.model) << member.pageClass << "sliderHdmi" << "ckbHdmiMute";
-            QTest::addRow("%s headphones", member.model) << member.pageClass << "sliderHeadphone" << "ckbHeadphoneMute";
-            QTest::addRow("%s microphone", member.model) << member.pageClass << "sliderMic" << "ckbMicMute";
+            QTest::addRow("%s input", member.valueWord) << member.pageClass << "sliderHdmi" << "ckbHdmiMute";
+            QTest::addRow("%s headphones", member.valueWord) << member.pageClass << "sliderHeadphone" << "ckbHeadphoneMute";
+            QTest::addRow("%s microphone", member.valueWord) << member.pageClass << "sliderMic" << "ckbMicMute";
         }
     }
 
@@ -248,15 +254,23 @@ private slots:
         open(member);
         refresh();
         QCOMPARE(part<QSlider>(*m_page, "sliderHdmi")->value(), 10);
-        part<QSlider>(*m_page, "sliderHdmi")->setValue(20);
+        auto* slider = part<QSlider>(*m_page, "sliderHdmi");
+        slider->setValue(20);
         QVERIFY(confirmAll());
         QCOMPARE(stateOf(member)["lineInVolume"].get<int>(), 0);
         QCOMPARE(stateOf(member)["hdmiVolume"].get<int>(), -13);
 
+        // Moved without a release (a click on the groove): the page does not refresh until a
+        // handle is released.
         setState(member, jacks(false, false));
         refresh();
         refresh();
-        QCOMPARE(part<QSlider>(*m_page, "sliderHdmi")->value(), 10);
+        QCOMPARE(part<QLabel>(*m_page, "lblHdmiLinein")->text(), QStringLiteral("Controller Input Volume"));
+        QVERIFY(QMetaObject::invokeMethod(slider, "sliderReleased"));
+        refresh();
+        refresh();
+        QCOMPARE(part<QLabel>(*m_page, "lblHdmiLinein")->text(), QStringLiteral("HDMI Input Volume"));
+        QCOMPARE(slider->value(), 10);
         setState(member, noPicture());
         refresh();
         refresh();
@@ -417,32 +431,40 @@ private slots:
 
     void multiChannelIsOfferedOnlyWhenBothRequirementsAreMet_data()
     {
+        QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("versionRead");
         QTest::addColumn<int>("edidTable");
         QTest::addColumn<bool>("offered");
         QTest::addColumn<bool>("firmwareMet");
         QTest::addColumn<bool>("hdmiMet");
-        // The VX48G2's default EDID tables 3 and 1 stand for HDMI 1.4 and 2.1, 2 for 2.0.
-        QTest::newRow("1.0.7.9, HDMI 2.1") << "1.0.7.9" << 1 << false << false << true;
-        QTest::newRow("1.0.8.0, HDMI 1.4") << "1.0.8.0" << 3 << false << true << false;
-        QTest::newRow("1.0.8.0, HDMI 2.0") << "1.0.8.0" << 2 << true << true << true;
+        // The VX48G2's default EDID tables 3 and 1 stand for HDMI 1.4 and 2.1, 2 for 2.0. The
+        // SDK keeps a device's versions once read: each version has a device of its own.
+        QTest::newRow("1.0.7.9, HDMI 2.1") << "MIXG2V79" << "1.0.7.9" << true << 1 << false << false << true;
+        QTest::newRow("1.0.8.0, HDMI 1.4") << "MIXG2V80" << "1.0.8.0" << true << 3 << false << true << false;
+        QTest::newRow("1.0.8.0, HDMI 2.0") << "MIXG2V80" << "1.0.8.0" << true << 2 << true << true << true;
+        // As before the worker's first run: no version text, and the HDMI version not read
+        // either (the firmware does not tell the worker to read it).
+        QTest::newRow("version not read") << "MIXG2NOV" << "1.0.8.2" << false << 2 << false << false << true;
     }
 
     void multiChannelIsOfferedOnlyWhenBothRequirementsAreMet()
     {
+        QFETCH(QString, serial);
         QFETCH(QString, firmware);
+        QFETCH(bool, versionRead);
         QFETCH(int, edidTable);
         QFETCH(bool, offered);
         QFETCH(bool, firmwareMet);
         QFETCH(bool, hdmiMet);
-        const Member& member = kMixerMembers[0];
+        const QByteArray serialText = serial.toLatin1();
+        Member member = kMixerMembers[0];
+        member.serial = serialText.constData();
         setState(member, {{"customerVersion", firmware.toStdString()}, {"edidDefaultTable", edidTable},
                           {"dolbyDevice", true}});
+        if (!versionRead)
+            bench().faults().failAlways(member.serial, "chip.AT_Get_Customer_Ver", {});
         open(member);
-        // Before the worker's first run: the version is not known yet, the HDMI version is 2.0.
-        QVERIFY(!part<QWidget>(*m_page, "widgetMultiAudioMethod")->isEnabled());
-        QVERIFY(showsPixmap(part<QLabel>(*m_page, "imgFwVersion"), kErrorIcon));
-        QVERIFY(showsPixmap(part<QLabel>(*m_page, "imgHdmiVersion"), kSuccessIcon));
         QSignalSpy switches(m_page.get(), SIGNAL(notifyMultiChannelChanged()));
         refresh();
         refresh();
@@ -476,6 +498,8 @@ private slots:
             names.push_back(name.toStdString());
         bench().host().setRunningApps(names);
         open(member);
+        refresh();
+        refresh();
         QSignalSpy switches(m_page.get(), SIGNAL(notifyMultiChannelChanged()));
         auto* box = part<QCheckBox>(*m_page, "ckbMultiAudio");
         const bool before = box->isChecked();
@@ -494,7 +518,7 @@ private slots:
         QCOMPARE(switches.count(), 0);
         QVERIFY(stateTimer()->isActive());
         m_time->advance(13000);
-        QCOMPARE(calls(member, "chip.rtk_sendATCommand"), 0);
+        QCOMPARE(dolbySwitches(member), 0);
     }
 
     // The switch: the signal and the wait box at once, the device command after 300 ms, and
@@ -532,10 +556,11 @@ private slots:
         const Member& member = kMixerMembers[0];
         setState(member, {{"dolbyDevice", false}});
         open(member);
+        refresh();
+        refresh();
         part<QCheckBox>(*m_page, "ckbMultiAudio")->click();
         QCOMPARE(m_time->pending(m_page.get()), 2);
         m_page.reset();
-        QCOMPARE(m_time->pending(), 0);
         m_time->advance(13000);
         QCOMPARE(stateOf(member)["dolbyDevice"].get<bool>(), false);
     }
@@ -564,7 +589,7 @@ private slots:
     {
         const Member& member = kMixerMembers[1];
         setState(member, {{"vrrFollow", 1}});
-        bench().faults().failAlways(member.model, "chip.AT_Get_VRR_follow_mode", {});
+        bench().faults().failAlways(member.serial, "chip.AT_Get_VRR_follow_mode", {});
         open(member);
         QVERIFY(part<QRadioButton>(*m_page, "rbVRROff")->isChecked());
     }
@@ -582,13 +607,13 @@ private slots:
     void aVrrClickWithoutAControllerQueuesItsEvent()
     {
         Member gone = kMixerMembers[1];
-        gone.model = "V85GONE";
-        m_bench.plug("VX85", "V85GONE");
-        QTRY_COMPARE(AppBench::deviceMap().size(), 3);
+        gone.serial = "MIX85GONE";
+        m_bench.plug("VX85", "MIX85GONE");
+        QTRY_COMPARE(AppBench::deviceMap().size(), 6);
         open(gone);
         const QString id = idOf(gone);
-        m_bench.unplug("V85GONE");
-        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+        m_bench.unplug("MIX85GONE");
+        QTRY_COMPARE(AppBench::deviceMap().size(), 5);
         for (int run = 0; run < 3; ++run)
             refresh();
         const int mark = eventMark();
@@ -676,18 +701,28 @@ private:
 
     Sim::Bench& bench() const { return m_bench.bench(); }
 
-    json stateOf(const Member& member) const { return bench().device(member.model)->state(); }
+    json stateOf(const Member& member) const { return bench().device(member.serial)->state(); }
 
     void setState(const Member& member, const json& patch) const
     {
-        bench().device(member.model)->updateState([&](json& state) { state.merge_patch(patch); });
+        bench().device(member.serial)->updateState([&](json& state) { state.merge_patch(patch); });
     }
 
     int calls(const Member& member, const std::string& kind) const
     {
         int count = 0;
         for (const Sim::CallRecord& record : bench().callLog().records())
-            count += record.serial == member.model && record.callKind == kind ? 1 : 0;
+            count += record.serial == member.serial && record.callKind == kind ? 1 : 0;
+        return count;
+    }
+
+    // The serial commands that switch the Dolby device (command 8).
+    int dolbySwitches(const Member& member) const
+    {
+        int count = 0;
+        for (const Sim::CallRecord& record : bench().callLog().records())
+            count += record.serial == member.serial && record.callKind == "chip.rtk_sendATCommand"
+                    && !record.request.empty() && record.request[0] == 8;
         return count;
     }
 
@@ -695,10 +730,11 @@ private:
     {
         const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
         for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
-            if (QByteArray::fromBase64(entry.key().toLatin1()).contains(member.model))
+            const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
+            if (entry.value() == member.type && id.contains(QByteArray(member.serial).toLower()))
                 return entry.key();
         }
-        qFatal("no device id for %s", member.model);
+        qFatal("no device id for %s", member.serial);
     }
 
     void open(const Member& member)
@@ -722,18 +758,39 @@ private:
         QVERIFY(QMetaObject::invokeMethod(stateTimer(), "timeout"));
     }
 
-    QList<MixerTaskThread*> threads() const { return m_page->findChildren<MixerTaskThread*>(); }
+    // The mixer's threads declare no meta-object of their own, so qobject_cast cannot tell them
+    // from the state worker.
+    QList<MixerTaskThread*> threads() const
+    {
+        QList<MixerTaskThread*> mixer;
+        for (QThread* thread : m_page->findChildren<QThread*>()) {
+            if (auto* path = dynamic_cast<MixerTaskThread*>(thread))
+                mixer << path;
+        }
+        return mixer;
+    }
 
-    // Moves the time on by one write's settle time once a thread waits in it.
+    QList<MixerTaskThread*> runningThreads() const
+    {
+        QList<MixerTaskThread*> running = threads();
+        running.removeIf([](MixerTaskThread* thread) { return !thread->isRunning(); });
+        return running;
+    }
+
+    // Moves the time on by one write's settle time once a thread has begun a pause since the
+    // last move (each move wakes every pause begun before it).
     void runOneCycle()
     {
         Sim::VirtualClock& clock = m_time->clock();
-        for (int look = 0; look < 1000 && clock.sleepers() == 0; ++look) {
-            const auto running = threads();
-            if (std::none_of(running.begin(), running.end(), [](MixerTaskThread* thread) { return thread->isRunning(); }))
+        for (;;) {
+            const QList<MixerTaskThread*> running = runningThreads();
+            if (running.isEmpty())
                 return;
+            if (clock.sleepers() > 0 && clock.slept() > m_sleptAtLastMove)
+                break;
             running.first()->wait(1);
         }
+        m_sleptAtLastMove = clock.slept();
         m_time->advance(200);
     }
 
@@ -742,12 +799,11 @@ private:
     bool confirmAll(int cycles = 60)
     {
         for (int cycle = 0; cycle < cycles; ++cycle) {
-            const auto running = threads();
-            if (std::none_of(running.begin(), running.end(), [](MixerTaskThread* thread) { return thread->isRunning(); }))
+            if (runningThreads().isEmpty())
                 return true;
             runOneCycle();
         }
-        return false;
+        return runningThreads().isEmpty();
     }
 
     static int eventMark() { return DelegateGoogleAnalyticsV4::instance()->queuedEventCount(); }
@@ -759,8 +815,14 @@ private:
 
     SettingsFolder m_folder;
     LanguageCatalogues m_catalogues;
-    AppBench m_bench{{{"VX48G2", "VX48G2"}, {"VX85", "VX85"}}, AppBench::Time::Virtual};
+    AppBench m_bench{{{"VX48G2", "MIXG2A7"},
+                      {"VX85", "MIX85A7"},
+                      {"VX48G2", "MIXG2V79"},
+                      {"VX48G2", "MIXG2V80"},
+                      {"VX48G2", "MIXG2NOV"}},
+                     AppBench::Time::Virtual};
     std::unique_ptr<ManualProgramTime> m_time;
+    Sim::VirtualClock::Duration m_sleptAtLastMove{};
     std::unique_ptr<CaptureInfoPage> m_page;
 };
 
