@@ -1,3 +1,5 @@
+#include "pages/capture-info/CaptureInfoPageRow.h"
+#include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/PageFactory.h"
 
@@ -6,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +58,32 @@ QStringList shownTexts(const QWidget& page)
     return texts;
 }
 
+// The object names of the page's widgets.
+QSet<QString> widgetNames(const QWidget& page)
+{
+    QSet<QString> names;
+    for (const QWidget* widget : page.findChildren<QWidget*>())
+        names.insert(widget->objectName());
+    return names;
+}
+
+// The reference's texts of the widgets a member's form also has.
+QStringList textsOfWidgetsIn(const QStringList& texts, const QSet<QString>& absent)
+{
+    QStringList kept;
+    for (const QString& text : texts) {
+        const QString name = text.section(u' ', 0, 0).section(u':', 0, 0);
+        if (!absent.contains(name))
+            kept << text;
+    }
+    return kept;
+}
+
+// The texts the page sets from its device's state, not from the form.
+const char* const kStateTexts[] = {"LAB_VRR_SUGGESTION", "LAB_HDMI_EXIST",     "LAB_HDMI_NOT_EXIST",
+                                   "LAB_HEADSET_EXIST",  "LAB_HEADSET_NOT_EXIST", "LAB_LR_EXIST",
+                                   "LAB_LR_NOT_EXIST",   "LAB_LR_IN",          "LAB_HDMI_IN"};
+
 // The texts of the page with each source device chosen in turn.
 QStringList textsForEverySource(QWidget& page)
 {
@@ -82,8 +111,8 @@ private slots:
     }
 
     // A text no catalogue context holds shows as its key; the members share one form and the
-    // family's texts, so each shows the reference's texts; a suggestion that lost its
-    // placeholder has no link.
+    // family's texts, so each shows the reference's texts of the widgets its form keeps; a
+    // suggestion that lost its placeholder has no link.
     void everyMemberFindsEveryTextInEveryLanguage()
     {
         QFETCH(int, language);
@@ -96,9 +125,21 @@ private slots:
             const QStringList texts = textsForEverySource(*page);
             for (const QString& text : texts)
                 QVERIFY2(!text.contains(u": LAB_") && !text.contains(u"%1"), qPrintable(member + ' ' + text));
-            QCOMPARE(texts, referenceTexts);
+            // Unnamed widgets cannot be matched up; the remove-duplicate box's own text (its
+            // blanks hide it) is the member's, not a translation; the jack pictures' tips and
+            // the VRR link come from the mixer and the VRR section, on the members with them.
+            const QSet<QString> unmatched{QString(), QStringLiteral("ckbClosePcLinein"), QStringLiteral("imgHdmiStatus"),
+                                          QStringLiteral("imgHeadphoneOutStatus"), QStringLiteral("imgLineinStatus"),
+                                          QStringLiteral("lblVRRInfo")};
+            QCOMPARE(textsOfWidgetsIn(texts, unmatched),
+                     textsOfWidgetsIn(referenceTexts, (widgetNames(*reference) - widgetNames(*page)) + unmatched));
             QVERIFY2(textOf<QLabel>(*page, "lblHdcpInfo").contains(u"/BVqe80"), qPrintable(member));
         }
+        for (const char* key : kStateTexts) {
+            const QString text = uiText("WidgetVX85DevInfo", CaptureInfoPageRow::kFamilyContext, key);
+            QVERIFY2(!text.isEmpty() && text != QLatin1String(key), key);
+        }
+        QVERIFY(uiText("WidgetVX48G2DevInfo", CaptureInfoPageRow::kFamilyContext, "LAB_VRR_SUGGESTION").contains(u"%1"));
     }
 
     // The suggestion and the radios follow the new language; the signal lines and the chosen
