@@ -178,7 +178,7 @@ const StateView kStateViews[] = {
 std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
 {
     for (const std::shared_ptr<Sim::BenchDevice>& device : Sim::processBench()->devices()) {
-        if (device->model().name == model.key.toStdString())
+        if (QLatin1String(device->model().name.c_str()) == model.key)
             return device;
     }
     return nullptr;
