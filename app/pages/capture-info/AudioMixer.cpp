@@ -78,6 +78,11 @@ AudioMixer::AudioMixer(const Widgets& widgets, PageDevice& device, const QString
 
 AudioMixer::~AudioMixer()
 {
+    stopThreads();
+}
+
+void AudioMixer::stopThreads()
+{
     for (MixerTaskThread* thread : m_threads)
         thread->stop();
     for (MixerTaskThread* thread : m_threads) {

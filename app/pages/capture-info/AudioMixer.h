@@ -45,13 +45,16 @@ public:
     // valueText: the volume events' parameter, "<model> (%1)".
     AudioMixer(const Widgets& widgets, PageDevice& device, const QString& deviceId, const QString& valueText,
                const ThreadMaker& makeThread, FormTexts::Lookup text, QWidget* page);
-    // Stops the four threads and waits for them (each within one cycle).
+    // Stops the four threads and waits for them.
     ~AudioMixer();
 
     // Once the page has a controller and has shown its first state: reads the device's values,
     // writes at once a volume missing from its table, queues the four volume events and
     // connects the controls.
     void init();
+    // For a page being released: stops the four threads for good and waits for them, each
+    // within one cycle.
+    void stopThreads();
     // Hands the page's controller, or null, to the four threads.
     void takeController();
     // The flags of a poll, then pictures, enabling and the input controls from them.

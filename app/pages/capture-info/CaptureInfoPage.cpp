@@ -134,6 +134,13 @@ void CaptureInfoPage::deviceReopened()
         m_mixer->takeController();
 }
 
+// The mixer's threads end with the worker, before the next page may open the device.
+void CaptureInfoPage::deviceReleased()
+{
+    if (m_mixer)
+        m_mixer->stopThreads();
+}
+
 QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
 {
     // In the order the toggles are wired: the multi-channel step is 66, not its 76 px.

@@ -55,6 +55,7 @@ private:
     void closeGapAfter(QWidget* content);
     void startWithController();
     void deviceReopened() override;
+    void deviceReleased() override;
     void checkFirmware();
     void showOldFirmwareTip();
     void initSectionToggles();

@@ -25,5 +25,6 @@ void DevicePage::onCdcState(DEVICE_CDC_STATE state)
 
 void DevicePage::releaseDevice()
 {
+    deviceReleased();
     m_polling.release();
 }
