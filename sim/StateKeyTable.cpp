@@ -73,7 +73,7 @@ Keys realtekKeys()
                              "i2sOutMixer", "headphoneMixer", "headphoneMute", "nonPcmOutput", "audioSamplingRate",
                              "audioFormat", "cableConnected", "videoStable", "hdcpMode", "hdrToSdr", "vrrFollow",
                              "edidDefaultTable", "edidMode", "cdc", "usbDescriptionIndex", "forceSpeed", "reboots",
-                             "ledState", "readPage"})
+                             "ledState", "readPage", "dolbySettleMs", "dolbySettledAtMs"})
         keys.push_back({name, kInteger});
     for (const char* name : {"rawTiming", "hdrMetadata", "customerBlock", "versionBlock"})
         keys.push_back({name, kBytes});
@@ -85,6 +85,7 @@ Keys realtekKeys()
         {"mcuRegisters", mapOf(kByte)},
         {"usbDescriptions", listOf(object({{"text", kText}, {"kind", kInteger}, {"value", kInteger}}))},
         {"dolbyDevice", kFlag},
+        {"headphoneMuteIgnoresWrites", kFlag},
         {"dynamicLighting", kFlag},
     };
     keys.insert(keys.end(), others.begin(), others.end());

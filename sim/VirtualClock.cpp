@@ -15,17 +15,32 @@ VirtualClock::TimePoint VirtualClock::now() const
 
 void VirtualClock::sleepFor(Duration duration)
 {
+    static const std::atomic<bool> never{false};
+    sleepUnlessStopped(duration, never);
+}
+
+bool VirtualClock::sleepUnlessStopped(Duration duration, const std::atomic<bool>& stop)
+{
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (stop)
+        return false;
     m_slept += duration;
     if (m_mode == Mode::AutoAdvance) {
         m_now += duration;
-        return;
+        return true;
     }
     const TimePoint deadline = m_now + duration;
     ++m_sleepers;
     m_changed.notify_all();
-    m_changed.wait(lock, [&] { return m_now >= deadline; });
+    m_changed.wait(lock, [&] { return m_now >= deadline || stop; });
     --m_sleepers;
+    m_changed.notify_all();
+    return m_now >= deadline && !stop;
+}
+
+void VirtualClock::wake()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_changed.notify_all();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -18,6 +19,11 @@ public:
 
     TimePoint now() const override;
     void sleepFor(Duration duration) override;
+
+    // sleepFor that ends early, false, once stop is set and wake() has been called after it.
+    bool sleepUnlessStopped(Duration duration, const std::atomic<bool>& stop);
+    // Wakes the sleepers of sleepUnlessStopped to test their stop flags.
+    void wake();
 
     void advance(Duration duration);
     // Total time spent in sleepFor, across every thread.

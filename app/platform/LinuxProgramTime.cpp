@@ -19,3 +19,16 @@ void LinuxProgramTime::pause(int ms)
 {
     QThread::msleep(static_cast<unsigned long>(ms));
 }
+
+bool LinuxProgramTime::pauseUnlessStopped(int ms, const std::atomic<bool>& stop)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return !m_woken.wait_for(lock, std::chrono::milliseconds(ms), [&stop] { return stop.load(); });
+}
+
+void LinuxProgramTime::wakePauses()
+{
+    // Taking the lock orders the stop flag set before it with the sleepers' test of it.
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_woken.notify_all();
+}

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 
 // Every wait of the program goes through the current ProgramTime, so that tests run them in
@@ -18,6 +19,11 @@ public:
     virtual QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) = 0;
     // Blocks the calling thread (a page's worker, never the GUI thread) for ms.
     virtual void pause(int ms) = 0;
+    // A pause that a stop request cuts short: returns false, at once, once stop is set and
+    // wakePauses has been called after it; true when the full time has passed.
+    virtual bool pauseUnlessStopped(int ms, const std::atomic<bool>& stop) = 0;
+    // Wakes every pause waiting in pauseUnlessStopped, so that those whose stop is set end.
+    virtual void wakePauses() = 0;
 
     static ProgramTime& current();
     // Tests: null returns to the backend chosen at program start. The caller keeps ownership.

@@ -8,6 +8,9 @@ namespace {
 
 using Milliseconds = std::chrono::milliseconds;
 
+// How long a stoppable pause sleeps between two looks at its stop flag.
+constexpr int kStopLookMs = 10;
+
 }  // namespace
 
 SimProgramTime::SimProgramTime(std::shared_ptr<Sim::Bench> bench)
@@ -34,6 +37,20 @@ QObject* SimProgramTime::startSingleShot(int ms, QObject* context, std::function
 void SimProgramTime::pause(int ms)
 {
     clock().sleepFor(Milliseconds(ms));
+}
+
+bool SimProgramTime::pauseUnlessStopped(int ms, const std::atomic<bool>& stop)
+{
+    for (int left = ms; left > 0; left -= kStopLookMs) {
+        if (stop)
+            return false;
+        clock().sleepFor(Milliseconds(std::min(left, kStopLookMs)));
+    }
+    return !stop;
+}
+
+void SimProgramTime::wakePauses()
+{
 }
 
 void SimProgramTime::look(QTimer* timer)

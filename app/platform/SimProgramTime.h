@@ -24,6 +24,10 @@ public:
 
     QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) override;
     void pause(int ms) override;
+    // Sleeps on the bench's clock in short steps, testing stop between them: the bench's clock
+    // cannot be woken.
+    bool pauseUnlessStopped(int ms, const std::atomic<bool>& stop) override;
+    void wakePauses() override;
 
     // Runs now, in order of their ends, the waits whose end the clock has passed, without
     // waiting for their timers to look (for a clock that a test moves).

@@ -2,7 +2,9 @@
 // KYTSDK_SIM_BENCH names, into <folder>/<value>-<model>-<view>.png. Each device is picked in the
 // device list as a user picks it, so the main window builds the model's tab bar and pages with
 // the ids it gives them (none, one, or two for the VX92); then each view of the table below is
-// taken. A model without a device on the bench is named on standard error and left out.
+// taken, and then the states of the second table: the model's bench device is put in that
+// state, the page reads it, and the window is taken. A model without a device on the bench is
+// named on standard error and left out.
 
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
@@ -12,8 +14,11 @@
 #include "shell/WidgetDeviceList.h"
 
 #include "sim/Bench.h"
+#include "sim/BenchDevice.h"
 #include "sim/ModelCatalog.h"
 #include "sim/ProcessBench.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QApplication>
 #include <QColor>
@@ -235,6 +240,51 @@ const View kViews[] = {
     {"second-unit", &vx92SecondUnit},
 };
 
+// A model's information page with its bench device in another state (a JSON merge patch).
+struct StateView {
+    TORV_DEVICE_TYPE type;
+    const char* name;
+    const char* state;
+};
+
+const StateView kStateViews[] = {
+    // The controller jack (pin 2) and the headset jack (pin 0) in use.
+    {TORV_DEVICE_VX48G2, "info-controller", R"({"gpio": {"0": 1, "2": 1}})"},
+    // A multi-channel (0x14) HDMI source and nothing in the jacks.
+    {TORV_DEVICE_VX48G2, "info-multichannel", R"({"gpio": {"0": 0, "2": 0}, "audioFormat": 20})"},
+};
+
+std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
+{
+    for (const std::shared_ptr<Sim::BenchDevice>& device : Sim::processBench()->devices()) {
+        if (QLatin1String(device->model().name.c_str()) == model.key)
+            return device;
+    }
+    return nullptr;
+}
+
+bool renderStates(MainWindow& window, const TorvModel& model, const QDir& folder)
+{
+    for (const StateView& view : kStateViews) {
+        const std::shared_ptr<Sim::BenchDevice> device = view.type == model.type ? benchDeviceOf(model) : nullptr;
+        QWidget* page = deviceListOf(window)->currentPage();
+        if (!device || !page)
+            continue;
+        const nlohmann::json before = device->state();
+        device->updateState([&](nlohmann::json& state) { state.merge_patch(nlohmann::json::parse(view.state)); });
+        // The worker shows its previous run: one run reads the new state, the next shows it.
+        settle(*page);
+        settle(*page);
+        const bool saved = save(window.grab(), folder, fileName(model, view.name));
+        device->updateState([&](nlohmann::json& state) { state = before; });
+        settle(*page);
+        settle(*page);
+        if (!saved)
+            return false;
+    }
+    return true;
+}
+
 bool renderModel(MainWindow& window, const TorvModel& model, const QString& deviceId, const QDir& folder)
 {
     if (!pick(window, deviceId)) {
@@ -246,7 +296,7 @@ bool renderModel(MainWindow& window, const TorvModel& model, const QString& devi
         if (picture && !save(*picture, folder, fileName(model, view.name)))
             return false;
     }
-    return true;
+    return renderStates(window, model, folder);
 }
 
 } // namespace

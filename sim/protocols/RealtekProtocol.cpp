@@ -5,6 +5,7 @@
 #include "sim/protocols/StateValues.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 //   hdmiVolume, lineInVolume, micVolume, headphoneVolume   gains; reads answer the low 16 bits
 //   usbOutMixer, i2sOutMixer, headphoneMixer              source masks (1 mic, 2 line-in, 4 HDMI)
 //   headphoneMute, nonPcmOutput                           0/1
+//   headphoneMuteIgnoresWrites                            true: the mute's setter answers and changes nothing
 //   audioSamplingRate, audioFormat                        chip codes (rate 1, 4, 7; format 0x14 multi-channel)
 //   cableConnected, videoStable                           0/1, read as 32-bit values
 //   rawTiming                                             the 40-byte timing block of the input
@@ -28,6 +30,8 @@
 //   usbDescriptions                                       every burnUSBDesription: {text, kind, value}
 //   reboots                                               count of AT_Set_System_Reboot
 //   dolbyDevice                                           serial commands 8 and 9 (true: on)
+//   dolbySettleMs                                         after a Dolby switch the chip answers nothing for so long
+//   dolbySettledAtMs                                      bench clock time (ms) the current settle window ends
 //   ledState                                              serial commands 4 and 5
 
 namespace Sim {
@@ -57,6 +61,36 @@ CallResult answer(Bytes reply = {})
 CallResult refuse()
 {
     return {CallStatus::TransferFailed, {}};
+}
+
+std::int64_t clockMs(const CallRequest& request)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(request.clock.now().time_since_epoch()).count();
+}
+
+// While the chip switches its audio handling it answers no call.
+bool settling(const CallRequest& request)
+{
+    return clockMs(request) < request.device.state().value("dolbySettledAtMs", std::int64_t{0});
+}
+
+ProtocolTable::Handler unlessSettling(ProtocolTable::Handler handler)
+{
+    return [handler = std::move(handler)](const CallRequest& request) {
+        return settling(request) ? CallResult{CallStatus::Timeout, {}} : handler(request);
+    };
+}
+
+// The mute's setter is accepted; a device that ignores it keeps the mute it had.
+CallResult writeHeadphoneMute(const CallRequest& request)
+{
+    if (request.data.size() != 1 || request.data[0] > 1)
+        return refuse();
+    request.device.updateState([&](json& state) {
+        if (!state.value("headphoneMuteIgnoresWrites", false))
+            state["headphoneMute"] = request.data[0];
+    });
+    return answer();
 }
 
 Bytes littleEndian(std::int64_t value, std::size_t width)
@@ -253,7 +287,10 @@ CallResult serialCommand(const CallRequest& request)
         // 0 turns the Dolby device on, 1 off.
         if (input.size() != 1 || input[0] > 1)
             return refuse();
-        request.device.updateState([&](json& changed) { changed["dolbyDevice"] = input[0] == 0; });
+        request.device.updateState([&](json& changed) {
+            changed["dolbyDevice"] = input[0] == 0;
+            changed["dolbySettledAtMs"] = clockMs(request) + changed.value("dolbySettleMs", std::int64_t{0});
+        });
         return answer(reply);
     case GetDolbyDevice:
         reply[0] = state.value("dolbyDevice", false) ? 0 : 1;
@@ -370,7 +407,7 @@ json edidTables(bool hdmi21)
 void RealtekProtocol::install(ProtocolTable& table)
 {
     const auto add = [&table](const std::string& function, ProtocolTable::Handler handler) {
-        table.add(Family::Realtek, "chip." + function, std::move(handler));
+        table.add(Family::Realtek, "chip." + function, unlessSettling(std::move(handler)));
     };
     const ProtocolTable::Handler accept = [](const CallRequest&) { return answer(); };
     add("setDevice", accept);
@@ -393,7 +430,7 @@ void RealtekProtocol::install(ProtocolTable& table)
     add("AT_Audio_Get_DACHP_MixerSource", readValue("headphoneMixer", 2));
     add("AT_Audio_Set_DACHP_MixerSource", writeValue("headphoneMixer", 2, true));
     add("AT_Audio_Get_DACHP_Mute", readValue("headphoneMute", 1));
-    add("AT_Audio_Set_DACHP_Mute", writeChoice("headphoneMute", {0, 1}));
+    add("AT_Audio_Set_DACHP_Mute", writeHeadphoneMute);
 
     add("AT_Audio_Get_HdmiRX_AudioSamplingRate", readValue("audioSamplingRate", 1));
     add("AT_Audio_Get_HdmiRX_AudioFormat", readValue("audioFormat", 1));
@@ -454,7 +491,8 @@ nlohmann::json RealtekProtocol::familyDefaults()
         {"mcuRegisters", {{"4", 1}, {"5", 0}, {"6", 2}, {"7", 0}, {"26", 0}, {"27", 0}}},
         {"cdc", 0}, {"usbDescriptionIndex", 0}, {"forceSpeed", 0},
         {"usbDescriptions", json::array()}, {"reboots", 0},
-        {"dolbyDevice", false}, {"ledState", 0},
+        {"dolbyDevice", false}, {"dolbySettleMs", 0}, {"dolbySettledAtMs", 0}, {"ledState", 0},
+        {"headphoneMuteIgnoresWrites", false},
     };
 }
 

@@ -123,3 +123,28 @@ TEST_F(RealtekProtocolTest, ValuesAreLittleEndianAndGainsSixteenBit)
 }
 
 }  // namespace
+
+// A headphone mute that ignores writes still accepts them; what it reports stays.
+TEST_F(RealtekProtocolTest, HeadphoneMuteCanIgnoreWrites)
+{
+    ASSERT_EQ(call("chip.AT_Audio_Set_DACHP_Mute", {1}).status, Sim::CallStatus::Ok);
+    EXPECT_EQ(call("chip.AT_Audio_Get_DACHP_Mute").reply, Sim::Bytes{1});
+    m_device->updateState([](nlohmann::json& state) { state["headphoneMuteIgnoresWrites"] = true; });
+    ASSERT_EQ(call("chip.AT_Audio_Set_DACHP_Mute", {0}).status, Sim::CallStatus::Ok);
+    EXPECT_EQ(call("chip.AT_Audio_Get_DACHP_Mute").reply, Sim::Bytes{1});
+    EXPECT_EQ(call("chip.AT_Audio_Set_DACHP_Mute", {2}).status, Sim::CallStatus::TransferFailed);
+}
+
+// After the Dolby switch the chip answers nothing until its settle window has passed.
+TEST_F(RealtekProtocolTest, DolbySwitchLeavesTheChipSilentForItsSettleWindow)
+{
+    m_device->updateState([](nlohmann::json& state) { state["dolbySettleMs"] = 5000; });
+    ASSERT_EQ(call("chip.rtk_sendATCommand", {8, 0, 0, 0, 2, 0, 0, 0, 0}).status, Sim::CallStatus::Ok);
+    EXPECT_EQ(call("chip.AT_Get_VRR_follow_mode").status, Sim::CallStatus::Timeout);
+    EXPECT_EQ(call("chip.rtk_sendATCommand", {9, 0, 0, 0, 2, 0, 0, 0}).status, Sim::CallStatus::Timeout);
+    m_clock.advance(std::chrono::milliseconds(4999));
+    EXPECT_EQ(call("chip.AT_HdmiRX_Get_VideoStable").status, Sim::CallStatus::Timeout);
+    m_clock.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(call("chip.AT_Get_VRR_follow_mode").status, Sim::CallStatus::Ok);
+    EXPECT_EQ(call("chip.rtk_sendATCommand", {9, 0, 0, 0, 2, 0, 0, 0}).reply[0], 0);
+}

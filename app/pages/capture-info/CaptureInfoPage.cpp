@@ -2,12 +2,15 @@
 
 #include "ui_WidgetVX48G2DevInfo.h"
 
+#include "pages/capture-info/AudioMixer.h"
+#include "pages/capture-info/MultiChannelSection.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "platform/ProgramTime.h"
 
 #include "kytsdk/KytString.h"
 
 #include <QEvent>
+#include <QScrollBar>
 
 #include <cstring>
 
@@ -58,9 +61,12 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
     , m_ui(buildForm(this))
     , m_parts(row, this, partsOf(*m_ui), device())
     , m_toggles(m_ui->scrollAreaWidgetContents, contentHeightOf(row.form))
+    , m_vrr({m_ui->rbVRROn, m_ui->rbVRROff, m_ui->lblVRRInfo}, device(), m_parts.textLookup(), this)
 {
     Q_ASSERT(row.form != CaptureInfoPageRow::Form::Fixed);
     keepRowSections();
+    if (m_row.removesMultiChannelSection)
+        removeMultiChannelSection();
     if (m_row.form == CaptureInfoPageRow::Form::ThreeSections)
         widenThreeSectionGaps();
     if (m_row.wheelFilter) {
@@ -69,6 +75,10 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
             watched->installEventFilter(this);
     }
     m_parts.preparePolling(polling(), this);
+    if (m_row.makeMixerThread)
+        buildMixer(deviceId);
+    if (m_row.multiChannel)
+        buildMultiChannel();
     device().reopen();
     m_parts.startFirstRun(polling(), device().controller() != nullptr);
     if (device().controller())
@@ -78,21 +88,75 @@ CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent,
 
 CaptureInfoPage::~CaptureInfoPage() = default;
 
+void CaptureInfoPage::buildMixer(const QString& deviceId)
+{
+    m_ui->ckbClosePcLinein->setText(QString(m_row.removeDuplicateBlanks, u' ') + QStringLiteral("11"));
+    m_ui->lblMultiChannelInfo->setGeometry(m_row.multiChannelNotice);
+    const AudioMixer::Widgets widgets{
+        m_ui->sliderHdmi,      m_ui->ckbHdmiMute,      m_ui->lblHdmiLinein,        m_ui->lblMultiChannelInfo,
+        m_ui->sliderHeadphone, m_ui->ckbHeadphoneMute, m_ui->sliderMic,            m_ui->ckbMicMute,
+        m_ui->ckbClosePcLinein, m_ui->imgHdmiStatus,   m_ui->imgHeadphoneOutStatus, m_ui->imgLineinStatus,
+        m_ui->scrollArea->verticalScrollBar()};
+    m_mixer = std::make_unique<AudioMixer>(widgets, device(), deviceId, QString::fromLatin1(m_row.volumeValueText),
+                                           m_row.makeMixerThread, m_parts.textLookup(), this);
+}
+
+void CaptureInfoPage::buildMultiChannel()
+{
+    const MultiChannelSection::Widgets widgets{m_ui->widgetMultiAudioMethod, m_ui->ckbMultiAudio,
+                                               m_ui->imgFwVersion,           m_ui->lblMultiAudioInfo1,
+                                               m_ui->imgHdmiVersion,         m_ui->lblMultiAudioInfo2};
+    const MultiChannelSection::Hooks hooks{[this] { raiseSignal("notifyMultiChannelChanged"); },
+                                           [this] { reacquireController(); }};
+    m_multiChannel = std::make_unique<MultiChannelSection>(widgets, device(), polling(), hooks, this);
+}
+
 // A page whose worker waits for a device shows a first reading at once; one whose worker
 // starts without it shows the form's texts until the first tick.
 void CaptureInfoPage::startWithController()
 {
+    if (m_mixer)
+        m_mixer->takeController();
     checkFirmware();
     initSectionToggles();
     if (m_row.stateSource == CaptureInfoPageRow::StateSource::Worker)
         onNotifyDeviceState();
+    if (m_mixer)
+        m_mixer->init();
     m_parts.hdcp().init();
+    if (m_row.vrr) {
+        m_vrr.showLink();
+        m_vrr.init();
+    }
+    if (m_multiChannel) {
+        m_multiChannel->showState();
+        m_multiChannel->connectSwitch();
+    }
+}
+
+void CaptureInfoPage::reacquireController()
+{
+    device().reopen();
+    deviceReopened();
+}
+
+void CaptureInfoPage::deviceReopened()
+{
+    if (m_mixer)
+        m_mixer->takeController();
+}
+
+// The mixer's threads end with the worker, before the next page may open the device.
+void CaptureInfoPage::deviceReleased()
+{
+    if (m_mixer)
+        m_mixer->stopThreads();
 }
 
 QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
 {
     // In the order the toggles are wired: the multi-channel step is 66, not its 76 px.
-    return {
+    QList<Section> sections = {
         {m_ui->widgetCurrentlUsedInfoTitle,
          {m_ui->ckbExpandCurrentlUsedInfo, m_ui->ckbExpandDownCurrentlUsedInfo, m_ui->widgetCurrentlUsedInfo, 54},
          true},
@@ -106,22 +170,36 @@ QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
          m_row.multiChannel},
         {m_ui->widgetUsbTitle, {m_ui->ckbExpandUsb, m_ui->ckbExpandDownUsb, m_ui->widgetUsb, 28}, false},
     };
+    sections.removeIf([](const Section& section) { return !section.title; });
+    return sections;
 }
 
 // A member without a section shows none of it, and its page is shorter by the section's
 // title, content and gap; the form cut to three sections has a height of its own.
 void CaptureInfoPage::keepRowSections()
 {
-    constexpr int kTitleAndGap = 24 + 20;
+    // A reference row gives its column's height: the form's less what the row does not show.
+    if (m_row.contentHeight > 0)
+        m_toggles.shrink(kContentHeight - m_row.contentHeight);
     for (const Section& section : sections()) {
         if (section.inRow || section.title == m_ui->widgetUsbTitle)
             continue;
-        if (m_row.form == CaptureInfoPageRow::Form::Reference)
-            m_toggles.shrink(kTitleAndGap + section.toggle.body->minimumHeight());
         for (QWidget* part : {section.title, static_cast<QWidget*>(section.toggle.expandBox), section.toggle.body})
             part->hide();
         closeGapAfter(section.toggle.body);
     }
+}
+
+// The member's form has no multi-channel section at all: none of its widgets exist.
+void CaptureInfoPage::removeMultiChannelSection()
+{
+    delete m_ui->widgetMultiAudioTitle;
+    delete m_ui->ckbExpandDownMultiAudio;
+    delete m_ui->widgetMultiAudio;  // with the switch, the requirements and the collapse box
+    m_ui->widgetMultiAudioTitle = nullptr;
+    m_ui->ckbExpandDownMultiAudio = nullptr;
+    m_ui->widgetMultiAudio = nullptr;
+    m_ui->ckbExpandMultiAudio = nullptr;
 }
 
 // The fixed gap that follows a section in the column goes with it.
@@ -188,10 +266,22 @@ void CaptureInfoPage::queryOccupyName()
     m_parts.occupancy().query();
 }
 
+// While a slider is held the page does not refresh, so that the slider is not moved under the
+// user's hand.
 void CaptureInfoPage::onNotifyDeviceState()
 {
-    if (const auto state = polling().take())
-        showSignalInfo(*state);
+    if (m_mixer && m_mixer->adjusting())
+        return;
+    const auto state = polling().take();
+    if (m_mixer)
+        m_mixer->takeController();
+    if (!state)
+        return;
+    showSignalInfo(*state);
+    if (m_mixer)
+        m_mixer->showState(*state);
+    if (m_multiChannel)
+        m_multiChannel->showState();
 }
 
 void CaptureInfoPage::showSignalInfo(const StatePolling::StateInfo& state)
@@ -202,6 +292,10 @@ void CaptureInfoPage::showSignalInfo(const StatePolling::StateInfo& state)
 void CaptureInfoPage::retranslate()
 {
     m_parts.retranslate();
+    if (m_mixer)
+        m_mixer->showPortStatus();
+    if (m_row.vrr)
+        m_vrr.showLink();
 }
 
 bool CaptureInfoPage::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,10 @@
 #include "services/TorvModel.h"
 
 #include <QList>
+#include <QRect>
+
+class MixerTaskThread;
+class QObject;
 
 // How one member of the capture device-information page family differs from the others.
 struct CaptureInfoPageRow {
@@ -34,6 +38,17 @@ struct CaptureInfoPageRow {
     bool vrr;
     bool oldFirmwareTip;       // firmware 1.0.4.3 cannot be used: a prompt, then the program closes
     bool cardSignalText;       // the PCIe cards' form of the signal lines: whole-hertz rate, no audio without picture
+    // The mixer's write-verify thread class, one object per audio path; null without a mixer.
+    MixerTaskThread* (*makeMixerThread)(QObject* parent) = nullptr;
+    const char* volumeValueText = nullptr;  // the volume events' parameter, "<model> (%1)"
+    // The remove-duplicate box's own text is this many blanks and "11", which its area cuts
+    // off: only its indicator shows.
+    int removeDuplicateBlanks = 0;
+    QRect multiChannelNotice{};  // where the mixer's multi-channel notice sits in the audio section
+    bool removesMultiChannelSection = false;  // the form's multi-channel section is deleted, not hidden
+    // The scrolling column's minimum height with the row's sections unfolded; 0: the form's
+    // height less the sections the row does not show.
+    int contentHeight = 0;
 
     // The reference member: its context holds the texts the family shares.
     static constexpr const char* kFamilyContext = "WidgetVX48G2DevInfo";

@@ -18,11 +18,13 @@ void DevicePage::onCdcState(DEVICE_CDC_STATE state)
         m_polling.stop();
     } else if (state == DEVICE_CDC_ON || state == DEVICE_CDC_OFF) {
         m_device.reopen();
+        deviceReopened();
         m_polling.restart();
     }
 }
 
 void DevicePage::releaseDevice()
 {
+    deviceReleased();
     m_polling.release();
 }

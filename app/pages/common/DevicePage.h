@@ -26,6 +26,11 @@ public:
 protected:
     DevicePage(QWidget* parent, const PageDevice& device, int statePeriodMs = StatePolling::kStatePeriodMs);
 
+    // After onCdcState has opened the device again, for parts that hold its controller.
+    virtual void deviceReopened() {}
+    // In releaseDevice, for parts that run threads of their own on the device.
+    virtual void deviceReleased() {}
+
     PageDevice& device() { return m_device; }
     StatePolling& polling() { return m_polling; }
 

@@ -25,6 +25,8 @@ public:
 
     // Polls through this worker, a Qt child of the page, from now on.
     void pollThrough(DeviceStateWorker* worker);
+    // The worker the page polls through; null without one or once released.
+    DeviceStateWorker* worker() const { return m_worker; }
     // Hands the page's controller to the worker and starts a run; nothing without a worker.
     void startWorker();
     // Whether a tick without a controller opens the device again (the default) or does nothing.

@@ -368,6 +368,42 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>Weitere Informationen finden Sie in den %1</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI-Audio verbunden</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>HDMI-Audio nicht erkannt</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Headset verbunden</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Headset nicht erkannt</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Controller verbunden</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Controller nicht erkannt</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>Controller-Eingangslautstärke</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI-Eingangslautstärke</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

@@ -368,6 +368,42 @@ Allowed to run only one instance of the application.</translation>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>Please refer to the %1</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI audio connected</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Cannot detect HDMI audio</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Headset connected</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Cannot detect headset</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Controller connected</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Cannot detect controller</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>Controller Input Volume</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI Input Volume</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

@@ -368,6 +368,42 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>Consulte las %1</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Audio HDMI conectado</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>No se detecta audio HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Auriculares conectados</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>No se detectan auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Mando conectado</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>No se detecta el mando</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>Volumen de entrada del mando</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>Volumen de entrada HDMI</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

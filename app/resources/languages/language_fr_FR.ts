@@ -368,6 +368,42 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>Veuillez consulter la %1</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Audio HDMI connecté</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Audio HDMI non détecté</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Casque connecté</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Casque non détecté</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Manette connectée</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Manette non détectée</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>Volume d&apos;entrée de la manette</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>Volume d&apos;entrée HDMI</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

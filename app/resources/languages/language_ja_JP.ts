@@ -368,6 +368,42 @@
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>%1 をご参照ください</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI オーディオ接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>HDMI オーディオを検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>ヘッドセット接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>ヘッドセットを検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>コントローラー接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>コントローラーを検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 入力音量</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

@@ -368,6 +368,42 @@
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>%1을(를) 참조하세요</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI 오디오 연결됨</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>HDMI 오디오를 감지할 수 없음</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>헤드셋 연결됨</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>헤드셋을 감지할 수 없음</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>컨트롤러 연결됨</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>컨트롤러를 감지할 수 없음</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>컨트롤러 입력 볼륨</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 입력 볼륨</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

@@ -368,6 +368,42 @@
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>Подробнее см. в разделе %1</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>Звук HDMI подключён</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>Звук HDMI не обнаружен</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>Гарнитура подключена</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>Гарнитура не обнаружена</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>Контроллер подключён</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>Контроллер не обнаружен</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>Громкость входа контроллера</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>Громкость входа HDMI</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

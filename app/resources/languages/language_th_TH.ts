@@ -368,6 +368,42 @@
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>โปรดดูที่ %1</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>เชื่อมต่อเสียง HDMI แล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>ตรวจไม่พบเสียง HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>เชื่อมต่อชุดหูฟังแล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>ตรวจไม่พบชุดหูฟัง</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>เชื่อมต่อคอนโทรลเลอร์แล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>ตรวจไม่พบคอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>ระดับเสียงอินพุตคอนโทรลเลอร์</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>ระดับเสียงอินพุต HDMI</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

@@ -368,6 +368,42 @@
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>建议先关闭 Xbox 或 Switch 上所有受版权保护的应用（如 Netflix、Hulu），然后重新启动并再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>请参考%1</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>已连接 HDMI 音频</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>检测不到 HDMI 音频</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>已连接耳机麦克风</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>检测不到耳机麦克风</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>已连接控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>检测不到控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>控制器输入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 输入音量</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

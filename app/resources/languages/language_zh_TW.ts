@@ -368,6 +368,42 @@
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
         <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
     </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>請參考%1</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>已連接 HDMI 音訊</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>偵測不到 HDMI 音訊</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>已連接耳機麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>偵測不到耳機麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>已連接控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>偵測不到控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 輸入音量</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Taskbar</name>

@@ -28,6 +28,16 @@ void ManualProgramTime::pause(int ms)
     m_clock.sleepFor(Milliseconds(ms));
 }
 
+bool ManualProgramTime::pauseUnlessStopped(int ms, const std::atomic<bool>& stop)
+{
+    return m_clock.sleepUnlessStopped(Milliseconds(ms), stop);
+}
+
+void ManualProgramTime::wakePauses()
+{
+    m_clock.wake();
+}
+
 void ManualProgramTime::advance(int ms)
 {
     const Sim::VirtualClock::TimePoint target = m_clock.now() + Milliseconds(ms);

@@ -18,6 +18,8 @@ public:
     QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) override;
     // Blocks the calling thread until advance() has moved the time past the pause's end.
     void pause(int ms) override;
+    bool pauseUnlessStopped(int ms, const std::atomic<bool>& stop) override;
+    void wakePauses() override;
 
     // Moves the time on by ms, running every wait that ends on the way, in order of its end.
     void advance(int ms);

@@ -16,7 +16,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -162,6 +166,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(runs, 1);
         QCOMPARE(cancelled, 0);
+    }
+
+    // A pause of a minute ends as soon as its stop is set and the pauses are woken.
+    void aStopWakesAPausingThread()
+    {
+        LinuxProgramTime time;
+        std::atomic<bool> stop{false};
+        std::atomic<bool> paused{true};
+        std::unique_ptr<QThread> pausing(QThread::create([&] { paused = time.pauseUnlessStopped(60000, stop); }));
+        pausing->start();
+        stop = true;
+        time.wakePauses();
+        QVERIFY(pausing->wait(10000));
+        QVERIFY(!paused);
+        QVERIFY(!time.pauseUnlessStopped(60000, stop));
+        const std::atomic<bool> running{false};
+        QVERIFY(time.pauseUnlessStopped(0, running));
     }
 
     void fileDialogsGiveTheChosenPath()

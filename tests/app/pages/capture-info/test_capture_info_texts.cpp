@@ -1,3 +1,5 @@
+#include "pages/capture-info/CaptureInfoPageRow.h"
+#include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/PageFactory.h"
 
@@ -6,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -55,14 +58,22 @@ QStringList shownTexts(const QWidget& page)
     return texts;
 }
 
-// The texts alone, without the widgets that show them.
+// The texts alone, without the widgets that show them; the remove-duplicate box's own text (its
+// blanks hide it) is the member's, not a translation.
 QSet<QString> valuesOf(const QStringList& texts)
 {
     QSet<QString> values;
-    for (const QString& text : texts)
-        values.insert(text.section(QStringLiteral(": "), 1));
+    for (const QString& text : texts) {
+        if (text.section(u' ', 0, 0).section(u':', 0, 0) != QLatin1String("ckbClosePcLinein"))
+            values.insert(text.section(QStringLiteral(": "), 1));
+    }
     return values;
 }
+
+// The texts the page sets from its device's state, not from the form.
+const char* const kStateTexts[] = {"LAB_VRR_SUGGESTION", "LAB_HDMI_EXIST",     "LAB_HDMI_NOT_EXIST",
+                                   "LAB_HEADSET_EXIST",  "LAB_HEADSET_NOT_EXIST", "LAB_LR_EXIST",
+                                   "LAB_LR_NOT_EXIST",   "LAB_LR_IN",          "LAB_HDMI_IN"};
 
 // The texts of the page with each source device chosen in turn.
 QStringList textsForEverySource(QWidget& page)
@@ -109,6 +120,11 @@ private slots:
             QVERIFY2(foreign.isEmpty(), qPrintable(member + ' ' + QStringList(foreign.cbegin(), foreign.cend()).join(u'|')));
             QVERIFY2(textOf<QLabel>(*page, "lblHdcpInfo").contains(u"/BVqe80"), qPrintable(member));
         }
+        for (const char* key : kStateTexts) {
+            const QString text = uiText("WidgetVX85DevInfo", CaptureInfoPageRow::kFamilyContext, key);
+            QVERIFY2(!text.isEmpty() && text != QLatin1String(key), key);
+        }
+        QVERIFY(uiText("WidgetVX48G2DevInfo", CaptureInfoPageRow::kFamilyContext, "LAB_VRR_SUGGESTION").contains(u"%1"));
     }
 
     // The suggestion and the radios follow the new language; the signal lines and the chosen

@@ -1,0 +1,128 @@
+#include "pages/capture-info/MultiChannelSection.h"
+
+#include "pages/common/PageDevice.h"
+#include "pages/common/StatePolling.h"
+#include "platform/ProgramTime.h"
+#include "platform/RunningApps.h"
+#include "services/DeviceStateWorker.h"
+#include "shell/DlgDebugMessageBox.h"
+#include "shell/DlgTipMessageBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr auto kFirstMultiChannelFirmware = "1.0.8.0";
+// The maker's capture applications that hold the device's audio; a switch needs them closed.
+const QStringList kBlockingApplications = {QStringLiteral("Capvault 4"), QStringLiteral("Flowdesk")};
+// The device takes the command once the wait box is up, and needs 13 s to come back after it.
+constexpr int kCommandDelayMs = 300;
+constexpr int kSettleMs = 13000;
+
+QString requirementIcon(bool met)
+{
+    return met ? QStringLiteral(":/images/component_link_success_icon.png")
+               : QStringLiteral(":/images/component_input_error.svg");
+}
+
+} // namespace
+
+MultiChannelSection::MultiChannelSection(const Widgets& widgets, PageDevice& device, StatePolling& polling,
+                                         const Hooks& hooks, QWidget* page)
+    : m_widgets(widgets)
+    , m_device(device)
+    , m_polling(polling)
+    , m_hooks(hooks)
+    , m_page(page)
+{
+}
+
+// Before the worker's first run the version is empty (firmware not met) and the HDMI version
+// its initial 2.0 (met).
+void MultiChannelSection::showState()
+{
+    const DeviceStateWorker* worker = m_polling.worker();
+    if (!worker)
+        return;
+    const bool firmwareMet = DeviceStateWorker::versionToInt(worker->getAPVersion())
+        >= DeviceStateWorker::versionToInt(QLatin1String(kFirstMultiChannelFirmware));
+    const bool hdmiMet = worker->getHDMIVersion() != KYTSDK::Device::Controller::KYT_HDMI_VERSION_1_4;
+    const bool offered = firmwareMet && hdmiMet;
+    for (QWidget* part : {m_widgets.switchRow, static_cast<QWidget*>(m_widgets.firmwareInfo),
+                          static_cast<QWidget*>(m_widgets.hdmiInfo)})
+        part->setEnabled(offered);
+    m_widgets.firmwareIcon->setPixmap(QPixmap(requirementIcon(firmwareMet)));
+    m_widgets.hdmiIcon->setPixmap(QPixmap(requirementIcon(hdmiMet)));
+    if (offered) {
+        const QSignalBlocker blocker(m_widgets.multiAudio);
+        m_widgets.multiAudio->setChecked(worker->getDolbyDevice());
+    }
+}
+
+void MultiChannelSection::connectSwitch()
+{
+    QObject::connect(m_widgets.multiAudio, &QCheckBox::toggled, m_page,
+                     [this](bool checked) { onMultiChannelToggled(checked); });
+}
+
+void MultiChannelSection::onMultiChannelToggled(bool checked)
+{
+    const QString application = blockingApplication();
+    if (application.isEmpty())
+        carryOut(checked);
+    else
+        refuse(checked, application);
+}
+
+QString MultiChannelSection::blockingApplication()
+{
+    for (const QString& application : kBlockingApplications) {
+        if (RunningApps::current().isRunning(application))
+            return application;
+    }
+    return {};
+}
+
+void MultiChannelSection::refuse(bool checked, const QString& application)
+{
+    {
+        const QSignalBlocker blocker(m_widgets.multiAudio);
+        m_widgets.multiAudio->setChecked(!checked);
+    }
+    DlgTipMessageBox reminder(m_page);
+    reminder.activateWindow();
+    reminder.raise();
+    reminder.setCloseAppMessage(application);
+    reminder.exec();
+}
+
+// Each switch has its own wait box and shots; a second toggle meanwhile overlaps the first,
+// and each run restarts polling when it ends. The page is the shots' context: released with
+// it, they never fire.
+void MultiChannelSection::carryOut(bool checked)
+{
+    m_hooks.announceSwitch();
+    QPointer<DlgDebugMessageBox> waitBox = new DlgDebugMessageBox(m_page);
+    waitBox->activateWindow();
+    waitBox->raise();
+    waitBox->show();
+    m_polling.stop();
+    ProgramTime::current().startSingleShot(kCommandDelayMs, m_page, [this, checked] {
+        if (PageDevice::Controller* controller = m_device.controller())
+            controller->setDolbyDevice(checked);
+    });
+    ProgramTime::current().startSingleShot(kSettleMs, m_page, [this, checked, waitBox] {
+        if (waitBox) {
+            waitBox->close();
+            waitBox->deleteLater();
+        }
+        m_hooks.reacquireController();
+        if (DeviceStateWorker* worker = m_polling.worker())
+            worker->setDolbyDevice(checked);
+        m_polling.restart();
+    });
+}
