@@ -1,6 +1,6 @@
 #include "controller/DeviceStateDecoder.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <array>
@@ -297,7 +297,7 @@ KytResult decodeDeviceState(const std::uint8_t* block, std::size_t length, const
                             KytDeviceStateInfo& state)
 {
     if (block == nullptr || length < deviceStateBlockLength(model))
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     const std::uint8_t index = hasIndexStatusBits(model) ? block[0] & kTimingIndexMask : block[0];
     if (const StateTiming* timing = timingOf(model, index))
         decodeSignal(block, model, *timing, state);
@@ -306,7 +306,7 @@ KytResult decodeDeviceState(const std::uint8_t* block, std::size_t length, const
     state.statusCode = model.statusCodeFlag ? (bitOf(block[1], 6) ? 1U : 2U) : 0;
     decodeStatusBits(block, model, state);
     decodeVX29Fields(block, model, state);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK

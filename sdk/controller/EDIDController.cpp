@@ -1,6 +1,6 @@
 #include "controller/EDIDController.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/EDIDBytes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
@@ -58,13 +58,13 @@ KytResult checkBuffer(const char* function, const std::uint8_t* buffer, std::uin
 {
     if (buffer == nullptr) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Buffer is nullptr");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     if (size != 256) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Buffer size is not enough");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 bool parseTiming(const std::uint8_t* descriptor, KytEDIDDetailedTiming& timing)
@@ -94,10 +94,10 @@ KytResult EDIDController::openDevice(std::uint16_t vendorId, std::uint16_t produ
     m_hidDevice = m_transport->openForInstance(vendorId, productId, serialNumber);
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Failed to open hid device");
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     }
     m_registerRestore = registerRestore;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 bool EDIDController::writePage256Bytes(const Header& header, const Page& page)
@@ -292,40 +292,40 @@ bool EDIDController::commitEdidWrite()
 
 KytResult EDIDController::exportEDID(std::uint8_t* buffer, std::uint64_t size)
 {
-    if (const KytResult checked = checkBuffer(__func__, buffer, size); checked != ResultCode::Success)
+    if (const KytResult checked = checkBuffer(__func__, buffer, size); checked != ResultCode::kSuccess)
         return checked;
     Image image{};
     if (!getEdidBinary(image)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     std::copy(image.begin(), image.end(), buffer);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::importEDID(const std::uint8_t* image, std::uint64_t size)
 {
-    if (const KytResult checked = checkBuffer(__func__, image, size); checked != ResultCode::Success)
+    if (const KytResult checked = checkBuffer(__func__, image, size); checked != ResultCode::kSuccess)
         return checked;
     // The source would be shown whatever lands in the bridge's memory.
     if (!std::equal(std::begin(kEdidHeader), std::end(kEdidHeader), image) ||
         verifyEDIDChecksums(image, kImageSize) != 0) {
         KYT_LOG(Log::WARNING, kTag, "EDID image is not valid");
-        return ResultCode::BadEDID;
+        return ResultCode::kBadEDID;
     }
     Image bytes{};
     std::copy_n(image, kImageSize, bytes.begin());
     if (!setEdidBinary(bytes)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getEDIDSize(std::uint64_t& size)
 {
     size = kImageSize;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>& timings, int& screenWidthCm,
@@ -334,7 +334,7 @@ KytResult EDIDController::getEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>&
     Image image{};
     if (!getEdidBinary(image)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     freeSync = hasFreeSyncDataBlock(image.data(), image.size());
     timings.clear();
@@ -347,7 +347,7 @@ KytResult EDIDController::getEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>&
     }
     screenWidthCm = image[21];
     screenHeightCm = image[22];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 const EDIDController::SupportedTiming* EDIDController::findSupported(const KytEDIDDetailedTiming& timing) const
@@ -361,19 +361,19 @@ KytResult EDIDController::setEDIDDetailedTimings(const KytList<KytEDIDDetailedTi
                                                  int screenHeightCm)
 {
     if (m_supportedTimings.empty()) {
-        if (const KytResult filled = getSupportedDTDs(); filled != ResultCode::Success)
+        if (const KytResult filled = getSupportedDTDs(); filled != ResultCode::kSuccess)
             return filled;
     }
     for (std::uint64_t index = 0; index < timings.size(); ++index) {
         if (findSupported(timings.at(index)) == nullptr) {
             KYT_LOG(Log::WARNING, kTag, "Unspported detailed timing");
-            return ResultCode::BadArgument;
+            return ResultCode::kBadArgument;
         }
     }
     Image image{};
     if (!getEdidBinary(image)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     // The slots that hold a timing, in the order the getter lists them.
     std::vector<std::size_t> timingOffsets;
@@ -386,7 +386,7 @@ KytResult EDIDController::setEDIDDetailedTimings(const KytList<KytEDIDDetailedTi
     }
     if (timingOffsets.size() != timings.size()) {
         KYT_LOG(Log::WARNING, kTag, "EDID count is wrong");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     for (std::size_t position = 0; position < timingOffsets.size(); ++position) {
         const auto& descriptor = findSupported(timings.at(position))->descriptor;
@@ -399,61 +399,61 @@ KytResult EDIDController::setEDIDDetailedTimings(const KytList<KytEDIDDetailedTi
     fixEDIDChecksums(image.data(), image.size());
     if (!setEdidBinary(image)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getSupportedEDIDCount(std::uint8_t& count)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const Header header{kDeviceQuery, kSupportedCountQuery, 0x00, 0x00, 0x00, 0x00};
     if (!writePage256Bytes(header, Page{})) {
         KYT_LOG(Log::WARNING, kTag, "Failed to write page");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     m_services->clock().sleepFor(10ms);
     Page page{};
     if (!readPage256Bytes(header, page, 1)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read page");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     count = page[0];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getSupportEdidData(std::uint8_t index, Page& page)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const Header header{kDeviceQuery, kSupportedEntryQuery, index, 0x00, 0x00, 0x00};
     if (!writePage256Bytes(header, Page{})) {
         KYT_LOG(Log::WARNING, kTag, "Failed to write page");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     m_services->clock().sleepFor(10ms);
     if (!readPage256Bytes(header, page, kDetailedTimingSize)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read page");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getSupportedDTDs()
 {
     std::uint8_t count = 0;
-    if (const KytResult counted = getSupportedEDIDCount(count); counted != ResultCode::Success) {
+    if (const KytResult counted = getSupportedEDIDCount(count); counted != ResultCode::kSuccess) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID count");
         return counted;
     }
     for (int index = 0; index < count; ++index) {
         Page page{};
-        if (getSupportEdidData(static_cast<std::uint8_t>(index), page) != ResultCode::Success) {
+        if (getSupportEdidData(static_cast<std::uint8_t>(index), page) != ResultCode::kSuccess) {
             KYT_LOG(Log::WARNING, kTag, "Failed to get EDID data. [Index: %d]", index);
             continue;
         }
@@ -465,23 +465,23 @@ KytResult EDIDController::getSupportedDTDs()
         std::copy_n(page.begin(), entry.descriptor.size(), entry.descriptor.begin());
         m_supportedTimings.push_back(entry);
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getSupportedEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>& timings)
 {
     m_supportedTimings.clear();
-    if (const KytResult filled = getSupportedDTDs(); filled != ResultCode::Success)
+    if (const KytResult filled = getSupportedDTDs(); filled != ResultCode::kSuccess)
         return filled;
     for (const SupportedTiming& entry : m_supportedTimings)
         timings.pushBack(entry.timing);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::restoreEDIDDetailedTimings()
 {
     std::uint8_t count = 0;
-    if (const KytResult counted = getSupportedEDIDCount(count); counted != ResultCode::Success) {
+    if (const KytResult counted = getSupportedEDIDCount(count); counted != ResultCode::kSuccess) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID count");
         return counted;
     }
@@ -495,15 +495,15 @@ KytResult EDIDController::simpleRestore()
         std::uint8_t value = 0;
         if (!readRegister(REG_RESTORE, value)) {
             KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
         m_services->clock().sleepFor(10ms);
         if (!writeRegister(REG_RESTORE, static_cast<std::uint8_t>(value ^ 0x20))) {
             KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::registerRestoreSequence()
@@ -511,7 +511,7 @@ KytResult EDIDController::registerRestoreSequence()
     std::uint8_t value = 0;
     if (!readRegister(REG_RESTORE, value)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     const auto cleared = static_cast<std::uint8_t>(value & 0xDB);
     struct Step {
@@ -529,11 +529,11 @@ KytResult EDIDController::registerRestoreSequence()
         waitReady();
         if (!writeRegister(step.registerNumber, step.value)) {
             KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
         m_services->clock().sleepFor(step.pauseAfter);
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK

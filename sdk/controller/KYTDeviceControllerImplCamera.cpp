@@ -1,6 +1,6 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "controller/VideoInfoCodes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
@@ -70,10 +70,10 @@ KytResult KYTDeviceControllerImpl::readCameraBlock(const char* function, std::ui
     const ControllerLock lock = lockController();
     if (!isOpen()) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const KytResult result = readGatedBlock(function, gate, selector, lastByte, block);
-    if (result == ResultCode::NotSupported)
+    if (result == ResultCode::kNotSupported)
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension.");
     return result;
 }
@@ -83,7 +83,7 @@ KytResult KYTDeviceControllerImpl::getFeatureBit(const char* function, const Fea
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readCameraBlock(function, gateOf(feature.flag), feature.selector, feature.byte, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         value = block.bit(feature.byte, feature.bit);
     return result;
 }
@@ -94,7 +94,7 @@ KytResult KYTDeviceControllerImpl::setFeatureBit(const char* function, const Fea
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readCameraBlock(function, gateOf(feature.flag), feature.selector, feature.byte, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block.setBit(feature.byte, feature.bit, value);
     return writeBlock(function, block, failureText);
@@ -173,7 +173,7 @@ KytResult KYTDeviceControllerImpl::getKM87NoiseReductionMode(Device::Controller:
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readKM87Block(__func__, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         mode = static_cast<Device::Controller::KytKM87NR>(km87ModeOf(block[0]));
     return result;
 }
@@ -183,11 +183,11 @@ KytResult KYTDeviceControllerImpl::setKM87NoiseReductionMode(const Device::Contr
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readKM87Block(__func__, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     const std::uint8_t code = km87ModeOf(mode);
     if (block[0] == code)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     block[0] = code;
     return writeBlock(__func__, block, "Failed to set noise reduction mode.");
 }
@@ -198,7 +198,7 @@ KytResult KYTDeviceControllerImpl::getTZ74Status(Device::Controller::KytTZ74Stat
     ExtensionBlock block;
     const KytResult result =
         readCameraBlock(__func__, gateOf(&DeviceModelRecord::tz74Flag), kTZ74Selector, kTZ74VideoByte, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         decodeTZ74(block, status);
     return result;
 }

@@ -1,6 +1,6 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/EDIDBytes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
@@ -80,13 +80,13 @@ std::uint8_t deviceValueOf(KytEDIDSplitterMode mode)
 KytResult notSupported(const char* function)
 {
     KYT_LOG_AS(Log::DEBUG, kTag, function, "Not supported.");
-    return ResultCode::NotSupported;
+    return ResultCode::kNotSupported;
 }
 
 KytResult noChannel(const char* function)
 {
     KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
-    return ResultCode::NotOpen;
+    return ResultCode::kNotOpen;
 }
 
 // The VX29 offers exactly its preset timings, whatever EDID it holds.
@@ -134,7 +134,7 @@ KytResult KYTDeviceControllerImpl::getSupportedEDIDDetailedTimings(KytList<KytED
             if (model().modelId != kModelVX29)
                 return notSupported(function);
             listVX29Presets(timings);
-            return ResultCode::Success;
+            return ResultCode::kSuccess;
         });
 }
 
@@ -238,16 +238,16 @@ KytResult KYTDeviceControllerImpl::readVX29Timings(KytList<KytEDIDDetailedTiming
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     KytResult result = readBlockDirect(function, kVX29EdidSelector, kVX29EdidLastByte, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block.setBit(kCommandByte, kEdidRequestBit, true);
     block[kVX29SplitterByte] = static_cast<std::uint8_t>(block[kVX29SplitterByte] & ~kLowNibble);
     result = writeBlock(function, block, kWriteFailed);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     Platform::PlatformBackends::current()->clock().sleepFor(kEdidRefreshTime);
     result = m_extensionUnit->getXU(kVX29EdidSelector, block.data(), static_cast<std::int32_t>(block.size()));
-    if (result != ResultCode::Success) {
+    if (result != ResultCode::kSuccess) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension data");
         return result;
     }
@@ -261,7 +261,7 @@ KytResult KYTDeviceControllerImpl::readVX29Timings(KytList<KytEDIDDetailedTiming
     std::uint32_t height = 0;
     std::uint32_t refresh = 0;
     result = parseDetailedTiming(edid.data() + offset, width, height, refresh);
-    if (result != ResultCode::Success) {
+    if (result != ResultCode::kSuccess) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to parse detailed timing");
         return result;
     }
@@ -269,7 +269,7 @@ KytResult KYTDeviceControllerImpl::readVX29Timings(KytList<KytEDIDDetailedTiming
                                            {refresh, 1}));
     screenWidthCm = edid[21];
     screenHeightCm = edid[22];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // The write command with size FF x FF and an empty descriptor makes the VX29 take back its own
@@ -280,7 +280,7 @@ KytResult KYTDeviceControllerImpl::restoreVX29Timings()
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readBlockDirect(function, kVX29EdidSelector, kDescriptorLastByte, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block[kCommandByte] = static_cast<std::uint8_t>(block[kCommandByte] | kWriteTimingCommand);
     block[kScreenWidthByte] = 0xFF;
@@ -297,12 +297,12 @@ KytResult KYTDeviceControllerImpl::writeVX29Timings(const KytList<KytEDIDDetaile
     constexpr const char* function = "setEDIDDetailedTimings";
     if (timings.size() == 0) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "No timing to set.");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readBlockDirect(function, kVX29EdidSelector, kDescriptorLastByte, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block[kCommandByte] = static_cast<std::uint8_t>(block[kCommandByte] | kWriteTimingCommand);
     if (screenWidthCm >= 0)
@@ -324,10 +324,10 @@ KytResult KYTDeviceControllerImpl::readExtensionSplitterMode(KytEDIDSplitterMode
     const std::size_t index = vx29 ? kVX29SplitterByte : kSplitterByte;
     ExtensionBlock block;
     const KytResult result = readBlockDirect(function, selector, index, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     mode = splitterModeOf(vx29 ? static_cast<std::uint8_t>(block[index] >> 4) : block[index]);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult KYTDeviceControllerImpl::writeExtensionSplitterMode(const KytEDIDSplitterMode& mode)
@@ -339,7 +339,7 @@ KytResult KYTDeviceControllerImpl::writeExtensionSplitterMode(const KytEDIDSplit
     const std::size_t index = vx29 ? kVX29SplitterByte : kSplitterByte;
     ExtensionBlock block;
     const KytResult result = readBlockDirect(function, selector, index, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     const std::uint8_t value = deviceValueOf(mode);
     if (vx29) {

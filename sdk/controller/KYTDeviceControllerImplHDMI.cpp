@@ -1,6 +1,6 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/HDRMetadataParser.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
@@ -32,7 +32,7 @@ auto reportingFailure(const char* function, const char* failureText, Call call)
 {
     return [=](KYTDeviceControllerBase& channel) {
         const KytResult result = call(channel);
-        if (result != ResultCode::Success)
+        if (result != ResultCode::kSuccess)
             KYT_LOG_AS(Log::WARNING, kTag, function, "%s", failureText);
         return result;
     };

@@ -1,6 +1,6 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -52,7 +52,7 @@ KytResult KYTDeviceControllerImpl::readSettingsLEDByte(const char* function, Fla
 {
     ExtensionBlock block;
     const KytResult result = readBlock(function, flag, kSettingsSelector, kLEDByte, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         byte = block[kLEDByte];
     return result;
 }
@@ -85,7 +85,7 @@ KytResult KYTDeviceControllerImpl::getSupportedLEDPattern(KytList<KytLEDPattern>
                          for (std::int32_t pattern = 0; pattern <= kLastVX29Pattern; ++pattern)
                              patterns.pushBack(static_cast<KytLEDPattern>(pattern));
                      }
-                     return ResultCode::Success;
+                     return ResultCode::kSuccess;
                  });
 }
 
@@ -96,7 +96,7 @@ KytResult KYTDeviceControllerImpl::getLEDPattern(KytLEDPattern& pattern)
                  [this, &pattern, function = __func__] {
                      std::uint8_t byte = 0;
                      const KytResult result = readSettingsLEDByte(function, &DeviceModelRecord::ledPatternFlag, byte);
-                     if (result == ResultCode::Success && model().modelId == kModelVX29)
+                     if (result == ResultCode::kSuccess && model().modelId == kModelVX29)
                          pattern = static_cast<KytLEDPattern>(byte <= kLastReportedVX29Pattern ? byte : kUnknown);
                      return result;
                  });
@@ -110,11 +110,11 @@ KytResult KYTDeviceControllerImpl::setLEDPattern(const KytLEDPattern& pattern)
                      ExtensionBlock block;
                      const KytResult result =
                          readBlock(function, &DeviceModelRecord::ledPatternFlag, kSettingsSelector, kLEDByte, block);
-                     if (result != ResultCode::Success)
+                     if (result != ResultCode::kSuccess)
                          return result;
                      const std::uint8_t deviceValue = vx29DeviceValueOf(pattern);
                      if (block[kLEDByte] == deviceValue)
-                         return ResultCode::Success;
+                         return ResultCode::kSuccess;
                      block[kCommandByte] = kStoreLEDCommand;
                      block[kLEDByte] = deviceValue;
                      return writeBlock(function, block, "Failed to set LED Pattern.");
@@ -177,14 +177,14 @@ KytResult KYTDeviceControllerImpl::getLED(KytLED& led)
                  [&led](KYTDeviceControllerBase& chip) {
                      std::uint8_t deviceValue = 0;
                      const KytResult result = chip.getLED(deviceValue);
-                     if (result == ResultCode::Success)
+                     if (result == ResultCode::kSuccess)
                          led = ledOf(deviceValue);
                      return result;
                  },
                  [this, &led, function = __func__] {
                      std::uint8_t deviceValue = 0;
                      const KytResult result = readSettingsLEDByte(function, &DeviceModelRecord::ledFlag, deviceValue);
-                     if (result == ResultCode::Success)
+                     if (result == ResultCode::kSuccess)
                          led = ledOf(deviceValue);
                      return result;
                  });
@@ -197,7 +197,7 @@ KytResult KYTDeviceControllerImpl::getVX85LED(KytVX85LED& led)
         [&led](KYTDeviceControllerBase& chip) {
             std::uint8_t deviceValue = 0;
             const KytResult result = chip.getVX85LED(deviceValue);
-            if (result == ResultCode::Success)
+            if (result == ResultCode::kSuccess)
                 led = vx85LEDOf(deviceValue);
             return result;
         },

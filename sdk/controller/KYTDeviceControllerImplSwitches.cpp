@@ -1,7 +1,7 @@
 #include "controller/CaptureSettingsBlock.h"
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 
@@ -38,7 +38,7 @@ std::function<std::optional<KytResult>(ExtensionBlock&)> setUnlessEqual(std::siz
 {
     return [=](ExtensionBlock& block) -> std::optional<KytResult> {
         if (block[field] == value)
-            return ResultCode::Success;
+            return ResultCode::kSuccess;
         block[commandByte] = command;
         block[field] = value;
         return std::nullopt;
@@ -103,7 +103,7 @@ KytResult KYTDeviceControllerImpl::setColorRange(const Device::Controller::KytCo
                         kReportsUnsupported,
                         [code](ExtensionBlock& block) -> std::optional<KytResult> {
                             if (block[kColourRangeByte] == code)
-                                return ResultCode::Success;
+                                return ResultCode::kSuccess;
                             block[kColourRangeByte] = code;
                             return std::nullopt;
                         },
@@ -116,7 +116,7 @@ KytResult KYTDeviceControllerImpl::setLED(const Device::Controller::KytLED& led)
     const ControllerLock lock = lockController();
     if (isOpen() && model().ledFlag && (led < 0 || led > kLargestLED)) {
         KYT_LOG(Log::WARNING, kTag, "Unknown LED value.");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     return route(
         function, &DeviceModelRecord::ledFlag,
@@ -184,7 +184,7 @@ KytResult KYTDeviceControllerImpl::rewriteHeadphoneByte(const char* function,
     ExtensionBlock block;
     const KytResult result =
         readBlockDirect(function, CodecBlock::kSelector, kHeadphoneByte, "Failed to get headphone data", block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block[kHeadphoneByte] = change(block[kHeadphoneByte]);
     return writeBlock(function, block, "Failed to set headphone data");

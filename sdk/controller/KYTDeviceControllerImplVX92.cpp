@@ -1,6 +1,6 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
@@ -44,7 +44,7 @@ KytResult KYTDeviceControllerImpl::getVX92FreezeScreenMode(KytVX92FreezeScreenMo
     const char* const function = __func__;
     return route(function, &DeviceModelRecord::vx92FreezeFlag, nullptr, [&] {
         if (model().modelId != kModelVX92)
-            return ResultCode::Success;
+            return ResultCode::kSuccess;
         return readDecoded(function, &DeviceModelRecord::vx92FreezeFlag, kSettingsSelector, kFreezeByte,
                            [&](const ExtensionBlock& block) {
                                mode = (block[kFreezeByte] & kFreezeMask) == 1 ? Device::Controller::KYT_VX92_FREEZE_ON

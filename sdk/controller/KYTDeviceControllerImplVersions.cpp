@@ -1,6 +1,6 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 
@@ -214,13 +214,13 @@ KytResult KYTDeviceControllerImpl::answerVersion(const char* function, const Gat
     std::string& cache = versionCache(kind);
     const auto answer = [&] {
         version.setString(cache.c_str());
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     };
     const auto fromChip = [&](KYTDeviceControllerBase& chip) {
         if (cache.empty()) {
             KytString text;
             const KytResult result = chipCall(chip, text);
-            if (result != ResultCode::Success) {
+            if (result != ResultCode::kSuccess) {
                 KYT_LOG_AS(Log::WARNING, kTag, function, "%s", chipFailureText);
                 return result;
             }
@@ -231,7 +231,7 @@ KytResult KYTDeviceControllerImpl::answerVersion(const char* function, const Gat
     const auto fromExtensionUnit = [&] {
         if (cache.empty()) {
             const KytResult result = getVersion(kind);
-            if (result != ResultCode::Success) {
+            if (result != ResultCode::kSuccess) {
                 KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get version data");
                 return result;
             }
@@ -253,21 +253,21 @@ KytResult KYTDeviceControllerImpl::getVersion(VersionKind kind)
     // The version block is read straight from the transport: its getters have passed their gates.
     const KytResult read = readBlockDirect(__func__, selectorOf(model()), asked == fields.end() ? 0 : lastByteOf(*asked),
                                            "Failed to get version data", block);
-    if (read != ResultCode::Success)
+    if (read != ResultCode::kSuccess)
         return read;
     for (const VersionField& field : fields) {
         std::string& cache = versionCache(field.kind);
         if (field.format == VersionFormat::FromVX92Controller) {
             KytString text;
             const KytResult result = m_vx92->getThirdVersion(text, 0, 0);
-            if (result != ResultCode::Success)
+            if (result != ResultCode::kSuccess)
                 return result;
             cache = text.getString();
         } else if (block.reaches(lastByteOf(field))) {
             cache = decodeField(block, field);
         }
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 std::string& KYTDeviceControllerImpl::versionCache(VersionKind kind)

@@ -1,6 +1,7 @@
 #include "core/DeviceModelTable.h"
 
 #include "core/DeviceId.h"
+#include "core/ResultCode.h"
 #include "kytsdk/KytDevice.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 namespace KYTSDK {
 
 namespace {
-
-constexpr KytResult kOk = 0;
-constexpr KytResult kNotSupported = -2;
 
 constexpr std::uint32_t kBusUsb = 1;
 constexpr std::uint32_t kBusThunderbolt = 2;
@@ -253,17 +251,17 @@ KytResult findFirst(Matches matches, DeviceModelRecord& record)
     const auto& rows = builtRows();
     const auto found = std::find_if(rows.begin(), rows.end(), matches);
     if (found == rows.end()) {
-        return kNotSupported;
+        return ResultCode::kNotSupported;
     }
     record = *found;
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 std::uint32_t modelIdOfUsbDevice(const Device::KytDevice& device)
 {
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
-    if (parseVIDAndPIDFromId(device.id.getString(), vendorId, productId) != kOk) {
+    if (parseVIDAndPIDFromId(device.id.getString(), vendorId, productId) != ResultCode::kSuccess) {
         return 0;
     }
     return getModelIdByUSB(static_cast<std::uint32_t>(device.transport), vendorId, productId);
@@ -275,8 +273,8 @@ std::uint32_t modelIdOfPciDevice(const Device::KytDevice& device)
     std::uint32_t deviceId = 0;
     std::uint32_t subsystemId = 0;
     DeviceModelRecord record;
-    if (parseVenAndDevAndSubsysFromId(device.id.getString(), vendorId, deviceId, subsystemId) != kOk
-        || findDeviceModelByPCI(kBusPci, vendorId, deviceId, subsystemId, record) != kOk) {
+    if (parseVenAndDevAndSubsysFromId(device.id.getString(), vendorId, deviceId, subsystemId) != ResultCode::kSuccess
+        || findDeviceModelByPCI(kBusPci, vendorId, deviceId, subsystemId, record) != ResultCode::kSuccess) {
         return 0;
     }
     return record.modelId;
@@ -324,7 +322,7 @@ KytResult findDeviceModelByPCI(std::uint32_t busType, std::uint32_t vendorId, st
 std::uint32_t getModelIdByUSB(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t productId)
 {
     DeviceModelRecord record;
-    return findDeviceModelByUSB(busType, vendorId, productId, record) == kOk ? record.modelId : 0;
+    return findDeviceModelByUSB(busType, vendorId, productId, record) == ResultCode::kSuccess ? record.modelId : 0;
 }
 
 std::uint32_t getModelId(const Device::KytDevice& device)

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/MainLoop.h"
 #include "core/ModuleRegistry.h"
+#include "core/ResultCode.h"
 #include "kytsdk/KytModuleInfo.h"
 #include "platform/PlatformBackends.h"
 
@@ -54,7 +55,7 @@ KytResult KytCore::init(Log::KytLogLevel level, Log::KytLogType type, const char
     // gst_init would end the process on failure; the application shows its own start failure.
     if (!gst_init_check(nullptr, nullptr, nullptr)) {
         logger.stop(true);
-        return -1;
+        return ResultCode::kFailed;
     }
     initialiseHidOnce();
     // Every seam's backend is chosen here, once: the process bench's or the Linux ones.

@@ -3,6 +3,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/ModuleRegistry.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 namespace {
@@ -37,15 +38,15 @@ KytResult KytModuleInfo::loadModule(KytModule module, const wchar_t*)
     switch (module) {
     case KYT_MODULE_OPTIONAL_31:
         logUnloaded(kLogLineModule31);
-        return -3;
+        return ResultCode::kNotAvailable;
     case KYT_MODULE_OPTIONAL_51:
         logUnloaded(kLogLineModule51);
-        return -3;
+        return ResultCode::kNotAvailable;
     case KYT_MODULE_OPTIONAL_11:
         logUnloaded(kLogLineModule11);
-        return -3;
+        return ResultCode::kNotAvailable;
     default:
-        return -10;
+        return ResultCode::kBadArgument;
     }
 }
 

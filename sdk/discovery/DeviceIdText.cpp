@@ -1,6 +1,7 @@
 #include "discovery/DeviceIdText.h"
 
 #include "core/Base64.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr KytResult PathHasTooFewPieces = -6;
 constexpr char NotToUsePrefix[] = "Not To Use (";
 constexpr char AudioPathSeparator[] = "&&";
 
@@ -46,7 +46,7 @@ KytResult pathPiece(const std::string& path, std::size_t index, std::size_t need
 {
     const auto pieces = splitString(path, AudioPathSeparator);
     if (pieces.size() < needed)
-        return PathHasTooFewPieces;
+        return ResultCode::kBadDevicePath;
     part = pieces[index];
     return 0;
 }

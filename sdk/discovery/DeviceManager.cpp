@@ -5,6 +5,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/MainLoop.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 #include "discovery/CapabilityParsing.h"
 #include "discovery/DeviceLogText.h"
@@ -17,10 +18,6 @@ namespace KYTSDK {
 namespace {
 
 using namespace Device;
-
-constexpr KytResult NoSuchDevice = -4;
-constexpr KytResult InvalidArgument = -10;
-constexpr std::int32_t RefusedCallback = -1;
 
 constexpr char VideoSourceClass[] = "Video/Source";
 constexpr char SourceVideoClass[] = "Source/Video";
@@ -130,7 +127,7 @@ KytResult DeviceManager::lookUp(const std::vector<Record>& list, const std::stri
             return 0;
         }
     }
-    return NoSuchDevice;
+    return ResultCode::kNoSuchDevice;
 }
 
 template <typename Record>
@@ -196,13 +193,13 @@ KytResult DeviceManager::isDeviceAvailable(KytDeviceType type, std::string id, b
                 return result;
             }
         }
-        return matched ? 0 : NoSuchDevice;
+        return matched ? 0 : ResultCode::kNoSuchDevice;
     };
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE)
         return check(m_videoSourceDevices);
     if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE)
         return check(m_audioSourceDevices);
-    return NoSuchDevice;
+    return ResultCode::kNoSuchDevice;
 }
 
 std::int32_t DeviceManager::registerHotplugCallback(Manager::KytHotplugCallback callback, void* userData)
@@ -210,7 +207,7 @@ std::int32_t DeviceManager::registerHotplugCallback(Manager::KytHotplugCallback 
     // A null function would be called later on an SDK thread and end the process there.
     if (callback == nullptr) {
         KYT_LOG(Log::ERROR, LogTags::DeviceManager, "Callback can not be null");
-        return RefusedCallback;
+        return ResultCode::kFailed;
     }
     std::lock_guard<std::mutex> lock(m_hotplugMutex);
     m_hotplugCallbacks[++m_nextHotplugCallbackId] = {callback, userData};
@@ -228,7 +225,7 @@ std::int32_t DeviceManager::registerDefaultAudioDeviceCallback(Manager::KytDefau
 {
     if (callback == nullptr) {
         KYT_LOG(Log::ERROR, LogTags::DeviceManager, "Callback can not be null");
-        return RefusedCallback;
+        return ResultCode::kFailed;
     }
     std::lock_guard<std::mutex> lock(m_defaultAudioMutex);
     m_defaultAudioCallbacks[++m_nextDefaultAudioCallbackId] = {callback, userData};
@@ -411,7 +408,7 @@ bool DeviceManager::checkKytTransportType(KytDeviceType type, const std::string&
 {
     KytVideoSourceDevice video;
     KytAudioSourceDevice audio;
-    KytResult found = NoSuchDevice;
+    KytResult found = ResultCode::kNoSuchDevice;
     KytTransportType actual = KYT_TRANSPORT_TYPE_UNKNOWN;
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE) {
         found = getVideoSourceDevice(id, video);
@@ -438,22 +435,22 @@ KytResult DeviceManager::getUSBInfo(const std::string& id, KytDeviceType type, K
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE) {
         if (getVideoSourceDevice(id, video) != 0) {
             KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get video device");
-            return NoSuchDevice;
+            return ResultCode::kNoSuchDevice;
         }
         record = &video;
     } else if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE) {
         if (getAudioSourceDevice(id, audio) != 0) {
             KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get audio device");
-            return NoSuchDevice;
+            return ResultCode::kNoSuchDevice;
         }
         record = &audio;
     } else {
         KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Unsupported device type");
-        return InvalidArgument;
+        return ResultCode::kBadArgument;
     }
     if (record->transport != KYT_TRANSPORT_TYPE_USB) {
         KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Transport type is not USB");
-        return InvalidArgument;
+        return ResultCode::kBadArgument;
     }
     if (const KytResult result = parseVIDAndPID(id, info.vid, info.pid); result != 0) {
         KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse device vid and pid");
@@ -477,12 +474,12 @@ KytResult DeviceManager::getPCIInfo(const std::string& id, KytDeviceType type, K
 {
     if (type != KYT_DEVICE_TYPE_VIDEO_SOURCE) {
         KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Unsupported device type");
-        return InvalidArgument;
+        return ResultCode::kBadArgument;
     }
     KytVideoSourceDevice record;
     if (getVideoSourceDevice(id, record) != 0) {
         KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get video device");
-        return NoSuchDevice;
+        return ResultCode::kNoSuchDevice;
     }
     std::string linkPath;
     if (record.transport == KYT_TRANSPORT_TYPE_USB) {

@@ -3,6 +3,7 @@
 #include "core/LogScope.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 #include "discovery/DeviceLogText.h"
 #include "discovery/DeviceManager.h"
@@ -10,8 +11,6 @@
 namespace KYTSDK::Device::Manager {
 
 namespace {
-
-constexpr KytResult NullDeviceId = -10;
 
 // The helpers below log under the name of the exported function they serve (function).
 template <typename Record, typename ToText>
@@ -45,7 +44,7 @@ KytResult queryPCIInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInf
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_PCI) &&
         !manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_USB)) {
         KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetPCIDeviceInfo, "Device transport type is not pci or usb");
-        return NullDeviceId;
+        return ResultCode::kBadArgument;
     }
     const KytResult result = manager.getPCIInfo(deviceId, type, info);
     if (result != 0)
@@ -58,7 +57,7 @@ KytResult queryUSBInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInf
     DeviceManager& manager = DeviceManager::instance();
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_USB)) {
         KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetUSBDeviceInfo, "Device transport type is not USB");
-        return NullDeviceId;
+        return ResultCode::kBadArgument;
     }
     const KytResult result = manager.getUSBInfo(deviceId, type, info, simple);
     if (result != 0)
@@ -73,7 +72,7 @@ KytResult queryUSBInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInf
     do {                                                                           \
         if ((deviceId) == nullptr) {                                               \
             KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, text);                  \
-            return NullDeviceId;                                                   \
+            return ResultCode::kBadArgument;                                                   \
         }                                                                          \
     } while (false)
 
@@ -200,7 +199,7 @@ KytResult KytDeviceManager::getThunderboltDeviceInfo(const char* deviceId, KytDe
     DeviceManager& manager = DeviceManager::instance();
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_THUNDERBOLT)) {
         KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Device transport type is not thunderbolt");
-        return NullDeviceId;
+        return ResultCode::kBadArgument;
     }
     const KytResult result = manager.getThunderboltInfo(deviceId, info.vid, info.pid);
     if (result != 0)

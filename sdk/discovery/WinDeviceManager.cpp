@@ -6,6 +6,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/MainLoop.h"
+#include "core/ResultCode.h"
 #include "discovery/DeviceAvailabilityProbe.h"
 #include "discovery/DeviceIdText.h"
 #include "discovery/GstHelper.h"
@@ -24,8 +25,6 @@ namespace {
 using namespace Device;
 using namespace std::chrono_literals;
 
-constexpr KytResult NotSupported = -2;
-constexpr KytResult VersionUnreadable = -15;
 constexpr std::size_t MaximumIdLength = 255;
 
 constexpr char UsbPathPrefix[] = "\\\\?\\usb";
@@ -309,7 +308,7 @@ KytResult WinDeviceManager::getUSBInfo(const std::string& id, KytDeviceType type
         record = &audio;
     } else {
         KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Device type %d is not supported.", static_cast<int>(type));
-        return NotSupported;
+        return ResultCode::kNotSupported;
     }
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
@@ -320,7 +319,7 @@ KytResult WinDeviceManager::getUSBInfo(const std::string& id, KytDeviceType type
     if (!WinUSBTreeWalker(m_sysfs, m_paths).getDeviceVersion(usbDevicePathOf(*record, type), version, speed,
                                                              hostControllerPath)) {
         KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get version.");
-        return VersionUnreadable;
+        return ResultCode::kNoVersion;
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "channels/camera/DeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 #include "channels/camera/WinDeviceControl.h"
 #include "core/Base64.h"
@@ -121,15 +121,15 @@ DeviceControllerImpl::~DeviceControllerImpl()
 KytResult DeviceControllerImpl::open()
 {
     if (m_control)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     DeviceModelRecord model;
     const KytResult found = findModel(model);
-    if (found != ResultCode::Success)
+    if (found != ResultCode::kSuccess)
         return found;
     m_model = model;
     m_control = std::make_unique<WinDeviceControl>(*m_cameraControls);
     const KytResult opened = m_control->openDevice(m_device);
-    if (opened != ResultCode::Success)
+    if (opened != ResultCode::kSuccess)
         close();
     return opened;
 }
@@ -145,14 +145,14 @@ void DeviceControllerImpl::close()
 KytResult DeviceControllerImpl::getValue(KytDeviceSetting setting, int& value)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     return m_control->getValue(setting, value);
 }
 
 KytResult DeviceControllerImpl::setValue(KytDeviceSetting setting, int value)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     return m_control->setValue(setting, value);
 }
 
@@ -160,20 +160,20 @@ KytResult DeviceControllerImpl::getRange(KytDeviceSetting setting, KytDeviceCont
 {
     if (setting == KYT_DEVICE_SETTING_LOW_LIGHT_COMPENSATION) {
         range = kLowLightCompensationRange;
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     }
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     return m_control->getRange(setting, range);
 }
 
 KytResult DeviceControllerImpl::isSupported(KytDeviceSetting setting, bool& supported)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     if (m_model.modelId == kModelVX16D || (m_model.modelId == kModelVX62 && contains(kSettingsVX62Lacks, setting))) {
         supported = false;
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     }
     return m_control->isSupported(setting, supported);
 }
@@ -181,29 +181,29 @@ KytResult DeviceControllerImpl::isSupported(KytDeviceSetting setting, bool& supp
 KytResult DeviceControllerImpl::getControlMode(KytDeviceSetting setting, ControlFlag& mode)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     if (!isKnownSetting(setting))
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     if (contains(kSettingsWithMode, setting))
         return m_control->getControlMode(setting, mode);
     mode = CONTROL_FLAG_MANUAL;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult DeviceControllerImpl::setControlMode(KytDeviceSetting setting, ControlFlag mode)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     if (!isKnownSetting(setting)) {
         KYT_LOG(Log::WARNING, kTag, "Device Setting [%s] is not supported.", deviceSettingToString(setting));
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     if (contains(kSettingsWithMode, setting))
         return m_control->setControlMode(setting, mode);
     if (mode == CONTROL_FLAG_MANUAL)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     KYT_LOG(Log::WARNING, kTag, "Manual only.");
-    return ResultCode::Failed;
+    return ResultCode::kFailed;
 }
 
 const KytVideoSourceDevice& DeviceControllerImpl::device() const
@@ -226,19 +226,19 @@ KytResult DeviceControllerImpl::findModel(DeviceModelRecord& model) const
     case KYT_TRANSPORT_TYPE_THUNDERBOLT: {
         // The table holds USB and PCI rows only, so a Thunderbolt device finds no row.
         const KytResult parsed = parseVIDAndPIDFromId(id, vendorId, deviceId);
-        if (parsed != ResultCode::Success)
+        if (parsed != ResultCode::kSuccess)
             return parsed;
         return findDeviceModelByUSB(m_device.transport, vendorId, deviceId, model);
     }
     case KYT_TRANSPORT_TYPE_PCI: {
         std::uint32_t subsystemId = 0;
         const KytResult parsed = parseVenAndDevAndSubsysFromId(id, vendorId, deviceId, subsystemId);
-        if (parsed != ResultCode::Success)
+        if (parsed != ResultCode::kSuccess)
             return parsed;
         return findDeviceModelByPCI(KYT_TRANSPORT_TYPE_PCI, vendorId, deviceId, subsystemId, model);
     }
     default:
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
 }
 

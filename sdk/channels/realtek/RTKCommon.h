@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 

@@ -1,6 +1,6 @@
 #include "channels/vx64/VX64DeviceController.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/LogTags.h"
 
 namespace KYTSDK::Device::Controller {
@@ -14,16 +14,16 @@ VX64DeviceController::VX64DeviceController(const DeviceModelRecord& model,
 
 KytResult VX64DeviceController::openDevice(const KytDevice&)
 {
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX64DeviceController::getAPVersion(KytString& version)
 {
     KytString toolVersion;
-    if (m_console.getGSVersion(toolVersion) != ResultCode::Success)
+    if (m_console.getGSVersion(toolVersion) != ResultCode::kSuccess)
         toolVersion.setString("0.0.0.0");
     version.setString(toolVersion.getString());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK::Device::Controller

@@ -1,6 +1,6 @@
 #include "channels/vx64/VX64ProDeviceController.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 
@@ -56,7 +56,7 @@ KytResult VX64ProDeviceController::openDevice(const KytDevice& device)
     m_hidDevice = m_transport->openForDevice(path, kVendorId, kProductId);
     if (!m_hidDevice)
         m_hidDevice = m_transport->openForDevice(path, kVendorId, kFallbackProductId);
-    return m_hidDevice ? ResultCode::Success : ResultCode::OpenFailed;
+    return m_hidDevice ? ResultCode::kSuccess : ResultCode::kOpenFailed;
 }
 
 void VX64ProDeviceController::close()
@@ -155,42 +155,42 @@ KytResult VX64ProDeviceController::getAPVersion(KytString& version)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const std::optional<std::string> hidVersion = readHidVersion();
     if (!hidVersion) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read the version registers");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     KytString toolVersion;
-    if (m_console.getGSVersion(toolVersion) != ResultCode::Success)
+    if (m_console.getGSVersion(toolVersion) != ResultCode::kSuccess)
         toolVersion.setString("0.0.0.0");
     version.setString((*hidVersion + "." + toolVersion.getString()).c_str());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX64ProDeviceController::getHDCPMode(bool& enabled)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     std::uint8_t value = 0;
     if (!readRegister(REG_HDCP, kHdcpAccess, value))
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     enabled = value == kHdcpOn;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX64ProDeviceController::setHDCPMode(const bool& enabled)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const bool mode = writeRegister(REG_HDCP, enabled ? kHdcpOn : kHdcpOff, kHdcpAccess);
     const bool applied = writeRegister(REG_HDCP_APPLY, kHdcpApply, kHdcpAccess);
-    return mode && applied ? ResultCode::Success : ResultCode::TransferFailed;
+    return mode && applied ? ResultCode::kSuccess : ResultCode::kTransferFailed;
 }
 
 }  // namespace KYTSDK::Device::Controller

@@ -2,7 +2,7 @@
 
 #include "BenchServices.h"
 #include "LogCapture.h"
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 #include "channels/realtek/RTKChipSession.h"
 #include "controller/KYTDeviceControllerImpl.h"
 #include "core/DeviceModelTable.h"
@@ -66,7 +66,7 @@ protected:
         KYTSDK::Device::KytVideoSourceDevice record = BenchServices::recordOf(*m_device);
         record.type = type;
         m_controller = std::make_unique<KYTSDK::KYTDeviceControllerImpl>(record);
-        EXPECT_EQ(m_controller->openDevice(), KYTSDK::ResultCode::Success) << modelId;
+        EXPECT_EQ(m_controller->openDevice(), KYTSDK::ResultCode::kSuccess) << modelId;
         forgetTraffic();
         return *m_controller;
     }
