@@ -50,6 +50,7 @@ KytResult KytCore::init(Log::KytLogLevel level, Log::KytLogType type, const char
     if (g_initialised)
         return 0;
     Logger& logger = Logger::instance();
+    logger.useTimeSource(Platform::Clock::system());
     logger.start(level, type, logPath != nullptr ? logPath : "");
     logger.printLine(versionBanner(level, type));
     // gst_init would end the process on failure; the application shows its own start failure.
