@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ResultCode.h"
 #include "controller/KYTDeviceControllerImpl.h"
 #include "core/LogScope.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <exception>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "channels/WinXUControl.h"
 
-#include "core/ResultCode.h"
 #include "core/DeviceId.h"
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 #include "kytsdk/KytDevice.h"
 
 #include <algorithm>

@@ -140,9 +140,7 @@ constexpr std::array<StateTiming, 29> kVX29Timings = {{
     {640, 480, 5994, true},  // 30
 }};
 
-constexpr std::uint32_t kModelVX29 = 11;
-// These two keep two status bits in the top of the timing-index byte.
-constexpr std::uint32_t kModelsWithIndexStatusBits[] = {9, 10};
+// The models of the status-bits flag keep two status bits in the top of the timing-index byte.
 constexpr std::uint8_t kTimingIndexMask = 0x3F;
 
 constexpr std::size_t kStateBlockLength = 9;
@@ -150,16 +148,7 @@ constexpr std::size_t kVX29StateBlockLength = 15;
 
 bool isVX29(const DeviceModelRecord& model)
 {
-    return model.modelId == kModelVX29;
-}
-
-bool hasIndexStatusBits(const DeviceModelRecord& model)
-{
-    for (const std::uint32_t modelId : kModelsWithIndexStatusBits) {
-        if (model.modelId == modelId)
-            return true;
-    }
-    return false;
+    return model.extensionUnitLayout == ExtensionUnitLayout::kVX29;
 }
 
 bool bitOf(std::uint8_t byte, unsigned bit)
@@ -298,7 +287,7 @@ KytResult decodeDeviceState(const std::uint8_t* block, std::size_t length, const
 {
     if (block == nullptr || length < deviceStateBlockLength(model))
         return ResultCode::kTransferFailed;
-    const std::uint8_t index = hasIndexStatusBits(model) ? block[0] & kTimingIndexMask : block[0];
+    const std::uint8_t index = model.statusBitsFlag ? block[0] & kTimingIndexMask : block[0];
     if (const StateTiming* timing = timingOf(model, index))
         decodeSignal(block, model, *timing, state);
     else

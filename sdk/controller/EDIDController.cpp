@@ -1,9 +1,9 @@
 #include "controller/EDIDController.h"
 
-#include "core/ResultCode.h"
 #include "core/EDIDBytes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 

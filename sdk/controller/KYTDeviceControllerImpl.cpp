@@ -1,6 +1,5 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
 #include "channels/WinXUControl.h"
 #include "channels/pcie/VX18or16DDeviceController.h"
 #include "channels/realtek/RTKDeviceController.h"
@@ -12,6 +11,7 @@
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 #include "platform/PlatformBackends.h"
 
 #include <cctype>
@@ -27,12 +27,6 @@ namespace {
 constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
 
 constexpr std::uint32_t kVolumeSelector = 13;
-constexpr std::uint32_t kModelVX64 = 5;
-constexpr std::uint32_t kModelVX64Pro = 6;
-constexpr std::uint32_t kModelVX48 = 16;
-constexpr std::uint32_t kModelVX92 = 24;
-constexpr std::uint32_t kHidEdidProductA = 0xb101;
-constexpr std::uint32_t kHidEdidProductB = 0xb103;
 
 // The hexadecimal number right after `key` in `text`, read as far as its digits go (no sign,
 // no "0x", no blanks: "vid_-1" or "vid_0x12" must not read as an id). No digit reads as 0; a
@@ -192,13 +186,13 @@ KytResult KYTDeviceControllerImpl::openUsbDevice()
             const KytResult opened = m_extensionUnit->openDevice(m_device);
             if (opened != ResultCode::kSuccess)
                 return opened;
-        } else if (model().realtekFlag) {
+        } else if (model().chipChannel == ChipChannel::kRealtek) {
             m_chip = std::make_unique<RTKDeviceController>(model());
-        } else if (model().modelId == kModelVX64Pro) {
+        } else if (model().chipChannel == ChipChannel::kVX64ProHid) {
             m_chip = std::make_unique<Device::Controller::VX64ProDeviceController>(model());
         }
     } else if (m_device.type == Device::KYT_DEVICE_TYPE_SERIAL_PORT) {
-        if (model().modelId == kModelVX64)
+        if (model().chipChannel == ChipChannel::kVX64Console)
             m_chip = std::make_unique<Device::Controller::VX64DeviceController>(model());
     } else {
         return ResultCode::kNotSupported;
@@ -208,7 +202,7 @@ KytResult KYTDeviceControllerImpl::openUsbDevice()
         if (opened != ResultCode::kSuccess)
             return opened;
     }
-    if (model().modelId == kModelVX92) {
+    if (model().vx92ChannelFlag) {
         m_vx92 = std::make_unique<VX92DeviceController>(model());
         const KytResult opened = openChannel(*m_vx92);
         if (opened != ResultCode::kSuccess) {
@@ -216,7 +210,7 @@ KytResult KYTDeviceControllerImpl::openUsbDevice()
             return opened;
         }
     }
-    if (model().usbProductId == kHidEdidProductA || model().usbProductId == kHidEdidProductB) {
+    if (model().hidEdidChannel != HidEdidChannel::kNone) {
         const KytResult opened = openHidEdidController();
         if (opened != ResultCode::kSuccess)
             return opened;
@@ -249,7 +243,7 @@ bool KYTDeviceControllerImpl::isHIDEDIDRestoreEnabled()
 {
     if (!model().hidEdidFlag)
         return false;
-    if (model().modelId != kModelVX48)
+    if (model().hidEdidChannel != HidEdidChannel::kRestoringFromVersion)
         return true;
     KytString version;
     getAPVersion(version);

@@ -1,8 +1,8 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX29 = 11;
 
 // Bytes of the cached selector-13 volume block.
 constexpr std::size_t kHdmiVolumeByte = 1;
@@ -134,7 +133,7 @@ KytResult KYTDeviceControllerImpl::getHeadphoneVolume(int& volume)
     return route(__func__, &DeviceModelRecord::headphoneVolumeFlag,
                  [&volume](KYTDeviceControllerBase& chip) { return chip.getHeadphoneVolume(volume); },
                  [this, &volume, function = __func__] {
-                     if (model().modelId != kModelVX29)
+                     if (model().extensionUnitLayout != ExtensionUnitLayout::kVX29)
                          return readVolume(function, kHeadphoneVolumeByte, volume);
                      std::uint8_t byte = 0;
                      const KytResult result = readHeadphoneByte(function, byte);

@@ -1,9 +1,9 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
 #include "controller/VideoInfoCodes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
@@ -14,7 +14,6 @@ constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
 constexpr std::uint32_t kFeatureSelector = 21;
 constexpr std::uint32_t kKM87NoiseReductionSelector = 14;
 constexpr std::uint32_t kTZ74Selector = 30;
-constexpr std::uint32_t kModelKM87 = 32;
 
 constexpr FeatureBit k3DNR{&DeviceModelRecord::threeDNRFlag, kFeatureSelector, 0, 4};
 constexpr FeatureBit kFaceAutoFocus{&DeviceModelRecord::faceAutoFocusFlag, kFeatureSelector, 0, 3};
@@ -160,11 +159,10 @@ KytResult KYTDeviceControllerImpl::setBeamformingMode(const bool& enabled)
     return setFeatureBit(__func__, kBeamforming, enabled, "Failed to set beamforming mode.");
 }
 
-// The KM87 keeps its noise-reduction mode in a selector of its own; no flag of the model table
-// names it, so the model id is the gate.
+// The KM87 keeps its noise-reduction mode in a selector of its own.
 KytResult KYTDeviceControllerImpl::readKM87Block(const char* function, ExtensionBlock& block)
 {
-    const std::uint8_t gate = isOpen() && model().modelId == kModelKM87 ? 1 : 0;
+    const std::uint8_t gate = isOpen() && model().km87NoiseReductionFlag ? 1 : 0;
     return readCameraBlock(function, gate, kKM87NoiseReductionSelector, 0, block);
 }
 

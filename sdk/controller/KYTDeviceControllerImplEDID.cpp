@@ -1,10 +1,10 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
 #include "core/EDIDBytes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/PresetTimings.h"
+#include "core/ResultCode.h"
 #include "platform/PlatformBackends.h"
 
 #include <algorithm>
@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX29 = 11;
 constexpr std::uint32_t kSettingsSelector = 11;
 constexpr std::uint32_t kVX29EdidSelector = 19;
 
@@ -113,7 +112,7 @@ KytResult KYTDeviceControllerImpl::getEDIDDetailedTimings(KytList<KytEDIDDetaile
         [&] {
             if (m_hidEdid)
                 return m_hidEdid->getEDIDDetailedTimings(timings, screenWidthCm, screenHeightCm, vrrSupported);
-            if (model().modelId == kModelVX29)
+            if (model().extensionUnitLayout == ExtensionUnitLayout::kVX29)
                 return readVX29Timings(timings, screenWidthCm, screenHeightCm, vrrSupported);
             return notSupported(function);
         });
@@ -131,7 +130,7 @@ KytResult KYTDeviceControllerImpl::getSupportedEDIDDetailedTimings(KytList<KytED
         [&] {
             if (m_hidEdid)
                 return m_hidEdid->getSupportedEDIDDetailedTimings(timings);
-            if (model().modelId != kModelVX29)
+            if (model().extensionUnitLayout != ExtensionUnitLayout::kVX29)
                 return notSupported(function);
             listVX29Presets(timings);
             return ResultCode::kSuccess;
@@ -147,7 +146,7 @@ KytResult KYTDeviceControllerImpl::restoreEDIDDetailedTimings()
         [&] {
             if (m_hidEdid)
                 return m_hidEdid->restoreEDIDDetailedTimings();
-            if (model().modelId == kModelVX29)
+            if (model().extensionUnitLayout == ExtensionUnitLayout::kVX29)
                 return restoreVX29Timings();
             return notSupported(function);
         });
@@ -166,7 +165,7 @@ KytResult KYTDeviceControllerImpl::setEDIDDetailedTimings(KytList<KytEDIDDetaile
         [&] {
             if (m_hidEdid)
                 return m_hidEdid->setEDIDDetailedTimings(timings, screenWidthCm, screenHeightCm);
-            if (model().modelId == kModelVX29)
+            if (model().extensionUnitLayout == ExtensionUnitLayout::kVX29)
                 return writeVX29Timings(timings, screenWidthCm, screenHeightCm);
             return notSupported(function);
         });
@@ -319,7 +318,7 @@ KytResult KYTDeviceControllerImpl::writeVX29Timings(const KytList<KytEDIDDetaile
 KytResult KYTDeviceControllerImpl::readExtensionSplitterMode(KytEDIDSplitterMode& mode)
 {
     constexpr const char* function = "getEDIDSplitterMode";
-    const bool vx29 = model().modelId == kModelVX29;
+    const bool vx29 = model().extensionUnitLayout == ExtensionUnitLayout::kVX29;
     const std::uint32_t selector = vx29 ? kVX29EdidSelector : kSettingsSelector;
     const std::size_t index = vx29 ? kVX29SplitterByte : kSplitterByte;
     ExtensionBlock block;
@@ -334,7 +333,7 @@ KytResult KYTDeviceControllerImpl::writeExtensionSplitterMode(const KytEDIDSplit
 {
     constexpr const char* function = "setEDIDSplitterMode";
     const ControllerLock lock = lockController();
-    const bool vx29 = model().modelId == kModelVX29;
+    const bool vx29 = model().extensionUnitLayout == ExtensionUnitLayout::kVX29;
     const std::uint32_t selector = vx29 ? kVX29EdidSelector : kSettingsSelector;
     const std::size_t index = vx29 ? kVX29SplitterByte : kSplitterByte;
     ExtensionBlock block;

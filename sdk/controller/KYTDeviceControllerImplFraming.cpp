@@ -1,8 +1,8 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 

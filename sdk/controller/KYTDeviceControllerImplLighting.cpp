@@ -13,8 +13,6 @@ using Device::Controller::KytLED;
 using Device::Controller::KytLEDPattern;
 using Device::Controller::KytVX85LED;
 
-constexpr std::uint32_t kModelVX29 = 11;
-constexpr std::uint32_t kModelVX85 = 14;
 
 // Byte 1 of the capture-box settings block holds the LED state, on VX29 the pattern; byte 0 is
 // the command byte of that field, 1 a plain store.
@@ -81,7 +79,7 @@ KytResult KYTDeviceControllerImpl::getSupportedLEDPattern(KytList<KytLEDPattern>
     return route(__func__, &DeviceModelRecord::ledPatternFlag,
                  [&patterns](KYTDeviceControllerBase& chip) { return chip.getSupportedLEDPattern(patterns); },
                  [this, &patterns] {
-                     if (model().modelId == kModelVX29) {
+                     if (model().extensionUnitLayout == ExtensionUnitLayout::kVX29) {
                          for (std::int32_t pattern = 0; pattern <= kLastVX29Pattern; ++pattern)
                              patterns.pushBack(static_cast<KytLEDPattern>(pattern));
                      }
@@ -96,7 +94,7 @@ KytResult KYTDeviceControllerImpl::getLEDPattern(KytLEDPattern& pattern)
                  [this, &pattern, function = __func__] {
                      std::uint8_t byte = 0;
                      const KytResult result = readSettingsLEDByte(function, &DeviceModelRecord::ledPatternFlag, byte);
-                     if (result == ResultCode::kSuccess && model().modelId == kModelVX29)
+                     if (result == ResultCode::kSuccess && model().extensionUnitLayout == ExtensionUnitLayout::kVX29)
                          pattern = static_cast<KytLEDPattern>(byte <= kLastReportedVX29Pattern ? byte : kUnknown);
                      return result;
                  });
@@ -193,7 +191,7 @@ KytResult KYTDeviceControllerImpl::getLED(KytLED& led)
 KytResult KYTDeviceControllerImpl::getVX85LED(KytVX85LED& led)
 {
     return routeWhere(
-        __func__, [](const DeviceModelRecord& record) { return record.modelId == kModelVX85; },
+        __func__, [](const DeviceModelRecord& record) { return record.vx85LedFlag != 0; },
         [&led](KYTDeviceControllerBase& chip) {
             std::uint8_t deviceValue = 0;
             const KytResult result = chip.getVX85LED(deviceValue);

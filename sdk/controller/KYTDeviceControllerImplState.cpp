@@ -1,10 +1,10 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
 #include "controller/DeviceStateDecoder.h"
 #include "controller/VideoInfoCodes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 

@@ -1,9 +1,9 @@
 #include "controller/CaptureSettingsBlock.h"
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 // The capture-box switches whose getters live with their features: HDCP, HDR to SDR, 4K144,
 // colour range, LED, VX92 freeze screen, and the headphone level and mute.
@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX29 = 11;
-constexpr std::uint32_t kModelVX92 = 24;
 
 constexpr std::size_t kLEDByte = 1;
 constexpr std::uint8_t kSetLED = 1;
@@ -51,7 +49,7 @@ KytResult KYTDeviceControllerImpl::setHDCPMode(const bool& enabled)
 {
     const char* const function = __func__;
     const ControllerLock lock = lockController();
-    if (isOpen() && model().modelId == kModelVX92 && m_vx92) {
+    if (isOpen() && model().vx92ChannelFlag && m_vx92) {
         return routeVX92(function, &DeviceModelRecord::hdcpFlag,
                          [&](KYTDeviceControllerBase& vx92) { return vx92.setHDCPMode(enabled); }, nullptr);
     }
@@ -155,7 +153,7 @@ KytResult KYTDeviceControllerImpl::setHeadphoneVolume(const int& volume)
         function, &DeviceModelRecord::headphoneVolumeFlag,
         [&](KYTDeviceControllerBase& chip) { return chip.setHeadphoneVolume(volume); },
         [&] {
-            if (model().modelId != kModelVX29)
+            if (model().extensionUnitLayout != ExtensionUnitLayout::kVX29)
                 return setVolumeBlockByte(kHeadphoneVolumeIndex, static_cast<std::uint8_t>(volume));
             return rewriteHeadphoneByte(function, [volume](std::uint8_t byte) {
                 return static_cast<std::uint8_t>((byte & kHeadphoneMuteBit) | (volume & 0x7F));

@@ -1,8 +1,8 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,10 +19,6 @@ constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
 constexpr std::uint32_t kCaptureVersionSelector = 12;
 constexpr std::uint32_t kCameraVersionSelector = 20;
 
-constexpr std::uint32_t kModelVX29 = 11;
-constexpr std::uint32_t kModelVX92 = 24;
-constexpr std::uint32_t kModelKM87 = 32;
-constexpr std::uint32_t kModelKM89 = 33;
 
 enum class VersionFormat {
     HexBytes,             // each byte in lower-case hexadecimal, joined by "."
@@ -56,8 +52,7 @@ bool hasByteRange(std::int32_t first, std::int32_t count)
 
 std::uint32_t selectorOf(const DeviceModelRecord& model)
 {
-    const bool camera = model.modelId == kModelKM87 || model.modelId == kModelKM89 || model.tz74Flag;
-    return camera ? kCameraVersionSelector : kCaptureVersionSelector;
+    return model.versionBlock != VersionBlock::kCapture ? kCameraVersionSelector : kCaptureVersionSelector;
 }
 
 std::string joinedBytes(const ExtensionBlock& block, std::size_t first, std::size_t count, bool hexadecimal)
@@ -117,9 +112,9 @@ std::string decodeField(const ExtensionBlock& block, const VersionField& field)
 std::vector<VersionField> versionFields(const DeviceModelRecord& model)
 {
     using K = VersionKind;
-    if (model.modelId == kModelKM87)
+    if (model.versionBlock == VersionBlock::kCameraText)
         return {{K::AP, 0, 0, VersionFormat::Text}};
-    if (model.modelId == kModelKM89 || model.tz74Flag) {
+    if (model.versionBlock == VersionBlock::kCamera) {
         return {{K::AP, 14, 4, VersionFormat::MajorMinorBuild, model.tz74Flag ? std::size_t{26} : 0},
                 {K::Main, 18, 4, VersionFormat::MajorMinorBuild},
                 {K::Sub, 22, 4, VersionFormat::MajorMinorBuild},
@@ -132,14 +127,14 @@ std::vector<VersionField> versionFields(const DeviceModelRecord& model)
             fields.push_back({kind, static_cast<std::size_t>(first), static_cast<std::size_t>(count), format});
     };
     const bool hasThirdRange = hasByteRange(model.thirdVersionOffset, model.thirdVersionLength);
-    if (model.modelId == kModelVX29) {
+    if (model.extensionUnitLayout == ExtensionUnitLayout::kVX29) {
         addIf(model.apVersionFlag, K::AP, 14, 4, VersionFormat::HexBytes);
         addIf(model.mainVersionFlag, K::Main, 18, 4, VersionFormat::HexBytes);
         addIf(model.subVersionFlag, K::Sub, 22, 3, VersionFormat::DecimalBytes);
         addIf(hasThirdRange, K::Third, model.thirdVersionOffset, model.thirdVersionLength, VersionFormat::HexBytes);
         return fields;
     }
-    const bool vx92 = model.modelId == kModelVX92;
+    const bool vx92 = model.vx92ChannelFlag != 0;
     addIf(model.mainVersionFlag, K::Main, 14, 4, VersionFormat::DecimalBytes);
     addIf(model.subVersionFlag, K::Sub, 18, 4, VersionFormat::DecimalBytes);
     addIf(model.thirdVersionFlag && !vx92 && hasThirdRange, K::Third, model.thirdVersionOffset,

@@ -29,12 +29,6 @@ constexpr char LogName[] = "isVideoDeviceAvailable";
 // The trial pipeline's one timed wait.
 constexpr auto TrialTimeout = 3s;
 
-constexpr std::uint32_t VX29 = 11;
-constexpr std::uint32_t VX83 = 12;
-constexpr std::uint32_t VX48 = 16;
-constexpr std::uint32_t KM87 = 32;
-// Models whose preview state tells whether another application shows their video.
-constexpr std::uint32_t PreviewStateModels[] = {25, 26, 33};
 // The device-state block's first field while the video path is free.
 constexpr std::uint32_t IdleStatusCode = 2;
 
@@ -42,15 +36,16 @@ constexpr char MediaFoundationApi[] = "mediafoundation";
 constexpr char Km87CheckByRunPrefix[] = "0.0.8000.";
 constexpr long LastKm87BuildNeedingRunCheck = 28;
 
-bool isPreviewStateModel(std::uint32_t modelId)
+bool asksDevice(const DeviceModelRecord& model)
 {
-    return std::find(std::begin(PreviewStateModels), std::end(PreviewStateModels), modelId) !=
-           std::end(PreviewStateModels);
-}
-
-bool asksDevice(std::uint32_t modelId)
-{
-    return modelId == VX29 || modelId == VX83 || modelId == VX48 || isPreviewStateModel(modelId);
+    switch (model.availabilityCheck) {
+    case AvailabilityCheck::kPreviewState:
+    case AvailabilityCheck::kStatusCode:
+    case AvailabilityCheck::kStatusCodeThenElement:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isMediaFoundationDevice(const KytDevice& device)
@@ -119,9 +114,10 @@ KytResult DeviceAvailabilityProbe::checkDeviceAvailability(const KytDevice& devi
 
 KytResult DeviceAvailabilityProbe::isVideoDeviceAvailable(const KytDevice& device, bool& available)
 {
-    const std::uint32_t modelId = getModelId(device);
-    return asksDevice(modelId) ? askDevice(device, modelId, available)
-                               : checkWithGStreamer(device, modelId, available);
+    // A device of no known model keeps the record's defaults: the element's check.
+    DeviceModelRecord model;
+    findDeviceModel(device, model);
+    return asksDevice(model) ? askDevice(device, model, available) : checkWithGStreamer(device, model, available);
 }
 
 bool DeviceAvailabilityProbe::needsCheckByRun(const std::string& apVersion)
@@ -134,12 +130,13 @@ bool DeviceAvailabilityProbe::needsCheckByRun(const std::string& apVersion)
     return std::strtol(build.c_str(), nullptr, 10) <= LastKm87BuildNeedingRunCheck;
 }
 
-KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, std::uint32_t modelId, bool& available)
+KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, const DeviceModelRecord& model,
+                                            bool& available)
 {
     ProbeController controller(device);
     if (const KytResult result = controller.open(); result != 0)
         return result;
-    if (isPreviewStateModel(modelId)) {
+    if (model.availabilityCheck == AvailabilityCheck::kPreviewState) {
         bool previewing = false;
         if (const KytResult result = controller->getPreviewState(previewing); result != 0) {
             KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get preview state");
@@ -154,14 +151,14 @@ KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, std::uint3
         return result;
     }
     const bool idle = state.statusCode == IdleStatusCode;
-    if (modelId == VX29 || idle)
+    if (model.availabilityCheck == AvailabilityCheck::kStatusCode || idle)
         available = idle;
     else
         available = readCheck(Probe::VideoSource, Probe::CheckAvailable, device.path.getString());
     return 0;
 }
 
-KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, std::uint32_t modelId,
+KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, const DeviceModelRecord& model,
                                                       bool& available)
 {
     const std::string path = device.path.getString();
@@ -169,7 +166,7 @@ KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, s
         available = m_checks.tryPipeline(Probe::MediaFoundationTrial, path, TrialTimeout);
         return 0;
     }
-    if (isRTKModel(static_cast<std::int32_t>(modelId))) {
+    if (model.availabilityCheck == AvailabilityCheck::kKernelStreamingTrial) {
         available = m_checks.tryPipeline(Probe::KernelStreamingTrial, path, TrialTimeout);
         return 0;
     }
@@ -177,7 +174,7 @@ KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, s
     KytResult result = 0;
     // KM87's controller stays open until its check has been read.
     std::optional<ProbeController> controller;
-    if (modelId == KM87) {
+    if (model.availabilityCheck == AvailabilityCheck::kElementByVersion) {
         controller.emplace(device);
         if (const KytResult opened = controller->open(); opened != 0)
             return opened;

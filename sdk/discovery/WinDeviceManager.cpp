@@ -31,13 +31,8 @@ constexpr char UsbPathPrefix[] = "\\\\?\\usb";
 constexpr char PciPathPrefix[] = "\\\\?\\pci";
 constexpr char DefaultRenderPlaceholder[] = "Default Audio Render Device";
 
-// KM87 shows product id b118 or b123; both variants share the container id of b118.
-constexpr std::uint32_t SecondKm87ProductId = 0xb123;
-constexpr std::uint32_t FirstKm87ProductId = 0xb118;
-
-// A VX29's video and audio open only about 800 ms after the device appears, so its arrival is
-// held back that long; the publisher looks again every 100 ms while arrivals wait.
-constexpr std::uint32_t HeldBackModelId = 11;
+// A model whose video and audio open only about 800 ms after the device appears (VX29) has its
+// arrival held back that long; the publisher looks again every 100 ms while arrivals wait.
 constexpr auto SettlingTime = 800ms;
 constexpr auto PublisherPause = 100ms;
 
@@ -47,10 +42,6 @@ constexpr char LoopDoesNotAnswer[] = "The SDK main loop does not answer.";
 
 // The serial-port scan logs under its own name, also from its helpers.
 constexpr char ScanSerialDevice[] = "scanSerialDevice";
-
-// The maker's serial-port device (VX64): only its ports are listed.
-constexpr std::uint32_t SerialModelVendorId = 0xd7e3;
-constexpr std::uint32_t SerialModelProductId = 0xb10f;
 
 // KSCATEGORY_VIDEO and KSCATEGORY_CAPTURE, as they appear in interface paths.
 constexpr char VideoInterfaceClass[] = "6994ad05-93ef-11d0-a3cc-00a0c9223196";
@@ -254,7 +245,10 @@ bool WinDeviceManager::parseDevice(const PresentedDevice& device, KytDeviceType 
         return false;
     }
     record.id.setString(id.c_str());
-    const std::uint32_t containerProductId = productId == SecondKm87ProductId ? FirstKm87ProductId : productId;
+    DeviceModelRecord model;
+    const bool aliased = findDeviceModelByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId, model) == 0
+                         && model.containerProductId != 0;
+    const std::uint32_t containerProductId = aliased ? model.containerProductId : productId;
     record.containerId.setString(
         base64Encode(formatIdText("%u-%u-%s", vendorId, containerProductId, uniqueId.c_str())).c_str());
     return true;
@@ -458,7 +452,10 @@ bool WinDeviceManager::appendSerialPort(SerialList& list, const Platform::Device
         KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, ScanSerialDevice, "Failed to get vid and pid");
         return false;
     }
-    if (vendorId != SerialModelVendorId || productId != SerialModelProductId)
+    // Only the ports of the maker's serial-port model (VX64) are listed.
+    DeviceModelRecord model;
+    if (findDeviceModelByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId, model) != 0
+        || model.chipChannel != ChipChannel::kVX64Console)
         return false;
     // The port's parent is the USB device, whose instance id ends in its serial.
     const std::string parentInstanceId =
@@ -675,9 +672,11 @@ bool WinDeviceManager::isHeldBack(const KytDevice& record)
 {
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
+    DeviceModelRecord model;
     return record.transport == KYT_TRANSPORT_TYPE_USB &&
            parseVIDAndPID(record.id.getString(), vendorId, productId) == 0 &&
-           getModelIdByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId) == HeldBackModelId;
+           findDeviceModelByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId, model) == 0 &&
+           model.settlingArrivalFlag;
 }
 
 // The check for a known or waiting device and the append happen under one hold of the

@@ -1,13 +1,13 @@
 #include "channels/camera/DeviceControllerImpl.h"
 
-#include "core/ResultCode.h"
-#include "core/TextUtilities.h"
 #include "channels/camera/WinDeviceControl.h"
 #include "core/Base64.h"
 #include "core/DeviceId.h"
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
+#include "core/TextUtilities.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,12 +22,8 @@ namespace {
 
 constexpr const char* kTag = LogTags::DeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX62 = 7;
-constexpr std::uint32_t kModelVX16D = 20;
-
-// VX62's camera has no white balance, exposure, focus or low light compensation to offer,
-// although its driver answers for them.
-constexpr KytDeviceSetting kSettingsVX62Lacks[] = {
+// The image controls a camera without them (VX62) lacks, although its driver answers for them.
+constexpr KytDeviceSetting kImageControls[] = {
     KYT_DEVICE_SETTING_WHITE_BALANCE, KYT_DEVICE_SETTING_EXPOSURE, KYT_DEVICE_SETTING_FOCUS,
     KYT_DEVICE_SETTING_LOW_LIGHT_COMPENSATION};
 
@@ -171,7 +167,8 @@ KytResult DeviceControllerImpl::isSupported(KytDeviceSetting setting, bool& supp
 {
     if (!isOpen(__func__))
         return ResultCode::kNotOpen;
-    if (m_model.modelId == kModelVX16D || (m_model.modelId == kModelVX62 && contains(kSettingsVX62Lacks, setting))) {
+    if (m_model.cameraSettings == CameraSettings::kNone
+        || (m_model.cameraSettings == CameraSettings::kWithoutImageControls && contains(kImageControls, setting))) {
         supported = false;
         return ResultCode::kSuccess;
     }

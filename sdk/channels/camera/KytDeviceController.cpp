@@ -1,10 +1,10 @@
 #include "kytsdk/KytDeviceController.h"
 
-#include "core/ResultCode.h"
 #include "channels/camera/DeviceControllerImpl.h"
 #include "core/LogScope.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 #include "platform/PlatformBackends.h"
 

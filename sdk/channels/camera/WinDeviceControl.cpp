@@ -1,9 +1,9 @@
 #include "channels/camera/WinDeviceControl.h"
 
-#include "core/ResultCode.h"
-#include "core/TextUtilities.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
+#include "core/TextUtilities.h"
 #include "kytsdk/KytDevice.h"
 
 namespace KYTSDK::Device::Controller {

@@ -1,6 +1,5 @@
 #include "channels/pcie/VX18or16DDeviceController.h"
 
-#include "core/ResultCode.h"
 #include "channels/pcie/CardPropertyRequest.h"
 #include "channels/pcie/CardPropertySets.h"
 #include "core/ColorConversion.h"
@@ -9,6 +8,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/PresetTimings.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +23,6 @@ namespace {
 constexpr const char* kTag = LogTags::VX18or16DDeviceController;
 
 // Only VX18 lists pattern 32 and the extra 1920 x 1080 at 120 Hz timing.
-constexpr std::uint32_t kVX18ModelId = 22;
 
 constexpr std::size_t kEdidSize = 256;
 constexpr std::size_t kEdidScreenWidthByte = 21;
@@ -404,7 +403,7 @@ KytResult VX18or16DDeviceController::getSupportedDTDs(std::vector<SupportedDTD>&
         if (readSupportedDTD(index, timing))
             timings.push_back(timing);
     }
-    if (model().modelId == kVX18ModelId) {
+    if (model().cardExtrasFlag) {
         for (const EdidPresetTiming& preset : PresetTimings::vx18Extra)
             timings.push_back({preset.key.resolution, preset.key.frameRate, preset.bytes});
     }
@@ -705,7 +704,7 @@ KytResult VX18or16DDeviceController::setHDRToSDR(const bool& enabled)
 KytResult VX18or16DDeviceController::getSupportedLEDPattern(KytList<KytLEDPattern>& patterns)
 {
     for (const PatternCode& entry : kPatternCodes) {
-        if (entry.cardCode != 0x0C || model().modelId == kVX18ModelId)
+        if (entry.cardCode != 0x0C || model().cardExtrasFlag)
             patterns.pushBack(entry.pattern);
     }
     return ResultCode::kSuccess;

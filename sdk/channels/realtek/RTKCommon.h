@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <cstdint>
 

@@ -2,7 +2,6 @@
 
 #include "channels/realtek/RTKCommon.h"
 #include "core/DeviceId.h"
-#include "core/DeviceModelTable.h"
 #include "platform/WinNamedMutex.h"
 
 #include <chrono>
@@ -16,16 +15,8 @@ namespace {
 // The one lock every process shares for all chip and HID traffic.
 constexpr const char* RTK_SDK_LOCK_NAME = "RTK_SDK_LOCK_NAME";
 
-constexpr std::uint16_t kSideChannelVendorId = 0xd7e3;
 constexpr std::uint16_t kLightingUsagePage = 0xFF72;
 constexpr std::uint16_t kLegacyLightingUsagePage = 0xFF01;
-
-// The HID side channel is a USB function of its own, with its own product id.
-struct SideChannel {
-    std::uint32_t modelId;
-    std::uint16_t productId;
-};
-constexpr SideChannel kSideChannels[] = {{14, 0xb129}, {17, 0xb12a}, {23, 0xb12b}};
 
 }  // namespace
 
@@ -59,7 +50,7 @@ KytResult RTKDeviceController::openDevice(const Device::KytDevice& device)
             return ResultCode::kFailed;
         m_session->markLibraryInitialized();
     }
-    openSideChannel(getModelId(device));
+    openSideChannel();
     for (CachedValue* cache : {&m_hdmiVolumeCache, &m_lineInVolumeCache, &m_micVolumeCache, &m_headphoneVolumeCache,
                                &m_usbOutMixerCache, &m_i2sOutMixerCache, &m_headphoneMixerCache})
         cache->invalidate();
@@ -73,19 +64,17 @@ KytResult RTKDeviceController::openDevice(const Device::KytDevice& device)
     return ResultCode::kSuccess;
 }
 
-void RTKDeviceController::openSideChannel(std::uint32_t modelId)
+// The HID side channel is a USB function of its own, with its own product id.
+void RTKDeviceController::openSideChannel()
 {
     m_hidDevice.reset();
-    if (model().ledPatternFlag == 0)
-        return;
-    const auto* channel = std::find_if(std::begin(kSideChannels), std::end(kSideChannels),
-                                       [modelId](const SideChannel& entry) { return entry.modelId == modelId; });
-    if (channel == std::end(kSideChannels))
+    if (model().ledPatternFlag == 0 || model().sideChannelProductId == 0)
         return;
     // The side channel is a USB device of its own, under its own INSTANCE: it is found as part
     // of this box, so that two boxes of one model never answer for each other.
     for (const Platform::HidDeviceInfo& info :
-         m_session->hid().enumerateForDevice(m_devicePath, kSideChannelVendorId, channel->productId)) {
+         m_session->hid().enumerateForDevice(m_devicePath, static_cast<std::uint16_t>(model().usbVendorId),
+                                             model().sideChannelProductId)) {
         if (info.usagePage == kLightingUsagePage || info.usagePage == kLegacyLightingUsagePage) {
             m_hidDevice = m_session->hid().openPath(info.path);
             return;

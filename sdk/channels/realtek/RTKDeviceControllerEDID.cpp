@@ -26,8 +26,6 @@ constexpr std::size_t kScreenHeightByte = 22;
 constexpr std::array<std::uint8_t, 8> kEDIDHeader = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 // selectPort failing inside the table steps; the callers only test for nonzero.
 constexpr int kTableStepNotSelected = 5;
-// Model 4 offers no 100 Hz timings at HDMI 2.0.
-constexpr std::uint32_t kModelWithout100Hz = 4;
 
 constexpr KytEDIDDetailedTiming timing(std::int32_t width, std::int32_t height, std::uint32_t rate)
 {
@@ -241,7 +239,7 @@ KytResult RTKDeviceController::getSupportedEDIDDetailedTimings(TimingList& timin
     if (getHDMIVersion(version) != ResultCode::kSuccess)
         return ResultCode::kFailed;
     timings.clear();
-    const bool with100Hz = version != Device::Controller::KYT_HDMI_VERSION_2_0 || model().modelId != kModelWithout100Hz;
+    const bool with100Hz = version != Device::Controller::KYT_HDMI_VERSION_2_0 || !model().hdmi20Without100HzFlag;
     switch (version) {
     case Device::Controller::KYT_HDMI_VERSION_1_4:
         append(timings, {timing(1920, 1080, 60), timing(1920, 1080, 120), timing(1920, 1080, 144),

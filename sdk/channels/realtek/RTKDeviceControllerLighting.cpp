@@ -31,8 +31,6 @@ constexpr std::uint8_t kLedStateRegister = 0x1A;
 constexpr std::uint8_t kControlTypeRegister = 0x1B;
 constexpr std::int32_t kMaximumControlType = 2;
 
-// Models whose simple LED answers the serial commands instead of the microcontroller.
-constexpr std::uint32_t kSerialLedModels[] = {4, 8};
 constexpr std::int32_t kSetLedCommand = 4;
 constexpr std::int32_t kGetLedCommand = 5;
 
@@ -260,8 +258,7 @@ KytResult RTKDeviceController::setLEDControlType(const Device::Controller::KytLE
 
 bool RTKDeviceController::usesSerialLed() const
 {
-    return std::find(std::begin(kSerialLedModels), std::end(kSerialLedModels), model().modelId)
-        != std::end(kSerialLedModels);
+    return model().serialLedFlag != 0;
 }
 
 KytResult RTKDeviceController::getLED(std::uint8_t& led)

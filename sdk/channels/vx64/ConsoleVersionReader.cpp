@@ -1,8 +1,8 @@
 #include "channels/vx64/ConsoleVersionReader.h"
 
-#include "core/ResultCode.h"
 #include "channels/vx64/FirmwareVersionScanner.h"
 #include "core/LogSite.h"
+#include "core/ResultCode.h"
 #include "platform/LibraryLocation.h"
 
 namespace KYTSDK::Device::Controller {

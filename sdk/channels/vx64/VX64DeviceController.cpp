@@ -1,7 +1,7 @@
 #include "channels/vx64/VX64DeviceController.h"
 
-#include "core/ResultCode.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK::Device::Controller {
 

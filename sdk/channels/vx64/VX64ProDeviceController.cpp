@@ -1,8 +1,8 @@
 #include "channels/vx64/VX64ProDeviceController.h"
 
-#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <string>
 
@@ -13,10 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kTag = LogTags::VX64ProDeviceController;
-constexpr std::uint16_t kVendorId = 0xd7e3;
-constexpr std::uint16_t kProductId = 0xb110;
-// Some firmware presents this product id instead.
-constexpr std::uint16_t kFallbackProductId = 0x0001;
 
 constexpr std::uint8_t kReadRegister = 0xB5;
 constexpr std::uint8_t kWriteRegister = 0xB6;
@@ -53,9 +49,10 @@ KytResult VX64ProDeviceController::openDevice(const KytDevice& device)
 {
     close();
     const std::string path = device.path.getString();
-    m_hidDevice = m_transport->openForDevice(path, kVendorId, kProductId);
+    const auto vendorId = static_cast<std::uint16_t>(model().usbVendorId);
+    m_hidDevice = m_transport->openForDevice(path, vendorId, static_cast<std::uint16_t>(model().usbProductId));
     if (!m_hidDevice)
-        m_hidDevice = m_transport->openForDevice(path, kVendorId, kFallbackProductId);
+        m_hidDevice = m_transport->openForDevice(path, vendorId, model().fallbackHidProductId);
     return m_hidDevice ? ResultCode::kSuccess : ResultCode::kOpenFailed;
 }
 

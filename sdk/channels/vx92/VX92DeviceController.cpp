@@ -1,9 +1,9 @@
 #include "channels/vx92/VX92DeviceController.h"
 
-#include "core/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/PresetTimings.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +122,8 @@ VX92DeviceController::VX92DeviceController(const DeviceModelRecord& model,
     : KYTDeviceControllerBase(model)
     , m_services(std::move(services))
     , m_transport(m_services->hid())
+    , m_hidVendorId(static_cast<std::uint16_t>(model.usbVendorId))
+    , m_hidProductId(model.sideChannelProductId)
 {
 }
 

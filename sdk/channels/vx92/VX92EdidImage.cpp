@@ -1,7 +1,7 @@
 #include "channels/vx92/VX92EdidImage.h"
 
-#include "core/ResultCode.h"
 #include "core/EDIDBytes.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 

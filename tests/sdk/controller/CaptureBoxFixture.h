@@ -2,10 +2,10 @@
 
 #include "BenchServices.h"
 #include "LogCapture.h"
-#include "core/ResultCode.h"
 #include "channels/realtek/RTKChipSession.h"
 #include "controller/KYTDeviceControllerImpl.h"
 #include "core/DeviceModelTable.h"
+#include "core/ResultCode.h"
 #include "sim/ModelCatalog.h"
 #include "sim/ModelDefaults.h"
 #include "sim/protocols/UvcExtensionUnitProtocol.h"
