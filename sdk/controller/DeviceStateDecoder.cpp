@@ -1,5 +1,6 @@
 #include "controller/DeviceStateDecoder.h"
 
+#include "core/DeviceStateCodes.h"
 #include "core/ResultCode.h"
 
 #include <algorithm>
@@ -181,18 +182,11 @@ std::uint32_t twoValuedOf(std::uint8_t code)
     return code <= 1 ? code + 1U : 0;
 }
 
+// The block reports 8, 10 or 12 bits; any other count is not reported.
 std::uint32_t bitDepthOf(std::uint8_t bitsPerComponent)
 {
-    switch (bitsPerComponent) {
-    case 8:
-        return 2;
-    case 10:
-        return 3;
-    case 12:
-        return 4;
-    default:
-        return 0;
-    }
+    const bool reported = bitsPerComponent == 8 || bitsPerComponent == 10 || bitsPerComponent == 12;
+    return reported ? DeviceStateCodes::bitDepthCode(bitsPerComponent) : 0;
 }
 
 // The sampling-frequency code of IEC 60958 channel status: 0 44.1 kHz, 2 48 kHz, 3 32 kHz.
@@ -200,11 +194,11 @@ std::uint32_t audioSampleRateOf(std::uint8_t code)
 {
     switch (code) {
     case 0:
-        return 2;
+        return DeviceStateCodes::sampleRateCode(44100);
     case 2:
-        return 3;
+        return DeviceStateCodes::sampleRateCode(48000);
     case 3:
-        return 1;
+        return DeviceStateCodes::sampleRateCode(32000);
     default:
         return 0;
     }

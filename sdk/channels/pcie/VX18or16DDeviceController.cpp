@@ -3,6 +3,7 @@
 #include "channels/pcie/CardPropertyRequest.h"
 #include "channels/pcie/CardPropertySets.h"
 #include "core/ColorConversion.h"
+#include "core/DeviceStateCodes.h"
 #include "core/EDIDBytes.h"
 #include "core/HDRMetadataParser.h"
 #include "core/LogSite.h"
@@ -151,38 +152,6 @@ std::string versionText(const CardPropertyRequest& request, std::size_t fieldOff
                                                      kVersionFieldSize);
     const auto* begin = reinterpret_cast<const char*>(request.payload() + fieldOffset);
     return std::string(begin, std::find(begin, begin + length, '\0'));
-}
-
-std::uint8_t bitDepthCode(std::uint32_t bitsPerComponent)
-{
-    switch (bitsPerComponent) {
-    case 6:
-        return 1;
-    case 8:
-        return 2;
-    case 10:
-        return 3;
-    case 12:
-        return 4;
-    case 16:
-        return 5;
-    default:
-        return 0;
-    }
-}
-
-std::uint32_t sampleRateCode(std::uint32_t hertz)
-{
-    switch (hertz) {
-    case 32000:
-        return 1;
-    case 44100:
-        return 2;
-    case 48000:
-        return 3;
-    default:
-        return 0;
-    }
 }
 
 // The RGB quantisation range the AVI InfoFrame gives (1 limited, 2 full); when it gives none,
@@ -565,7 +534,7 @@ void VX18or16DDeviceController::readBitDepth(KytDeviceStateInfo& state)
 {
     CardPropertyRequest request(kValueRequestSize);
     if (readSupported(KSPROPSETID_CardSystem, CARD_PROP_BIT_DEPTH, request))
-        state.bitDepth = bitDepthCode(request.payloadValue32(0));
+        state.bitDepth = DeviceStateCodes::bitDepthCode(request.payloadValue32(0));
 }
 
 bool VX18or16DDeviceController::readInfoFrame(std::uint8_t type, CardPropertyRequest& request)
@@ -605,7 +574,7 @@ void VX18or16DDeviceController::readAudio(KytDeviceStateInfo& state)
                             buffer.size(), returned))
         return;
     state.audioCode = littleEndian32(&buffer[kAudioCodeOffset]);
-    state.audioSampleRate = sampleRateCode(littleEndian32(&buffer[kAudioRateOffset]));
+    state.audioSampleRate = DeviceStateCodes::sampleRateCode(littleEndian32(&buffer[kAudioRateOffset]));
 }
 
 // ---- versions ----
