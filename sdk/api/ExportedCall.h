@@ -13,7 +13,7 @@
 // method's failure text by its rule, "Leave"; nothing the core throws reaches the caller.
 namespace KYTSDK::ExportedCall {
 
-inline constexpr const char* kTag = LogTags::KytKYTDeviceController;
+inline constexpr const char* kTag = LogTags::kKytKYTDeviceController;
 
 // The results besides 0 that a method does not log as its failure: most getters keep quiet about
 // a feature the model lacks, the video information about a missing input signal.

@@ -24,7 +24,7 @@ bool g_initialised = false;
 
 std::string versionBanner(Log::KytLogLevel level, Log::KytLogType type)
 {
-    return std::string(LogTags::KytCore) + ": v" + kVersion + " Log Level: " + logLevelToString(level, false) +
+    return std::string(LogTags::kKytCore) + ": v" + kVersion + " Log Level: " + logLevelToString(level, false) +
            " Log Type: " + logTypeToString(type);
 }
 

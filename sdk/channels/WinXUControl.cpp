@@ -13,7 +13,7 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::WinXUControl;
+constexpr const char* kTag = LogTags::kWinXUControl;
 
 // The unit's GUID as it travels: data1 to data3 little-endian, then data4 as it stands.
 Platform::ExtensionUnitGuid wireBytesOf(const Guid& guid)

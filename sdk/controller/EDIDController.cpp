@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kTag = LogTags::EDIDController;
+constexpr const char* kTag = LogTags::kEDIDController;
 
 constexpr std::size_t kReportSize = 263;
 constexpr std::size_t kInputBufferSize = 512;
@@ -34,13 +34,13 @@ constexpr std::uint8_t kDeviceQuery = 0xC0;
 constexpr std::uint8_t kSupportedCountQuery = 0x20;
 constexpr std::uint8_t kSupportedEntryQuery = 0x21;
 
-constexpr std::uint8_t REG_EDID_ACCESS = 0x0E;
-constexpr std::uint8_t REG_READBACK_ADDRESS = 0x11;
-constexpr std::uint8_t REG_READBACK_DATA = 0x12;
-constexpr std::uint8_t REG_FINISH = 0x15;
-constexpr std::uint8_t REG_HANDSHAKE = 0x17;
-constexpr std::uint8_t REG_COMMAND = 0x1F;
-constexpr std::uint8_t REG_RESTORE = 0x20;
+constexpr std::uint8_t kRegEdidAccess = 0x0E;
+constexpr std::uint8_t kRegReadbackAddress = 0x11;
+constexpr std::uint8_t kRegReadbackData = 0x12;
+constexpr std::uint8_t kRegFinish = 0x15;
+constexpr std::uint8_t kRegHandshake = 0x17;
+constexpr std::uint8_t kRegCommand = 0x1F;
+constexpr std::uint8_t kRegRestore = 0x20;
 // Bit 2 of the handshake register: the bridge has taken the last command.
 constexpr std::uint8_t kReadyBit = 0x04;
 constexpr int kReadyPolls = 1000;
@@ -183,9 +183,9 @@ void EDIDController::waitReady()
 {
     std::uint8_t value = 0;
     for (int poll = 0; poll < kReadyPolls; ++poll) {
-        writeRegister(REG_HANDSHAKE, 0x01);
+        writeRegister(kRegHandshake, 0x01);
         m_services->clock().sleepFor(3ms);
-        readRegister(REG_HANDSHAKE, value);
+        readRegister(kRegHandshake, value);
         m_services->clock().sleepFor(3ms);
         if ((value & kReadyBit) != 0)
             return;
@@ -195,19 +195,19 @@ void EDIDController::waitReady()
 bool EDIDController::verifyEdidWrite(const Image& image)
 {
     waitReady();
-    writeRegister(REG_EDID_ACCESS, 0x01);
+    writeRegister(kRegEdidAccess, 0x01);
     m_services->clock().sleepFor(1ms);
     bool matched = true;
     for (std::uint8_t offset : kVerifiedOffsets) {
-        writeRegister(REG_READBACK_ADDRESS, offset);
+        writeRegister(kRegReadbackAddress, offset);
         m_services->clock().sleepFor(1ms);
         std::uint8_t value = 0;
-        if (!readRegister(REG_READBACK_DATA, value))
+        if (!readRegister(kRegReadbackData, value))
             value = 0;
         m_services->clock().sleepFor(1ms);
         matched = matched && value == image[offset];
     }
-    writeRegister(REG_HANDSHAKE, 0x00);
+    writeRegister(kRegHandshake, 0x00);
     return matched;
 }
 
@@ -218,12 +218,12 @@ bool EDIDController::getEdidBinary(Image& image)
         return false;
     }
     std::uint8_t access = 0;
-    if (!readRegister(REG_EDID_ACCESS, access)) {
+    if (!readRegister(kRegEdidAccess, access)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
         return false;
     }
     m_services->clock().sleepFor(10ms);
-    if (!writeRegister(REG_EDID_ACCESS, static_cast<std::uint8_t>((access & 0x7C) | 0x01))) {
+    if (!writeRegister(kRegEdidAccess, static_cast<std::uint8_t>((access & 0x7C) | 0x01))) {
         KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
         return false;
     }
@@ -246,15 +246,15 @@ bool EDIDController::setEdidBinary(const Image& image)
         return false;
     }
     std::uint8_t access = 0;
-    if (!readRegister(REG_EDID_ACCESS, access)) {
+    if (!readRegister(kRegEdidAccess, access)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
         return false;
     }
     m_services->clock().sleepFor(1ms);
     waitReady();
-    bool opened = writeRegister(REG_EDID_ACCESS, static_cast<std::uint8_t>(access | 0x81));
+    bool opened = writeRegister(kRegEdidAccess, static_cast<std::uint8_t>(access | 0x81));
     waitReady();
-    opened = writeRegister(REG_HANDSHAKE, 0x00) && opened;
+    opened = writeRegister(kRegHandshake, 0x00) && opened;
     if (!opened) {
         KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
         return false;
@@ -278,8 +278,8 @@ bool EDIDController::setEdidBinary(const Image& image)
 bool EDIDController::commitEdidWrite()
 {
     const std::pair<std::uint8_t, std::uint8_t> steps[] = {
-        {REG_COMMAND, 0x08}, {REG_HANDSHAKE, 0x00}, {REG_COMMAND, 0x20},
-        {REG_HANDSHAKE, 0x00}, {REG_FINISH, 0x04}, {REG_HANDSHAKE, 0x00}};
+        {kRegCommand, 0x08}, {kRegHandshake, 0x00}, {kRegCommand, 0x20},
+        {kRegHandshake, 0x00}, {kRegFinish, 0x04}, {kRegHandshake, 0x00}};
     for (const auto& [registerNumber, value] : steps) {
         waitReady();
         if (!writeRegister(registerNumber, value)) {
@@ -493,12 +493,12 @@ KytResult EDIDController::simpleRestore()
     // Two passes switch bit 5 once and back: the bridge reloads its default EDID on the edge.
     for (int pass = 0; pass < 2; ++pass) {
         std::uint8_t value = 0;
-        if (!readRegister(REG_RESTORE, value)) {
+        if (!readRegister(kRegRestore, value)) {
             KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
             return ResultCode::kTransferFailed;
         }
         m_services->clock().sleepFor(10ms);
-        if (!writeRegister(REG_RESTORE, static_cast<std::uint8_t>(value ^ 0x20))) {
+        if (!writeRegister(kRegRestore, static_cast<std::uint8_t>(value ^ 0x20))) {
             KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
             return ResultCode::kTransferFailed;
         }
@@ -509,7 +509,7 @@ KytResult EDIDController::simpleRestore()
 KytResult EDIDController::registerRestoreSequence()
 {
     std::uint8_t value = 0;
-    if (!readRegister(REG_RESTORE, value)) {
+    if (!readRegister(kRegRestore, value)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
         return ResultCode::kTransferFailed;
     }
@@ -519,12 +519,12 @@ KytResult EDIDController::registerRestoreSequence()
         std::uint8_t value;
         std::chrono::milliseconds pauseAfter;
     };
-    const Step steps[] = {{REG_RESTORE, cleared, 0ms},
-                          {REG_HANDSHAKE, 0x00, 200ms},
-                          {REG_RESTORE, static_cast<std::uint8_t>(cleared | 0x24), 0ms},
-                          {REG_HANDSHAKE, 0x00, 1000ms},
-                          {REG_COMMAND, 0x20, 0ms},
-                          {REG_HANDSHAKE, 0x00, 0ms}};
+    const Step steps[] = {{kRegRestore, cleared, 0ms},
+                          {kRegHandshake, 0x00, 200ms},
+                          {kRegRestore, static_cast<std::uint8_t>(cleared | 0x24), 0ms},
+                          {kRegHandshake, 0x00, 1000ms},
+                          {kRegCommand, 0x20, 0ms},
+                          {kRegHandshake, 0x00, 0ms}};
     for (const Step& step : steps) {
         waitReady();
         if (!writeRegister(step.registerNumber, step.value)) {

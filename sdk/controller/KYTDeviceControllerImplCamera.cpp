@@ -9,7 +9,7 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 constexpr std::uint32_t kFeatureSelector = 21;
 constexpr std::uint32_t kKM87NoiseReductionSelector = 14;

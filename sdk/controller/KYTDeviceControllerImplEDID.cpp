@@ -18,7 +18,7 @@ using Device::Controller::KytEDIDSplitterMode;
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 constexpr std::uint32_t kSettingsSelector = 11;
 constexpr std::uint32_t kVX29EdidSelector = 19;

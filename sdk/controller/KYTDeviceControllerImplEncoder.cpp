@@ -12,7 +12,7 @@ namespace {
 using Device::Controller::KytEncodeQuality;
 using Nibble = ExtensionBlock::Nibble;
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 // The encoders' 4-bit quality codes: 0 best, 1 good, anything else normal.
 constexpr std::uint8_t kBestQualityCode = 0;

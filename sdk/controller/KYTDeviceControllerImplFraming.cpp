@@ -8,7 +8,7 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 constexpr std::uint32_t kFeatureSelector = 21;
 constexpr std::uint32_t kFramingStatusSelector = 24;

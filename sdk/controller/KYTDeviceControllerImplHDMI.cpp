@@ -12,7 +12,7 @@ using Device::Controller::KytHDMIVersion;
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 
 constexpr std::uint32_t kSettingsSelector = 11;

@@ -10,7 +10,7 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 constexpr std::uint32_t kStateSelector = 10;
 // Byte 0 the stream state, byte 1 the pixel format, byte 2 resolution and frame-rate codes.

@@ -13,7 +13,7 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 // The capture boxes keep their versions in selector 12, the cameras in selector 20.
 constexpr std::uint32_t kCaptureVersionSelector = 12;

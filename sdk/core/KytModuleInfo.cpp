@@ -17,7 +17,7 @@ constexpr std::int32_t kLogLineModule11 = 163;
 void logUnloaded(std::int32_t line)
 {
     if (logEnabled(Log::WARNING))
-        logMessage(Log::WARNING, LogTags::KytModuleInfo, "loadModule", line, "Unloaded module");
+        logMessage(Log::WARNING, LogTags::kKytModuleInfo, "loadModule", line, "Unloaded module");
 }
 
 }  // namespace

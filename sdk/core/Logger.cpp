@@ -207,7 +207,7 @@ void Logger::warnOpenFailure(const std::string& path)
     const LogRecord record{currentTicks(),
                            Log::WARNING,
                            std::to_string(::gettid()),
-                           LogTags::Logger,
+                           LogTags::kLogger,
                            "start",
                            "Failed to open \"" + path + "\"! Logs will be output to stdout.",
                            kOpenFailureLine};

@@ -4,8 +4,8 @@ namespace KYTSDK::PresetTimings {
 
 namespace {
 
-using EdidDescriptor = std::array<std::uint8_t, EDID_DESCRIPTOR_SIZE>;
-using DisplayIdDescriptor = std::array<std::uint8_t, DISPLAYID_TIMING_SIZE>;
+using EdidDescriptor = std::array<std::uint8_t, kDetailedTimingSize>;
+using DisplayIdDescriptor = std::array<std::uint8_t, kDisplayIdTimingSize>;
 
 constexpr Device::Controller::KytEDIDDetailedTiming timing(std::int32_t width, std::int32_t height, std::uint32_t rate)
 {

@@ -24,17 +24,17 @@ using namespace Device;
 using namespace std::chrono_literals;
 namespace Probe = Platform::ProbeElements;
 
-constexpr char LogName[] = "isVideoDeviceAvailable";
+constexpr char kLogName[] = "isVideoDeviceAvailable";
 
 // The trial pipeline's one timed wait.
-constexpr auto TrialTimeout = 3s;
+constexpr auto kTrialTimeout = 3s;
 
 // The device-state block's first field while the video path is free.
-constexpr std::uint32_t IdleStatusCode = 2;
+constexpr std::uint32_t kIdleStatusCode = 2;
 
-constexpr char MediaFoundationApi[] = "mediafoundation";
-constexpr char Km87CheckByRunPrefix[] = "0.0.8000.";
-constexpr long LastKm87BuildNeedingRunCheck = 28;
+constexpr char kMediaFoundationApi[] = "mediafoundation";
+constexpr char kKm87CheckByRunPrefix[] = "0.0.8000.";
+constexpr long kLastKm87BuildNeedingRunCheck = 28;
 
 bool asksDevice(const DeviceModelRecord& model)
 {
@@ -51,7 +51,7 @@ bool asksDevice(const DeviceModelRecord& model)
 bool isMediaFoundationDevice(const KytDevice& device)
 {
     std::string api;
-    return parseThirdFieldFromId(device.id.getString(), api) == 0 && api == MediaFoundationApi;
+    return parseThirdFieldFromId(device.id.getString(), api) == 0 && api == kMediaFoundationApi;
 }
 
 // The third non-empty piece of the path cut at every "&&": the interface path discovery
@@ -83,7 +83,7 @@ public:
     {
         const KytResult result = m_controller.openDevice();
         if (result != 0)
-            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to open device");
+            KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kLogName, "Failed to open device");
         return result;
     }
     KYTDeviceControllerImpl* operator->() { return &m_controller; }
@@ -105,7 +105,7 @@ KytResult DeviceAvailabilityProbe::checkDeviceAvailability(const KytDevice& devi
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE)
         return isVideoDeviceAvailable(device, available);
     if (isNotToUseDevice(device)) {
-        available = readCheck(Probe::AudioSource, Probe::CheckAvailable, interfacePathOf(device.path.getString()));
+        available = readCheck(Probe::kAudioSource, Probe::kCheckAvailable, interfacePathOf(device.path.getString()));
         return 0;
     }
     available = true;
@@ -122,12 +122,12 @@ KytResult DeviceAvailabilityProbe::isVideoDeviceAvailable(const KytDevice& devic
 
 bool DeviceAvailabilityProbe::needsCheckByRun(const std::string& apVersion)
 {
-    if (apVersion.rfind(Km87CheckByRunPrefix, 0) != 0)
+    if (apVersion.rfind(kKm87CheckByRunPrefix, 0) != 0)
         return false;
     const std::string build = apVersion.substr(apVersion.rfind('.') + 1);
     if (build.empty() || !std::all_of(build.begin(), build.end(), [](unsigned char c) { return std::isdigit(c); }))
         return false;
-    return std::strtol(build.c_str(), nullptr, 10) <= LastKm87BuildNeedingRunCheck;
+    return std::strtol(build.c_str(), nullptr, 10) <= kLastKm87BuildNeedingRunCheck;
 }
 
 KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, const DeviceModelRecord& model,
@@ -139,7 +139,7 @@ KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, const Devi
     if (model.availabilityCheck == AvailabilityCheck::kPreviewState) {
         bool previewing = false;
         if (const KytResult result = controller->getPreviewState(previewing); result != 0) {
-            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get preview state");
+            KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kLogName, "Failed to get preview state");
             return result;
         }
         available = !previewing;
@@ -147,14 +147,14 @@ KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, const Devi
     }
     Controller::KytDeviceStateInfo state;
     if (const KytResult result = controller->getDeviceState(state); result != 0) {
-        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get device state");
+        KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kLogName, "Failed to get device state");
         return result;
     }
-    const bool idle = state.statusCode == IdleStatusCode;
+    const bool idle = state.statusCode == kIdleStatusCode;
     if (model.availabilityCheck == AvailabilityCheck::kStatusCode || idle)
         available = idle;
     else
-        available = readCheck(Probe::VideoSource, Probe::CheckAvailable, device.path.getString());
+        available = readCheck(Probe::kVideoSource, Probe::kCheckAvailable, device.path.getString());
     return 0;
 }
 
@@ -163,14 +163,14 @@ KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, c
 {
     const std::string path = device.path.getString();
     if (isMediaFoundationDevice(device)) {
-        available = m_checks.tryPipeline(Probe::MediaFoundationTrial, path, TrialTimeout);
+        available = m_checks.tryPipeline(Probe::kMediaFoundationTrial, path, kTrialTimeout);
         return 0;
     }
     if (model.availabilityCheck == AvailabilityCheck::kKernelStreamingTrial) {
-        available = m_checks.tryPipeline(Probe::KernelStreamingTrial, path, TrialTimeout);
+        available = m_checks.tryPipeline(Probe::kKernelStreamingTrial, path, kTrialTimeout);
         return 0;
     }
-    const char* property = Probe::CheckAvailable;
+    const char* property = Probe::kCheckAvailable;
     KytResult result = 0;
     // KM87's controller stays open until its check has been read.
     std::optional<ProbeController> controller;
@@ -181,11 +181,11 @@ KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, c
         KytString version;
         result = (*controller)->getAPVersion(version);
         if (result != 0)
-            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get version");
+            KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kLogName, "Failed to get version");
         else if (needsCheckByRun(version.getString()))
-            property = Probe::CheckAvailableByRun;
+            property = Probe::kCheckAvailableByRun;
     }
-    available = readCheck(Probe::VideoSource, property, path);
+    available = readCheck(Probe::kVideoSource, property, path);
     return result;
 }
 

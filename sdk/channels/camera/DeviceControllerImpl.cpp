@@ -20,7 +20,7 @@ namespace KYTSDK::Device::Controller {
 
 namespace {
 
-constexpr const char* kTag = LogTags::DeviceControllerImpl;
+constexpr const char* kTag = LogTags::kDeviceControllerImpl;
 
 // The image controls a camera without them (VX62) lacks, although its driver answers for them.
 constexpr KytDeviceSetting kImageControls[] = {

@@ -12,7 +12,7 @@ namespace KYTSDK::Device::Controller {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KytDeviceController;
+constexpr const char* kTag = LogTags::kKytDeviceController;
 
 // Logs the setting an operation works on and, when it fails, its failure text.
 template <typename Operation>

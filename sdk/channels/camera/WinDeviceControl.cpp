@@ -10,7 +10,7 @@ namespace KYTSDK::Device::Controller {
 
 namespace {
 
-constexpr const char* kTag = LogTags::WinDeviceControl;
+constexpr const char* kTag = LogTags::kWinDeviceControl;
 
 using Platform::CameraProperty;
 

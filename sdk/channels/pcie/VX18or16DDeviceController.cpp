@@ -21,7 +21,7 @@ using namespace CardPropertySets;
 
 namespace {
 
-constexpr const char* kTag = LogTags::VX18or16DDeviceController;
+constexpr const char* kTag = LogTags::kVX18or16DDeviceController;
 
 // Only VX18 lists pattern 32 and the extra 1920 x 1080 at 120 Hz timing.
 
@@ -247,7 +247,7 @@ bool VX18or16DDeviceController::setProperty(const Guid& set, std::uint32_t id, C
 
 bool VX18or16DDeviceController::readSupported(const Guid& set, std::uint32_t id, CardPropertyRequest& request)
 {
-    return supports(set, id, Platform::CardPropertyGetSupport) && getProperty(set, id, request);
+    return supports(set, id, Platform::kCardPropertyGetSupport) && getProperty(set, id, request);
 }
 
 // ---- EDID ----
@@ -512,7 +512,7 @@ KytResult VX18or16DDeviceController::getDeviceState(KytDeviceStateInfo& state)
 
 void VX18or16DDeviceController::readInputTiming(KytDeviceStateInfo& state)
 {
-    if (!supports(KSPROPSETID_CardSignal, CARD_PROP_SIGNAL, Platform::CardPropertyGetSupport))
+    if (!supports(KSPROPSETID_CardSignal, CARD_PROP_SIGNAL, Platform::kCardPropertyGetSupport))
         return;
     std::array<std::uint8_t, kSignalValueSize> value{};
     const std::array<std::uint8_t, kSignalInstanceSize> instance{};
@@ -566,7 +566,7 @@ void VX18or16DDeviceController::readDynamicRange(KytDeviceStateInfo& state)
 
 void VX18or16DDeviceController::readAudio(KytDeviceStateInfo& state)
 {
-    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_AUDIO, Platform::CardPropertyGetSupport))
+    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_AUDIO, Platform::kCardPropertyGetSupport))
         return;
     std::array<std::uint8_t, kAudioBufferSize> buffer{};
     std::size_t returned = 0;
@@ -610,7 +610,7 @@ KytResult VX18or16DDeviceController::getHDCPMode(bool& enabled)
     std::array<std::uint8_t, kHdcpBufferSize> value{};
     const std::array<std::uint8_t, kHdcpBufferSize> instance{};
     std::size_t returned = 0;
-    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_HDCP, Platform::CardPropertyGetSupport)
+    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_HDCP, Platform::kCardPropertyGetSupport)
         || !m_propertySet->get(KSPROPSETID_CardSystem, CARD_PROP_HDCP, instance.data(), instance.size(), value.data(),
                                value.size(), returned)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get hdcp mode.");
@@ -624,7 +624,7 @@ KytResult VX18or16DDeviceController::setHDCPMode(const bool& enabled)
 {
     const std::array<std::uint8_t, kHdcpBufferSize> value{static_cast<std::uint8_t>(enabled ? 1 : 0)};
     const std::array<std::uint8_t, kHdcpBufferSize> instance = value;
-    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_HDCP, Platform::CardPropertySetSupport)
+    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_HDCP, Platform::kCardPropertySetSupport)
         || !m_propertySet->set(KSPROPSETID_CardSystem, CARD_PROP_HDCP, instance.data(), instance.size(), value.data(),
                                value.size())) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set hdcp mode.");
@@ -660,7 +660,7 @@ KytResult VX18or16DDeviceController::setHDRToSDR(const bool& enabled)
 {
     CardPropertyRequest request(kValueRequestSize);
     request.setPayloadValue32(0, enabled ? 1 : 0);
-    if (!supports(KSPROPSETID_CardInfoFrame, CARD_PROP_HDR_TO_SDR, Platform::CardPropertySetSupport)
+    if (!supports(KSPROPSETID_CardInfoFrame, CARD_PROP_HDR_TO_SDR, Platform::kCardPropertySetSupport)
         || !setProperty(KSPROPSETID_CardInfoFrame, CARD_PROP_HDR_TO_SDR, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set hdr to sdr.");
         return ResultCode::kFailed;
@@ -725,7 +725,7 @@ KytResult VX18or16DDeviceController::getLEDColorSpeed(int& red, int& green, int&
 
 KytResult VX18or16DDeviceController::setLEDColorSpeed(int red, int green, int blue, int speed)
 {
-    if (!supports(KSPROPSETID_CardLighting, CARD_PROP_LED_COLOR_SPEED, Platform::CardPropertySetSupport)) {
+    if (!supports(KSPROPSETID_CardLighting, CARD_PROP_LED_COLOR_SPEED, Platform::kCardPropertySetSupport)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set led color and speed.");
         return ResultCode::kTransferFailed;
     }
@@ -765,7 +765,7 @@ KytResult VX18or16DDeviceController::setLEDPattern(const KytLEDPattern& pattern)
     CardPropertyRequest pair(kValueRequestSize);
     pair.setPayloadValue32(0, code);
     pair.setPayloadValue32(4, code);
-    if (!supports(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN, Platform::CardPropertySetSupport)
+    if (!supports(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN, Platform::kCardPropertySetSupport)
         || !setProperty(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN, single)
         || !setProperty(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN_PAIR, pair)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set led pattern.");

@@ -8,7 +8,7 @@ namespace KYTSDK::Device::Controller {
 VX64DeviceController::VX64DeviceController(const DeviceModelRecord& model,
                                            std::shared_ptr<const Platform::PlatformBackends> services)
     : KYTDeviceControllerBase(model)
-    , m_console(LogTags::VX64DeviceController, services)
+    , m_console(LogTags::kVX64DeviceController, services)
 {
 }
 

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kTag = LogTags::VX92DeviceController;
+constexpr const char* kTag = LogTags::kVX92DeviceController;
 
 // A write command is its read command with this bit set.
 constexpr std::uint8_t CMD_SET_FLAG = 0x80;
