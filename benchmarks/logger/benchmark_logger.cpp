@@ -3,6 +3,7 @@
 // logging call until its logger has stopped and every line is in the file.
 #include "core/LogSite.h"
 #include "core/Logger.h"
+#include "platform/Clock.h"
 
 #include <spdlog/async.h>
 #include <spdlog/sinks/basic_file_sink.h>
@@ -69,6 +70,7 @@ double linesPerSecond(const char* name, const std::string& path, double seconds)
 double runKytsdk(const std::string& path)
 {
     KYTSDK::Logger& logger = KYTSDK::Logger::instance();
+    logger.useTimeSource(KYTSDK::Platform::Clock::system());
     logger.start(Log::INFO, Log::DELAYED, path);
     const double seconds = secondsFor(
         [](int thread) {

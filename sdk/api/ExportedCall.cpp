@@ -1,15 +1,17 @@
 #include "api/ExportedCall.h"
 
+#include "core/ResultCode.h"
+
 namespace KYTSDK::ExportedCall {
 
 bool isLoggedFailure(KytResult result, Withheld withheld)
 {
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         return false;
     if (withheld == Withheld::NotSupported)
-        return result != ResultCode::NotSupported;
+        return result != ResultCode::kNotSupported;
     if (withheld == Withheld::NoSignal)
-        return result != kNoSignal;
+        return result != ResultCode::kNoSignal;
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "channels/ResultCode.h"
 #include "controller/KYTDeviceControllerImpl.h"
 #include "core/LogScope.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <exception>
 #include <functional>
@@ -13,8 +13,7 @@
 // method's failure text by its rule, "Leave"; nothing the core throws reaches the caller.
 namespace KYTSDK::ExportedCall {
 
-inline constexpr const char* kTag = LogTags::KytKYTDeviceController;
-inline constexpr KytResult kNoSignal = -27;
+inline constexpr const char* kTag = LogTags::kKytKYTDeviceController;
 
 // The results besides 0 that a method does not log as its failure: most getters keep quiet about
 // a feature the model lacks, the video information about a missing input signal.
@@ -32,16 +31,16 @@ KytResult forward(KYTDeviceControllerImpl* core, const char* function, Withheld 
                   const Call& call)
 {
     const LogScope scope(kTag, function, __LINE__);
-    KytResult result = ResultCode::NotOpen;
+    KytResult result = ResultCode::kNotOpen;
     try {
         if (core != nullptr)
             result = call(*core);
     } catch (const std::exception& error) {
         logException(function, failureText, error.what());
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     } catch (...) {
         logException(function, failureText, "unknown");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
     if (isLoggedFailure(result, withheld))
         KYT_LOG_AS(Log::ERROR, kTag, function, "%s", failureText);

@@ -1,6 +1,7 @@
 #include "kytsdk/KytKYTDeviceController.h"
 
 #include "api/ExportedCall.h"
+#include "core/ResultCode.h"
 
 #include <exception>
 
@@ -13,8 +14,6 @@ using ExportedCall::logException;
 using ExportedCall::Withheld;
 
 namespace {
-
-constexpr KytResult kRetired = -3;
 
 // A half-opened device is closed again before the exception is reported.
 KytResult openClosingOnThrow(KYTDeviceControllerImpl& core)
@@ -43,7 +42,7 @@ KYTDeviceControllerImpl* createCore(const Source& source, const char* function) 
 KytResult retired(const char* function)
 {
     const LogScope scope(ExportedCall::kTag, function, __LINE__);
-    return kRetired;
+    return ResultCode::kNotAvailable;
 }
 
 }  // namespace

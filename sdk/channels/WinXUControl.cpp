@@ -1,10 +1,10 @@
 #include "channels/WinXUControl.h"
 
-#include "channels/ResultCode.h"
 #include "core/DeviceId.h"
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 #include "kytsdk/KytDevice.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::WinXUControl;
+constexpr const char* kTag = LogTags::kWinXUControl;
 
 // The unit's GUID as it travels: data1 to data3 little-endian, then data4 as it stands.
 Platform::ExtensionUnitGuid wireBytesOf(const Guid& guid)
@@ -41,24 +41,24 @@ KytResult WinXUControl::openDevice(const Device::KytDevice& device)
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
     const KytResult parsed = parseVIDAndPIDFromId(device.id.getString(), vendorId, productId);
-    if (parsed != ResultCode::Success) {
+    if (parsed != ResultCode::kSuccess) {
         KYT_LOG(Log::WARNING, kTag, "Unknown device id [%s]", device.id.getString());
         return parsed;
     }
     if (!updateGUID(vendorId, productId)) {
         KYT_LOG(Log::WARNING, kTag, "Unknown GUID.");
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     auto channel = m_transport->open(device.path.getString(), m_guid);
     if (!channel) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get video capture filter.");
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     }
     if (!findExtensionNodes(std::move(channel))) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get video capture filter.");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 void WinXUControl::close()
@@ -76,10 +76,10 @@ KytResult WinXUControl::getXUSize(std::uint32_t selector, std::uint32_t& size)
     });
     if (!answered) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get uvc extension size.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     size = reported;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult WinXUControl::getXU(std::uint32_t selector, std::uint8_t* buffer, std::int32_t length)
@@ -89,9 +89,9 @@ KytResult WinXUControl::getXU(std::uint32_t selector, std::uint8_t* buffer, std:
     });
     if (!answered) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get uvc extension.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult WinXUControl::setXU(std::uint32_t selector, const std::uint8_t* buffer, std::int32_t length)
@@ -101,9 +101,9 @@ KytResult WinXUControl::setXU(std::uint32_t selector, const std::uint8_t* buffer
     });
     if (!answered) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set uvc extension.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // The bus is not compared: a device whose ids equal a USB row uses that row's unit whatever

@@ -1,6 +1,7 @@
 #include "controller/DeviceStateDecoder.h"
 
-#include "channels/ResultCode.h"
+#include "core/DeviceStateCodes.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <array>
@@ -140,9 +141,7 @@ constexpr std::array<StateTiming, 29> kVX29Timings = {{
     {640, 480, 5994, true},  // 30
 }};
 
-constexpr std::uint32_t kModelVX29 = 11;
-// These two keep two status bits in the top of the timing-index byte.
-constexpr std::uint32_t kModelsWithIndexStatusBits[] = {9, 10};
+// The models of the status-bits flag keep two status bits in the top of the timing-index byte.
 constexpr std::uint8_t kTimingIndexMask = 0x3F;
 
 constexpr std::size_t kStateBlockLength = 9;
@@ -150,16 +149,7 @@ constexpr std::size_t kVX29StateBlockLength = 15;
 
 bool isVX29(const DeviceModelRecord& model)
 {
-    return model.modelId == kModelVX29;
-}
-
-bool hasIndexStatusBits(const DeviceModelRecord& model)
-{
-    for (const std::uint32_t modelId : kModelsWithIndexStatusBits) {
-        if (model.modelId == modelId)
-            return true;
-    }
-    return false;
+    return model.extensionUnitLayout == ExtensionUnitLayout::kVX29;
 }
 
 bool bitOf(std::uint8_t byte, unsigned bit)
@@ -192,18 +182,11 @@ std::uint32_t twoValuedOf(std::uint8_t code)
     return code <= 1 ? code + 1U : 0;
 }
 
+// The block reports 8, 10 or 12 bits; any other count is not reported.
 std::uint32_t bitDepthOf(std::uint8_t bitsPerComponent)
 {
-    switch (bitsPerComponent) {
-    case 8:
-        return 2;
-    case 10:
-        return 3;
-    case 12:
-        return 4;
-    default:
-        return 0;
-    }
+    const bool reported = bitsPerComponent == 8 || bitsPerComponent == 10 || bitsPerComponent == 12;
+    return reported ? DeviceStateCodes::bitDepthCode(bitsPerComponent) : 0;
 }
 
 // The sampling-frequency code of IEC 60958 channel status: 0 44.1 kHz, 2 48 kHz, 3 32 kHz.
@@ -211,11 +194,11 @@ std::uint32_t audioSampleRateOf(std::uint8_t code)
 {
     switch (code) {
     case 0:
-        return 2;
+        return DeviceStateCodes::sampleRateCode(44100);
     case 2:
-        return 3;
+        return DeviceStateCodes::sampleRateCode(48000);
     case 3:
-        return 1;
+        return DeviceStateCodes::sampleRateCode(32000);
     default:
         return 0;
     }
@@ -297,8 +280,8 @@ KytResult decodeDeviceState(const std::uint8_t* block, std::size_t length, const
                             KytDeviceStateInfo& state)
 {
     if (block == nullptr || length < deviceStateBlockLength(model))
-        return ResultCode::TransferFailed;
-    const std::uint8_t index = hasIndexStatusBits(model) ? block[0] & kTimingIndexMask : block[0];
+        return ResultCode::kTransferFailed;
+    const std::uint8_t index = model.statusBitsFlag ? block[0] & kTimingIndexMask : block[0];
     if (const StateTiming* timing = timingOf(model, index))
         decodeSignal(block, model, *timing, state);
     else
@@ -306,7 +289,7 @@ KytResult decodeDeviceState(const std::uint8_t* block, std::size_t length, const
     state.statusCode = model.statusCodeFlag ? (bitOf(block[1], 6) ? 1U : 2U) : 0;
     decodeStatusBits(block, model, state);
     decodeVX29Fields(block, model, state);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK

@@ -1,9 +1,9 @@
 #include "controller/EDIDController.h"
 
-#include "channels/ResultCode.h"
 #include "core/EDIDBytes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kTag = LogTags::EDIDController;
+constexpr const char* kTag = LogTags::kEDIDController;
 
 constexpr std::size_t kReportSize = 263;
 constexpr std::size_t kInputBufferSize = 512;
@@ -34,13 +34,13 @@ constexpr std::uint8_t kDeviceQuery = 0xC0;
 constexpr std::uint8_t kSupportedCountQuery = 0x20;
 constexpr std::uint8_t kSupportedEntryQuery = 0x21;
 
-constexpr std::uint8_t REG_EDID_ACCESS = 0x0E;
-constexpr std::uint8_t REG_READBACK_ADDRESS = 0x11;
-constexpr std::uint8_t REG_READBACK_DATA = 0x12;
-constexpr std::uint8_t REG_FINISH = 0x15;
-constexpr std::uint8_t REG_HANDSHAKE = 0x17;
-constexpr std::uint8_t REG_COMMAND = 0x1F;
-constexpr std::uint8_t REG_RESTORE = 0x20;
+constexpr std::uint8_t kRegEdidAccess = 0x0E;
+constexpr std::uint8_t kRegReadbackAddress = 0x11;
+constexpr std::uint8_t kRegReadbackData = 0x12;
+constexpr std::uint8_t kRegFinish = 0x15;
+constexpr std::uint8_t kRegHandshake = 0x17;
+constexpr std::uint8_t kRegCommand = 0x1F;
+constexpr std::uint8_t kRegRestore = 0x20;
 // Bit 2 of the handshake register: the bridge has taken the last command.
 constexpr std::uint8_t kReadyBit = 0x04;
 constexpr int kReadyPolls = 1000;
@@ -58,13 +58,13 @@ KytResult checkBuffer(const char* function, const std::uint8_t* buffer, std::uin
 {
     if (buffer == nullptr) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Buffer is nullptr");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     if (size != 256) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Buffer size is not enough");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 bool parseTiming(const std::uint8_t* descriptor, KytEDIDDetailedTiming& timing)
@@ -94,10 +94,10 @@ KytResult EDIDController::openDevice(std::uint16_t vendorId, std::uint16_t produ
     m_hidDevice = m_transport->openForInstance(vendorId, productId, serialNumber);
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Failed to open hid device");
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     }
     m_registerRestore = registerRestore;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 bool EDIDController::writePage256Bytes(const Header& header, const Page& page)
@@ -183,9 +183,9 @@ void EDIDController::waitReady()
 {
     std::uint8_t value = 0;
     for (int poll = 0; poll < kReadyPolls; ++poll) {
-        writeRegister(REG_HANDSHAKE, 0x01);
+        writeRegister(kRegHandshake, 0x01);
         m_services->clock().sleepFor(3ms);
-        readRegister(REG_HANDSHAKE, value);
+        readRegister(kRegHandshake, value);
         m_services->clock().sleepFor(3ms);
         if ((value & kReadyBit) != 0)
             return;
@@ -195,19 +195,19 @@ void EDIDController::waitReady()
 bool EDIDController::verifyEdidWrite(const Image& image)
 {
     waitReady();
-    writeRegister(REG_EDID_ACCESS, 0x01);
+    writeRegister(kRegEdidAccess, 0x01);
     m_services->clock().sleepFor(1ms);
     bool matched = true;
     for (std::uint8_t offset : kVerifiedOffsets) {
-        writeRegister(REG_READBACK_ADDRESS, offset);
+        writeRegister(kRegReadbackAddress, offset);
         m_services->clock().sleepFor(1ms);
         std::uint8_t value = 0;
-        if (!readRegister(REG_READBACK_DATA, value))
+        if (!readRegister(kRegReadbackData, value))
             value = 0;
         m_services->clock().sleepFor(1ms);
         matched = matched && value == image[offset];
     }
-    writeRegister(REG_HANDSHAKE, 0x00);
+    writeRegister(kRegHandshake, 0x00);
     return matched;
 }
 
@@ -218,12 +218,12 @@ bool EDIDController::getEdidBinary(Image& image)
         return false;
     }
     std::uint8_t access = 0;
-    if (!readRegister(REG_EDID_ACCESS, access)) {
+    if (!readRegister(kRegEdidAccess, access)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
         return false;
     }
     m_services->clock().sleepFor(10ms);
-    if (!writeRegister(REG_EDID_ACCESS, static_cast<std::uint8_t>((access & 0x7C) | 0x01))) {
+    if (!writeRegister(kRegEdidAccess, static_cast<std::uint8_t>((access & 0x7C) | 0x01))) {
         KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
         return false;
     }
@@ -246,15 +246,15 @@ bool EDIDController::setEdidBinary(const Image& image)
         return false;
     }
     std::uint8_t access = 0;
-    if (!readRegister(REG_EDID_ACCESS, access)) {
+    if (!readRegister(kRegEdidAccess, access)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
         return false;
     }
     m_services->clock().sleepFor(1ms);
     waitReady();
-    bool opened = writeRegister(REG_EDID_ACCESS, static_cast<std::uint8_t>(access | 0x81));
+    bool opened = writeRegister(kRegEdidAccess, static_cast<std::uint8_t>(access | 0x81));
     waitReady();
-    opened = writeRegister(REG_HANDSHAKE, 0x00) && opened;
+    opened = writeRegister(kRegHandshake, 0x00) && opened;
     if (!opened) {
         KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
         return false;
@@ -278,8 +278,8 @@ bool EDIDController::setEdidBinary(const Image& image)
 bool EDIDController::commitEdidWrite()
 {
     const std::pair<std::uint8_t, std::uint8_t> steps[] = {
-        {REG_COMMAND, 0x08}, {REG_HANDSHAKE, 0x00}, {REG_COMMAND, 0x20},
-        {REG_HANDSHAKE, 0x00}, {REG_FINISH, 0x04}, {REG_HANDSHAKE, 0x00}};
+        {kRegCommand, 0x08}, {kRegHandshake, 0x00}, {kRegCommand, 0x20},
+        {kRegHandshake, 0x00}, {kRegFinish, 0x04}, {kRegHandshake, 0x00}};
     for (const auto& [registerNumber, value] : steps) {
         waitReady();
         if (!writeRegister(registerNumber, value)) {
@@ -292,40 +292,40 @@ bool EDIDController::commitEdidWrite()
 
 KytResult EDIDController::exportEDID(std::uint8_t* buffer, std::uint64_t size)
 {
-    if (const KytResult checked = checkBuffer(__func__, buffer, size); checked != ResultCode::Success)
+    if (const KytResult checked = checkBuffer(__func__, buffer, size); checked != ResultCode::kSuccess)
         return checked;
     Image image{};
     if (!getEdidBinary(image)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     std::copy(image.begin(), image.end(), buffer);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::importEDID(const std::uint8_t* image, std::uint64_t size)
 {
-    if (const KytResult checked = checkBuffer(__func__, image, size); checked != ResultCode::Success)
+    if (const KytResult checked = checkBuffer(__func__, image, size); checked != ResultCode::kSuccess)
         return checked;
     // The source would be shown whatever lands in the bridge's memory.
     if (!std::equal(std::begin(kEdidHeader), std::end(kEdidHeader), image) ||
         verifyEDIDChecksums(image, kImageSize) != 0) {
         KYT_LOG(Log::WARNING, kTag, "EDID image is not valid");
-        return ResultCode::BadEDID;
+        return ResultCode::kBadEDID;
     }
     Image bytes{};
     std::copy_n(image, kImageSize, bytes.begin());
     if (!setEdidBinary(bytes)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getEDIDSize(std::uint64_t& size)
 {
     size = kImageSize;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>& timings, int& screenWidthCm,
@@ -334,7 +334,7 @@ KytResult EDIDController::getEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>&
     Image image{};
     if (!getEdidBinary(image)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     freeSync = hasFreeSyncDataBlock(image.data(), image.size());
     timings.clear();
@@ -347,7 +347,7 @@ KytResult EDIDController::getEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>&
     }
     screenWidthCm = image[21];
     screenHeightCm = image[22];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 const EDIDController::SupportedTiming* EDIDController::findSupported(const KytEDIDDetailedTiming& timing) const
@@ -361,19 +361,19 @@ KytResult EDIDController::setEDIDDetailedTimings(const KytList<KytEDIDDetailedTi
                                                  int screenHeightCm)
 {
     if (m_supportedTimings.empty()) {
-        if (const KytResult filled = getSupportedDTDs(); filled != ResultCode::Success)
+        if (const KytResult filled = getSupportedDTDs(); filled != ResultCode::kSuccess)
             return filled;
     }
     for (std::uint64_t index = 0; index < timings.size(); ++index) {
         if (findSupported(timings.at(index)) == nullptr) {
             KYT_LOG(Log::WARNING, kTag, "Unspported detailed timing");
-            return ResultCode::BadArgument;
+            return ResultCode::kBadArgument;
         }
     }
     Image image{};
     if (!getEdidBinary(image)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     // The slots that hold a timing, in the order the getter lists them.
     std::vector<std::size_t> timingOffsets;
@@ -386,7 +386,7 @@ KytResult EDIDController::setEDIDDetailedTimings(const KytList<KytEDIDDetailedTi
     }
     if (timingOffsets.size() != timings.size()) {
         KYT_LOG(Log::WARNING, kTag, "EDID count is wrong");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     for (std::size_t position = 0; position < timingOffsets.size(); ++position) {
         const auto& descriptor = findSupported(timings.at(position))->descriptor;
@@ -399,61 +399,61 @@ KytResult EDIDController::setEDIDDetailedTimings(const KytList<KytEDIDDetailedTi
     fixEDIDChecksums(image.data(), image.size());
     if (!setEdidBinary(image)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set EDID binary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getSupportedEDIDCount(std::uint8_t& count)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const Header header{kDeviceQuery, kSupportedCountQuery, 0x00, 0x00, 0x00, 0x00};
     if (!writePage256Bytes(header, Page{})) {
         KYT_LOG(Log::WARNING, kTag, "Failed to write page");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     m_services->clock().sleepFor(10ms);
     Page page{};
     if (!readPage256Bytes(header, page, 1)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read page");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     count = page[0];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getSupportEdidData(std::uint8_t index, Page& page)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const Header header{kDeviceQuery, kSupportedEntryQuery, index, 0x00, 0x00, 0x00};
     if (!writePage256Bytes(header, Page{})) {
         KYT_LOG(Log::WARNING, kTag, "Failed to write page");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     m_services->clock().sleepFor(10ms);
     if (!readPage256Bytes(header, page, kDetailedTimingSize)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read page");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getSupportedDTDs()
 {
     std::uint8_t count = 0;
-    if (const KytResult counted = getSupportedEDIDCount(count); counted != ResultCode::Success) {
+    if (const KytResult counted = getSupportedEDIDCount(count); counted != ResultCode::kSuccess) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID count");
         return counted;
     }
     for (int index = 0; index < count; ++index) {
         Page page{};
-        if (getSupportEdidData(static_cast<std::uint8_t>(index), page) != ResultCode::Success) {
+        if (getSupportEdidData(static_cast<std::uint8_t>(index), page) != ResultCode::kSuccess) {
             KYT_LOG(Log::WARNING, kTag, "Failed to get EDID data. [Index: %d]", index);
             continue;
         }
@@ -465,23 +465,23 @@ KytResult EDIDController::getSupportedDTDs()
         std::copy_n(page.begin(), entry.descriptor.size(), entry.descriptor.begin());
         m_supportedTimings.push_back(entry);
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::getSupportedEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>& timings)
 {
     m_supportedTimings.clear();
-    if (const KytResult filled = getSupportedDTDs(); filled != ResultCode::Success)
+    if (const KytResult filled = getSupportedDTDs(); filled != ResultCode::kSuccess)
         return filled;
     for (const SupportedTiming& entry : m_supportedTimings)
         timings.pushBack(entry.timing);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::restoreEDIDDetailedTimings()
 {
     std::uint8_t count = 0;
-    if (const KytResult counted = getSupportedEDIDCount(count); counted != ResultCode::Success) {
+    if (const KytResult counted = getSupportedEDIDCount(count); counted != ResultCode::kSuccess) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get EDID count");
         return counted;
     }
@@ -493,25 +493,25 @@ KytResult EDIDController::simpleRestore()
     // Two passes switch bit 5 once and back: the bridge reloads its default EDID on the edge.
     for (int pass = 0; pass < 2; ++pass) {
         std::uint8_t value = 0;
-        if (!readRegister(REG_RESTORE, value)) {
+        if (!readRegister(kRegRestore, value)) {
             KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
         m_services->clock().sleepFor(10ms);
-        if (!writeRegister(REG_RESTORE, static_cast<std::uint8_t>(value ^ 0x20))) {
+        if (!writeRegister(kRegRestore, static_cast<std::uint8_t>(value ^ 0x20))) {
             KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult EDIDController::registerRestoreSequence()
 {
     std::uint8_t value = 0;
-    if (!readRegister(REG_RESTORE, value)) {
+    if (!readRegister(kRegRestore, value)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read I2C data");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     const auto cleared = static_cast<std::uint8_t>(value & 0xDB);
     struct Step {
@@ -519,21 +519,21 @@ KytResult EDIDController::registerRestoreSequence()
         std::uint8_t value;
         std::chrono::milliseconds pauseAfter;
     };
-    const Step steps[] = {{REG_RESTORE, cleared, 0ms},
-                          {REG_HANDSHAKE, 0x00, 200ms},
-                          {REG_RESTORE, static_cast<std::uint8_t>(cleared | 0x24), 0ms},
-                          {REG_HANDSHAKE, 0x00, 1000ms},
-                          {REG_COMMAND, 0x20, 0ms},
-                          {REG_HANDSHAKE, 0x00, 0ms}};
+    const Step steps[] = {{kRegRestore, cleared, 0ms},
+                          {kRegHandshake, 0x00, 200ms},
+                          {kRegRestore, static_cast<std::uint8_t>(cleared | 0x24), 0ms},
+                          {kRegHandshake, 0x00, 1000ms},
+                          {kRegCommand, 0x20, 0ms},
+                          {kRegHandshake, 0x00, 0ms}};
     for (const Step& step : steps) {
         waitReady();
         if (!writeRegister(step.registerNumber, step.value)) {
             KYT_LOG(Log::WARNING, kTag, "Failed to write I2C data");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
         m_services->clock().sleepFor(step.pauseAfter);
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK

@@ -1,6 +1,5 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "channels/WinXUControl.h"
 #include "channels/pcie/VX18or16DDeviceController.h"
 #include "channels/realtek/RTKDeviceController.h"
@@ -12,6 +11,7 @@
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 #include "platform/PlatformBackends.h"
 
 #include <cctype>
@@ -24,15 +24,9 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 constexpr std::uint32_t kVolumeSelector = 13;
-constexpr std::uint32_t kModelVX64 = 5;
-constexpr std::uint32_t kModelVX64Pro = 6;
-constexpr std::uint32_t kModelVX48 = 16;
-constexpr std::uint32_t kModelVX92 = 24;
-constexpr std::uint32_t kHidEdidProductA = 0xb101;
-constexpr std::uint32_t kHidEdidProductB = 0xb103;
 
 // The hexadecimal number right after `key` in `text`, read as far as its digits go (no sign,
 // no "0x", no blanks: "vid_-1" or "vid_0x12" must not read as an id). No digit reads as 0; a
@@ -126,9 +120,9 @@ KytResult KYTDeviceControllerImpl::openDevice()
     if (isOpen()) {
         KYT_LOG(Log::WARNING, kTag, "KYTDevice is already opend");
         closeDevice();
-        return -23;
+        return ResultCode::kAlreadyOpen;
     }
-    KytResult result = ResultCode::NotSupported;
+    KytResult result = ResultCode::kNotSupported;
     try {
         result = openByTransport();
     } catch (...) {
@@ -136,7 +130,7 @@ KytResult KYTDeviceControllerImpl::openDevice()
         closeDevice();
         throw;
     }
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         closeDevice();
     return result;
 }
@@ -150,7 +144,7 @@ KytResult KYTDeviceControllerImpl::openByTransport()
     case Device::KYT_TRANSPORT_TYPE_THUNDERBOLT:
         return openUsbDevice();
     default:
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
 }
 
@@ -160,15 +154,15 @@ KytResult KYTDeviceControllerImpl::openPciDevice()
     std::uint32_t deviceId = 0;
     std::uint32_t subsystemId = 0;
     const KytResult parsed = parseVenAndDevAndSubsysFromId(m_device.id.getString(), vendorId, deviceId, subsystemId);
-    if (parsed != ResultCode::Success)
+    if (parsed != ResultCode::kSuccess)
         return parsed;
     auto record = std::make_unique<DeviceModelRecord>();
     if (findDeviceModelByPCI(Device::KYT_TRANSPORT_TYPE_PCI, vendorId, deviceId, subsystemId, *record)
-        != ResultCode::Success)
-        return ResultCode::NotSupported;
+        != ResultCode::kSuccess)
+        return ResultCode::kNotSupported;
     m_model = std::move(record);
     if (m_device.type != Device::KYT_DEVICE_TYPE_VIDEO_SOURCE)
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     m_chip = std::make_unique<VX18or16DDeviceController>(model());
     return openChannel(*m_chip);
 }
@@ -178,50 +172,50 @@ KytResult KYTDeviceControllerImpl::openUsbDevice()
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
     const KytResult parsed = parseVIDAndPIDFromId(m_device.id.getString(), vendorId, productId);
-    if (parsed != ResultCode::Success)
+    if (parsed != ResultCode::kSuccess)
         return parsed;
     auto record = std::make_unique<DeviceModelRecord>();
     if (findDeviceModelByUSB(static_cast<std::uint32_t>(m_device.transport), vendorId, productId, *record)
-        != ResultCode::Success)
-        return ResultCode::NotSupported;
+        != ResultCode::kSuccess)
+        return ResultCode::kNotSupported;
     m_model = std::move(record);
 
     if (m_device.type == Device::KYT_DEVICE_TYPE_VIDEO_SOURCE) {
         if (model().hasExtensionUnit) {
             m_extensionUnit = std::make_unique<WinXUControl>(Platform::PlatformBackends::current()->xuTransport());
             const KytResult opened = m_extensionUnit->openDevice(m_device);
-            if (opened != ResultCode::Success)
+            if (opened != ResultCode::kSuccess)
                 return opened;
-        } else if (model().realtekFlag) {
+        } else if (model().chipChannel == ChipChannel::kRealtek) {
             m_chip = std::make_unique<RTKDeviceController>(model());
-        } else if (model().modelId == kModelVX64Pro) {
+        } else if (model().chipChannel == ChipChannel::kVX64ProHid) {
             m_chip = std::make_unique<Device::Controller::VX64ProDeviceController>(model());
         }
     } else if (m_device.type == Device::KYT_DEVICE_TYPE_SERIAL_PORT) {
-        if (model().modelId == kModelVX64)
+        if (model().chipChannel == ChipChannel::kVX64Console)
             m_chip = std::make_unique<Device::Controller::VX64DeviceController>(model());
     } else {
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     if (m_chip) {
         const KytResult opened = openChannel(*m_chip);
-        if (opened != ResultCode::Success)
+        if (opened != ResultCode::kSuccess)
             return opened;
     }
-    if (model().modelId == kModelVX92) {
+    if (model().vx92ChannelFlag) {
         m_vx92 = std::make_unique<VX92DeviceController>(model());
         const KytResult opened = openChannel(*m_vx92);
-        if (opened != ResultCode::Success) {
+        if (opened != ResultCode::kSuccess) {
             KYT_LOG(Log::WARNING, kTag, "Failed to open hid device");
             return opened;
         }
     }
-    if (model().usbProductId == kHidEdidProductA || model().usbProductId == kHidEdidProductB) {
+    if (model().hidEdidChannel != HidEdidChannel::kNone) {
         const KytResult opened = openHidEdidController();
-        if (opened != ResultCode::Success)
+        if (opened != ResultCode::kSuccess)
             return opened;
     }
-    return model().volumeWorkerFlag ? startVolumeWorker() : ResultCode::Success;
+    return model().volumeWorkerFlag ? startVolumeWorker() : ResultCode::kSuccess;
 }
 
 KytResult KYTDeviceControllerImpl::openChannel(KYTDeviceControllerBase& channel)
@@ -233,14 +227,14 @@ KytResult KYTDeviceControllerImpl::openHidEdidController()
 {
     std::string serial;
     const KytResult parsed = parseCheckedThirdFieldFromId(m_device.id.getString(), serial);
-    if (parsed != ResultCode::Success)
+    if (parsed != ResultCode::kSuccess)
         return parsed;
     const bool restoreMode = isHIDEDIDRestoreEnabled();
     m_hidEdid = std::make_unique<EDIDController>();
     const KytResult opened = m_hidEdid->openDevice(static_cast<std::uint16_t>(model().usbVendorId),
                                                    static_cast<std::uint16_t>(model().usbProductId), serial,
                                                    restoreMode);
-    if (opened != ResultCode::Success)
+    if (opened != ResultCode::kSuccess)
         KYT_LOG(Log::WARNING, kTag, "Failed to open hid device");
     return opened;
 }
@@ -249,7 +243,7 @@ bool KYTDeviceControllerImpl::isHIDEDIDRestoreEnabled()
 {
     if (!model().hidEdidFlag)
         return false;
-    if (model().modelId != kModelVX48)
+    if (model().hidEdidChannel != HidEdidChannel::kRestoringFromVersion)
         return true;
     KytString version;
     getAPVersion(version);
@@ -259,14 +253,14 @@ bool KYTDeviceControllerImpl::isHIDEDIDRestoreEnabled()
 KytResult KYTDeviceControllerImpl::startVolumeWorker()
 {
     std::uint32_t size = 0;
-    KytResult result = m_extensionUnit ? m_extensionUnit->getXUSize(kVolumeSelector, size) : ResultCode::NotOpen;
-    if (result != ResultCode::Success) {
+    KytResult result = m_extensionUnit ? m_extensionUnit->getXUSize(kVolumeSelector, size) : ResultCode::kNotOpen;
+    if (result != ResultCode::kSuccess) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get extension size");
         return result;
     }
     std::vector<std::uint8_t> block(size);
     result = m_extensionUnit->getXU(kVolumeSelector, block.data(), static_cast<std::int32_t>(size));
-    if (result != ResultCode::Success) {
+    if (result != ResultCode::kSuccess) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get volume data");
         return result;
     }
@@ -277,7 +271,7 @@ KytResult KYTDeviceControllerImpl::startVolumeWorker()
         m_stopVolumeWorker = false;
     }
     m_volumeWorker = std::thread(&KYTDeviceControllerImpl::runVolumeWorker, this, static_cast<std::int32_t>(size));
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // Writes the whole block after every change. A change made just before close is still written:
@@ -342,18 +336,18 @@ KytResult KYTDeviceControllerImpl::routeWhere(const char* function, const Gate& 
     const ControllerLock lock = lockController();
     if (!isOpen()) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     if (!gate(model())) {
         KYT_LOG_AS(Log::DEBUG, kTag, function, "Not supported.");
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     if (m_chip && chip)
         return chip(*m_chip);
     if (m_extensionUnit && extension)
         return extension();
     KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
-    return ResultCode::NotOpen;
+    return ResultCode::kNotOpen;
 }
 
 KytResult KYTDeviceControllerImpl::routeVX92(const char* function, Flag flag, const ChannelCall& vx92,
@@ -369,11 +363,11 @@ KytResult KYTDeviceControllerImpl::getExtension(std::uint8_t flag, std::uint32_t
 {
     if (flag == 0) {
         KYT_LOG(Log::DEBUG, kTag, "Not supported.");
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     if (!m_extensionUnit) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened.");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     return transferBlock(__func__, selector, "Failed to get extension value.", block);
 }
@@ -383,18 +377,18 @@ KytResult KYTDeviceControllerImpl::transferBlock(const char* function, std::uint
 {
     std::uint32_t size = 0;
     KytResult result = m_extensionUnit->getXUSize(selector, size);
-    if (result != ResultCode::Success) {
+    if (result != ResultCode::kSuccess) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension size");
         return result;
     }
     std::vector<std::uint8_t> bytes(size);
     result = m_extensionUnit->getXU(selector, bytes.data(), static_cast<std::int32_t>(size));
-    if (result != ResultCode::Success) {
+    if (result != ResultCode::kSuccess) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "%s", readFailureText);
         return result;
     }
     block = ExtensionBlock(selector, std::move(bytes));
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, std::uint32_t selector,
@@ -403,7 +397,7 @@ KytResult KYTDeviceControllerImpl::readBlock(const char* function, Flag flag, st
     const ControllerLock lock = lockController();
     if (!isOpen()) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     return readGatedBlock(function, model().*flag, selector, lastByte, block, failureLog);
 }
@@ -414,9 +408,9 @@ KytResult KYTDeviceControllerImpl::readGatedBlock(const char* function, std::uin
 {
     const ControllerLock lock = lockController();
     const KytResult result = getExtension(gate, selector, block);
-    if (result == ResultCode::NotSupported && !failureLog.reportsNotSupported)
+    if (result == ResultCode::kNotSupported && !failureLog.reportsNotSupported)
         return result;
-    if (result != ResultCode::Success) {
+    if (result != ResultCode::kSuccess) {
         KYT_LOG_AS(failureLog.level, kTag, function, "Failed to get extension.");
         return result;
     }
@@ -428,7 +422,7 @@ KytResult KYTDeviceControllerImpl::readDecoded(const char* function, Flag flag, 
 {
     ExtensionBlock block;
     const KytResult result = readBlock(function, flag, selector, lastByte, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         decode(block);
     return result;
 }
@@ -437,9 +431,9 @@ KytResult KYTDeviceControllerImpl::readDecoded(const char* function, Flag flag, 
 KytResult KYTDeviceControllerImpl::requireReach(const char* function, const ExtensionBlock& block, std::size_t lastByte)
 {
     if (block.reaches(lastByte))
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     logShortBlock(function, block.selector(), block.size(), lastByte + 1);
-    return ResultCode::TransferFailed;
+    return ResultCode::kTransferFailed;
 }
 
 KytResult KYTDeviceControllerImpl::readBlockDirect(const char* function, std::uint32_t selector,
@@ -449,16 +443,16 @@ KytResult KYTDeviceControllerImpl::readBlockDirect(const char* function, std::ui
     const ControllerLock lock = lockController();
     if (!m_extensionUnit) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const KytResult result = transferBlock(function, selector, readFailureText, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     if (!block.reaches(lastByte)) {
         logShortBlock(function, selector, block.size(), lastByte + 1);
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult KYTDeviceControllerImpl::readBlockByte(const char* function, Flag flag, std::uint32_t selector,
@@ -466,7 +460,7 @@ KytResult KYTDeviceControllerImpl::readBlockByte(const char* function, Flag flag
 {
     ExtensionBlock block;
     const KytResult result = readBlock(function, flag, selector, index, block, failureLog);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         value = block[index];
     return result;
 }
@@ -477,7 +471,7 @@ KytResult KYTDeviceControllerImpl::writeBlock(const char* function, const Extens
     const ControllerLock lock = lockController();
     if (!m_extensionUnit) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     return logIfFailed(function,
                        m_extensionUnit->setXU(block.selector(), block.data(), static_cast<std::int32_t>(block.size())),
@@ -491,7 +485,7 @@ KytResult KYTDeviceControllerImpl::rewriteBlock(const char* function, Flag flag,
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult read = readBlock(function, flag, selector, lastByte, block, failureLog);
-    if (read != ResultCode::Success)
+    if (read != ResultCode::kSuccess)
         return read;
     if (const std::optional<KytResult> unwritten = edit(block))
         return *unwritten;
@@ -500,7 +494,7 @@ KytResult KYTDeviceControllerImpl::rewriteBlock(const char* function, Flag flag,
 
 KytResult KYTDeviceControllerImpl::logIfFailed(const char* function, KytResult result, const char* failureText)
 {
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         KYT_LOG_AS(Log::WARNING, kTag, function, "%s", failureText);
     return result;
 }
@@ -509,13 +503,13 @@ KytResult KYTDeviceControllerImpl::readVolumeBlockByte(const char* function, std
 {
     const std::lock_guard<std::mutex> volumeLock(m_volumeMutex);
     if (m_volumeBlock.empty())
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     if (index >= m_volumeBlock.size()) {
         logShortBlock(function, kVolumeSelector, m_volumeBlock.size(), index + 1);
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     value = m_volumeBlock[index];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult KYTDeviceControllerImpl::setVolumeBlockByte(std::size_t index, std::uint8_t value)
@@ -523,19 +517,19 @@ KytResult KYTDeviceControllerImpl::setVolumeBlockByte(std::size_t index, std::ui
     try {
         const std::lock_guard<std::mutex> volumeLock(m_volumeMutex);
         if (m_volumeBlock.empty())
-            return ResultCode::NotSupported;
+            return ResultCode::kNotSupported;
         if (index >= m_volumeBlock.size()) {
             logShortBlock(__func__, kVolumeSelector, m_volumeBlock.size(), index + 1);
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
         m_volumeBlock[index] = value;
         m_volumeWritePending = true;
     } catch (const std::system_error& error) {
         KYT_LOG(Log::WARNING, kTag, "Failed to lock the volume block. [%s]", error.what());
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
     m_volumeWake.notify_one();
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK

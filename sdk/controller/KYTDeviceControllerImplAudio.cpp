@@ -1,16 +1,15 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX29 = 11;
 
 // Bytes of the cached selector-13 volume block.
 constexpr std::size_t kHdmiVolumeByte = 1;
@@ -39,13 +38,13 @@ std::function<KytResult()> fixedRange(int& min, int& max, int& step, int maximum
         min = 0;
         max = maximum;
         step = 1;
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     };
 }
 
 void logNoVolumeBlock(const char* function, KytResult result)
 {
-    if (result == ResultCode::NotSupported)
+    if (result == ResultCode::kNotSupported)
         KYT_LOG_AS(Log::DEBUG, kTag, function, "Not supported.");
 }
 
@@ -56,7 +55,7 @@ KytResult KYTDeviceControllerImpl::readVolume(const char* function, std::size_t 
     std::uint8_t value = 0;
     const KytResult result = readVolumeBlockByte(function, index, value);
     logNoVolumeBlock(function, result);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         volume = value;
     return result;
 }
@@ -74,7 +73,7 @@ KytResult KYTDeviceControllerImpl::readHeadphoneByte(const char* function, std::
     ExtensionBlock block;
     const KytResult result =
         readBlockDirect(function, kHeadphoneSelector, kHeadphoneByte, "Failed to get headphone data", block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         byte = block[kHeadphoneByte];
     return result;
 }
@@ -134,11 +133,11 @@ KytResult KYTDeviceControllerImpl::getHeadphoneVolume(int& volume)
     return route(__func__, &DeviceModelRecord::headphoneVolumeFlag,
                  [&volume](KYTDeviceControllerBase& chip) { return chip.getHeadphoneVolume(volume); },
                  [this, &volume, function = __func__] {
-                     if (model().modelId != kModelVX29)
+                     if (model().extensionUnitLayout != ExtensionUnitLayout::kVX29)
                          return readVolume(function, kHeadphoneVolumeByte, volume);
                      std::uint8_t byte = 0;
                      const KytResult result = readHeadphoneByte(function, byte);
-                     if (result == ResultCode::Success)
+                     if (result == ResultCode::kSuccess)
                          volume = byte & kHeadphoneVolumeMask;
                      return result;
                  });
@@ -188,7 +187,7 @@ KytResult KYTDeviceControllerImpl::getHeadphoneVolumeMute(bool& mute)
                  [this, &mute, function = __func__] {
                      std::uint8_t byte = 0;
                      const KytResult result = readHeadphoneByte(function, byte);
-                     if (result == ResultCode::Success)
+                     if (result == ResultCode::kSuccess)
                          mute = (byte & kHeadphoneMuteBit) != 0;
                      return result;
                  });
@@ -232,17 +231,17 @@ KytResult KYTDeviceControllerImpl::getActiveNoiseReductionMode(bool& enabled)
     const ControllerLock lock = lockController();
     if (!isOpen()) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     ExtensionBlock block;
     const KytResult result = readBlock(__func__, &DeviceModelRecord::activeNoiseReductionFlag,
                                        kCameraFeatureSelector, kNoiseReductionByte, block);
-    if (result == ResultCode::NotSupported)
+    if (result == ResultCode::kNotSupported)
         KYT_LOG(Log::WARNING, kTag, "Failed to get extension.");
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     enabled = block.bit(kNoiseReductionByte, kNoiseReductionBit);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK

@@ -1,20 +1,19 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "controller/VideoInfoCodes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 constexpr std::uint32_t kFeatureSelector = 21;
 constexpr std::uint32_t kKM87NoiseReductionSelector = 14;
 constexpr std::uint32_t kTZ74Selector = 30;
-constexpr std::uint32_t kModelKM87 = 32;
 
 constexpr FeatureBit k3DNR{&DeviceModelRecord::threeDNRFlag, kFeatureSelector, 0, 4};
 constexpr FeatureBit kFaceAutoFocus{&DeviceModelRecord::faceAutoFocusFlag, kFeatureSelector, 0, 3};
@@ -70,10 +69,10 @@ KytResult KYTDeviceControllerImpl::readCameraBlock(const char* function, std::ui
     const ControllerLock lock = lockController();
     if (!isOpen()) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const KytResult result = readGatedBlock(function, gate, selector, lastByte, block);
-    if (result == ResultCode::NotSupported)
+    if (result == ResultCode::kNotSupported)
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension.");
     return result;
 }
@@ -83,7 +82,7 @@ KytResult KYTDeviceControllerImpl::getFeatureBit(const char* function, const Fea
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readCameraBlock(function, gateOf(feature.flag), feature.selector, feature.byte, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         value = block.bit(feature.byte, feature.bit);
     return result;
 }
@@ -94,7 +93,7 @@ KytResult KYTDeviceControllerImpl::setFeatureBit(const char* function, const Fea
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readCameraBlock(function, gateOf(feature.flag), feature.selector, feature.byte, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block.setBit(feature.byte, feature.bit, value);
     return writeBlock(function, block, failureText);
@@ -160,11 +159,10 @@ KytResult KYTDeviceControllerImpl::setBeamformingMode(const bool& enabled)
     return setFeatureBit(__func__, kBeamforming, enabled, "Failed to set beamforming mode.");
 }
 
-// The KM87 keeps its noise-reduction mode in a selector of its own; no flag of the model table
-// names it, so the model id is the gate.
+// The KM87 keeps its noise-reduction mode in a selector of its own.
 KytResult KYTDeviceControllerImpl::readKM87Block(const char* function, ExtensionBlock& block)
 {
-    const std::uint8_t gate = isOpen() && model().modelId == kModelKM87 ? 1 : 0;
+    const std::uint8_t gate = isOpen() && model().km87NoiseReductionFlag ? 1 : 0;
     return readCameraBlock(function, gate, kKM87NoiseReductionSelector, 0, block);
 }
 
@@ -173,7 +171,7 @@ KytResult KYTDeviceControllerImpl::getKM87NoiseReductionMode(Device::Controller:
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readKM87Block(__func__, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         mode = static_cast<Device::Controller::KytKM87NR>(km87ModeOf(block[0]));
     return result;
 }
@@ -183,11 +181,11 @@ KytResult KYTDeviceControllerImpl::setKM87NoiseReductionMode(const Device::Contr
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readKM87Block(__func__, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     const std::uint8_t code = km87ModeOf(mode);
     if (block[0] == code)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     block[0] = code;
     return writeBlock(__func__, block, "Failed to set noise reduction mode.");
 }
@@ -198,7 +196,7 @@ KytResult KYTDeviceControllerImpl::getTZ74Status(Device::Controller::KytTZ74Stat
     ExtensionBlock block;
     const KytResult result =
         readCameraBlock(__func__, gateOf(&DeviceModelRecord::tz74Flag), kTZ74Selector, kTZ74VideoByte, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         decodeTZ74(block, status);
     return result;
 }

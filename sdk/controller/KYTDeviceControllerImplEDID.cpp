@@ -1,10 +1,10 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "core/EDIDBytes.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/PresetTimings.h"
+#include "core/ResultCode.h"
 #include "platform/PlatformBackends.h"
 
 #include <algorithm>
@@ -18,9 +18,8 @@ using Device::Controller::KytEDIDSplitterMode;
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX29 = 11;
 constexpr std::uint32_t kSettingsSelector = 11;
 constexpr std::uint32_t kVX29EdidSelector = 19;
 
@@ -80,13 +79,13 @@ std::uint8_t deviceValueOf(KytEDIDSplitterMode mode)
 KytResult notSupported(const char* function)
 {
     KYT_LOG_AS(Log::DEBUG, kTag, function, "Not supported.");
-    return ResultCode::NotSupported;
+    return ResultCode::kNotSupported;
 }
 
 KytResult noChannel(const char* function)
 {
     KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
-    return ResultCode::NotOpen;
+    return ResultCode::kNotOpen;
 }
 
 // The VX29 offers exactly its preset timings, whatever EDID it holds.
@@ -113,7 +112,7 @@ KytResult KYTDeviceControllerImpl::getEDIDDetailedTimings(KytList<KytEDIDDetaile
         [&] {
             if (m_hidEdid)
                 return m_hidEdid->getEDIDDetailedTimings(timings, screenWidthCm, screenHeightCm, vrrSupported);
-            if (model().modelId == kModelVX29)
+            if (model().extensionUnitLayout == ExtensionUnitLayout::kVX29)
                 return readVX29Timings(timings, screenWidthCm, screenHeightCm, vrrSupported);
             return notSupported(function);
         });
@@ -131,10 +130,10 @@ KytResult KYTDeviceControllerImpl::getSupportedEDIDDetailedTimings(KytList<KytED
         [&] {
             if (m_hidEdid)
                 return m_hidEdid->getSupportedEDIDDetailedTimings(timings);
-            if (model().modelId != kModelVX29)
+            if (model().extensionUnitLayout != ExtensionUnitLayout::kVX29)
                 return notSupported(function);
             listVX29Presets(timings);
-            return ResultCode::Success;
+            return ResultCode::kSuccess;
         });
 }
 
@@ -147,7 +146,7 @@ KytResult KYTDeviceControllerImpl::restoreEDIDDetailedTimings()
         [&] {
             if (m_hidEdid)
                 return m_hidEdid->restoreEDIDDetailedTimings();
-            if (model().modelId == kModelVX29)
+            if (model().extensionUnitLayout == ExtensionUnitLayout::kVX29)
                 return restoreVX29Timings();
             return notSupported(function);
         });
@@ -166,7 +165,7 @@ KytResult KYTDeviceControllerImpl::setEDIDDetailedTimings(KytList<KytEDIDDetaile
         [&] {
             if (m_hidEdid)
                 return m_hidEdid->setEDIDDetailedTimings(timings, screenWidthCm, screenHeightCm);
-            if (model().modelId == kModelVX29)
+            if (model().extensionUnitLayout == ExtensionUnitLayout::kVX29)
                 return writeVX29Timings(timings, screenWidthCm, screenHeightCm);
             return notSupported(function);
         });
@@ -238,16 +237,16 @@ KytResult KYTDeviceControllerImpl::readVX29Timings(KytList<KytEDIDDetailedTiming
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     KytResult result = readBlockDirect(function, kVX29EdidSelector, kVX29EdidLastByte, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block.setBit(kCommandByte, kEdidRequestBit, true);
     block[kVX29SplitterByte] = static_cast<std::uint8_t>(block[kVX29SplitterByte] & ~kLowNibble);
     result = writeBlock(function, block, kWriteFailed);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     Platform::PlatformBackends::current()->clock().sleepFor(kEdidRefreshTime);
     result = m_extensionUnit->getXU(kVX29EdidSelector, block.data(), static_cast<std::int32_t>(block.size()));
-    if (result != ResultCode::Success) {
+    if (result != ResultCode::kSuccess) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get extension data");
         return result;
     }
@@ -261,7 +260,7 @@ KytResult KYTDeviceControllerImpl::readVX29Timings(KytList<KytEDIDDetailedTiming
     std::uint32_t height = 0;
     std::uint32_t refresh = 0;
     result = parseDetailedTiming(edid.data() + offset, width, height, refresh);
-    if (result != ResultCode::Success) {
+    if (result != ResultCode::kSuccess) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to parse detailed timing");
         return result;
     }
@@ -269,7 +268,7 @@ KytResult KYTDeviceControllerImpl::readVX29Timings(KytList<KytEDIDDetailedTiming
                                            {refresh, 1}));
     screenWidthCm = edid[21];
     screenHeightCm = edid[22];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // The write command with size FF x FF and an empty descriptor makes the VX29 take back its own
@@ -280,7 +279,7 @@ KytResult KYTDeviceControllerImpl::restoreVX29Timings()
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readBlockDirect(function, kVX29EdidSelector, kDescriptorLastByte, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block[kCommandByte] = static_cast<std::uint8_t>(block[kCommandByte] | kWriteTimingCommand);
     block[kScreenWidthByte] = 0xFF;
@@ -297,12 +296,12 @@ KytResult KYTDeviceControllerImpl::writeVX29Timings(const KytList<KytEDIDDetaile
     constexpr const char* function = "setEDIDDetailedTimings";
     if (timings.size() == 0) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "No timing to set.");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = readBlockDirect(function, kVX29EdidSelector, kDescriptorLastByte, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block[kCommandByte] = static_cast<std::uint8_t>(block[kCommandByte] | kWriteTimingCommand);
     if (screenWidthCm >= 0)
@@ -319,27 +318,27 @@ KytResult KYTDeviceControllerImpl::writeVX29Timings(const KytList<KytEDIDDetaile
 KytResult KYTDeviceControllerImpl::readExtensionSplitterMode(KytEDIDSplitterMode& mode)
 {
     constexpr const char* function = "getEDIDSplitterMode";
-    const bool vx29 = model().modelId == kModelVX29;
+    const bool vx29 = model().extensionUnitLayout == ExtensionUnitLayout::kVX29;
     const std::uint32_t selector = vx29 ? kVX29EdidSelector : kSettingsSelector;
     const std::size_t index = vx29 ? kVX29SplitterByte : kSplitterByte;
     ExtensionBlock block;
     const KytResult result = readBlockDirect(function, selector, index, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     mode = splitterModeOf(vx29 ? static_cast<std::uint8_t>(block[index] >> 4) : block[index]);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult KYTDeviceControllerImpl::writeExtensionSplitterMode(const KytEDIDSplitterMode& mode)
 {
     constexpr const char* function = "setEDIDSplitterMode";
     const ControllerLock lock = lockController();
-    const bool vx29 = model().modelId == kModelVX29;
+    const bool vx29 = model().extensionUnitLayout == ExtensionUnitLayout::kVX29;
     const std::uint32_t selector = vx29 ? kVX29EdidSelector : kSettingsSelector;
     const std::size_t index = vx29 ? kVX29SplitterByte : kSplitterByte;
     ExtensionBlock block;
     const KytResult result = readBlockDirect(function, selector, index, kReadFailed, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     const std::uint8_t value = deviceValueOf(mode);
     if (vx29) {

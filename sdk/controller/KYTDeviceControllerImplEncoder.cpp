@@ -1,9 +1,9 @@
 #include "controller/CaptureSettingsBlock.h"
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
@@ -12,7 +12,7 @@ namespace {
 using Device::Controller::KytEncodeQuality;
 using Nibble = ExtensionBlock::Nibble;
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 // The encoders' 4-bit quality codes: 0 best, 1 good, anything else normal.
 constexpr std::uint8_t kBestQualityCode = 0;
@@ -54,7 +54,7 @@ KytResult KYTDeviceControllerImpl::readEncodingQuality(const char* function, Fla
 {
     ExtensionBlock block;
     const KytResult result = readBlock(function, flag, CaptureSettingsBlock::kSelector, index, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         quality = qualityOf(block.nibble(index, which));
     return result;
 }
@@ -116,7 +116,7 @@ KytResult KYTDeviceControllerImpl::getRecordCodec(KytMediaCodec& codec)
     std::uint8_t byte = 0;
     const KytResult result = readBlockByte(__func__, &DeviceModelRecord::recordingCodecFlag, CodecBlock::kSelector,
                                            CodecBlock::kRecordCodec, byte);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         codec = byte == kH265Code ? KYT_MEDIA_CODEC_H265 : KYT_MEDIA_CODEC_H264;
     return result;
 }
@@ -131,7 +131,7 @@ KytResult KYTDeviceControllerImpl::setRecordCodec(const KytMediaCodec& codec)
         [&](ExtensionBlock& block) -> std::optional<KytResult> {
             if (codec != KYT_MEDIA_CODEC_H264 && codec != KYT_MEDIA_CODEC_H265) {
                 KYT_LOG_AS(Log::WARNING, kTag, function, "Invalid record codec.");
-                return ResultCode::BadArgument;
+                return ResultCode::kBadArgument;
             }
             block[CodecBlock::kRecordCodec] = codec == KYT_MEDIA_CODEC_H265 ? kH265Code : kH264Code;
             return std::nullopt;

@@ -1,14 +1,14 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 constexpr std::uint32_t kFeatureSelector = 21;
 constexpr std::uint32_t kFramingStatusSelector = 24;
@@ -90,7 +90,7 @@ KytResult KYTDeviceControllerImpl::getAutoFramingStatus(Device::Controller::KytA
 {
     bool running = false;
     const KytResult result = getFeatureBit(__func__, kAutoFramingStatus, running);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         status = running ? Device::Controller::KYT_AF_STATUS_RUNNING : Device::Controller::KYT_AF_STATUS_PAUSED;
     return result;
 }
@@ -107,12 +107,12 @@ KytResult KYTDeviceControllerImpl::getAutoFramingSensitivity(Device::Controller:
     ExtensionBlock block;
     const KytResult result = readCameraBlock(__func__, gateOf(kAutoFraming.flag), kFeatureSelector,
                                              kSensitivityByte, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     const std::uint8_t level = block[kSensitivityByte];
     sensitivity = static_cast<Device::Controller::KytAFSensitivity>(
         level <= kHighestReportedSensitivity ? level : kHighestSensitivity);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // A level outside 0 to 5 leaves the device's level as it is; the block still goes back.
@@ -122,12 +122,12 @@ KytResult KYTDeviceControllerImpl::setAutoFramingSensitivity(const Device::Contr
     ExtensionBlock block;
     const KytResult result = readCameraBlock(__func__, gateOf(kAutoFraming.flag), kFeatureSelector,
                                              kSensitivityByte, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     const std::int32_t level = sensitivity;
     if (!model().tz74Flag && level > kHighestBasicSensitivity) {
         KYT_LOG(Log::WARNING, kTag, "Sensitivity is not supported");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     if (level >= 0 && level <= kHighestSensitivity)
         block[kSensitivityByte] = static_cast<std::uint8_t>(level);
@@ -138,13 +138,13 @@ KytResult KYTDeviceControllerImpl::checkParameterGate(const char* function, Flag
 {
     if (!isOpen()) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     if (!(model().*flag)) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Not supported.");
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult KYTDeviceControllerImpl::writeParameterRequest(const char* function, std::uint8_t command,
@@ -153,16 +153,16 @@ KytResult KYTDeviceControllerImpl::writeParameterRequest(const char* function, s
 {
     if (!m_extensionUnit) {
         KYT_LOG_AS(Log::WARNING, kTag, function, "Device is not opened.");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     std::uint32_t size = 0;
     const KytResult result = m_extensionUnit->getXUSize(kParameterSelector, size);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     ExtensionBlock request(kParameterSelector, std::vector<std::uint8_t>(size));
     if (!request.reaches(lastByte)) {
         logShortBlock(function, kParameterSelector, request.size(), lastByte + 1);
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     request[0] = command;
     request[1] = item;
@@ -173,9 +173,9 @@ KytResult KYTDeviceControllerImpl::queryParameters(const char* function, const P
                                                    ExtensionBlock& reply)
 {
     KytResult result = checkParameterGate(function, query.flag);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         result = writeParameterRequest(function, query.command, query.item, query.lastByte, query.requestFailureText);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     const std::uint8_t replyGate = query.replyGated ? model().*query.flag : 1;
     return readGatedBlock(function, replyGate, kParameterSelector, query.lastByte, reply);
@@ -189,7 +189,7 @@ KytResult KYTDeviceControllerImpl::setParameters(const char* function, const Par
     const ControllerLock lock = lockController();
     ExtensionBlock block;
     const KytResult result = queryParameters(function, query, block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block[0] = command;
     edit(block);
@@ -201,7 +201,7 @@ KytResult KYTDeviceControllerImpl::getAINRLevel(int& level)
     const ControllerLock lock = lockController();
     ExtensionBlock reply;
     const KytResult result = queryParameters(__func__, kAINRQuery, reply);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         level = reply[2];
     return result;
 }
@@ -218,7 +218,7 @@ KytResult KYTDeviceControllerImpl::getAINRLevelRange(KytSettingRange<int>& range
 {
     const ControllerLock lock = lockController();
     const KytResult result = checkParameterGate(__func__, kAINRQuery.flag);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         range = KytSettingRange<int>{0, 8, 5, 1};
     return result;
 }
@@ -228,7 +228,7 @@ KytResult KYTDeviceControllerImpl::getAWBParameters(int& first, int& second)
     const ControllerLock lock = lockController();
     ExtensionBlock reply;
     const KytResult result = queryParameters(__func__, kAWBQuery, reply);
-    if (result == ResultCode::Success) {
+    if (result == ResultCode::kSuccess) {
         first = reply[3];
         second = reply[2];
     }
@@ -251,7 +251,7 @@ KytResult KYTDeviceControllerImpl::getAutoFramingPosition(KytRect& position)
     const ControllerLock lock = lockController();
     ExtensionBlock reply;
     const KytResult result = queryParameters(__func__, kFramingPositionQuery, reply);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         position = rectAt(reply, kFramingPositionByte);
     return result;
 }
@@ -261,7 +261,7 @@ KytResult KYTDeviceControllerImpl::getAutoFramingLastPausedPosition(KytRect& pos
     const ControllerLock lock = lockController();
     ExtensionBlock reply;
     const KytResult result = queryParameters(__func__, kLastPausedPositionQuery, reply);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         position = rectAt(reply, kLastPausedPositionByte);
     return result;
 }
@@ -283,7 +283,7 @@ KytResult KYTDeviceControllerImpl::getWBStatus(Device::Controller::KytWBStatus& 
     const ControllerLock lock = lockController();
     ExtensionBlock reply;
     const KytResult result = queryParameters(__func__, kWBStatusQuery, reply);
-    if (result == ResultCode::Success) {
+    if (result == ResultCode::kSuccess) {
         status = reply[0] != 0 ? Device::Controller::KYT_WB_STATUS_DONE : Device::Controller::KYT_WB_STATUS_BUSY;
         value = statusValueOf(reply);
     }
@@ -297,7 +297,7 @@ KytResult KYTDeviceControllerImpl::getColorCheckerAWBStatus(Device::Controller::
     const ControllerLock lock = lockController();
     ExtensionBlock reply;
     const KytResult result = queryParameters(__func__, kColorCheckerQuery, reply);
-    if (result == ResultCode::Success) {
+    if (result == ResultCode::kSuccess) {
         const bool done = reply[0] == 1;
         status = done ? Device::Controller::KYT_COLOR_CHECKER_AWB_DONE : Device::Controller::KYT_COLOR_CHECKER_AWB_BUSY;
         value = done ? statusValueOf(reply) : 0;
@@ -309,7 +309,7 @@ KytResult KYTDeviceControllerImpl::startColorCheckerAWB()
 {
     const ControllerLock lock = lockController();
     const KytResult result = checkParameterGate(__func__, kColorCheckerQuery.flag);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     return writeParameterRequest(__func__, kStartColorCheckerCommand, kStartColorCheckerItem, 1, "Failed to set xu");
 }

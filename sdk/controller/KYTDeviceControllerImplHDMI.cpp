@@ -1,9 +1,9 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "core/HDRMetadataParser.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
@@ -12,9 +12,8 @@ using Device::Controller::KytHDMIVersion;
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX92 = 24;
 
 constexpr std::uint32_t kSettingsSelector = 11;
 constexpr std::size_t kHDCPByte = 9;
@@ -32,7 +31,7 @@ auto reportingFailure(const char* function, const char* failureText, Call call)
 {
     return [=](KYTDeviceControllerBase& channel) {
         const KytResult result = call(channel);
-        if (result != ResultCode::Success)
+        if (result != ResultCode::kSuccess)
             KYT_LOG_AS(Log::WARNING, kTag, function, "%s", failureText);
         return result;
     };
@@ -57,7 +56,7 @@ KytResult KYTDeviceControllerImpl::getHDCPMode(bool& enabled)
     const char* const function = __func__;
     const ControllerLock lock = lockController();
     const auto read = [&](KYTDeviceControllerBase& channel) { return channel.getHDCPMode(enabled); };
-    if (isOpen() && model().modelId == kModelVX92)
+    if (isOpen() && model().vx92ChannelFlag)
         return routeVX92(function, &DeviceModelRecord::hdcpFlag, read, nullptr);
     return route(function, &DeviceModelRecord::hdcpFlag, reportingFailure(function, "Failed to get HDCP mode", read),
                  [&] {

@@ -1,6 +1,6 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -13,8 +13,6 @@ using Device::Controller::KytLED;
 using Device::Controller::KytLEDPattern;
 using Device::Controller::KytVX85LED;
 
-constexpr std::uint32_t kModelVX29 = 11;
-constexpr std::uint32_t kModelVX85 = 14;
 
 // Byte 1 of the capture-box settings block holds the LED state, on VX29 the pattern; byte 0 is
 // the command byte of that field, 1 a plain store.
@@ -52,7 +50,7 @@ KytResult KYTDeviceControllerImpl::readSettingsLEDByte(const char* function, Fla
 {
     ExtensionBlock block;
     const KytResult result = readBlock(function, flag, kSettingsSelector, kLEDByte, block);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         byte = block[kLEDByte];
     return result;
 }
@@ -81,11 +79,11 @@ KytResult KYTDeviceControllerImpl::getSupportedLEDPattern(KytList<KytLEDPattern>
     return route(__func__, &DeviceModelRecord::ledPatternFlag,
                  [&patterns](KYTDeviceControllerBase& chip) { return chip.getSupportedLEDPattern(patterns); },
                  [this, &patterns] {
-                     if (model().modelId == kModelVX29) {
+                     if (model().extensionUnitLayout == ExtensionUnitLayout::kVX29) {
                          for (std::int32_t pattern = 0; pattern <= kLastVX29Pattern; ++pattern)
                              patterns.pushBack(static_cast<KytLEDPattern>(pattern));
                      }
-                     return ResultCode::Success;
+                     return ResultCode::kSuccess;
                  });
 }
 
@@ -96,7 +94,7 @@ KytResult KYTDeviceControllerImpl::getLEDPattern(KytLEDPattern& pattern)
                  [this, &pattern, function = __func__] {
                      std::uint8_t byte = 0;
                      const KytResult result = readSettingsLEDByte(function, &DeviceModelRecord::ledPatternFlag, byte);
-                     if (result == ResultCode::Success && model().modelId == kModelVX29)
+                     if (result == ResultCode::kSuccess && model().extensionUnitLayout == ExtensionUnitLayout::kVX29)
                          pattern = static_cast<KytLEDPattern>(byte <= kLastReportedVX29Pattern ? byte : kUnknown);
                      return result;
                  });
@@ -110,11 +108,11 @@ KytResult KYTDeviceControllerImpl::setLEDPattern(const KytLEDPattern& pattern)
                      ExtensionBlock block;
                      const KytResult result =
                          readBlock(function, &DeviceModelRecord::ledPatternFlag, kSettingsSelector, kLEDByte, block);
-                     if (result != ResultCode::Success)
+                     if (result != ResultCode::kSuccess)
                          return result;
                      const std::uint8_t deviceValue = vx29DeviceValueOf(pattern);
                      if (block[kLEDByte] == deviceValue)
-                         return ResultCode::Success;
+                         return ResultCode::kSuccess;
                      block[kCommandByte] = kStoreLEDCommand;
                      block[kLEDByte] = deviceValue;
                      return writeBlock(function, block, "Failed to set LED Pattern.");
@@ -177,14 +175,14 @@ KytResult KYTDeviceControllerImpl::getLED(KytLED& led)
                  [&led](KYTDeviceControllerBase& chip) {
                      std::uint8_t deviceValue = 0;
                      const KytResult result = chip.getLED(deviceValue);
-                     if (result == ResultCode::Success)
+                     if (result == ResultCode::kSuccess)
                          led = ledOf(deviceValue);
                      return result;
                  },
                  [this, &led, function = __func__] {
                      std::uint8_t deviceValue = 0;
                      const KytResult result = readSettingsLEDByte(function, &DeviceModelRecord::ledFlag, deviceValue);
-                     if (result == ResultCode::Success)
+                     if (result == ResultCode::kSuccess)
                          led = ledOf(deviceValue);
                      return result;
                  });
@@ -193,11 +191,11 @@ KytResult KYTDeviceControllerImpl::getLED(KytLED& led)
 KytResult KYTDeviceControllerImpl::getVX85LED(KytVX85LED& led)
 {
     return routeWhere(
-        __func__, [](const DeviceModelRecord& record) { return record.modelId == kModelVX85; },
+        __func__, [](const DeviceModelRecord& record) { return record.vx85LedFlag != 0; },
         [&led](KYTDeviceControllerBase& chip) {
             std::uint8_t deviceValue = 0;
             const KytResult result = chip.getVX85LED(deviceValue);
-            if (result == ResultCode::Success)
+            if (result == ResultCode::kSuccess)
                 led = vx85LEDOf(deviceValue);
             return result;
         },

@@ -1,7 +1,7 @@
 #include "controller/CaptureSettingsBlock.h"
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
@@ -55,7 +55,7 @@ KytResult KYTDeviceControllerImpl::getDebugState(bool& enabled)
             const std::size_t index = m_vx92 ? kDebugConnect : kDebug;
             ExtensionBlock block;
             const KytResult result = readBlock(function, &DeviceModelRecord::debugStateFlag, kSelector, index, block);
-            if (result == ResultCode::Success)
+            if (result == ResultCode::kSuccess)
                 enabled = block.nibble(index, Nibble::Low) == kOn;
             return result;
         });
@@ -76,7 +76,7 @@ KytResult KYTDeviceControllerImpl::setDebugState(const bool& enabled)
             if (vx92) {
                 const KytResult mcu =
                     logIfFailed(function, m_vx92->setDebugState(enabled), "Failed to set mcu debug state.");
-                if (mcu != ResultCode::Success)
+                if (mcu != ResultCode::kSuccess)
                     return mcu;
             }
             return rewriteBlock(
@@ -100,14 +100,14 @@ KytResult KYTDeviceControllerImpl::getDebugLevel(Device::Controller::KytDebugLev
     std::uint8_t byte = 0;
     const KytResult result = readBlockByte(__func__, &DeviceModelRecord::debugLevelFlag, kSelector, kDebug, byte,
                                            kReportsUnsupportedAtDebug);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     const auto code = static_cast<std::uint8_t>(byte >> 4);
     if (code == kDebugLevelCode0)
         level = static_cast<Device::Controller::KytDebugLevel>(0);
     else if (code == kDebugLevelCode1)
         level = static_cast<Device::Controller::KytDebugLevel>(1);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult KYTDeviceControllerImpl::setDebugLevel(const Device::Controller::KytDebugLevel& level)
@@ -128,7 +128,7 @@ KytResult KYTDeviceControllerImpl::getDebugConnect(bool& connected)
     std::uint8_t byte = 0;
     const KytResult result = readBlockByte(__func__, &DeviceModelRecord::debugConnectFlag, kSelector, kDebugConnect,
                                            byte, kReportsUnsupportedAtDebug);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         connected = byte == kOn;
     return result;
 }
@@ -150,7 +150,7 @@ KytResult KYTDeviceControllerImpl::getAPControl(bool& enabled)
     std::uint8_t byte = 0;
     const KytResult result = readBlockByte(__func__, &DeviceModelRecord::apControlFlag, kSelector, kAPControl, byte,
                                            kReportsUnsupportedAtDebug);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         enabled = byte == kOn;
     return result;
 }
@@ -172,13 +172,13 @@ KytResult KYTDeviceControllerImpl::getRTCDateTime(Device::Controller::KytRTCDate
     ExtensionBlock block;
     const KytResult result =
         readBlock(__func__, &DeviceModelRecord::rtcFlag, kSelector, kClockLast, block, kReportsUnsupported);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     std::size_t index = kClockFirst;
     for (std::int32_t* field : {&dateTime.year, &dateTime.month, &dateTime.day, &dateTime.hour, &dateTime.minute,
                                 &dateTime.second})
         *field = block[index++];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // No field is checked against a range: each goes to the device as its low byte.
@@ -209,7 +209,7 @@ KytResult KYTDeviceControllerImpl::getLinkMode(Device::Controller::KytLinkMode& 
             std::uint8_t byte = 0;
             const KytResult result =
                 readBlockByte(function, &DeviceModelRecord::linkModeFlag, kSelector, kLinkMode, byte);
-            if (result == ResultCode::Success)
+            if (result == ResultCode::kSuccess)
                 mode = byte != 0 ? Device::Controller::KYT_LINK_MODE_SCALER : Device::Controller::KYT_LINK_MODE_RELINK;
             return result;
         });
@@ -230,7 +230,7 @@ KytResult KYTDeviceControllerImpl::setLinkMode(const Device::Controller::KytLink
                 function, &DeviceModelRecord::linkModeFlag, kSelector, kLinkMode, kReportsUnsupported,
                 [&](ExtensionBlock& block) -> std::optional<KytResult> {
                     if (block[kLinkMode] == wanted)
-                        return ResultCode::Success;
+                        return ResultCode::kSuccess;
                     block[kLinkCommand] = kSetLinkMode;
                     block[kLinkMode] = wanted;
                     return std::nullopt;

@@ -1,9 +1,9 @@
 #include "controller/CaptureSettingsBlock.h"
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 // The capture-box switches whose getters live with their features: HDCP, HDR to SDR, 4K144,
 // colour range, LED, VX92 freeze screen, and the headphone level and mute.
@@ -11,10 +11,8 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX29 = 11;
-constexpr std::uint32_t kModelVX92 = 24;
 
 constexpr std::size_t kLEDByte = 1;
 constexpr std::uint8_t kSetLED = 1;
@@ -38,7 +36,7 @@ std::function<std::optional<KytResult>(ExtensionBlock&)> setUnlessEqual(std::siz
 {
     return [=](ExtensionBlock& block) -> std::optional<KytResult> {
         if (block[field] == value)
-            return ResultCode::Success;
+            return ResultCode::kSuccess;
         block[commandByte] = command;
         block[field] = value;
         return std::nullopt;
@@ -51,7 +49,7 @@ KytResult KYTDeviceControllerImpl::setHDCPMode(const bool& enabled)
 {
     const char* const function = __func__;
     const ControllerLock lock = lockController();
-    if (isOpen() && model().modelId == kModelVX92 && m_vx92) {
+    if (isOpen() && model().vx92ChannelFlag && m_vx92) {
         return routeVX92(function, &DeviceModelRecord::hdcpFlag,
                          [&](KYTDeviceControllerBase& vx92) { return vx92.setHDCPMode(enabled); }, nullptr);
     }
@@ -103,7 +101,7 @@ KytResult KYTDeviceControllerImpl::setColorRange(const Device::Controller::KytCo
                         kReportsUnsupported,
                         [code](ExtensionBlock& block) -> std::optional<KytResult> {
                             if (block[kColourRangeByte] == code)
-                                return ResultCode::Success;
+                                return ResultCode::kSuccess;
                             block[kColourRangeByte] = code;
                             return std::nullopt;
                         },
@@ -116,7 +114,7 @@ KytResult KYTDeviceControllerImpl::setLED(const Device::Controller::KytLED& led)
     const ControllerLock lock = lockController();
     if (isOpen() && model().ledFlag && (led < 0 || led > kLargestLED)) {
         KYT_LOG(Log::WARNING, kTag, "Unknown LED value.");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     return route(
         function, &DeviceModelRecord::ledFlag,
@@ -155,7 +153,7 @@ KytResult KYTDeviceControllerImpl::setHeadphoneVolume(const int& volume)
         function, &DeviceModelRecord::headphoneVolumeFlag,
         [&](KYTDeviceControllerBase& chip) { return chip.setHeadphoneVolume(volume); },
         [&] {
-            if (model().modelId != kModelVX29)
+            if (model().extensionUnitLayout != ExtensionUnitLayout::kVX29)
                 return setVolumeBlockByte(kHeadphoneVolumeIndex, static_cast<std::uint8_t>(volume));
             return rewriteHeadphoneByte(function, [volume](std::uint8_t byte) {
                 return static_cast<std::uint8_t>((byte & kHeadphoneMuteBit) | (volume & 0x7F));
@@ -184,7 +182,7 @@ KytResult KYTDeviceControllerImpl::rewriteHeadphoneByte(const char* function,
     ExtensionBlock block;
     const KytResult result =
         readBlockDirect(function, CodecBlock::kSelector, kHeadphoneByte, "Failed to get headphone data", block);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     block[kHeadphoneByte] = change(block[kHeadphoneByte]);
     return writeBlock(function, block, "Failed to set headphone data");

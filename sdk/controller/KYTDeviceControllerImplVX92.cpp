@@ -1,6 +1,6 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 
@@ -9,7 +9,6 @@ using Device::Controller::KytVX92SourceMode;
 
 namespace {
 
-constexpr std::uint32_t kModelVX92 = 24;
 constexpr std::uint32_t kSettingsSelector = 11;
 constexpr std::size_t kFreezeByte = 27;
 constexpr std::uint8_t kFreezeMask = 0x0F;
@@ -43,8 +42,8 @@ KytResult KYTDeviceControllerImpl::getVX92FreezeScreenMode(KytVX92FreezeScreenMo
 {
     const char* const function = __func__;
     return route(function, &DeviceModelRecord::vx92FreezeFlag, nullptr, [&] {
-        if (model().modelId != kModelVX92)
-            return ResultCode::Success;
+        if (!model().vx92ChannelFlag)
+            return ResultCode::kSuccess;
         return readDecoded(function, &DeviceModelRecord::vx92FreezeFlag, kSettingsSelector, kFreezeByte,
                            [&](const ExtensionBlock& block) {
                                mode = (block[kFreezeByte] & kFreezeMask) == 1 ? Device::Controller::KYT_VX92_FREEZE_ON

@@ -1,8 +1,8 @@
 #include "controller/KYTDeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,16 +13,12 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KYTDeviceControllerImpl;
+constexpr const char* kTag = LogTags::kKYTDeviceControllerImpl;
 
 // The capture boxes keep their versions in selector 12, the cameras in selector 20.
 constexpr std::uint32_t kCaptureVersionSelector = 12;
 constexpr std::uint32_t kCameraVersionSelector = 20;
 
-constexpr std::uint32_t kModelVX29 = 11;
-constexpr std::uint32_t kModelVX92 = 24;
-constexpr std::uint32_t kModelKM87 = 32;
-constexpr std::uint32_t kModelKM89 = 33;
 
 enum class VersionFormat {
     HexBytes,             // each byte in lower-case hexadecimal, joined by "."
@@ -56,8 +52,7 @@ bool hasByteRange(std::int32_t first, std::int32_t count)
 
 std::uint32_t selectorOf(const DeviceModelRecord& model)
 {
-    const bool camera = model.modelId == kModelKM87 || model.modelId == kModelKM89 || model.tz74Flag;
-    return camera ? kCameraVersionSelector : kCaptureVersionSelector;
+    return model.versionBlock != VersionBlock::kCapture ? kCameraVersionSelector : kCaptureVersionSelector;
 }
 
 std::string joinedBytes(const ExtensionBlock& block, std::size_t first, std::size_t count, bool hexadecimal)
@@ -117,9 +112,9 @@ std::string decodeField(const ExtensionBlock& block, const VersionField& field)
 std::vector<VersionField> versionFields(const DeviceModelRecord& model)
 {
     using K = VersionKind;
-    if (model.modelId == kModelKM87)
+    if (model.versionBlock == VersionBlock::kCameraText)
         return {{K::AP, 0, 0, VersionFormat::Text}};
-    if (model.modelId == kModelKM89 || model.tz74Flag) {
+    if (model.versionBlock == VersionBlock::kCamera) {
         return {{K::AP, 14, 4, VersionFormat::MajorMinorBuild, model.tz74Flag ? std::size_t{26} : 0},
                 {K::Main, 18, 4, VersionFormat::MajorMinorBuild},
                 {K::Sub, 22, 4, VersionFormat::MajorMinorBuild},
@@ -132,14 +127,14 @@ std::vector<VersionField> versionFields(const DeviceModelRecord& model)
             fields.push_back({kind, static_cast<std::size_t>(first), static_cast<std::size_t>(count), format});
     };
     const bool hasThirdRange = hasByteRange(model.thirdVersionOffset, model.thirdVersionLength);
-    if (model.modelId == kModelVX29) {
+    if (model.extensionUnitLayout == ExtensionUnitLayout::kVX29) {
         addIf(model.apVersionFlag, K::AP, 14, 4, VersionFormat::HexBytes);
         addIf(model.mainVersionFlag, K::Main, 18, 4, VersionFormat::HexBytes);
         addIf(model.subVersionFlag, K::Sub, 22, 3, VersionFormat::DecimalBytes);
         addIf(hasThirdRange, K::Third, model.thirdVersionOffset, model.thirdVersionLength, VersionFormat::HexBytes);
         return fields;
     }
-    const bool vx92 = model.modelId == kModelVX92;
+    const bool vx92 = model.vx92ChannelFlag != 0;
     addIf(model.mainVersionFlag, K::Main, 14, 4, VersionFormat::DecimalBytes);
     addIf(model.subVersionFlag, K::Sub, 18, 4, VersionFormat::DecimalBytes);
     addIf(model.thirdVersionFlag && !vx92 && hasThirdRange, K::Third, model.thirdVersionOffset,
@@ -214,13 +209,13 @@ KytResult KYTDeviceControllerImpl::answerVersion(const char* function, const Gat
     std::string& cache = versionCache(kind);
     const auto answer = [&] {
         version.setString(cache.c_str());
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     };
     const auto fromChip = [&](KYTDeviceControllerBase& chip) {
         if (cache.empty()) {
             KytString text;
             const KytResult result = chipCall(chip, text);
-            if (result != ResultCode::Success) {
+            if (result != ResultCode::kSuccess) {
                 KYT_LOG_AS(Log::WARNING, kTag, function, "%s", chipFailureText);
                 return result;
             }
@@ -231,7 +226,7 @@ KytResult KYTDeviceControllerImpl::answerVersion(const char* function, const Gat
     const auto fromExtensionUnit = [&] {
         if (cache.empty()) {
             const KytResult result = getVersion(kind);
-            if (result != ResultCode::Success) {
+            if (result != ResultCode::kSuccess) {
                 KYT_LOG_AS(Log::WARNING, kTag, function, "Failed to get version data");
                 return result;
             }
@@ -253,21 +248,21 @@ KytResult KYTDeviceControllerImpl::getVersion(VersionKind kind)
     // The version block is read straight from the transport: its getters have passed their gates.
     const KytResult read = readBlockDirect(__func__, selectorOf(model()), asked == fields.end() ? 0 : lastByteOf(*asked),
                                            "Failed to get version data", block);
-    if (read != ResultCode::Success)
+    if (read != ResultCode::kSuccess)
         return read;
     for (const VersionField& field : fields) {
         std::string& cache = versionCache(field.kind);
         if (field.format == VersionFormat::FromVX92Controller) {
             KytString text;
             const KytResult result = m_vx92->getThirdVersion(text, 0, 0);
-            if (result != ResultCode::Success)
+            if (result != ResultCode::kSuccess)
                 return result;
             cache = text.getString();
         } else if (block.reaches(lastByteOf(field))) {
             cache = decodeField(block, field);
         }
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 std::string& KYTDeviceControllerImpl::versionCache(VersionKind kind)

@@ -1,6 +1,7 @@
 #include "core/DeviceId.h"
 
 #include "core/Base64.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr KytResult kOk = 0;
-constexpr KytResult kBadDeviceId = -5;
 constexpr char kFieldDelimiter[] = "-";
 constexpr std::uint64_t kLargestField = 0xFFFFFFFFULL;
 
@@ -90,14 +89,14 @@ KytResult parseThirdField(const std::string& id, bool requirePrintable, std::str
 {
     const std::optional<std::string> text = decodeId(id);
     if (!text || (requirePrintable && !isPrintableText(*text))) {
-        return kBadDeviceId;
+        return ResultCode::kBadDeviceId;
     }
     const std::vector<std::string> fields = splitString(*text, kFieldDelimiter);
     if (fields.size() < 3) {
-        return kBadDeviceId;
+        return ResultCode::kBadDeviceId;
     }
     field = fields[2];
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace
@@ -112,11 +111,11 @@ KytResult parseVIDAndPIDFromId(const std::string& id, std::uint32_t& vendorId, s
 {
     const auto numbers = parseLeadingNumbers<2>(id);
     if (!numbers) {
-        return kBadDeviceId;
+        return ResultCode::kBadDeviceId;
     }
     vendorId = (*numbers)[0];
     productId = (*numbers)[1];
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 KytResult parseVenAndDevAndSubsysFromId(const std::string& id, std::uint32_t& vendorId, std::uint32_t& deviceId,
@@ -124,12 +123,12 @@ KytResult parseVenAndDevAndSubsysFromId(const std::string& id, std::uint32_t& ve
 {
     const auto numbers = parseLeadingNumbers<3>(id);
     if (!numbers) {
-        return kBadDeviceId;
+        return ResultCode::kBadDeviceId;
     }
     vendorId = (*numbers)[0];
     deviceId = (*numbers)[1];
     subsystemId = (*numbers)[2];
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 KytResult parseCheckedThirdFieldFromId(const std::string& id, std::string& field)

@@ -6,6 +6,52 @@
 
 namespace KYTSDK {
 
+// The channel openDevice builds for a model's command traffic besides its extension unit.
+enum class ChipChannel : std::uint8_t {
+    kNone,
+    kRealtek,      // the Realtek chip library (RTKDeviceController)
+    kVX64ProHid,   // HID register reports (VX64ProDeviceController)
+    kVX64Console,  // the console tool on the model's serial port (VX64DeviceController)
+    kPcieCard,     // kernel-streaming property sets (VX18or16DDeviceController)
+};
+
+// Where a model keeps what its extension unit reports.
+enum class ExtensionUnitLayout : std::uint8_t {
+    kCommon,
+    kVX29,  // its own state block, timing list, EDID, splitter, headphone and LED bytes and version block
+};
+
+// Which block and decoding the version reads use.
+enum class VersionBlock : std::uint8_t {
+    kCapture,     // the capture-model version block
+    kCamera,      // the camera block: major.minor.build numbers
+    kCameraText,  // the camera block as one text
+};
+
+// Whether openDevice also opens the HID EDID controller, and when it restores the EDID the newer way.
+enum class HidEdidChannel : std::uint8_t {
+    kNone,
+    kRestoring,             // always the newer restore sequence
+    kRestoringFromVersion,  // the newer restore sequence from a firmware version on
+};
+
+// How the availability probe tells whether another application holds the video.
+enum class AvailabilityCheck : std::uint8_t {
+    kElement,                 // the GStreamer element's availability property
+    kKernelStreamingTrial,    // a trial pipeline on the kernel-streaming source
+    kPreviewState,            // the device's preview state
+    kStatusCode,              // the device state's status code alone
+    kStatusCodeThenElement,   // the status code, and the element when that is not idle
+    kElementByVersion,        // the element, its property chosen by the firmware version
+};
+
+// Which image controls the camera-property controller offers.
+enum class CameraSettings : std::uint8_t {
+    kAll,
+    kWithoutImageControls,  // no white balance, exposure, focus or low-light compensation
+    kNone,
+};
+
 // One row of the supported-model table: which SDK model a USB product id or PCI id
 // triple is, how it is reached and what it can do. Every flag is 0 (absent) or 1
 // (present); an operation whose flag is 0 answers "not supported". A default record
@@ -103,6 +149,24 @@ struct DeviceModelRecord {
     std::uint8_t suffixNameFlag = 0;            // the device name suffix
     std::uint8_t vx92SourceModeFlag = 0;        // VX92 source mode and source-engine mode
     std::uint8_t vx92FreezeFlag = 0;            // VX92 freeze-screen mode
+
+    // How the SDK reaches and treats the model, beside what the flags above say.
+    ChipChannel chipChannel = ChipChannel::kNone;
+    std::uint8_t vx92ChannelFlag = 0;           // the VX92 HID controller serves beside the extension unit
+    ExtensionUnitLayout extensionUnitLayout = ExtensionUnitLayout::kCommon;
+    VersionBlock versionBlock = VersionBlock::kCapture;
+    HidEdidChannel hidEdidChannel = HidEdidChannel::kNone;
+    AvailabilityCheck availabilityCheck = AvailabilityCheck::kElement;
+    CameraSettings cameraSettings = CameraSettings::kAll;
+    std::uint16_t sideChannelProductId = 0;     // the HID function of the same box (lighting, VX92 commands); 0: none
+    std::uint16_t fallbackHidProductId = 0;     // the HID product id some firmware presents instead of its own
+    std::uint32_t containerProductId = 0;       // the product id its container id is formed with; 0: its own
+    std::uint8_t settlingArrivalFlag = 0;       // its arrival is announced only once video and audio open
+    std::uint8_t serialLedFlag = 0;             // the simple LED answers the chip's serial commands
+    std::uint8_t hdmi20Without100HzFlag = 0;    // no 100 Hz timings in the HDMI 2.0 list
+    std::uint8_t cardExtrasFlag = 0;            // the PCIe card's extra preset timings and its 0x0C lighting pattern
+    std::uint8_t km87NoiseReductionFlag = 0;    // the KM87 noise-reduction mode selector
+    std::uint8_t vx85LedFlag = 0;               // the VX85 LED operations
 };
 
 }  // namespace KYTSDK

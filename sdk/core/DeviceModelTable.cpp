@@ -1,6 +1,7 @@
 #include "core/DeviceModelTable.h"
 
 #include "core/DeviceId.h"
+#include "core/ResultCode.h"
 #include "kytsdk/KytDevice.h"
 
 #include <algorithm>
@@ -11,14 +12,47 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr KytResult kOk = 0;
-constexpr KytResult kNotSupported = -2;
-
 constexpr std::uint32_t kBusUsb = 1;
 constexpr std::uint32_t kBusThunderbolt = 2;
 constexpr std::uint32_t kBusPci = 4;
 constexpr std::uint32_t kUsbVendorId = 0xD7E3;
 constexpr std::uint32_t kPciVendorId = 0xE4B2;
+
+// The model ids by name; the models without a product name go by their number.
+namespace Model {
+constexpr std::uint32_t kModel1 = 1;
+constexpr std::uint32_t kModel2 = 2;
+constexpr std::uint32_t kNQ24 = 3;
+constexpr std::uint32_t kNQ24G2 = 4;
+constexpr std::uint32_t kVX64 = 5;
+constexpr std::uint32_t kVX64Pro = 6;
+constexpr std::uint32_t kVX62 = 7;
+constexpr std::uint32_t kVX62G2 = 8;
+constexpr std::uint32_t kModel9 = 9;
+constexpr std::uint32_t kVX27 = 10;
+constexpr std::uint32_t kVX29 = 11;
+constexpr std::uint32_t kVX83 = 12;
+constexpr std::uint32_t kVX83V2 = 13;
+constexpr std::uint32_t kVX85 = 14;
+constexpr std::uint32_t kVX46G2 = 15;
+constexpr std::uint32_t kVX48 = 16;
+constexpr std::uint32_t kVX48G2 = 17;
+constexpr std::uint32_t kVX48Pro = 18;
+constexpr std::uint32_t kVX16D = 20;
+constexpr std::uint32_t kVX17 = 21;
+constexpr std::uint32_t kVX18 = 22;
+constexpr std::uint32_t kVX19 = 23;
+constexpr std::uint32_t kVX92 = 24;
+constexpr std::uint32_t kModel25 = 25;
+constexpr std::uint32_t kModel26 = 26;
+constexpr std::uint32_t kKM60P = 27;
+constexpr std::uint32_t kKM63 = 28;
+constexpr std::uint32_t kKM63L = 29;
+constexpr std::uint32_t kKM63R = 30;
+constexpr std::uint32_t kKM65 = 31;
+constexpr std::uint32_t kKM87 = 32;
+constexpr std::uint32_t kKM89 = 33;
+}  // namespace Model
 
 // Extension-unit property sets, named after the first model that carries each.
 constexpr Guid kVX27ExtensionUnit = {0x63610682, 0x5070, 0x49AB, {0xB8, 0xCC, 0xB3, 0x85, 0x5E, 0x8D, 0x22, 0x1D}};
@@ -128,6 +162,15 @@ const std::vector<Flag>& vx92FirstOutputFlags()
     return flags;
 }
 
+// The models of one flag as the flag list gives them.
+const std::vector<std::uint32_t>& modelsWith(Flag flag)
+{
+    static const std::vector<std::uint32_t> none;
+    const auto& flags = modelFlags();
+    const auto found = std::find_if(flags.begin(), flags.end(), [flag](const FlagModels& entry) { return entry.flag == flag; });
+    return found != flags.end() ? found->modelIds : none;
+}
+
 struct RowEntry {
     std::uint32_t modelId;
     std::uint32_t busType;
@@ -142,46 +185,145 @@ struct RowEntry {
 const std::vector<RowEntry>& rowEntries()
 {
     static const std::vector<RowEntry> rows = {
-        {10, kBusUsb, 0xB121, 0, &kVX27ExtensionUnit, 26, 4, false},
-        {10, kBusUsb, 0xB116, 0, &kVX27ExtensionUnit, 26, 4, false},
-        {9, kBusUsb, 0xB122, 0, &kVX27ExtensionUnit, 26, 4, false},
-        {7, kBusUsb, 0xB107, 0, &kVX27ExtensionUnit, 26, 4, false},
-        {7, kBusUsb, 0xB115, 0, &kVX27ExtensionUnit, 26, 4, false},
-        {16, kBusUsb, 0xB103, 0, &kVX48ExtensionUnit, 26, 2, false},
-        {12, kBusUsb, 0xB101, 0, &kVX48ExtensionUnit, 26, 2, false},
-        {13, kBusUsb, 0xB109, 0, nullptr, 0, 0, false},
-        {28, kBusUsb, 0xB111, 0, nullptr, 0, 0, false},
-        {27, kBusUsb, 0xB10D, 0, nullptr, 0, 0, false},
-        {31, kBusUsb, 0xB114, 0, nullptr, 0, 0, false},
-        {29, kBusUsb, 0xB113, 0, nullptr, 0, 0, false},
-        {30, kBusUsb, 0xB112, 0, nullptr, 0, 0, false},
-        {32, kBusUsb, 0xB118, 0, &kKM87ExtensionUnit, 0, 0, false},
-        {32, kBusUsb, 0xB123, 0, &kKM87ExtensionUnit, 0, 0, false},
-        {1, kBusUsb, 0xB124, 0, &kModel1ExtensionUnit, 0, 0, false},
-        {2, kBusUsb, 0xB125, 0, &kModel1ExtensionUnit, 0, 0, false},
-        {3, kBusUsb, 0xB106, 0, &kNQ24ExtensionUnit, 26, 2, false},
-        {4, kBusUsb, 0xB10B, 0, nullptr, 0, 0, false},
-        {33, kBusUsb, 0xB119, 0, &kKM89ExtensionUnit, 26, 4, false},
-        {15, kBusUsb, 0xB117, 0, &kNQ24ExtensionUnit, 0, 0, false},
-        {25, kBusUsb, 0xB126, 0, &kKM89ExtensionUnit, 26, 4, false},
-        {26, kBusUsb, 0xB127, 0, &kKM89ExtensionUnit, 26, 4, false},
-        {17, kBusUsb, 0xB10C, 0, nullptr, 5, 2, false},
-        {23, kBusUsb, 0xB105, 0, nullptr, 5, 2, false},
-        {14, kBusUsb, 0xB102, 0, nullptr, 5, 2, false},
-        {18, kBusUsb, 0xB10A, 0, nullptr, 0, 0, false},
-        {8, kBusUsb, 0xB10E, 0, nullptr, 0, 0, false},
-        {21, kBusUsb, 0xB104, 0, nullptr, 0, 0, false},
-        {11, kBusUsb, 0xB108, 0, &kVX29ExtensionUnit, 25, 6, false},
-        {22, kBusPci, 0xB11E, 0xB128E4B2, nullptr, 0, 0, false},
-        {20, kBusPci, 0xB11E, 0xB11FE4B2, nullptr, 0, 0, false},
-        {6, kBusUsb, 0xB110, 0, nullptr, 0, 0, false},
-        {5, kBusUsb, 0xB10F, 0, nullptr, 0, 0, false},
-        {24, kBusUsb, 0xB11A, 0, &kNQ24ExtensionUnit, 0, 5, true},
-        {24, kBusUsb, 0xB11B, 0, &kNQ24ExtensionUnit, 0, 5, true},
-        {24, kBusUsb, 0xB11C, 0, &kNQ24ExtensionUnit, 0, 0, false},
-        {24, kBusUsb, 0xB11D, 0, &kNQ24ExtensionUnit, 0, 0, false},
+        {Model::kVX27, kBusUsb, 0xB121, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {Model::kVX27, kBusUsb, 0xB116, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {Model::kModel9, kBusUsb, 0xB122, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {Model::kVX62, kBusUsb, 0xB107, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {Model::kVX62, kBusUsb, 0xB115, 0, &kVX27ExtensionUnit, 26, 4, false},
+        {Model::kVX48, kBusUsb, 0xB103, 0, &kVX48ExtensionUnit, 26, 2, false},
+        {Model::kVX83, kBusUsb, 0xB101, 0, &kVX48ExtensionUnit, 26, 2, false},
+        {Model::kVX83V2, kBusUsb, 0xB109, 0, nullptr, 0, 0, false},
+        {Model::kKM63, kBusUsb, 0xB111, 0, nullptr, 0, 0, false},
+        {Model::kKM60P, kBusUsb, 0xB10D, 0, nullptr, 0, 0, false},
+        {Model::kKM65, kBusUsb, 0xB114, 0, nullptr, 0, 0, false},
+        {Model::kKM63L, kBusUsb, 0xB113, 0, nullptr, 0, 0, false},
+        {Model::kKM63R, kBusUsb, 0xB112, 0, nullptr, 0, 0, false},
+        {Model::kKM87, kBusUsb, 0xB118, 0, &kKM87ExtensionUnit, 0, 0, false},
+        {Model::kKM87, kBusUsb, 0xB123, 0, &kKM87ExtensionUnit, 0, 0, false},
+        {Model::kModel1, kBusUsb, 0xB124, 0, &kModel1ExtensionUnit, 0, 0, false},
+        {Model::kModel2, kBusUsb, 0xB125, 0, &kModel1ExtensionUnit, 0, 0, false},
+        {Model::kNQ24, kBusUsb, 0xB106, 0, &kNQ24ExtensionUnit, 26, 2, false},
+        {Model::kNQ24G2, kBusUsb, 0xB10B, 0, nullptr, 0, 0, false},
+        {Model::kKM89, kBusUsb, 0xB119, 0, &kKM89ExtensionUnit, 26, 4, false},
+        {Model::kVX46G2, kBusUsb, 0xB117, 0, &kNQ24ExtensionUnit, 0, 0, false},
+        {Model::kModel25, kBusUsb, 0xB126, 0, &kKM89ExtensionUnit, 26, 4, false},
+        {Model::kModel26, kBusUsb, 0xB127, 0, &kKM89ExtensionUnit, 26, 4, false},
+        {Model::kVX48G2, kBusUsb, 0xB10C, 0, nullptr, 5, 2, false},
+        {Model::kVX19, kBusUsb, 0xB105, 0, nullptr, 5, 2, false},
+        {Model::kVX85, kBusUsb, 0xB102, 0, nullptr, 5, 2, false},
+        {Model::kVX48Pro, kBusUsb, 0xB10A, 0, nullptr, 0, 0, false},
+        {Model::kVX62G2, kBusUsb, 0xB10E, 0, nullptr, 0, 0, false},
+        {Model::kVX17, kBusUsb, 0xB104, 0, nullptr, 0, 0, false},
+        {Model::kVX29, kBusUsb, 0xB108, 0, &kVX29ExtensionUnit, 25, 6, false},
+        {Model::kVX18, kBusPci, 0xB11E, 0xB128E4B2, nullptr, 0, 0, false},
+        {Model::kVX16D, kBusPci, 0xB11E, 0xB11FE4B2, nullptr, 0, 0, false},
+        {Model::kVX64Pro, kBusUsb, 0xB110, 0, nullptr, 0, 0, false},
+        {Model::kVX64, kBusUsb, 0xB10F, 0, nullptr, 0, 0, false},
+        {Model::kVX92, kBusUsb, 0xB11A, 0, &kNQ24ExtensionUnit, 0, 5, true},
+        {Model::kVX92, kBusUsb, 0xB11B, 0, &kNQ24ExtensionUnit, 0, 5, true},
+        {Model::kVX92, kBusUsb, 0xB11C, 0, &kNQ24ExtensionUnit, 0, 0, false},
+        {Model::kVX92, kBusUsb, 0xB11D, 0, &kNQ24ExtensionUnit, 0, 0, false},
     };
     return rows;
+}
+
+// What the SDK needs to know of a model beyond its flags; every model not named here keeps
+// the record's defaults.
+void applyModelColumns(DeviceModelRecord& record)
+{
+    switch (record.modelId) {
+    case Model::kNQ24G2:
+        record.serialLedFlag = 1;
+        record.hdmi20Without100HzFlag = 1;
+        break;
+    case Model::kVX64:
+        record.chipChannel = ChipChannel::kVX64Console;
+        break;
+    case Model::kVX64Pro:
+        record.chipChannel = ChipChannel::kVX64ProHid;
+        record.fallbackHidProductId = 0x0001;
+        break;
+    case Model::kVX62:
+        record.cameraSettings = CameraSettings::kWithoutImageControls;
+        break;
+    case Model::kVX62G2:
+        record.serialLedFlag = 1;
+        break;
+    case Model::kVX29:
+        record.extensionUnitLayout = ExtensionUnitLayout::kVX29;
+        record.availabilityCheck = AvailabilityCheck::kStatusCode;
+        // Its video and audio open only about 800 ms after the device appears.
+        record.settlingArrivalFlag = 1;
+        break;
+    case Model::kVX83:
+        record.hidEdidChannel = HidEdidChannel::kRestoring;
+        record.availabilityCheck = AvailabilityCheck::kStatusCodeThenElement;
+        break;
+    case Model::kVX85:
+        record.sideChannelProductId = 0xB129;
+        record.vx85LedFlag = 1;
+        break;
+    case Model::kVX48:
+        record.hidEdidChannel = HidEdidChannel::kRestoringFromVersion;
+        record.availabilityCheck = AvailabilityCheck::kStatusCodeThenElement;
+        break;
+    case Model::kVX48G2:
+        record.sideChannelProductId = 0xB12A;
+        break;
+    case Model::kVX16D:
+        record.cameraSettings = CameraSettings::kNone;
+        break;
+    case Model::kVX18:
+        record.cardExtrasFlag = 1;
+        break;
+    case Model::kVX19:
+        record.sideChannelProductId = 0xB12B;
+        break;
+    case Model::kVX92:
+        record.vx92ChannelFlag = 1;
+        record.sideChannelProductId = 0xB120;
+        break;
+    case Model::kModel25:
+    case Model::kModel26:
+    case Model::kKM89:
+        record.versionBlock = VersionBlock::kCamera;
+        break;
+    case Model::kKM87:
+        record.versionBlock = VersionBlock::kCameraText;
+        record.availabilityCheck = AvailabilityCheck::kElementByVersion;
+        record.km87NoiseReductionFlag = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+// The columns that follow from the bus and the flags.
+void applyDerivedColumns(DeviceModelRecord& record)
+{
+    if (record.busType == kBusPci)
+        record.chipChannel = ChipChannel::kPcieCard;
+    if (record.realtekFlag) {
+        record.chipChannel = ChipChannel::kRealtek;
+        record.availabilityCheck = AvailabilityCheck::kKernelStreamingTrial;
+    }
+    if (record.previewFlag)
+        record.availabilityCheck = AvailabilityCheck::kPreviewState;
+}
+
+// KM87 shows product id b118 or b123; both variants share the container id of b118.
+struct ContainerAlias {
+    std::uint32_t productId;
+    std::uint32_t containerProductId;
+};
+constexpr ContainerAlias kContainerAliases[] = {{0xB123, 0xB118}};
+
+void applyContainerAlias(DeviceModelRecord& record)
+{
+    for (const ContainerAlias& alias : kContainerAliases) {
+        if (record.usbProductId == alias.productId)
+            record.containerProductId = alias.containerProductId;
+    }
 }
 
 void applyModelFlags(DeviceModelRecord& record)
@@ -224,6 +366,9 @@ DeviceModelRecord recordOf(const RowEntry& entry)
     }
     record.thirdVersionOffset = entry.thirdVersionOffset;
     record.thirdVersionLength = entry.thirdVersionLength;
+    applyModelColumns(record);
+    applyDerivedColumns(record);
+    applyContainerAlias(record);
     return record;
 }
 
@@ -253,33 +398,31 @@ KytResult findFirst(Matches matches, DeviceModelRecord& record)
     const auto& rows = builtRows();
     const auto found = std::find_if(rows.begin(), rows.end(), matches);
     if (found == rows.end()) {
-        return kNotSupported;
+        return ResultCode::kNotSupported;
     }
     record = *found;
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
-std::uint32_t modelIdOfUsbDevice(const Device::KytDevice& device)
+KytResult findUsbDevice(const Device::KytDevice& device, DeviceModelRecord& record)
 {
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
-    if (parseVIDAndPIDFromId(device.id.getString(), vendorId, productId) != kOk) {
-        return 0;
+    if (parseVIDAndPIDFromId(device.id.getString(), vendorId, productId) != ResultCode::kSuccess) {
+        return ResultCode::kNotSupported;
     }
-    return getModelIdByUSB(static_cast<std::uint32_t>(device.transport), vendorId, productId);
+    return findDeviceModelByUSB(static_cast<std::uint32_t>(device.transport), vendorId, productId, record);
 }
 
-std::uint32_t modelIdOfPciDevice(const Device::KytDevice& device)
+KytResult findPciDevice(const Device::KytDevice& device, DeviceModelRecord& record)
 {
     std::uint32_t vendorId = 0;
     std::uint32_t deviceId = 0;
     std::uint32_t subsystemId = 0;
-    DeviceModelRecord record;
-    if (parseVenAndDevAndSubsysFromId(device.id.getString(), vendorId, deviceId, subsystemId) != kOk
-        || findDeviceModelByPCI(kBusPci, vendorId, deviceId, subsystemId, record) != kOk) {
-        return 0;
+    if (parseVenAndDevAndSubsysFromId(device.id.getString(), vendorId, deviceId, subsystemId) != ResultCode::kSuccess) {
+        return ResultCode::kNotSupported;
     }
-    return record.modelId;
+    return findDeviceModelByPCI(kBusPci, vendorId, deviceId, subsystemId, record);
 }
 
 }  // namespace
@@ -324,36 +467,32 @@ KytResult findDeviceModelByPCI(std::uint32_t busType, std::uint32_t vendorId, st
 std::uint32_t getModelIdByUSB(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t productId)
 {
     DeviceModelRecord record;
-    return findDeviceModelByUSB(busType, vendorId, productId, record) == kOk ? record.modelId : 0;
+    return findDeviceModelByUSB(busType, vendorId, productId, record) == ResultCode::kSuccess ? record.modelId : 0;
+}
+
+KytResult findDeviceModel(const Device::KytDevice& device, DeviceModelRecord& record)
+{
+    const auto transport = static_cast<std::uint32_t>(device.transport);
+    if (transport == kBusUsb || transport == kBusThunderbolt) {
+        return findUsbDevice(device, record);
+    }
+    if (transport == kBusPci) {
+        return findPciDevice(device, record);
+    }
+    return ResultCode::kNotSupported;
 }
 
 std::uint32_t getModelId(const Device::KytDevice& device)
 {
-    const auto transport = static_cast<std::uint32_t>(device.transport);
-    if (transport == kBusUsb || transport == kBusThunderbolt) {
-        return modelIdOfUsbDevice(device);
-    }
-    if (transport == kBusPci) {
-        return modelIdOfPciDevice(device);
-    }
-    return 0;
+    DeviceModelRecord record;
+    return findDeviceModel(device, record) == ResultCode::kSuccess ? record.modelId : 0;
 }
 
 bool isRTKModel(std::int32_t modelId)
 {
-    switch (modelId) {
-    case 4:
-    case 8:
-    case 13:
-    case 14:
-    case 17:
-    case 18:
-    case 21:
-    case 23:
-        return true;
-    default:
-        return false;
-    }
+    static const std::vector<std::uint32_t>& realtekModels = modelsWith(&DeviceModelRecord::realtekFlag);
+    return std::find(realtekModels.begin(), realtekModels.end(), static_cast<std::uint32_t>(modelId))
+        != realtekModels.end();
 }
 
 }  // namespace KYTSDK

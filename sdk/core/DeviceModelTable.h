@@ -33,11 +33,16 @@ KytResult findDeviceModelByPCI(std::uint32_t busType, std::uint32_t vendorId, st
 // The model id of the USB row, 0 when there is none.
 std::uint32_t getModelIdByUSB(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t productId);
 
+// Copies the row of a discovered device, found by the bus ids in its device id, into
+// `record`: 0, or -2 with `record` untouched when the id cannot be parsed, the transport
+// is neither USB, Thunderbolt nor PCI, or no row matches.
+KytResult findDeviceModel(const Device::KytDevice& device, DeviceModelRecord& record);
+
 // The model id of a discovered device from the bus ids in its device id; 0 when the id
 // cannot be parsed, the transport is neither USB, Thunderbolt nor PCI, or no row matches.
 std::uint32_t getModelId(const Device::KytDevice& device);
 
-// The models driven through the Realtek chip controller.
+// The models driven through the Realtek chip controller: those of the Realtek flag.
 bool isRTKModel(std::int32_t modelId);
 
 }  // namespace KYTSDK

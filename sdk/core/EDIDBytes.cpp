@@ -1,15 +1,12 @@
 #include "core/EDIDBytes.h"
 
+#include "core/ResultCode.h"
+
 #include <array>
 
 namespace KYTSDK {
 
 namespace {
-
-constexpr KytResult kOk = 0;
-constexpr KytResult kNoDescriptor = -1;
-constexpr KytResult kBadArgument = -10;
-constexpr KytResult kBadImage = -41;
 
 constexpr std::size_t kChecksumIndex = kEDIDBlockSize - 1;
 
@@ -87,7 +84,7 @@ bool hasCtaBlock(const std::uint8_t* image, std::size_t size)
 KytResult findCtaDetailedTiming(const std::uint8_t* image, std::size_t size, std::int32_t ordinal, std::size_t& offset)
 {
     if (!hasCtaBlock(image, size)) {
-        return kNoDescriptor;
+        return ResultCode::kFailed;
     }
     std::int32_t found = 0;
     for (std::size_t position = kCtaBlockStart + image[kCtaDescriptorPointerIndex];
@@ -97,11 +94,11 @@ KytResult findCtaDetailedTiming(const std::uint8_t* image, std::size_t size, std
         }
         if (found == ordinal) {
             offset = position;
-            return kOk;
+            return ResultCode::kSuccess;
         }
         ++found;
     }
-    return kNoDescriptor;
+    return ResultCode::kFailed;
 }
 
 bool isFreeSyncBlockAt(const std::uint8_t* bytes)
@@ -134,14 +131,14 @@ std::uint32_t wholeRefresh(std::uint32_t width, std::uint32_t height, float refr
 KytResult setDisplayIdPreferredBit(std::uint8_t* timing, bool preferred)
 {
     if (isEmptyDisplayIdTiming(timing)) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     if (preferred) {
         timing[kDisplayIdOptionsIndex] = static_cast<std::uint8_t>(timing[kDisplayIdOptionsIndex] | kDisplayIdPreferredBit);
     } else {
         timing[kDisplayIdOptionsIndex] = static_cast<std::uint8_t>(timing[kDisplayIdOptionsIndex] & ~kDisplayIdPreferredBit);
     }
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace
@@ -160,64 +157,64 @@ KytResult fixEDIDChecksums(std::uint8_t* image, std::size_t size)
     for (std::size_t start = 0; image != nullptr && start + kEDIDBlockSize <= size; start += kEDIDBlockSize) {
         image[start + kChecksumIndex] = edidBlockChecksum(image + start, static_cast<std::int32_t>(kChecksumIndex));
     }
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 KytResult verifyEDIDChecksums(const std::uint8_t* image, std::size_t size)
 {
     if (size == 0) {
-        return kOk;
+        return ResultCode::kSuccess;
     }
     if (image == nullptr || size % kEDIDBlockSize != 0) {
-        return kBadImage;
+        return ResultCode::kBadEDID;
     }
     for (std::size_t start = 0; start < size; start += kEDIDBlockSize) {
         if (!blockChecksumIsRight(image + start)) {
-            return kBadImage;
+            return ResultCode::kBadEDID;
         }
     }
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 KytResult setDisplayIdChecksum(std::uint8_t* image, std::size_t size)
 {
     if (image == nullptr || size < kDisplayIdImageSize || image[kDisplayIdPayloadLengthIndex] > kDisplayIdMaximumPayload) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     const std::size_t count = image[kDisplayIdPayloadLengthIndex] + kDisplayIdHeaderBytes;
     image[kDisplayIdChecksumIndex] = edidBlockChecksum(image + kDisplayIdSectionStart, static_cast<std::int32_t>(count));
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 KytResult getDetailedTimingOffset(const std::uint8_t* image, std::size_t size, std::int32_t index, std::size_t& offset)
 {
     if (index >= 0 && static_cast<std::size_t>(index) < kBaseDescriptorOffsets.size()) {
         if (image == nullptr || size < kEDIDBlockSize) {
-            return kNoDescriptor;
+            return ResultCode::kFailed;
         }
         offset = kBaseDescriptorOffsets[static_cast<std::size_t>(index)];
-        return kOk;
+        return ResultCode::kSuccess;
     }
     if (index >= kFirstCtaDescriptorIndex && index <= kLastCtaDescriptorIndex) {
         return findCtaDetailedTiming(image, size, index - kFirstCtaDescriptorIndex, offset);
     }
-    return kNoDescriptor;
+    return ResultCode::kFailed;
 }
 
 KytResult getDisplayIdTimingOffset(const std::uint8_t* image, std::size_t size, std::int32_t index, std::size_t& offset)
 {
     if (image == nullptr || size < kDisplayIdImageSize || image[kDisplayIdBlockTagIndex] != kDisplayIdTypeITimingTag
         || index < 0) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     const std::size_t timingCount = image[kDisplayIdPayloadLengthIndex] / kDisplayIdTimingSize;
     const std::size_t position = kDisplayIdFirstTimingOffset + kDisplayIdTimingSize * static_cast<std::size_t>(index);
     // A payload length that overruns the section must not point past the checksum byte.
     if (static_cast<std::size_t>(index) >= timingCount || position + kDisplayIdTimingSize > kDisplayIdChecksumIndex) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     offset = position;
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 bool hasFreeSyncDataBlock(const std::uint8_t* image, std::size_t size)
@@ -237,7 +234,7 @@ KytResult parseDetailedTiming(const std::uint8_t* descriptor, std::uint32_t& wid
                               std::uint32_t& refresh)
 {
     if (descriptor == nullptr || isEmptyDetailedTiming(descriptor)) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     const std::uint32_t pixelClock = littleEndian16(descriptor);  // 10 kHz units
     const std::uint32_t horizontalActive = descriptor[2] | ((descriptor[4] & 0xF0U) << 4);
@@ -247,21 +244,21 @@ KytResult parseDetailedTiming(const std::uint8_t* descriptor, std::uint32_t& wid
     const std::uint64_t totalPixels = static_cast<std::uint64_t>(horizontalActive + horizontalBlanking)
         * (verticalActive + verticalBlanking);
     if (totalPixels == 0) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     const float rate = static_cast<float>(static_cast<std::uint64_t>(pixelClock) * 10U * 1000U)
         / static_cast<float>(totalPixels);
     width = horizontalActive;
     height = verticalActive;
     refresh = wholeRefresh(horizontalActive, verticalActive, rate);
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 KytResult parseDisplayIdTiming(const std::uint8_t* timing, std::uint32_t& width, std::uint32_t& height,
                                std::uint32_t& refresh, bool& preferred)
 {
     if (isEmptyDisplayIdTiming(timing)) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     const std::uint32_t storedClock = littleEndian24(timing);
     const std::uint32_t storedHorizontalActive = littleEndian16(timing + 4);
@@ -273,18 +270,18 @@ KytResult parseDisplayIdTiming(const std::uint8_t* timing, std::uint32_t& width,
     const std::uint64_t storedTotals = static_cast<std::uint64_t>(storedHorizontalActive + storedHorizontalBlanking)
         * (storedVerticalActive + storedVerticalBlanking);
     if (storedTotals == 0) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     const float rate = static_cast<float>(storedClock) * 10000.0F / static_cast<float>(storedTotals);
     // Tiny stored totals give rates no 32-bit refresh can hold: not a real timing.
     if (!(rate < 4294967296.0F)) {
-        return kBadArgument;
+        return ResultCode::kBadArgument;
     }
     width = storedHorizontalActive + 1;
     height = storedVerticalActive + 1;
     refresh = static_cast<std::uint32_t>(rate);
     preferred = (timing[kDisplayIdOptionsIndex] & kDisplayIdPreferredBit) != 0;
-    return kOk;
+    return ResultCode::kSuccess;
 }
 
 KytResult setDisplayIdPreferredFlag(std::uint8_t* timing)

@@ -3,6 +3,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/ModuleRegistry.h"
+#include "core/ResultCode.h"
 
 namespace KYTSDK {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::int32_t kLogLineModule11 = 163;
 void logUnloaded(std::int32_t line)
 {
     if (logEnabled(Log::WARNING))
-        logMessage(Log::WARNING, LogTags::KytModuleInfo, "loadModule", line, "Unloaded module");
+        logMessage(Log::WARNING, LogTags::kKytModuleInfo, "loadModule", line, "Unloaded module");
 }
 
 }  // namespace
@@ -37,15 +38,15 @@ KytResult KytModuleInfo::loadModule(KytModule module, const wchar_t*)
     switch (module) {
     case KYT_MODULE_OPTIONAL_31:
         logUnloaded(kLogLineModule31);
-        return -3;
+        return ResultCode::kNotAvailable;
     case KYT_MODULE_OPTIONAL_51:
         logUnloaded(kLogLineModule51);
-        return -3;
+        return ResultCode::kNotAvailable;
     case KYT_MODULE_OPTIONAL_11:
         logUnloaded(kLogLineModule11);
-        return -3;
+        return ResultCode::kNotAvailable;
     default:
-        return -10;
+        return ResultCode::kBadArgument;
     }
 }
 

@@ -3,28 +3,28 @@
 // The tag every logging class passes to the logger: its class name.
 namespace KYTSDK::LogTags {
 
-inline constexpr char KytCore[] = "KytCore";
-inline constexpr char Logger[] = "Logger";
-inline constexpr char KytModuleInfo[] = "KytModuleInfo";
-inline constexpr char GstHelper[] = "GstHelper";
-inline constexpr char WinAudioDeviceInfo[] = "WinAudioDeviceInfo";
-inline constexpr char KytKYTDeviceController[] = "KytKYTDeviceController";
-inline constexpr char KYTDeviceControllerImpl[] = "KYTDeviceControllerImpl";
-inline constexpr char EDIDController[] = "EDIDController";
-inline constexpr char VX92DeviceController[] = "VX92DeviceController";
-inline constexpr char VX18or16DDeviceController[] = "VX18or16DDeviceController";
-inline constexpr char WinNamedMutex[] = "WinNamedMutex";
-inline constexpr char KytDeviceController[] = "KytDeviceController";
-inline constexpr char DeviceControllerImpl[] = "DeviceControllerImpl";
-inline constexpr char WinDeviceControl[] = "WinDeviceControl";
-inline constexpr char VX64DeviceController[] = "VX64DeviceController";
-inline constexpr char VX64ProDeviceController[] = "VX64ProDeviceController";
-inline constexpr char RTKDeviceController[] = "RTKDeviceController";
-inline constexpr char WinXUControl[] = "WinXUControl";
-inline constexpr char KytDeviceManager[] = "KytDeviceManager";
-inline constexpr char DeviceManager[] = "DeviceManager";
-inline constexpr char WinDeviceManager[] = "WinDeviceManager";
-inline constexpr char LinuxSourceAvailability[] = "LinuxSourceAvailability";
-inline constexpr char LinuxDefaultAudioEndpoints[] = "LinuxDefaultAudioEndpoints";
+inline constexpr char kKytCore[] = "KytCore";
+inline constexpr char kLogger[] = "Logger";
+inline constexpr char kKytModuleInfo[] = "KytModuleInfo";
+inline constexpr char kGstHelper[] = "GstHelper";
+inline constexpr char kWinAudioDeviceInfo[] = "WinAudioDeviceInfo";
+inline constexpr char kKytKYTDeviceController[] = "KytKYTDeviceController";
+inline constexpr char kKYTDeviceControllerImpl[] = "KYTDeviceControllerImpl";
+inline constexpr char kEDIDController[] = "EDIDController";
+inline constexpr char kVX92DeviceController[] = "VX92DeviceController";
+inline constexpr char kVX18or16DDeviceController[] = "VX18or16DDeviceController";
+inline constexpr char kWinNamedMutex[] = "WinNamedMutex";
+inline constexpr char kKytDeviceController[] = "KytDeviceController";
+inline constexpr char kDeviceControllerImpl[] = "DeviceControllerImpl";
+inline constexpr char kWinDeviceControl[] = "WinDeviceControl";
+inline constexpr char kVX64DeviceController[] = "VX64DeviceController";
+inline constexpr char kVX64ProDeviceController[] = "VX64ProDeviceController";
+inline constexpr char kRTKDeviceController[] = "RTKDeviceController";
+inline constexpr char kWinXUControl[] = "WinXUControl";
+inline constexpr char kKytDeviceManager[] = "KytDeviceManager";
+inline constexpr char kDeviceManager[] = "DeviceManager";
+inline constexpr char kWinDeviceManager[] = "WinDeviceManager";
+inline constexpr char kLinuxSourceAvailability[] = "LinuxSourceAvailability";
+inline constexpr char kLinuxDefaultAudioEndpoints[] = "LinuxDefaultAudioEndpoints";
 
 }  // namespace KYTSDK::LogTags

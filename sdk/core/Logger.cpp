@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Platform::Clock::Duration kFlushPeriod = 200ms;
+constexpr TimeSource::Duration kFlushPeriod = 200ms;
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
@@ -62,8 +62,8 @@ constexpr LevelNames kLevelNames[] = {
 
 }  // namespace
 
-Logger::Logger(Platform::Clock& clock)
-    : m_clock(clock)
+Logger::Logger(TimeSource& timeSource)
+    : m_timeSource(&timeSource)
 {
 }
 
@@ -76,6 +76,12 @@ Logger& Logger::instance()
 {
     static Logger* const logger = new Logger;
     return *logger;
+}
+
+void Logger::useTimeSource(TimeSource& timeSource)
+{
+    std::lock_guard<std::mutex> lifecycle(m_lifecycleMutex);
+    m_timeSource = &timeSource;
 }
 
 std::int32_t Logger::level() const
@@ -91,10 +97,10 @@ void Logger::start(Log::KytLogLevel level, Log::KytLogType type, const std::stri
     }
     openTarget(path);
     m_level = level;
-    m_type = type;
+    m_type = m_timeSource != nullptr ? type : Log::REALTIME;
     m_running = true;
     m_started = true;
-    if (type == Log::DELAYED) {
+    if (m_type == Log::DELAYED) {
         m_flushThread = std::thread(&Logger::flushLoop, this);
     }
 }
@@ -201,7 +207,7 @@ void Logger::warnOpenFailure(const std::string& path)
     const LogRecord record{currentTicks(),
                            Log::WARNING,
                            std::to_string(::gettid()),
-                           LogTags::Logger,
+                           LogTags::kLogger,
                            "start",
                            "Failed to open \"" + path + "\"! Logs will be output to stdout.",
                            kOpenFailureLine};
@@ -222,7 +228,7 @@ void Logger::flushLoop()
 {
     while (m_running) {
         // A plain sleep, not a wait a log call could end early: batches stay 200 ms apart.
-        m_clock.sleepFor(kFlushPeriod);
+        m_timeSource->sleepFor(kFlushPeriod);
         writeQueuedRecords();
     }
 }
@@ -255,7 +261,7 @@ void Logger::waitUntilDrained()
                 return;
             }
         }
-        m_clock.sleepFor(kFlushPeriod);
+        m_timeSource->sleepFor(kFlushPeriod);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/TimeSource.h"
 #include "kytsdk/KytLog.h"
-#include "platform/Clock.h"
 
 #include <atomic>
 #include <cstdint>
@@ -30,7 +30,7 @@ struct LogRecord {
 // calling thread; DELAYED queues and a flush thread writes every 200 ms.
 class Logger {
 public:
-    explicit Logger(Platform::Clock& clock = Platform::Clock::system());
+    explicit Logger(TimeSource& timeSource);
     ~Logger();
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
@@ -38,6 +38,10 @@ public:
     // The process-wide logger every logging site writes to; never destroyed, so
     // that code running at exit can still log safely.
     static Logger& instance();
+
+    // The flush periods of DELAYED pass on this source; the SDK's start installs the
+    // platform's clock. Without one, a DELAYED start writes every record at once.
+    void useTimeSource(TimeSource& timeSource);
 
     // Logging sites test this before formatting anything. Kept after stop.
     std::int32_t level() const;
@@ -60,6 +64,8 @@ public:
     static std::string formatRecord(const LogRecord& record);
 
 private:
+    Logger() = default;
+
     static void appendRecord(std::string& line, const LogRecord& record);
     void openTarget(const std::string& path);
     void warnOpenFailure(const std::string& path);
@@ -72,7 +78,7 @@ private:
     void writeRecord(const LogRecord& record);
     void writeLine(std::string_view text);
 
-    Platform::Clock& m_clock;
+    TimeSource* m_timeSource = nullptr;  // set under m_lifecycleMutex
     std::atomic<std::int32_t> m_level{Log::NONE};
     std::atomic<std::int32_t> m_type{Log::DELAYED};
     std::atomic<bool> m_started{false};

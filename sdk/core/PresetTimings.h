@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EDIDBytes.h"
 #include "kytsdk/KytEDIDDetailedTiming.h"
 
 #include <array>
@@ -7,11 +8,6 @@
 #include <cstdint>
 
 namespace KYTSDK {
-
-// An EDID detailed timing descriptor (VESA E-EDID, pixel clock in 10 kHz units in bytes 0-1).
-constexpr std::size_t EDID_DESCRIPTOR_SIZE = 18;
-// A DisplayID 1.3 type I detailed timing (pixel clock in 10 kHz units minus one in bytes 0-2).
-constexpr std::size_t DISPLAYID_TIMING_SIZE = 20;
 
 // A timing key with the exact bytes a channel writes when that timing is chosen. Every key's
 // rate is a whole number over 1: the 59/1 rows carry the 59.94 Hz timings.
@@ -21,8 +17,8 @@ struct PresetTiming {
     std::array<std::uint8_t, Size> bytes;
 };
 
-using EdidPresetTiming = PresetTiming<EDID_DESCRIPTOR_SIZE>;
-using DisplayIdPresetTiming = PresetTiming<DISPLAYID_TIMING_SIZE>;
+using EdidPresetTiming = PresetTiming<kDetailedTimingSize>;
+using DisplayIdPresetTiming = PresetTiming<kDisplayIdTimingSize>;
 
 namespace PresetTimings {
 

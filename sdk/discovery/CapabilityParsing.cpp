@@ -11,8 +11,8 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr char RawVideo[] = "video/x-raw";
-constexpr char RawAudio[] = "audio/x-raw";
+constexpr char kRawVideo[] = "video/x-raw";
+constexpr char kRawAudio[] = "audio/x-raw";
 
 // GStreamer fractions are signed; a zero denominator is stored as 0/1.
 KytFrameRate frameRateOf(const GValue* value)
@@ -53,7 +53,7 @@ void appendFrameRates(const GValue* field, Device::KytVideoDeviceCapability& cap
 KytVideoFormat videoFormatOf(const GstStructure* structure)
 {
     const std::string name = gst_structure_get_name(structure);
-    if (name != RawVideo)
+    if (name != kRawVideo)
         return videoFormatOfCapsText(name);
     const gchar* const format = gst_structure_get_string(structure, "format");
     return format ? videoFormatOfCapsText(format) : KYT_VIDEO_FORMAT_UNKNOWN;
@@ -65,20 +65,20 @@ bool parseVideoDeviceCapability(const GstStructure* structure, Device::KytVideoD
 {
     capability.format = videoFormatOf(structure);
     if (capability.format == KYT_VIDEO_FORMAT_UNKNOWN) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Unknown video format.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Unknown video format.");
         return false;
     }
     if (!gst_structure_get_int(structure, "width", &capability.width)) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get width.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get width.");
         return false;
     }
     if (!gst_structure_get_int(structure, "height", &capability.height)) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get height.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get height.");
         return false;
     }
     const GValue* const frameRates = gst_structure_get_value(structure, "framerate");
     if (frameRates == nullptr) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get framerate.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get framerate.");
         return false;
     }
     appendFrameRates(frameRates, capability);
@@ -88,19 +88,19 @@ bool parseVideoDeviceCapability(const GstStructure* structure, Device::KytVideoD
 bool parseAudioDeviceCapability(const GstStructure* structure, Device::KytAudioDeviceCapability& capability)
 {
     const gchar* const name = gst_structure_get_name(structure);
-    if (std::string(name) != RawAudio) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Unknown audio format [%s].", name);
+    if (std::string(name) != kRawAudio) {
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Unknown audio format [%s].", name);
         return false;
     }
     // Every capability read from caps is offered as 32-bit float, whatever "format" lists.
     capability.format = KYT_AUDIO_FORMAT_F32LE;
     if (!gst_structure_get_int(structure, "rate", &capability.sampleRate)) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get rate.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get rate.");
         return false;
     }
     gint channels = 0;
     if (!gst_structure_get_int(structure, "channels", &channels)) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get channels.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get channels.");
         return false;
     }
     capability.channels.pushBack(channels);

@@ -24,39 +24,34 @@ using namespace Device;
 using namespace std::chrono_literals;
 namespace Probe = Platform::ProbeElements;
 
-constexpr char LogName[] = "isVideoDeviceAvailable";
+constexpr char kLogName[] = "isVideoDeviceAvailable";
 
 // The trial pipeline's one timed wait.
-constexpr auto TrialTimeout = 3s;
+constexpr auto kTrialTimeout = 3s;
 
-constexpr std::uint32_t VX29 = 11;
-constexpr std::uint32_t VX83 = 12;
-constexpr std::uint32_t VX48 = 16;
-constexpr std::uint32_t KM87 = 32;
-// Models whose preview state tells whether another application shows their video.
-constexpr std::uint32_t PreviewStateModels[] = {25, 26, 33};
 // The device-state block's first field while the video path is free.
-constexpr std::uint32_t IdleStatusCode = 2;
+constexpr std::uint32_t kIdleStatusCode = 2;
 
-constexpr char MediaFoundationApi[] = "mediafoundation";
-constexpr char Km87CheckByRunPrefix[] = "0.0.8000.";
-constexpr long LastKm87BuildNeedingRunCheck = 28;
+constexpr char kMediaFoundationApi[] = "mediafoundation";
+constexpr char kKm87CheckByRunPrefix[] = "0.0.8000.";
+constexpr long kLastKm87BuildNeedingRunCheck = 28;
 
-bool isPreviewStateModel(std::uint32_t modelId)
+bool asksDevice(const DeviceModelRecord& model)
 {
-    return std::find(std::begin(PreviewStateModels), std::end(PreviewStateModels), modelId) !=
-           std::end(PreviewStateModels);
-}
-
-bool asksDevice(std::uint32_t modelId)
-{
-    return modelId == VX29 || modelId == VX83 || modelId == VX48 || isPreviewStateModel(modelId);
+    switch (model.availabilityCheck) {
+    case AvailabilityCheck::kPreviewState:
+    case AvailabilityCheck::kStatusCode:
+    case AvailabilityCheck::kStatusCodeThenElement:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isMediaFoundationDevice(const KytDevice& device)
 {
     std::string api;
-    return parseThirdFieldFromId(device.id.getString(), api) == 0 && api == MediaFoundationApi;
+    return parseThirdFieldFromId(device.id.getString(), api) == 0 && api == kMediaFoundationApi;
 }
 
 // The third non-empty piece of the path cut at every "&&": the interface path discovery
@@ -88,7 +83,7 @@ public:
     {
         const KytResult result = m_controller.openDevice();
         if (result != 0)
-            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to open device");
+            KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kLogName, "Failed to open device");
         return result;
     }
     KYTDeviceControllerImpl* operator->() { return &m_controller; }
@@ -110,7 +105,7 @@ KytResult DeviceAvailabilityProbe::checkDeviceAvailability(const KytDevice& devi
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE)
         return isVideoDeviceAvailable(device, available);
     if (isNotToUseDevice(device)) {
-        available = readCheck(Probe::AudioSource, Probe::CheckAvailable, interfacePathOf(device.path.getString()));
+        available = readCheck(Probe::kAudioSource, Probe::kCheckAvailable, interfacePathOf(device.path.getString()));
         return 0;
     }
     available = true;
@@ -119,30 +114,32 @@ KytResult DeviceAvailabilityProbe::checkDeviceAvailability(const KytDevice& devi
 
 KytResult DeviceAvailabilityProbe::isVideoDeviceAvailable(const KytDevice& device, bool& available)
 {
-    const std::uint32_t modelId = getModelId(device);
-    return asksDevice(modelId) ? askDevice(device, modelId, available)
-                               : checkWithGStreamer(device, modelId, available);
+    // A device of no known model keeps the record's defaults: the element's check.
+    DeviceModelRecord model;
+    findDeviceModel(device, model);
+    return asksDevice(model) ? askDevice(device, model, available) : checkWithGStreamer(device, model, available);
 }
 
 bool DeviceAvailabilityProbe::needsCheckByRun(const std::string& apVersion)
 {
-    if (apVersion.rfind(Km87CheckByRunPrefix, 0) != 0)
+    if (apVersion.rfind(kKm87CheckByRunPrefix, 0) != 0)
         return false;
     const std::string build = apVersion.substr(apVersion.rfind('.') + 1);
     if (build.empty() || !std::all_of(build.begin(), build.end(), [](unsigned char c) { return std::isdigit(c); }))
         return false;
-    return std::strtol(build.c_str(), nullptr, 10) <= LastKm87BuildNeedingRunCheck;
+    return std::strtol(build.c_str(), nullptr, 10) <= kLastKm87BuildNeedingRunCheck;
 }
 
-KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, std::uint32_t modelId, bool& available)
+KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, const DeviceModelRecord& model,
+                                            bool& available)
 {
     ProbeController controller(device);
     if (const KytResult result = controller.open(); result != 0)
         return result;
-    if (isPreviewStateModel(modelId)) {
+    if (model.availabilityCheck == AvailabilityCheck::kPreviewState) {
         bool previewing = false;
         if (const KytResult result = controller->getPreviewState(previewing); result != 0) {
-            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get preview state");
+            KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kLogName, "Failed to get preview state");
             return result;
         }
         available = !previewing;
@@ -150,45 +147,45 @@ KytResult DeviceAvailabilityProbe::askDevice(const KytDevice& device, std::uint3
     }
     Controller::KytDeviceStateInfo state;
     if (const KytResult result = controller->getDeviceState(state); result != 0) {
-        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get device state");
+        KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kLogName, "Failed to get device state");
         return result;
     }
-    const bool idle = state.statusCode == IdleStatusCode;
-    if (modelId == VX29 || idle)
+    const bool idle = state.statusCode == kIdleStatusCode;
+    if (model.availabilityCheck == AvailabilityCheck::kStatusCode || idle)
         available = idle;
     else
-        available = readCheck(Probe::VideoSource, Probe::CheckAvailable, device.path.getString());
+        available = readCheck(Probe::kVideoSource, Probe::kCheckAvailable, device.path.getString());
     return 0;
 }
 
-KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, std::uint32_t modelId,
+KytResult DeviceAvailabilityProbe::checkWithGStreamer(const KytDevice& device, const DeviceModelRecord& model,
                                                       bool& available)
 {
     const std::string path = device.path.getString();
     if (isMediaFoundationDevice(device)) {
-        available = m_checks.tryPipeline(Probe::MediaFoundationTrial, path, TrialTimeout);
+        available = m_checks.tryPipeline(Probe::kMediaFoundationTrial, path, kTrialTimeout);
         return 0;
     }
-    if (isRTKModel(static_cast<std::int32_t>(modelId))) {
-        available = m_checks.tryPipeline(Probe::KernelStreamingTrial, path, TrialTimeout);
+    if (model.availabilityCheck == AvailabilityCheck::kKernelStreamingTrial) {
+        available = m_checks.tryPipeline(Probe::kKernelStreamingTrial, path, kTrialTimeout);
         return 0;
     }
-    const char* property = Probe::CheckAvailable;
+    const char* property = Probe::kCheckAvailable;
     KytResult result = 0;
     // KM87's controller stays open until its check has been read.
     std::optional<ProbeController> controller;
-    if (modelId == KM87) {
+    if (model.availabilityCheck == AvailabilityCheck::kElementByVersion) {
         controller.emplace(device);
         if (const KytResult opened = controller->open(); opened != 0)
             return opened;
         KytString version;
         result = (*controller)->getAPVersion(version);
         if (result != 0)
-            KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, LogName, "Failed to get version");
+            KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kLogName, "Failed to get version");
         else if (needsCheckByRun(version.getString()))
-            property = Probe::CheckAvailableByRun;
+            property = Probe::kCheckAvailableByRun;
     }
-    available = readCheck(Probe::VideoSource, property, path);
+    available = readCheck(Probe::kVideoSource, property, path);
     return result;
 }
 

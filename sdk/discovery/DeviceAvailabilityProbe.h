@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceModelRecord.h"
 #include "kytsdk/KytDevice.h"
 #include "kytsdk/KytDeviceType.h"
 #include "kytsdk/KytResult.h"
@@ -26,8 +27,8 @@ public:
     static bool needsCheckByRun(const std::string& apVersion);
 
 private:
-    KytResult askDevice(const Device::KytDevice& device, std::uint32_t modelId, bool& available);
-    KytResult checkWithGStreamer(const Device::KytDevice& device, std::uint32_t modelId, bool& available);
+    KytResult askDevice(const Device::KytDevice& device, const DeviceModelRecord& model, bool& available);
+    KytResult checkWithGStreamer(const Device::KytDevice& device, const DeviceModelRecord& model, bool& available);
     bool readCheck(const char* factory, const char* property, const std::string& devicePath);
 
     Platform::SourceAvailability& m_checks;

@@ -1,6 +1,7 @@
 #include "discovery/DeviceIdText.h"
 
 #include "core/Base64.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 
 #include <algorithm>
@@ -13,9 +14,8 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr KytResult PathHasTooFewPieces = -6;
-constexpr char NotToUsePrefix[] = "Not To Use (";
-constexpr char AudioPathSeparator[] = "&&";
+constexpr char kNotToUsePrefix[] = "Not To Use (";
+constexpr char kAudioPathSeparator[] = "&&";
 
 std::string asciiUpper(std::string text)
 {
@@ -44,9 +44,9 @@ bool readHexAfter(const std::string& text, std::size_t keyEnd, std::size_t maxDi
 
 KytResult pathPiece(const std::string& path, std::size_t index, std::size_t needed, std::string& part)
 {
-    const auto pieces = splitString(path, AudioPathSeparator);
+    const auto pieces = splitString(path, kAudioPathSeparator);
     if (pieces.size() < needed)
-        return PathHasTooFewPieces;
+        return ResultCode::kBadDevicePath;
     part = pieces[index];
     return 0;
 }
@@ -141,7 +141,7 @@ bool isMediaFoundationDeviceId(const std::string& deviceId)
 
 bool isNotToUseDevice(const Device::KytDevice& device)
 {
-    return std::string(device.displayName.getString()).rfind(NotToUsePrefix, 0) == 0;
+    return std::string(device.displayName.getString()).rfind(kNotToUsePrefix, 0) == 0;
 }
 
 std::string asciiLower(std::string text)

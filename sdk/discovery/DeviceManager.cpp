@@ -5,6 +5,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/MainLoop.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 #include "discovery/CapabilityParsing.h"
 #include "discovery/DeviceLogText.h"
@@ -18,14 +19,10 @@ namespace {
 
 using namespace Device;
 
-constexpr KytResult NoSuchDevice = -4;
-constexpr KytResult InvalidArgument = -10;
-constexpr std::int32_t RefusedCallback = -1;
-
-constexpr char VideoSourceClass[] = "Video/Source";
-constexpr char SourceVideoClass[] = "Source/Video";
-constexpr char AudioSourceClass[] = "Audio/Source";
-constexpr char AudioSinkClass[] = "Audio/Sink";
+constexpr char kVideoSourceClass[] = "Video/Source";
+constexpr char kSourceVideoClass[] = "Source/Video";
+constexpr char kAudioSourceClass[] = "Audio/Source";
+constexpr char kAudioSinkClass[] = "Audio/Sink";
 
 std::string propertiesText(const PresentedDevice& device)
 {
@@ -39,7 +36,7 @@ std::string propertiesText(const PresentedDevice& device)
 
 bool isVideoClass(const std::string& deviceClass)
 {
-    return deviceClass == VideoSourceClass || deviceClass == SourceVideoClass;
+    return deviceClass == kVideoSourceClass || deviceClass == kSourceVideoClass;
 }
 
 }  // namespace
@@ -81,7 +78,7 @@ void DeviceManager::start()
     markDefaultAudioSinkDevice(m_audioSinkDevices);
     scanSerialDevice(m_serialDevices);
     if (!startDeviceDetector())
-        KYT_LOG_AS(Log::WARNING, LogTags::DeviceManager, "instance", "Device detector is not supported.");
+        KYT_LOG_AS(Log::WARNING, LogTags::kDeviceManager, "instance", "Device detector is not supported.");
 }
 
 void DeviceManager::listDevices(VideoSourceList* videoSources, AudioSourceList* audioSources,
@@ -99,9 +96,9 @@ void DeviceManager::listDevices(VideoSourceList* videoSources, AudioSourceList* 
         const std::string deviceClass = device->deviceClass();
         if (isVideoClass(deviceClass) && videoSources != nullptr)
             addVideoSourceDevice(*videoSources, audioSources ? *audioSources : ignoredAudioSources, *device, false);
-        else if (deviceClass == AudioSourceClass && audioSources != nullptr)
+        else if (deviceClass == kAudioSourceClass && audioSources != nullptr)
             addAudioSourceDevice(*audioSources, *device, false);
-        else if (deviceClass == AudioSinkClass && audioSinks != nullptr)
+        else if (deviceClass == kAudioSinkClass && audioSinks != nullptr)
             addAudioSinkDevice(*audioSinks, *device, false);
     }
     g_list_free_full(devices, gst_object_unref);
@@ -130,7 +127,7 @@ KytResult DeviceManager::lookUp(const std::vector<Record>& list, const std::stri
             return 0;
         }
     }
-    return NoSuchDevice;
+    return ResultCode::kNoSuchDevice;
 }
 
 template <typename Record>
@@ -191,26 +188,26 @@ KytResult DeviceManager::isDeviceAvailable(KytDeviceType type, std::string id, b
             matched = true;
             const KytResult result = checkDeviceAvailability(record, type, available);
             if (result != 0) {
-                KYT_LOG_AS(Log::WARNING, LogTags::DeviceManager, "isDeviceAvailable",
+                KYT_LOG_AS(Log::WARNING, LogTags::kDeviceManager, "isDeviceAvailable",
                            "Failed to check device availability.");
                 return result;
             }
         }
-        return matched ? 0 : NoSuchDevice;
+        return matched ? 0 : ResultCode::kNoSuchDevice;
     };
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE)
         return check(m_videoSourceDevices);
     if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE)
         return check(m_audioSourceDevices);
-    return NoSuchDevice;
+    return ResultCode::kNoSuchDevice;
 }
 
 std::int32_t DeviceManager::registerHotplugCallback(Manager::KytHotplugCallback callback, void* userData)
 {
     // A null function would be called later on an SDK thread and end the process there.
     if (callback == nullptr) {
-        KYT_LOG(Log::ERROR, LogTags::DeviceManager, "Callback can not be null");
-        return RefusedCallback;
+        KYT_LOG(Log::ERROR, LogTags::kDeviceManager, "Callback can not be null");
+        return ResultCode::kFailed;
     }
     std::lock_guard<std::mutex> lock(m_hotplugMutex);
     m_hotplugCallbacks[++m_nextHotplugCallbackId] = {callback, userData};
@@ -227,8 +224,8 @@ std::int32_t DeviceManager::registerDefaultAudioDeviceCallback(Manager::KytDefau
                                                                void* userData)
 {
     if (callback == nullptr) {
-        KYT_LOG(Log::ERROR, LogTags::DeviceManager, "Callback can not be null");
-        return RefusedCallback;
+        KYT_LOG(Log::ERROR, LogTags::kDeviceManager, "Callback can not be null");
+        return ResultCode::kFailed;
     }
     std::lock_guard<std::mutex> lock(m_defaultAudioMutex);
     m_defaultAudioCallbacks[++m_nextDefaultAudioCallbackId] = {callback, userData};
@@ -246,7 +243,7 @@ void DeviceManager::onNotifyDeviceChanges(KytDeviceType type, KytDeviceEvent eve
     std::lock_guard<std::mutex> lock(m_hotplugMutex);
     for (const auto& entry : m_hotplugCallbacks)
         entry.second.first(type, event, id.c_str(), entry.second.second);
-    KYT_LOG(Log::DEBUG, LogTags::DeviceManager, "Device ID [%s] is %s", id.c_str(), deviceEventToString(event));
+    KYT_LOG(Log::DEBUG, LogTags::kDeviceManager, "Device ID [%s] is %s", id.c_str(), deviceEventToString(event));
 }
 
 void DeviceManager::onNotifyDefaultAudioDeviceChanged(KytDeviceType type, const std::string& id)
@@ -254,7 +251,7 @@ void DeviceManager::onNotifyDefaultAudioDeviceChanged(KytDeviceType type, const 
     std::lock_guard<std::mutex> lock(m_defaultAudioMutex);
     for (const auto& entry : m_defaultAudioCallbacks)
         entry.second.first(type, id.c_str(), entry.second.second);
-    KYT_LOG(Log::DEBUG, LogTags::DeviceManager, "Default audio device changed: type [%s] id [%s]",
+    KYT_LOG(Log::DEBUG, LogTags::kDeviceManager, "Default audio device changed: type [%s] id [%s]",
             deviceTypeToString(type), id.c_str());
 }
 
@@ -264,7 +261,7 @@ bool DeviceManager::onGetVideoSourceDevice(const PresentedDevice& device, KytVid
     AudioSourceList audioSources;
     addVideoSourceDevice(videoSources, audioSources, device, removed);
     if (videoSources.size() != 1) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get video device.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get video device.");
         return false;
     }
     record = videoSources.front();
@@ -297,15 +294,15 @@ void DeviceManager::addVideoSourceDevice(VideoSourceList& videoSources, AudioSou
     KytVideoSourceDevice record;
     record.displayName.setString(device.displayName().c_str());
     if (!parseDevice(device, KYT_DEVICE_TYPE_VIDEO_SOURCE, record)) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse video source device. [Property: %s]",
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to parse video source device. [Property: %s]",
                 propertiesText(device).c_str());
         return;
     }
     if (!removed && !parseVideoDeviceCapability(device, record)) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse video device capability.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to parse video device capability.");
         return;
     }
-    KYT_LOG(Log::DEBUG, LogTags::DeviceManager, "Find Video Source Device: %s", videoDeviceToString(record).c_str());
+    KYT_LOG(Log::DEBUG, LogTags::kDeviceManager, "Find Video Source Device: %s", videoDeviceToString(record).c_str());
     videoSources.push_back(record);
     if (record.transport == KYT_TRANSPORT_TYPE_PCI)
         addPCIAudioDevice(audioSources, record, device);
@@ -316,15 +313,15 @@ void DeviceManager::addAudioSourceDevice(AudioSourceList& list, const PresentedD
     KytAudioSourceDevice record;
     record.displayName.setString(device.displayName().c_str());
     if (!parseDevice(device, KYT_DEVICE_TYPE_AUDIO_SOURCE, record)) {
-        KYT_LOG(Log::INFO, LogTags::DeviceManager, "Failed to add audio source device. [Property: %s]",
+        KYT_LOG(Log::INFO, LogTags::kDeviceManager, "Failed to add audio source device. [Property: %s]",
                 propertiesText(device).c_str());
         return;
     }
     if (!removed && !parseAudioDeviceCapability(device, record)) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse audio device capability.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to parse audio device capability.");
         return;
     }
-    KYT_LOG(Log::DEBUG, LogTags::DeviceManager, "Find Audio Source Device: %s", audioDeviceToString(record).c_str());
+    KYT_LOG(Log::DEBUG, LogTags::kDeviceManager, "Find Audio Source Device: %s", audioDeviceToString(record).c_str());
     list.push_back(record);
 }
 
@@ -333,12 +330,12 @@ void DeviceManager::addAudioSinkDevice(AudioSinkList& list, const PresentedDevic
     KytAudioSinkDevice record;
     record.displayName.setString(device.displayName().c_str());
     if (!parseDevice(device, KYT_DEVICE_TYPE_AUDIO_SINK, record)) {
-        KYT_LOG(Log::INFO, LogTags::DeviceManager, "Failed to add audio sink device. [Property: %s]",
+        KYT_LOG(Log::INFO, LogTags::kDeviceManager, "Failed to add audio sink device. [Property: %s]",
                 propertiesText(device).c_str());
         return;
     }
     if (!removed && !parseAudioDeviceCapability(device, record)) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse audio device capability.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to parse audio device capability.");
         return;
     }
     list.push_back(record);
@@ -348,7 +345,7 @@ bool DeviceManager::parseVideoDeviceCapability(const PresentedDevice& device, Ky
 {
     GstCaps* const caps = device.caps();
     if (caps == nullptr) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device caps is null.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Device caps is null.");
         return false;
     }
     for (guint index = 0; index < gst_caps_get_size(caps); ++index) {
@@ -368,7 +365,7 @@ static bool readFirstAudioCapability(const PresentedDevice& device, Record& reco
 {
     GstCaps* const caps = device.caps();
     if (caps == nullptr) {
-        KYT_LOG_AS(Log::WARNING, LogTags::DeviceManager, "parseAudioDeviceCapability", "Device caps is null.");
+        KYT_LOG_AS(Log::WARNING, LogTags::kDeviceManager, "parseAudioDeviceCapability", "Device caps is null.");
         return false;
     }
     const GstStructure* const first = gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
@@ -411,7 +408,7 @@ bool DeviceManager::checkKytTransportType(KytDeviceType type, const std::string&
 {
     KytVideoSourceDevice video;
     KytAudioSourceDevice audio;
-    KytResult found = NoSuchDevice;
+    KytResult found = ResultCode::kNoSuchDevice;
     KytTransportType actual = KYT_TRANSPORT_TYPE_UNKNOWN;
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE) {
         found = getVideoSourceDevice(id, video);
@@ -420,11 +417,11 @@ bool DeviceManager::checkKytTransportType(KytDeviceType type, const std::string&
         found = getAudioSourceDevice(id, audio);
         actual = audio.transport;
     } else {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device Type [%s] is not supported.", deviceTypeToString(type));
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Device Type [%s] is not supported.", deviceTypeToString(type));
         return false;
     }
     if (found != 0) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device is not found.");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Device is not found.");
         return false;
     }
     return actual == transport;
@@ -437,26 +434,26 @@ KytResult DeviceManager::getUSBInfo(const std::string& id, KytDeviceType type, K
     const KytDevice* record = nullptr;
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE) {
         if (getVideoSourceDevice(id, video) != 0) {
-            KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get video device");
-            return NoSuchDevice;
+            KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get video device");
+            return ResultCode::kNoSuchDevice;
         }
         record = &video;
     } else if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE) {
         if (getAudioSourceDevice(id, audio) != 0) {
-            KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get audio device");
-            return NoSuchDevice;
+            KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get audio device");
+            return ResultCode::kNoSuchDevice;
         }
         record = &audio;
     } else {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Unsupported device type");
-        return InvalidArgument;
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Unsupported device type");
+        return ResultCode::kBadArgument;
     }
     if (record->transport != KYT_TRANSPORT_TYPE_USB) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Transport type is not USB");
-        return InvalidArgument;
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Transport type is not USB");
+        return ResultCode::kBadArgument;
     }
     if (const KytResult result = parseVIDAndPID(id, info.vid, info.pid); result != 0) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to parse device vid and pid");
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to parse device vid and pid");
         return result;
     }
     std::string uniqueId;
@@ -476,20 +473,20 @@ KytResult DeviceManager::getUSBInfo(const std::string& id, KytDeviceType type, K
 KytResult DeviceManager::getPCIInfo(const std::string& id, KytDeviceType type, KytPCIDeviceInfo& info)
 {
     if (type != KYT_DEVICE_TYPE_VIDEO_SOURCE) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Unsupported device type");
-        return InvalidArgument;
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Unsupported device type");
+        return ResultCode::kBadArgument;
     }
     KytVideoSourceDevice record;
     if (getVideoSourceDevice(id, record) != 0) {
-        KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get video device");
-        return NoSuchDevice;
+        KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get video device");
+        return ResultCode::kNoSuchDevice;
     }
     std::string linkPath;
     if (record.transport == KYT_TRANSPORT_TYPE_USB) {
         std::string version;
         std::uint32_t speed = 0;
         if (const KytResult result = getUSBInfo(id, type, version, speed, linkPath); result != 0) {
-            KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Failed to get usb info");
+            KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Failed to get usb info");
             return result;
         }
         const KytResult parsed = parseVIDAndPID(id, info.vendor, info.device);
@@ -517,13 +514,13 @@ void DeviceManager::markDefaultAudioSinkDevice(AudioSinkList&) {}
 
 bool DeviceManager::startDeviceDetector()
 {
-    KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device detector is not supported.");
+    KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Device detector is not supported.");
     return false;
 }
 
 void DeviceManager::stopDeviceDetector()
 {
-    KYT_LOG(Log::WARNING, LogTags::DeviceManager, "Device detector is not supported.");
+    KYT_LOG(Log::WARNING, LogTags::kDeviceManager, "Device detector is not supported.");
 }
 
 void DeviceManager::setFixedVideoCapabilities(KytVideoSourceDevice&) {}

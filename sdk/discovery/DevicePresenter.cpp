@@ -7,13 +7,13 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr char VideoSourceClass[] = "Video/Source";
-constexpr char SourceVideoClass[] = "Source/Video";
-constexpr char AudioSourceClass[] = "Audio/Source";
-constexpr char AudioSinkClass[] = "Audio/Sink";
+constexpr char kVideoSourceClass[] = "Video/Source";
+constexpr char kSourceVideoClass[] = "Source/Video";
+constexpr char kAudioSourceClass[] = "Audio/Source";
+constexpr char kAudioSinkClass[] = "Audio/Sink";
 // The interface class of a render endpoint's interface path (KSCATEGORY_AUDIO_DEVICE).
-constexpr char RenderEndpointClass[] = "{e6327cad-dcec-4949-ae8a-991e976a79d2}";
-constexpr char RenderEndpointPrefix[] = "\\\\?\\SWD#MMDEVAPI#";
+constexpr char kRenderEndpointClass[] = "{e6327cad-dcec-4949-ae8a-991e976a79d2}";
+constexpr char kRenderEndpointPrefix[] = "\\\\?\\SWD#MMDEVAPI#";
 
 std::string baseName(const std::string& path)
 {
@@ -56,10 +56,10 @@ std::shared_ptr<const PresentedDevice> DevicePresenter::present(GstDevice* devic
     const std::string deviceClass = rawClass ? rawClass : "";
     g_free(rawClass);
     std::shared_ptr<const PresentedDevice> presented;
-    if (deviceClass == VideoSourceClass || deviceClass == SourceVideoClass)
+    if (deviceClass == kVideoSourceClass || deviceClass == kSourceVideoClass)
         presented = presentVideo(device, raw);
-    else if (deviceClass == AudioSourceClass || deviceClass == AudioSinkClass)
-        presented = presentAudio(device, raw, deviceClass == AudioSourceClass);
+    else if (deviceClass == kAudioSourceClass || deviceClass == kAudioSinkClass)
+        presented = presentAudio(device, raw, deviceClass == kAudioSourceClass);
     if (raw != nullptr)
         gst_structure_free(raw);
     if (presented) {
@@ -120,7 +120,7 @@ std::shared_ptr<const PresentedDevice> DevicePresenter::presentAudio(GstDevice* 
                                        G_TYPE_STRING, Platform::endpointGuidOf(flow, serverName).c_str(),
                                        "device.strid", G_TYPE_STRING, endpointId.c_str(), nullptr);
     } else {
-        const std::string interfacePath = RenderEndpointPrefix + endpointId + "#" + RenderEndpointClass;
+        const std::string interfacePath = kRenderEndpointPrefix + endpointId + "#" + kRenderEndpointClass;
         properties = gst_structure_new("kytsdk-audio", "device.api", G_TYPE_STRING, "wasapi2", "device.id",
                                        G_TYPE_STRING, interfacePath.c_str(), nullptr);
     }

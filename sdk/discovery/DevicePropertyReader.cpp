@@ -12,15 +12,15 @@ namespace {
 
 using Device::KytDeviceType;
 
-constexpr char MediaFoundationApi[] = "mediafoundation";
-constexpr char AudioSourceApi[] = "wasapi";
-constexpr char AudioSinkApi[] = "wasapi2";
-constexpr char UsbInstancePrefix[] = "USB\\VID";
+constexpr char kMediaFoundationApi[] = "mediafoundation";
+constexpr char kAudioSourceApi[] = "wasapi";
+constexpr char kAudioSinkApi[] = "wasapi2";
+constexpr char kUsbInstancePrefix[] = "USB\\VID";
 
 void logUnsupportedType(const char* function, KytDeviceType type)
 {
     if (logEnabled(Log::WARNING))
-        logMessage(Log::WARNING, LogTags::WinDeviceManager, function, __LINE__, "Device Type [%s] is not supported.",
+        logMessage(Log::WARNING, LogTags::kWinDeviceManager, function, __LINE__, "Device Type [%s] is not supported.",
                    deviceTypeToString(type));
 }
 
@@ -45,9 +45,9 @@ bool DevicePropertyReader::isSupportedDevice(const PresentedDevice& device, KytD
     case Device::KYT_DEVICE_TYPE_VIDEO_SOURCE:
         return true;
     case Device::KYT_DEVICE_TYPE_AUDIO_SOURCE:
-        return getDeviceAPI(device.properties(), api) && api == AudioSourceApi;
+        return getDeviceAPI(device.properties(), api) && api == kAudioSourceApi;
     case Device::KYT_DEVICE_TYPE_AUDIO_SINK:
-        return getDeviceAPI(device.properties(), api) && api == AudioSinkApi;
+        return getDeviceAPI(device.properties(), api) && api == kAudioSinkApi;
     default:
         logUnsupportedType(__func__, type);
         return false;
@@ -58,7 +58,7 @@ bool DevicePropertyReader::getDeviceAPI(const GstStructure* properties, std::str
 {
     if (readText(properties, "device.api", api))
         return true;
-    KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get api.");
+    KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get api.");
     return false;
 }
 
@@ -67,22 +67,22 @@ bool DevicePropertyReader::getDevicePath(const PresentedDevice& device, KytDevic
     switch (type) {
     case Device::KYT_DEVICE_TYPE_VIDEO_SOURCE: {
         std::string api;
-        const bool found = readText(device.properties(), "device.api", api) && api == MediaFoundationApi
+        const bool found = readText(device.properties(), "device.api", api) && api == kMediaFoundationApi
                                ? readText(device.properties(), "device.path", path)
                                : getVideoDevicePath(device, path);
         if (!found)
-            KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get video device path.");
+            KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get video device path.");
         return found;
     }
     case Device::KYT_DEVICE_TYPE_AUDIO_SOURCE:
         if (getAudioDevicePath(device.properties(), path))
             return true;
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get audio device path.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get audio device path.");
         return false;
     case Device::KYT_DEVICE_TYPE_AUDIO_SINK:
         if (getAudioSinkDevicePath(device.properties(), path))
             return true;
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get audio sink device path.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get audio sink device path.");
         return false;
     default:
         logUnsupportedType(__func__, type);
@@ -103,11 +103,11 @@ bool DevicePropertyReader::getAudioDevicePath(const GstStructure* properties, st
     std::string guid;
     std::string strid;
     if (!readText(properties, "device.guid", guid)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get guid.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get guid.");
         return false;
     }
     if (!readText(properties, "device.strid", strid)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get strid.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get strid.");
         return false;
     }
     path = guid + "&&" + strid;
@@ -118,7 +118,7 @@ bool DevicePropertyReader::getAudioSinkDevicePath(const GstStructure* properties
 {
     if (readText(properties, "device.id", path))
         return true;
-    KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get id.");
+    KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get id.");
     return false;
 }
 
@@ -146,7 +146,7 @@ bool DevicePropertyReader::getAudioUniqueID(const GstStructure* properties, std:
 {
     std::string strid;
     if (!readText(properties, "device.strid", strid)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to query strid.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to query strid.");
         return false;
     }
     return m_audioInfo.getParentUniqueId(strid, uniqueId, interfacePath);
@@ -184,7 +184,7 @@ Device::KytTransportType DevicePropertyReader::getAudioTransportType(const std::
     getEndpointPartOfPath(path, endpoint);
     if (!m_audioInfo.getInstanceId(endpoint, instanceId))
         return Device::KYT_TRANSPORT_TYPE_UNKNOWN;
-    return instanceId.rfind(UsbInstancePrefix, 0) == 0 ? Device::KYT_TRANSPORT_TYPE_USB
+    return instanceId.rfind(kUsbInstancePrefix, 0) == 0 ? Device::KYT_TRANSPORT_TYPE_USB
                                                        : Device::KYT_TRANSPORT_TYPE_UNKNOWN;
 }
 
@@ -210,7 +210,7 @@ bool DevicePropertyReader::getAudioVIDAndPID(const std::string& path, std::uint3
     std::string instanceId;
     getEndpointPartOfPath(path, endpoint);
     if (!m_audioInfo.getInstanceId(endpoint, instanceId)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get instance ID");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get instance ID");
         return false;
     }
     return extractVIDAndPID(instanceId, vendorId, productId);

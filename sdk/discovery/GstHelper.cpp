@@ -9,7 +9,7 @@ GstElement* GstHelper::createElement(const char* factoryName, const char* name)
 {
     GstElement* const element = gst_element_factory_make(factoryName, name);
     if (element == nullptr)
-        KYT_LOG(Log::WARNING, LogTags::GstHelper, "Failed to create %s plugin", factoryName);
+        KYT_LOG(Log::WARNING, LogTags::kGstHelper, "Failed to create %s plugin", factoryName);
     return element;
 }
 

@@ -3,6 +3,7 @@
 #include "core/LogScope.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 #include "discovery/DeviceLogText.h"
 #include "discovery/DeviceManager.h"
@@ -11,15 +12,13 @@ namespace KYTSDK::Device::Manager {
 
 namespace {
 
-constexpr KytResult NullDeviceId = -10;
-
 // The helpers below log under the name of the exported function they serve (function).
 template <typename Record, typename ToText>
 void appendLogged(const char* function, KytList<Record>& list, const std::vector<Record>& records, ToText toText)
 {
-    KYT_LOG_AS(Log::DEBUG, LogTags::KytDeviceManager, function, "Device List:");
+    KYT_LOG_AS(Log::DEBUG, LogTags::kKytDeviceManager, function, "Device List:");
     for (const auto& record : records) {
-        KYT_LOG_AS(Log::DEBUG, LogTags::KytDeviceManager, function, "%s", toText(record).c_str());
+        KYT_LOG_AS(Log::DEBUG, LogTags::kKytDeviceManager, function, "%s", toText(record).c_str());
         list.pushBack(record);
     }
 }
@@ -31,25 +30,25 @@ std::string deviceOnlyText(const KytDevice& device)
 
 void logDeviceAndType(const char* function, const char* deviceId, KytDeviceType type)
 {
-    KYT_LOG_AS(Log::INFO, LogTags::KytDeviceManager, function, "Device id: %s KytDeviceType: %s",
+    KYT_LOG_AS(Log::INFO, LogTags::kKytDeviceManager, function, "Device id: %s KytDeviceType: %s",
                deviceId ? deviceId : "NULL", deviceTypeToString(type));
 }
 
 // The full PCI query with a record of its own; both forms of getPCIDeviceInfo run it.
-constexpr char GetPCIDeviceInfo[] = "getPCIDeviceInfo";
-constexpr char GetUSBDeviceInfo[] = "getUSBDeviceInfo";
+constexpr char kGetPCIDeviceInfo[] = "getPCIDeviceInfo";
+constexpr char kGetUSBDeviceInfo[] = "getUSBDeviceInfo";
 
 KytResult queryPCIInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfo& info)
 {
     DeviceManager& manager = DeviceManager::instance();
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_PCI) &&
         !manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_USB)) {
-        KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetPCIDeviceInfo, "Device transport type is not pci or usb");
-        return NullDeviceId;
+        KYT_LOG_AS(Log::ERROR, LogTags::kKytDeviceManager, kGetPCIDeviceInfo, "Device transport type is not pci or usb");
+        return ResultCode::kBadArgument;
     }
     const KytResult result = manager.getPCIInfo(deviceId, type, info);
     if (result != 0)
-        KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetPCIDeviceInfo, "Failed to get pci device info.");
+        KYT_LOG_AS(Log::ERROR, LogTags::kKytDeviceManager, kGetPCIDeviceInfo, "Failed to get pci device info.");
     return result;
 }
 
@@ -57,12 +56,12 @@ KytResult queryUSBInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInf
 {
     DeviceManager& manager = DeviceManager::instance();
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_USB)) {
-        KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetUSBDeviceInfo, "Device transport type is not USB");
-        return NullDeviceId;
+        KYT_LOG_AS(Log::ERROR, LogTags::kKytDeviceManager, kGetUSBDeviceInfo, "Device transport type is not USB");
+        return ResultCode::kBadArgument;
     }
     const KytResult result = manager.getUSBInfo(deviceId, type, info, simple);
     if (result != 0)
-        KYT_LOG_AS(Log::ERROR, LogTags::KytDeviceManager, GetUSBDeviceInfo, "Failed to get USB device info.");
+        KYT_LOG_AS(Log::ERROR, LogTags::kKytDeviceManager, kGetUSBDeviceInfo, "Failed to get USB device info.");
     return result;
 }
 
@@ -72,82 +71,82 @@ KytResult queryUSBInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInf
 #define KYT_REQUIRE_DEVICE_ID(deviceId, text)                                       \
     do {                                                                           \
         if ((deviceId) == nullptr) {                                               \
-            KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, text);                  \
-            return NullDeviceId;                                                   \
+            KYT_LOG(Log::ERROR, LogTags::kKytDeviceManager, text);                  \
+            return ResultCode::kBadArgument;                                                   \
         }                                                                          \
     } while (false)
 
 void KytDeviceManager::getVideoSourceDeviceList(KytList<KytVideoSourceDevice>& list)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     appendLogged(__func__, list, DeviceManager::instance().getVideoSourceDeviceList(),
                  [](const KytVideoSourceDevice& record) { return videoDeviceToString(record); });
 }
 
 void KytDeviceManager::getAudioSourceDeviceList(KytList<KytAudioSourceDevice>& list)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     appendLogged(__func__, list, DeviceManager::instance().getAudioSourceDeviceList(),
                  [](const KytAudioSourceDevice& record) { return audioDeviceToString(record); });
 }
 
 void KytDeviceManager::getAudioSinkDeviceList(KytList<KytAudioSinkDevice>& list)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     appendLogged(__func__, list, DeviceManager::instance().getAudioSinkDeviceList(), deviceOnlyText);
 }
 
 void KytDeviceManager::getSerialDeviceList(KytList<KytSerialDevice>& list)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     appendLogged(__func__, list, DeviceManager::instance().getSerialDeviceList(), deviceOnlyText);
 }
 
 KytResult KytDeviceManager::getVideoSourceDevice(const char* deviceId, KytVideoSourceDevice& device)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::kKytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id can not be null");
     return DeviceManager::instance().getVideoSourceDevice(deviceId, device);
 }
 
 KytResult KytDeviceManager::getAudioSourceDevice(const char* deviceId, KytAudioSourceDevice& device)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::kKytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id can not be null");
     return DeviceManager::instance().getAudioSourceDevice(deviceId, device);
 }
 
 KytResult KytDeviceManager::getAudioSinkDevice(const char* deviceId, KytAudioSinkDevice& device)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::kKytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id can not be null");
     return DeviceManager::instance().getAudioSinkDevice(deviceId, device);
 }
 
 KytResult KytDeviceManager::getSerialDevice(const char* deviceId, KytSerialDevice& device)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::kKytDeviceManager, "Device id: %s", deviceId ? deviceId : "NULL");
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id can not be null");
     return DeviceManager::instance().getSerialDevice(deviceId, device);
 }
 
 KytResult KytDeviceManager::isDeviceAvailable(const char* deviceId, KytDeviceType type, bool& available)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     const KytResult result = DeviceManager::instance().isDeviceAvailable(type, deviceId, available);
-    KYT_LOG(Log::DEBUG, LogTags::KytDeviceManager, "Result %d available %s", result, available ? "TRUE" : "FALSE");
+    KYT_LOG(Log::DEBUG, LogTags::kKytDeviceManager, "Result %d available %s", result, available ? "TRUE" : "FALSE");
     return result;
 }
 
 KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfo& info)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     return queryUSBInfo(deviceId, type, info, false);
@@ -155,7 +154,7 @@ KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType
 
 KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType type, KytUSBDeviceInfoSimple& info)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     KytUSBDeviceInfo full;
@@ -170,7 +169,7 @@ KytResult KytDeviceManager::getUSBDeviceInfo(const char* deviceId, KytDeviceType
 
 KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfo& info)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     return queryPCIInfo(deviceId, type, info);
@@ -178,7 +177,7 @@ KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType
 
 KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType type, KytPCIDeviceInfoSimple& info)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     KytPCIDeviceInfo full;
@@ -194,44 +193,44 @@ KytResult KytDeviceManager::getPCIDeviceInfo(const char* deviceId, KytDeviceType
 KytResult KytDeviceManager::getThunderboltDeviceInfo(const char* deviceId, KytDeviceType type,
                                                      KytThunderboltDeviceInfo& info)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     logDeviceAndType(__func__, deviceId, type);
     KYT_REQUIRE_DEVICE_ID(deviceId, "Device id is NULL");
     DeviceManager& manager = DeviceManager::instance();
     if (!manager.checkKytTransportType(type, deviceId, KYT_TRANSPORT_TYPE_THUNDERBOLT)) {
-        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Device transport type is not thunderbolt");
-        return NullDeviceId;
+        KYT_LOG(Log::ERROR, LogTags::kKytDeviceManager, "Device transport type is not thunderbolt");
+        return ResultCode::kBadArgument;
     }
     const KytResult result = manager.getThunderboltInfo(deviceId, info.vid, info.pid);
     if (result != 0)
-        KYT_LOG(Log::ERROR, LogTags::KytDeviceManager, "Failed to get thunderbolt device info.");
+        KYT_LOG(Log::ERROR, LogTags::kKytDeviceManager, "Failed to get thunderbolt device info.");
     return result;
 }
 
 std::int32_t KytDeviceManager::registerHotplugCallback(KytHotplugCallback callback, void* userData)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     return DeviceManager::instance().registerHotplugCallback(callback, userData);
 }
 
 void KytDeviceManager::deregisterHotplugCallback(std::int32_t id)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "id: %d", id);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::kKytDeviceManager, "id: %d", id);
     DeviceManager::instance().deregisterHotplugCallback(id);
 }
 
 std::int32_t KytDeviceManager::registerDefaultAudioDeviceCallback(KytDefaultAudioDeviceCallback callback,
                                                                   void* userData)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
     return DeviceManager::instance().registerDefaultAudioDeviceCallback(callback, userData);
 }
 
 void KytDeviceManager::deregisterDefaultAudioDeviceCallback(std::int32_t id)
 {
-    KYT_LOG_SCOPE(LogTags::KytDeviceManager);
-    KYT_LOG(Log::INFO, LogTags::KytDeviceManager, "id: %d", id);
+    KYT_LOG_SCOPE(LogTags::kKytDeviceManager);
+    KYT_LOG(Log::INFO, LogTags::kKytDeviceManager, "id: %d", id);
     DeviceManager::instance().deregisterDefaultAudioDeviceCallback(id);
 }
 

@@ -12,7 +12,7 @@ struct VideoFormatName {
     KytVideoFormat format;
 };
 
-constexpr std::array<VideoFormatName, 17> VideoFormatNames{{
+constexpr std::array<VideoFormatName, 17> kVideoFormatNames{{
     {"YUY2", KYT_VIDEO_FORMAT_YUY2},
     {"UYVY", KYT_VIDEO_FORMAT_UYVY},
     {"I420", KYT_VIDEO_FORMAT_I420},
@@ -34,7 +34,7 @@ constexpr std::array<VideoFormatName, 17> VideoFormatNames{{
 
 // GStreamer's raw audio format names in GStreamer's order, starting at id 1; ids 16 and 17
 // have no entry.
-constexpr std::array<std::string_view, 30> RawAudioFormatNames{
+constexpr std::array<std::string_view, 30> kRawAudioFormatNames{
     "S8",    "U8",    "S16LE", "S16BE", "U16LE", "U16BE", "S24_32LE", "S24_32BE", "U24_32LE", "U24_32BE",
     "S32LE", "S32BE", "U32LE", "U32BE", "S24LE", "",      "",         "U24BE",    "S20LE",    "S20BE",
     "U20LE", "U20BE", "S18LE", "S18BE", "U18LE", "U18BE", "F32LE",    "F32BE",    "F64LE",    "F64BE",
@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 30> RawAudioFormatNames{
 
 KytVideoFormat videoFormatOfCapsText(const std::string& text)
 {
-    for (const auto& entry : VideoFormatNames) {
+    for (const auto& entry : kVideoFormatNames) {
         if (entry.capsText == text)
             return entry.format;
     }
@@ -55,9 +55,9 @@ std::pair<std::string, std::string> audioFormatToCaps(std::int32_t format)
 {
     if (format == KYT_AUDIO_FORMAT_AC3)
         return {"audio/x-ac3", ""};
-    if (format < 1 || format > static_cast<std::int32_t>(RawAudioFormatNames.size()))
+    if (format < 1 || format > static_cast<std::int32_t>(kRawAudioFormatNames.size()))
         return {};
-    const auto name = RawAudioFormatNames[static_cast<std::size_t>(format - 1)];
+    const auto name = kRawAudioFormatNames[static_cast<std::size_t>(format - 1)];
     if (name.empty())
         return {};
     return {"audio/x-raw", std::string(name)};

@@ -9,7 +9,7 @@ namespace KYTSDK {
 namespace {
 
 // Transfer rate per lane in GT/s, one generation each, from 2.5 GT/s (code 1) upward.
-constexpr double GenerationRates[] = {2.5, 5, 8, 16, 32, 64};
+constexpr double kGenerationRates[] = {2.5, 5, 8, 16, 32, 64};
 
 template <typename Convert>
 void readInto(const Platform::SysfsRoot& sysfs, const std::filesystem::path& folder, const char* attribute,
@@ -51,8 +51,8 @@ std::optional<std::uint32_t> PciLinkQuery::speedCodeOf(const std::string& text)
     const double rate = std::strtod(text.c_str(), &end);
     if (end == text.c_str())
         return std::nullopt;
-    for (std::size_t index = 0; index < std::size(GenerationRates); ++index) {
-        if (std::fabs(rate - GenerationRates[index]) < 0.01)
+    for (std::size_t index = 0; index < std::size(kGenerationRates); ++index) {
+        if (std::fabs(rate - kGenerationRates[index]) < 0.01)
             return static_cast<std::uint32_t>(index + 1);
     }
     return std::nullopt;

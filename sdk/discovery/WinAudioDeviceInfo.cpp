@@ -11,8 +11,8 @@ namespace KYTSDK {
 
 namespace {
 
-constexpr char PathPrefix[] = "\\\\?\\";
-constexpr char UsbParentPrefix[] = "USB\\VID";
+constexpr char kPathPrefix[] = "\\\\?\\";
+constexpr char kUsbParentPrefix[] = "USB\\VID";
 
 std::string upper(std::string text)
 {
@@ -31,7 +31,7 @@ struct InterfacePathFields {
 
 std::optional<InterfacePathFields> fieldsOf(const std::string& path)
 {
-    if (path.rfind(PathPrefix, 0) != 0)
+    if (path.rfind(kPathPrefix, 0) != 0)
         return std::nullopt;
     const auto fields = splitString(path.substr(4), "#");
     if (fields.size() < 4)
@@ -76,7 +76,7 @@ bool WinAudioDeviceInfo::getParentUniqueId(const std::string& key, std::string& 
         return false;
     const std::string parentId = fields->bus + "\\" + parentHardwareIdOf(fields->hardwareId) + "\\" + fields->instance;
     const auto pieces = splitString(parentId, "\\");
-    if (parentId.rfind(UsbParentPrefix, 0) != 0 || pieces.size() != 3)
+    if (parentId.rfind(kUsbParentPrefix, 0) != 0 || pieces.size() != 3)
         return false;
     uniqueId = pieces[2];
     return true;

@@ -6,6 +6,7 @@
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/MainLoop.h"
+#include "core/ResultCode.h"
 #include "discovery/DeviceAvailabilityProbe.h"
 #include "discovery/DeviceIdText.h"
 #include "discovery/GstHelper.h"
@@ -24,43 +25,32 @@ namespace {
 using namespace Device;
 using namespace std::chrono_literals;
 
-constexpr KytResult NotSupported = -2;
-constexpr KytResult VersionUnreadable = -15;
-constexpr std::size_t MaximumIdLength = 255;
+constexpr std::size_t kMaximumIdLength = 255;
 
-constexpr char UsbPathPrefix[] = "\\\\?\\usb";
-constexpr char PciPathPrefix[] = "\\\\?\\pci";
-constexpr char DefaultRenderPlaceholder[] = "Default Audio Render Device";
+constexpr char kUsbPathPrefix[] = "\\\\?\\usb";
+constexpr char kPciPathPrefix[] = "\\\\?\\pci";
+constexpr char kDefaultRenderPlaceholder[] = "Default Audio Render Device";
 
-// KM87 shows product id b118 or b123; both variants share the container id of b118.
-constexpr std::uint32_t SecondKm87ProductId = 0xb123;
-constexpr std::uint32_t FirstKm87ProductId = 0xb118;
-
-// A VX29's video and audio open only about 800 ms after the device appears, so its arrival is
-// held back that long; the publisher looks again every 100 ms while arrivals wait.
-constexpr std::uint32_t HeldBackModelId = 11;
-constexpr auto SettlingTime = 800ms;
-constexpr auto PublisherPause = 100ms;
+// A model whose video and audio open only about 800 ms after the device appears (VX29) has its
+// arrival held back that long; the publisher looks again every 100 ms while arrivals wait.
+constexpr auto kSettlingTime = 800ms;
+constexpr auto kPublisherPause = 100ms;
 
 // How long stopping waits for the main-loop thread to finish what it is dispatching.
-constexpr auto MainLoopAnswerTime = 2000ms;
-constexpr char LoopDoesNotAnswer[] = "The SDK main loop does not answer.";
+constexpr auto kMainLoopAnswerTime = 2000ms;
+constexpr char kLoopDoesNotAnswer[] = "The SDK main loop does not answer.";
 
 // The serial-port scan logs under its own name, also from its helpers.
-constexpr char ScanSerialDevice[] = "scanSerialDevice";
-
-// The maker's serial-port device (VX64): only its ports are listed.
-constexpr std::uint32_t SerialModelVendorId = 0xd7e3;
-constexpr std::uint32_t SerialModelProductId = 0xb10f;
+constexpr char kScanSerialDevice[] = "scanSerialDevice";
 
 // KSCATEGORY_VIDEO and KSCATEGORY_CAPTURE, as they appear in interface paths.
-constexpr char VideoInterfaceClass[] = "6994ad05-93ef-11d0-a3cc-00a0c9223196";
-constexpr char CaptureInterfaceClass[] = "65e8773d-8f56-11d0-a3b9-00a0c9223196";
+constexpr char kVideoInterfaceClass[] = "6994ad05-93ef-11d0-a3cc-00a0c9223196";
+constexpr char kCaptureInterfaceClass[] = "65e8773d-8f56-11d0-a3b9-00a0c9223196";
 
-constexpr char VideoSourceClass[] = "Video/Source";
-constexpr char SourceVideoClass[] = "Source/Video";
-constexpr char AudioSourceClass[] = "Audio/Source";
-constexpr char AudioSinkClass[] = "Audio/Sink";
+constexpr char kVideoSourceClass[] = "Video/Source";
+constexpr char kSourceVideoClass[] = "Source/Video";
+constexpr char kAudioSourceClass[] = "Audio/Source";
+constexpr char kAudioSinkClass[] = "Audio/Sink";
 
 bool startsWith(const std::string& text, const char* prefix)
 {
@@ -100,7 +90,7 @@ bool publishDue(std::vector<Pending>& pending, std::vector<Record>& list, Platfo
                 std::string& id)
 {
     const auto due = std::find_if(pending.begin(), pending.end(),
-                                  [&](const Pending& entry) { return entry.arrivalTime + SettlingTime <= now; });
+                                  [&](const Pending& entry) { return entry.arrivalTime + kSettlingTime <= now; });
     if (due == pending.end())
         return false;
     id = due->record.id.getString();
@@ -145,23 +135,23 @@ std::optional<std::string> moveDefault(std::vector<Record>& list, const std::str
 
 bool isVideoClass(const std::string& deviceClass)
 {
-    return deviceClass == VideoSourceClass || deviceClass == SourceVideoClass;
+    return deviceClass == kVideoSourceClass || deviceClass == kSourceVideoClass;
 }
 
 KytTransportType videoTransportOf(const std::string& path)
 {
-    if (startsWith(path, UsbPathPrefix))
+    if (startsWith(path, kUsbPathPrefix))
         return KYT_TRANSPORT_TYPE_USB;
-    if (startsWith(path, PciPathPrefix))
+    if (startsWith(path, kPciPathPrefix))
         return KYT_TRANSPORT_TYPE_PCI;
     return KYT_TRANSPORT_TYPE_UNKNOWN;
 }
 
 std::string withCaptureClass(std::string path)
 {
-    const auto at = path.find(VideoInterfaceClass);
+    const auto at = path.find(kVideoInterfaceClass);
     if (at != std::string::npos)
-        path.replace(at, std::string(VideoInterfaceClass).size(), CaptureInterfaceClass);
+        path.replace(at, std::string(kVideoInterfaceClass).size(), kCaptureInterfaceClass);
     return path;
 }
 
@@ -191,22 +181,22 @@ bool WinDeviceManager::parseDevice(const PresentedDevice& device, KytDeviceType 
 {
     const GstStructure* const properties = device.properties();
     if (properties == nullptr) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get device property.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get device property.");
         return false;
     }
     if (!m_reader.isSupportedDevice(device, type)) {
-        KYT_LOG(Log::INFO, LogTags::WinDeviceManager, "Device api is not supported.");
+        KYT_LOG(Log::INFO, LogTags::kWinDeviceManager, "Device api is not supported.");
         return false;
     }
     const std::string displayName = record.displayName.getString();
-    if (type == KYT_DEVICE_TYPE_AUDIO_SINK && displayName == DefaultRenderPlaceholder) {
-        KYT_LOG(Log::INFO, LogTags::WinDeviceManager, "Skipping GStreamer default audio render device placeholder.");
+    if (type == KYT_DEVICE_TYPE_AUDIO_SINK && displayName == kDefaultRenderPlaceholder) {
+        KYT_LOG(Log::INFO, LogTags::kWinDeviceManager, "Skipping GStreamer default audio render device placeholder.");
         return false;
     }
     record.type = type;
     std::string path;
     if (!m_reader.getDevicePath(device, type, path)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get device path.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get device path.");
         return false;
     }
     std::string uniqueId;
@@ -222,12 +212,12 @@ bool WinDeviceManager::parseDevice(const PresentedDevice& device, KytDeviceType 
 
     std::uint32_t vendorId = 0, productId = 0, pciVendorId = 0, pciDeviceId = 0, subsystemId = 0;
     if (record.transport == KYT_TRANSPORT_TYPE_USB && !m_reader.getVIDAndPID(path, type, vendorId, productId)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get vid and pid");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get vid and pid");
         return false;
     }
     if (record.transport == KYT_TRANSPORT_TYPE_PCI &&
         !m_reader.getVenAndDevAndSubsys(path, type, pciVendorId, pciDeviceId, subsystemId)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get ven and dev and subsys");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get ven and dev and subsys");
         return false;
     }
     if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE && isNotToUseDevice(record))
@@ -250,12 +240,15 @@ bool WinDeviceManager::parseDevice(const PresentedDevice& device, KytDeviceType 
                               type == KYT_DEVICE_TYPE_AUDIO_SINK ? path.c_str() : uniqueId.c_str());
     }
     const std::string id = base64Encode(idText);
-    if (id.size() > MaximumIdLength) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Device ID is too long");
+    if (id.size() > kMaximumIdLength) {
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Device ID is too long");
         return false;
     }
     record.id.setString(id.c_str());
-    const std::uint32_t containerProductId = productId == SecondKm87ProductId ? FirstKm87ProductId : productId;
+    DeviceModelRecord model;
+    const bool aliased = findDeviceModelByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId, model) == 0
+                         && model.containerProductId != 0;
+    const std::uint32_t containerProductId = aliased ? model.containerProductId : productId;
     record.containerId.setString(
         base64Encode(formatIdText("%u-%u-%s", vendorId, containerProductId, uniqueId.c_str())).c_str());
     return true;
@@ -297,30 +290,30 @@ KytResult WinDeviceManager::getUSBInfo(const std::string& id, KytDeviceType type
     const KytDevice* record = nullptr;
     if (type == KYT_DEVICE_TYPE_VIDEO_SOURCE) {
         if (const KytResult result = getVideoSourceDevice(id, video); result != 0) {
-            KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get video device");
+            KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get video device");
             return result;
         }
         record = &video;
     } else if (type == KYT_DEVICE_TYPE_AUDIO_SOURCE) {
         if (const KytResult result = getAudioSourceDevice(id, audio); result != 0) {
-            KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get audio device");
+            KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get audio device");
             return result;
         }
         record = &audio;
     } else {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Device type %d is not supported.", static_cast<int>(type));
-        return NotSupported;
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Device type %d is not supported.", static_cast<int>(type));
+        return ResultCode::kNotSupported;
     }
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
     if (const KytResult result = parseVIDAndPID(record->id.getString(), vendorId, productId); result != 0) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get vid and pid");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get vid and pid");
         return result;
     }
     if (!WinUSBTreeWalker(m_sysfs, m_paths).getDeviceVersion(usbDevicePathOf(*record, type), version, speed,
                                                              hostControllerPath)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get version.");
-        return VersionUnreadable;
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get version.");
+        return ResultCode::kNoVersion;
     }
     return 0;
 }
@@ -363,7 +356,7 @@ bool WinDeviceManager::addPCIAudioDevice(AudioSourceList& list, const KytVideoSo
                                          const PresentedDevice& device)
 {
     if (device.properties() == nullptr) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to get device property.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to get device property.");
         return false;
     }
     std::string audioCaps;
@@ -411,7 +404,7 @@ void WinDeviceManager::onDefaultAudioSourceDeviceChanged(const std::string& endp
     if (found)
         onNotifyDefaultAudioDeviceChanged(KYT_DEVICE_TYPE_AUDIO_SOURCE, *found);
     else
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Default audio source device not found in list: %s",
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Default audio source device not found in list: %s",
                 endpointId.c_str());
 }
 
@@ -425,7 +418,7 @@ void WinDeviceManager::onDefaultAudioSinkDeviceChanged(const std::string& endpoi
     if (found)
         onNotifyDefaultAudioDeviceChanged(KYT_DEVICE_TYPE_AUDIO_SINK, *found);
     else
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Default audio sink device not found in list: %s",
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Default audio sink device not found in list: %s",
                 endpointId.c_str());
 }
 
@@ -451,27 +444,30 @@ bool WinDeviceManager::appendSerialPort(SerialList& list, const Platform::Device
 {
     const auto path = m_paths.pathOf(node);
     const auto instance = m_paths.instanceOf(node);
-    if (!path || !instance || !startsWith(*path, UsbPathPrefix))
+    if (!path || !instance || !startsWith(*path, kUsbPathPrefix))
         return false;
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
     if (!m_reader.getVIDAndPID(*path, KYT_DEVICE_TYPE_SERIAL_PORT, vendorId, productId)) {
-        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, ScanSerialDevice, "Failed to get vid and pid");
+        KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kScanSerialDevice, "Failed to get vid and pid");
         return false;
     }
-    if (vendorId != SerialModelVendorId || productId != SerialModelProductId)
+    // Only the ports of the maker's serial-port model (VX64) are listed.
+    DeviceModelRecord model;
+    if (findDeviceModelByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId, model) != 0
+        || model.chipChannel != ChipChannel::kVX64Console)
         return false;
     // The port's parent is the USB device, whose instance id ends in its serial.
     const std::string parentInstanceId =
         formatIdText("USB\\VID_%04X&PID_%04X\\%s", vendorId, productId, instance->c_str());
     std::string serialNumber;
     if (!m_reader.getSN(parentInstanceId, KYT_DEVICE_TYPE_SERIAL_PORT, serialNumber)) {
-        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, ScanSerialDevice, "Failed to get sn");
+        KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kScanSerialDevice, "Failed to get sn");
         return false;
     }
     const std::string id = base64Encode(formatIdText("%u-%u-%s", vendorId, productId, serialNumber.c_str()));
-    if (id.size() > MaximumIdLength) {
-        KYT_LOG_AS(Log::WARNING, LogTags::WinDeviceManager, ScanSerialDevice, "Device ID is too long");
+    if (id.size() > kMaximumIdLength) {
+        KYT_LOG_AS(Log::WARNING, LogTags::kWinDeviceManager, kScanSerialDevice, "Device ID is too long");
         return false;
     }
     KytSerialDevice record;
@@ -534,13 +530,13 @@ bool WinDeviceManager::startDeviceDetector()
             postToSdkThread([this, change, path] { onSerialPortChanged(change, path); });
         });
     if (!watchingPorts)
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to register for device notification");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to register for device notification");
     m_running = true;
     attachBusWatch();
     try {
         m_pendingPublisherThread = std::thread([this] { publishPendingArrivals(); });
     } catch (const std::system_error&) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to start the pending publisher");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to start the pending publisher");
         stopDeviceDetector();
         return false;
     }
@@ -549,7 +545,7 @@ bool WinDeviceManager::startDeviceDetector()
             postToSdkThread([this, flow, endpointId] { onDefaultEndpointChanged(flow, endpointId); });
         });
     if (!watchingDefaults)
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, "Failed to watch the default audio devices.");
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, "Failed to watch the default audio devices.");
     return true;
 }
 
@@ -565,16 +561,16 @@ void WinDeviceManager::stopDeviceDetector()
     m_backends.defaultAudio->stop();
     // The watcher's source may be dispatching on the main-loop thread right now: it is
     // released there, between two dispatches.
-    if (!runOnMainContext(MainLoop::context(), [this] { m_backends.serialPorts->stop(); }, MainLoopAnswerTime)) {
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, LoopDoesNotAnswer);
+    if (!runOnMainContext(MainLoop::context(), [this] { m_backends.serialPorts->stop(); }, kMainLoopAnswerTime)) {
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, kLoopDoesNotAnswer);
         m_backends.serialPorts->stop();
     }
     detachBusWatch();
     // A bus message or a posted task may be running right now on the main-loop thread; on that
     // thread itself nothing else runs meanwhile.
     GMainContext* const loop = MainLoop::context();
-    if (!g_main_context_is_owner(loop) && !drainMainContext(loop, MainLoopAnswerTime))
-        KYT_LOG(Log::WARNING, LogTags::WinDeviceManager, LoopDoesNotAnswer);
+    if (!g_main_context_is_owner(loop) && !drainMainContext(loop, kMainLoopAnswerTime))
+        KYT_LOG(Log::WARNING, LogTags::kWinDeviceManager, kLoopDoesNotAnswer);
 }
 
 void WinDeviceManager::attachBusWatch()
@@ -640,11 +636,11 @@ void WinDeviceManager::onDeviceAdded(GstDevice* gstDevice)
         KytVideoSourceDevice record;
         if (onGetVideoSourceDevice(*device, record, false))
             onVideoSourceArrived(record, *device);
-    } else if (deviceClass == AudioSourceClass) {
+    } else if (deviceClass == kAudioSourceClass) {
         KytAudioSourceDevice record;
         if (onGetAudioSourceDevice(*device, record, false))
             onAudioSourceArrived(record);
-    } else if (deviceClass == AudioSinkClass) {
+    } else if (deviceClass == kAudioSinkClass) {
         KytAudioSinkDevice record;
         if (onGetAudioSinkDevice(*device, record, false))
             onAudioSinkArrived(record);
@@ -661,11 +657,11 @@ void WinDeviceManager::onDeviceRemoved(GstDevice* gstDevice)
         KytVideoSourceDevice record;
         if (onGetVideoSourceDevice(*device, record, true))
             onVideoSourceRemoved(record);
-    } else if (deviceClass == AudioSourceClass) {
+    } else if (deviceClass == kAudioSourceClass) {
         KytAudioSourceDevice record;
         if (onGetAudioSourceDevice(*device, record, true))
             onAudioSourceRemoved(record);
-    } else if (deviceClass == AudioSinkClass) {
+    } else if (deviceClass == kAudioSinkClass) {
         KytAudioSinkDevice record;
         if (onGetAudioSinkDevice(*device, record, true))
             onAudioSinkRemoved(record);
@@ -676,9 +672,11 @@ bool WinDeviceManager::isHeldBack(const KytDevice& record)
 {
     std::uint32_t vendorId = 0;
     std::uint32_t productId = 0;
+    DeviceModelRecord model;
     return record.transport == KYT_TRANSPORT_TYPE_USB &&
            parseVIDAndPID(record.id.getString(), vendorId, productId) == 0 &&
-           getModelIdByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId) == HeldBackModelId;
+           findDeviceModelByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId, model) == 0 &&
+           model.settlingArrivalFlag;
 }
 
 // The check for a known or waiting device and the append happen under one hold of the
@@ -788,7 +786,7 @@ void WinDeviceManager::publishPendingArrivals()
         if (publishOneDueArrival(type, id, moreWaiting))
             onNotifyDeviceChanges(type, KYT_DEVICE_EVENT_ARRIVED, id);
         if (moreWaiting)
-            m_backends.clock->sleepFor(PublisherPause);
+            m_backends.clock->sleepFor(kPublisherPause);
     }
 }
 

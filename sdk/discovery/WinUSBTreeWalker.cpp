@@ -7,9 +7,9 @@ namespace KYTSDK {
 namespace {
 
 // sysfs "speed" of a USB device or hub, in Mbit/s.
-constexpr double HighSpeed = 480;
-constexpr double SuperSpeed = 5000;
-constexpr double SuperSpeedPlus = 10000;
+constexpr double kHighSpeed = 480;
+constexpr double kSuperSpeed = 5000;
+constexpr double kSuperSpeedPlus = 10000;
 
 enum SpeedCode : std::uint32_t {
     NotDetermined = 0,
@@ -50,18 +50,18 @@ std::string WinUSBTreeWalker::versionTextOf(unsigned long bcdDevice)
 }
 
 // The device's own speed first, then what its port offers: the hub it hangs on tells USB 2.0,
-// a SuperSpeed peer of the port (or a SuperSpeed hub) tells USB 3.0.
+// a kSuperSpeed peer of the port (or a kSuperSpeed hub) tells USB 3.0.
 std::uint32_t WinUSBTreeWalker::speedCodeOf(const std::filesystem::path& usbDevice) const
 {
     const auto deviceSpeed = speedOf(usbDevice);
     if (!deviceSpeed)
         return NotDetermined;
-    if (*deviceSpeed >= SuperSpeedPlus)
+    if (*deviceSpeed >= kSuperSpeedPlus)
         return SuperSpeedPlusOrFaster;
-    if (*deviceSpeed >= SuperSpeed || portSupportsUsb3(usbDevice))
+    if (*deviceSpeed >= kSuperSpeed || portSupportsUsb3(usbDevice))
         return SuperSpeedOrUsb3Port;
     const auto hubSpeed = speedOf(usbDevice.parent_path());
-    if (*deviceSpeed >= HighSpeed || (hubSpeed && *hubSpeed >= HighSpeed))
+    if (*deviceSpeed >= kHighSpeed || (hubSpeed && *hubSpeed >= kHighSpeed))
         return Usb2Port;
     return NeitherUsb2NorUsb3;
 }
@@ -69,7 +69,7 @@ std::uint32_t WinUSBTreeWalker::speedCodeOf(const std::filesystem::path& usbDevi
 bool WinUSBTreeWalker::portSupportsUsb3(const std::filesystem::path& usbDevice) const
 {
     const auto hubSpeed = speedOf(usbDevice.parent_path());
-    return (hubSpeed && *hubSpeed >= SuperSpeed) || m_sysfs.resolveLink(usbDevice / "port" / "peer").has_value();
+    return (hubSpeed && *hubSpeed >= kSuperSpeed) || m_sysfs.resolveLink(usbDevice / "port" / "peer").has_value();
 }
 
 std::optional<double> WinUSBTreeWalker::speedOf(const std::filesystem::path& folder) const

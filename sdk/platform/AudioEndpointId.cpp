@@ -6,8 +6,8 @@ namespace KYTSDK::Platform {
 
 namespace {
 
-constexpr char CapturePrefix[] = "{0.0.1.00000000}.";
-constexpr char RenderPrefix[] = "{0.0.0.00000000}.";
+constexpr char kCapturePrefix[] = "{0.0.1.00000000}.";
+constexpr char kRenderPrefix[] = "{0.0.0.00000000}.";
 
 }  // namespace
 
@@ -23,7 +23,7 @@ std::string endpointGuidOf(AudioFlow flow, const std::string& serverName)
 
 std::string endpointIdOf(AudioFlow flow, const std::string& serverName)
 {
-    return (flow == AudioFlow::Capture ? CapturePrefix : RenderPrefix) + endpointGuidOf(flow, serverName);
+    return (flow == AudioFlow::Capture ? kCapturePrefix : kRenderPrefix) + endpointGuidOf(flow, serverName);
 }
 
 }  // namespace KYTSDK::Platform

@@ -10,8 +10,8 @@
 namespace KYTSDK::Platform {
 
 // Support bits of a property query, as the kernel-streaming driver reports them.
-inline constexpr std::uint32_t CardPropertyGetSupport = 1;
-inline constexpr std::uint32_t CardPropertySetSupport = 2;
+inline constexpr std::uint32_t kCardPropertyGetSupport = 1;
+inline constexpr std::uint32_t kCardPropertySetSupport = 2;
 
 // The vendor property sets of one opened capture card. Each call answers false when the
 // driver refuses it; the buffers are the caller's and are used only during the call.
@@ -19,7 +19,7 @@ class CardProperties {
 public:
     virtual ~CardProperties() = default;
 
-    // support: the bits of CardPropertyGetSupport and CardPropertySetSupport the property offers.
+    // support: the bits of kCardPropertyGetSupport and kCardPropertySetSupport the property offers.
     virtual bool querySupported(const Guid& set, std::uint32_t id, std::uint32_t& support) = 0;
     // The driver fills value (at most valueSize bytes) and reports how many it wrote in returned.
     virtual bool get(const Guid& set, std::uint32_t id, const std::uint8_t* instance, std::size_t instanceSize,

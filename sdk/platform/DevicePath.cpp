@@ -163,13 +163,13 @@ std::string_view classGuidOf(DeviceKind kind)
 {
     switch (kind) {
     case DeviceKind::Video:
-        return VideoClassGuid;
+        return kVideoClassGuid;
     case DeviceKind::Audio:
-        return AudioClassGuid;
+        return kAudioClassGuid;
     case DeviceKind::Hid:
-        return HidClassGuid;
+        return kHidClassGuid;
     case DeviceKind::Serial:
-        return SerialClassGuid;
+        return kSerialClassGuid;
     }
     return {};
 }

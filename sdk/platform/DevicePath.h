@@ -16,10 +16,10 @@ enum class DeviceKind { Video, Audio, Hid, Serial };
 // built path reads like the paths the layers above were written against. They only have to stay
 // fixed: callers cut a path at its first "#{". Video is the video interface class
 // (KSCATEGORY_VIDEO), which a PCI card's audio source exchanges for the capture class.
-inline constexpr std::string_view VideoClassGuid = "{6994ad05-93ef-11d0-a3cc-00a0c9223196}";
-inline constexpr std::string_view AudioClassGuid = "{6994ad04-93ef-11d0-a3cc-00a0c9223196}";
-inline constexpr std::string_view HidClassGuid = "{4d1e55b2-f16f-11cf-88cb-001111000030}";
-inline constexpr std::string_view SerialClassGuid = "{86e0d1e0-8089-11d0-9ce4-08003e301f73}";
+inline constexpr std::string_view kVideoClassGuid = "{6994ad05-93ef-11d0-a3cc-00a0c9223196}";
+inline constexpr std::string_view kAudioClassGuid = "{6994ad04-93ef-11d0-a3cc-00a0c9223196}";
+inline constexpr std::string_view kHidClassGuid = "{4d1e55b2-f16f-11cf-88cb-001111000030}";
+inline constexpr std::string_view kSerialClassGuid = "{86e0d1e0-8089-11d0-9ce4-08003e301f73}";
 
 std::string_view classGuidOf(DeviceKind kind);
 

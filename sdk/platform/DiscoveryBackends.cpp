@@ -13,7 +13,7 @@ namespace KYTSDK::Platform {
 
 namespace {
 
-constexpr char SystemSysfs[] = "/sys";
+constexpr char kSystemSysfs[] = "/sys";
 
 }  // namespace
 
@@ -21,10 +21,10 @@ DiscoveryBackends DiscoveryBackends::onLinux(std::shared_ptr<Clock> clock, GMain
 {
     DiscoveryBackends backends;
     backends.clock = std::move(clock);
-    backends.sysfsRoot = SystemSysfs;
+    backends.sysfsRoot = kSystemSysfs;
     backends.defaultAudio = std::make_unique<LinuxDefaultAudioEndpoints>();
-    backends.serialPorts = std::make_unique<LinuxSerialPortWatcher>(SystemSysfs, context);
-    backends.availability = std::make_unique<LinuxSourceAvailability>(SystemSysfs, *backends.clock);
+    backends.serialPorts = std::make_unique<LinuxSerialPortWatcher>(kSystemSysfs, context);
+    backends.availability = std::make_unique<LinuxSourceAvailability>(kSystemSysfs, *backends.clock);
     return backends;
 }
 

@@ -10,7 +10,7 @@ namespace KYTSDK::Platform {
 
 namespace {
 
-constexpr std::size_t AttributeSizeLimit = 4096;
+constexpr std::size_t kAttributeSizeLimit = 4096;
 
 bool isSpace(char character)
 {
@@ -74,7 +74,7 @@ std::optional<std::string> SysfsRoot::readText(const std::filesystem::path& fold
         return std::nullopt;
     }
     // The kernel serves at most one page per attribute.
-    std::string text(AttributeSizeLimit, '\0');
+    std::string text(kAttributeSizeLimit, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad()) {
         return std::nullopt;

@@ -14,7 +14,7 @@ namespace KYTSDK::Platform {
 
 namespace {
 
-constexpr const char* kTag = LogTags::WinNamedMutex;
+constexpr const char* kTag = LogTags::kWinNamedMutex;
 constexpr const char* kGlobalPrefix = "Global\\";
 constexpr const char* kSystemLockFolder = "/run/lock";
 

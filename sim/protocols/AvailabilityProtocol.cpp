@@ -21,11 +21,11 @@ nlohmann::json scriptOf(const BenchDevice& device)
 
 const char* stateKeyOf(const std::string& factory, const std::string& property)
 {
-    if (factory == Probe::VideoSource && property == Probe::CheckAvailable)
+    if (factory == Probe::kVideoSource && property == Probe::kCheckAvailable)
         return "checkAvailable";
-    if (factory == Probe::VideoSource && property == Probe::CheckAvailableByRun)
+    if (factory == Probe::kVideoSource && property == Probe::kCheckAvailableByRun)
         return "checkAvailableByRun";
-    if (factory == Probe::AudioSource && property == Probe::CheckAvailable)
+    if (factory == Probe::kAudioSource && property == Probe::kCheckAvailable)
         return "audioCheckAvailable";
     return nullptr;
 }

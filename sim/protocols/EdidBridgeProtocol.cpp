@@ -6,6 +6,7 @@
 #include "sim/protocols/StateValues.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace Sim {
@@ -25,7 +26,22 @@ constexpr std::uint8_t kReadBackData = 0x12;
 constexpr std::uint8_t kRestore = 0x20;
 constexpr std::uint8_t kReadyBit = 0x04;
 
+// The first header bytes of each request the bridge understands.
+constexpr std::array<std::uint8_t, 1> kPrepareReadBack = {0xA6};
+constexpr std::array<std::uint8_t, 3> kSetRegister = {0xAA, 0x09, 0x2A};
+constexpr std::array<std::uint8_t, 3> kGetRegister = {0xAA, 0x09, 0x2B};
+constexpr std::array<std::uint8_t, 3> kTakeEdidHalf = {0xAA, 0x06, 0xA0};
+constexpr std::array<std::uint8_t, 3> kGiveEdid = {0xAA, 0x06, 0xA1};
+constexpr std::array<std::uint8_t, 2> kCountTimings = {0xC0, 0x20};
+constexpr std::array<std::uint8_t, 2> kGiveTiming = {0xC0, 0x21};
+
 const char* const kBridge = "edidBridge";
+
+template <std::size_t Size>
+bool opens(const Bytes& header, const std::array<std::uint8_t, Size>& prefix)
+{
+    return header.size() >= Size && std::equal(prefix.begin(), prefix.end(), header.begin());
+}
 
 std::string registerKey(std::uint8_t number)
 {
@@ -87,31 +103,31 @@ Bytes supportedEntry(const nlohmann::json& bridge, std::size_t index)
 // Carries out one request on the bridge's state.
 void handle(nlohmann::json& bridge, const Bytes& header, const Bytes& page)
 {
-    if (header[0] == 0xA6) {
+    if (opens(header, kPrepareReadBack)) {
         bridge["readBackHeader"] = header;
         return;
     }
-    if (header[0] == 0xAA && header[1] == 0x09 && header[2] == 0x2A)
+    if (opens(header, kSetRegister))
         writeRegister(bridge, header[3], page[0]);
-    else if (header[0] == 0xAA && header[1] == 0x09 && header[2] == 0x2B)
+    else if (opens(header, kGetRegister))
         bridge["answer"] = readRegister(bridge, header[3]);
-    else if (header[0] == 0xAA && header[1] == 0x06 && header[2] == 0xA0)
+    else if (opens(header, kTakeEdidHalf))
         writeEdidHalf(bridge, header[3], page);
-    else if (header[0] == 0xAA && header[1] == 0x06 && header[2] == 0xA1) {
+    else if (opens(header, kGiveEdid)) {
         const Bytes edid = StateValues::bytesAt(bridge, "edid", kEdidSize);
         Bytes answer;
         for (std::size_t index = 0; index < header[5] && header[3] + index < kEdidSize; ++index)
             answer.push_back(edid[header[3] + index]);
         bridge["answer"] = answer;
-    } else if (header[0] == 0xC0 && header[1] == 0x20)
+    } else if (opens(header, kCountTimings))
         bridge["answer"] = Bytes{static_cast<std::uint8_t>(bridge.value("supported", nlohmann::json::array()).size())};
-    else if (header[0] == 0xC0 && header[1] == 0x21)
+    else if (opens(header, kGiveTiming))
         bridge["answer"] = supportedEntry(bridge, header[2]);
 }
 
 bool isRefused(const nlohmann::json& bridge, const Bytes& header)
 {
-    const bool registerWrite = header[0] == 0xAA && header[1] == 0x09 && header[2] == 0x2A;
+    const bool registerWrite = opens(header, kSetRegister);
     const auto refused = bridge.find("refusedRegisters");
     if (!registerWrite || refused == bridge.end() || !refused->is_array())
         return false;

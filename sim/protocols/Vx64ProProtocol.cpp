@@ -29,6 +29,13 @@ std::uint8_t registerValue(const nlohmann::json& state, const std::string& key)
     return static_cast<std::uint8_t>(StateValues::integerAt(*registers, key.c_str(), 0) & 0xFF);
 }
 
+// Byte 1 of a feature report: the bridge chip's register and memory commands.
+constexpr std::uint8_t kPeekWide = 0xB5;    // a register with a 16-bit address
+constexpr std::uint8_t kPokeWide = 0xB6;
+constexpr std::uint8_t kPeekNarrow = 0xC5;  // a register with an 8-bit address
+constexpr std::uint8_t kPokeNarrow = 0xC6;
+constexpr std::uint8_t kDumpMemory = 0xF7;
+
 bool takesReportId(const nlohmann::json& state, std::uint8_t id)
 {
     const auto ids = state.find("reportIds");
@@ -43,19 +50,19 @@ Bytes answer(nlohmann::json& state, const Bytes& request)
     const bool numbered = request[0] == 1;
     const unsigned wide = static_cast<unsigned>(request[2]) << 8 | request[3];
     switch (request[1]) {
-    case 0xB5:
+    case kPeekWide:
         reply[numbered ? 3 : 4] = registerValue(state, addressKey(wide, 4));
         break;
-    case 0xB6:
+    case kPokeWide:
         state["registers"][addressKey(wide, 4)] = request[4];
         break;
-    case 0xC5:
+    case kPeekNarrow:
         reply[numbered ? 2 : 3] = registerValue(state, addressKey(request[2], 2));
         break;
-    case 0xC6:
+    case kPokeNarrow:
         state["registers"][addressKey(request[2], 2)] = request[3];
         break;
-    case 0xF7:
+    case kDumpMemory:
         if (request[2] == 0x00) {
             const Bytes memory = StateValues::bytesAt(state, "memory", kMemorySize);
             const std::size_t offset = static_cast<std::size_t>(request[6]) << 8 | request[7];

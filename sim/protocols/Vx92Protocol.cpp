@@ -14,7 +14,18 @@ namespace {
 constexpr std::size_t kReportSize = 65;
 constexpr std::size_t kEdidSize = 256;
 constexpr std::size_t kPayloadByte = 5;
+// Byte 1 of a feature report: what the box's microcontroller is asked; with the top bit set
+// the same item is written instead of read.
 constexpr std::uint8_t kSetFlag = 0x80;
+constexpr std::uint8_t kAskFirmware = 0x02;
+constexpr std::uint8_t kAskInputSelection = 0x03;
+constexpr std::uint8_t kAskCopyProtection = 0x09;
+constexpr std::uint8_t kAskDiagnostics = 0x0A;
+constexpr std::uint8_t kAskHdmiLevel = 0x10;
+constexpr std::uint8_t kAskEdidSharing = 0x11;
+constexpr std::uint8_t kFetchEdidChunk = 0x12;
+constexpr std::uint8_t kStoreEdidChunk = 0xA0;
+constexpr std::uint8_t kGreeting = 0xC2;
 
 std::uint8_t byteAt(const nlohmann::json& state, const char* key)
 {
@@ -67,47 +78,47 @@ Bytes answer(nlohmann::json& state, const Bytes& request)
     const std::uint8_t command = request[1];
     reply[1] = command;
     switch (command) {
-    case 0x02: {
+    case kAskFirmware: {
         const Bytes version = StateValues::bytesAt(state, "version", 4);
         std::copy(version.begin(), version.end(), reply.begin() + 2);
         break;
     }
-    case 0x03:
+    case kAskInputSelection:
         reply[2] = byteAt(state, "sourceMode");
         break;
-    case 0x03 | kSetFlag:
+    case kAskInputSelection | kSetFlag:
         if (request[2] <= 2)
             state["sourceMode"] = request[2];
         reply[2] = request[2];
         break;
-    case 0x09:
+    case kAskCopyProtection:
         reply[2] = StateValues::flagAt(state, "hdcp", true) ? 1 : 0;
         break;
-    case 0x09 | kSetFlag:
+    case kAskCopyProtection | kSetFlag:
         state["hdcp"] = request[2] == 1 && request[3] == 1;
         break;
-    case 0x0A | kSetFlag:
+    case kAskDiagnostics | kSetFlag:
         state["debugState"] = request[2] == 1;
         break;
-    case 0x10:
+    case kAskHdmiLevel:
         reply[2] = byteAt(state, "hdmiVersionCode");
         break;
-    case 0x10 | kSetFlag:
+    case kAskHdmiLevel | kSetFlag:
         state["hdmiVersionCode"] = request[2];
         break;
-    case 0x11:
+    case kAskEdidSharing:
         reply[2] = byteAt(state, "edidSplitterCode");
         break;
-    case 0x11 | kSetFlag:
+    case kAskEdidSharing | kSetFlag:
         state["edidSplitterCode"] = request[2];
         break;
-    case 0x12:
+    case kFetchEdidChunk:
         readEdid(state, request, reply);
         break;
-    case 0xA0:
+    case kStoreEdidChunk:
         writeEdid(state, request, reply);
         break;
-    case 0xC2:
+    case kGreeting:
         state["opened"] = true;
         break;
     default:

@@ -1,13 +1,13 @@
 #include "channels/camera/DeviceControllerImpl.h"
 
-#include "channels/ResultCode.h"
-#include "core/TextUtilities.h"
 #include "channels/camera/WinDeviceControl.h"
 #include "core/Base64.h"
 #include "core/DeviceId.h"
 #include "core/DeviceModelTable.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
+#include "core/TextUtilities.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,14 +20,10 @@ namespace KYTSDK::Device::Controller {
 
 namespace {
 
-constexpr const char* kTag = LogTags::DeviceControllerImpl;
+constexpr const char* kTag = LogTags::kDeviceControllerImpl;
 
-constexpr std::uint32_t kModelVX62 = 7;
-constexpr std::uint32_t kModelVX16D = 20;
-
-// VX62's camera has no white balance, exposure, focus or low light compensation to offer,
-// although its driver answers for them.
-constexpr KytDeviceSetting kSettingsVX62Lacks[] = {
+// The image controls a camera without them (VX62) lacks, although its driver answers for them.
+constexpr KytDeviceSetting kImageControls[] = {
     KYT_DEVICE_SETTING_WHITE_BALANCE, KYT_DEVICE_SETTING_EXPOSURE, KYT_DEVICE_SETTING_FOCUS,
     KYT_DEVICE_SETTING_LOW_LIGHT_COMPENSATION};
 
@@ -121,15 +117,15 @@ DeviceControllerImpl::~DeviceControllerImpl()
 KytResult DeviceControllerImpl::open()
 {
     if (m_control)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     DeviceModelRecord model;
     const KytResult found = findModel(model);
-    if (found != ResultCode::Success)
+    if (found != ResultCode::kSuccess)
         return found;
     m_model = model;
     m_control = std::make_unique<WinDeviceControl>(*m_cameraControls);
     const KytResult opened = m_control->openDevice(m_device);
-    if (opened != ResultCode::Success)
+    if (opened != ResultCode::kSuccess)
         close();
     return opened;
 }
@@ -145,14 +141,14 @@ void DeviceControllerImpl::close()
 KytResult DeviceControllerImpl::getValue(KytDeviceSetting setting, int& value)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     return m_control->getValue(setting, value);
 }
 
 KytResult DeviceControllerImpl::setValue(KytDeviceSetting setting, int value)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     return m_control->setValue(setting, value);
 }
 
@@ -160,20 +156,21 @@ KytResult DeviceControllerImpl::getRange(KytDeviceSetting setting, KytDeviceCont
 {
     if (setting == KYT_DEVICE_SETTING_LOW_LIGHT_COMPENSATION) {
         range = kLowLightCompensationRange;
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     }
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     return m_control->getRange(setting, range);
 }
 
 KytResult DeviceControllerImpl::isSupported(KytDeviceSetting setting, bool& supported)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
-    if (m_model.modelId == kModelVX16D || (m_model.modelId == kModelVX62 && contains(kSettingsVX62Lacks, setting))) {
+        return ResultCode::kNotOpen;
+    if (m_model.cameraSettings == CameraSettings::kNone
+        || (m_model.cameraSettings == CameraSettings::kWithoutImageControls && contains(kImageControls, setting))) {
         supported = false;
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     }
     return m_control->isSupported(setting, supported);
 }
@@ -181,29 +178,29 @@ KytResult DeviceControllerImpl::isSupported(KytDeviceSetting setting, bool& supp
 KytResult DeviceControllerImpl::getControlMode(KytDeviceSetting setting, ControlFlag& mode)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     if (!isKnownSetting(setting))
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     if (contains(kSettingsWithMode, setting))
         return m_control->getControlMode(setting, mode);
     mode = CONTROL_FLAG_MANUAL;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult DeviceControllerImpl::setControlMode(KytDeviceSetting setting, ControlFlag mode)
 {
     if (!isOpen(__func__))
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     if (!isKnownSetting(setting)) {
         KYT_LOG(Log::WARNING, kTag, "Device Setting [%s] is not supported.", deviceSettingToString(setting));
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     if (contains(kSettingsWithMode, setting))
         return m_control->setControlMode(setting, mode);
     if (mode == CONTROL_FLAG_MANUAL)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     KYT_LOG(Log::WARNING, kTag, "Manual only.");
-    return ResultCode::Failed;
+    return ResultCode::kFailed;
 }
 
 const KytVideoSourceDevice& DeviceControllerImpl::device() const
@@ -226,19 +223,19 @@ KytResult DeviceControllerImpl::findModel(DeviceModelRecord& model) const
     case KYT_TRANSPORT_TYPE_THUNDERBOLT: {
         // The table holds USB and PCI rows only, so a Thunderbolt device finds no row.
         const KytResult parsed = parseVIDAndPIDFromId(id, vendorId, deviceId);
-        if (parsed != ResultCode::Success)
+        if (parsed != ResultCode::kSuccess)
             return parsed;
         return findDeviceModelByUSB(m_device.transport, vendorId, deviceId, model);
     }
     case KYT_TRANSPORT_TYPE_PCI: {
         std::uint32_t subsystemId = 0;
         const KytResult parsed = parseVenAndDevAndSubsysFromId(id, vendorId, deviceId, subsystemId);
-        if (parsed != ResultCode::Success)
+        if (parsed != ResultCode::kSuccess)
             return parsed;
         return findDeviceModelByPCI(KYT_TRANSPORT_TYPE_PCI, vendorId, deviceId, subsystemId, model);
     }
     default:
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "kytsdk/KytDeviceController.h"
 
-#include "channels/ResultCode.h"
 #include "channels/camera/DeviceControllerImpl.h"
 #include "core/LogScope.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 #include "core/TextUtilities.h"
 #include "platform/PlatformBackends.h"
 
@@ -12,7 +12,7 @@ namespace KYTSDK::Device::Controller {
 
 namespace {
 
-constexpr const char* kTag = LogTags::KytDeviceController;
+constexpr const char* kTag = LogTags::kKytDeviceController;
 
 // Logs the setting an operation works on and, when it fails, its failure text.
 template <typename Operation>
@@ -22,7 +22,7 @@ KytResult traced(const char* function, KytDeviceSetting setting, const char* fai
     if (logEnabled(Log::INFO))
         logMessage(Log::INFO, kTag, function, __LINE__, "Device Setting: %s", settingText);
     const KytResult result = operation();
-    if (result != ResultCode::Success && logEnabled(Log::ERROR))
+    if (result != ResultCode::kSuccess && logEnabled(Log::ERROR))
         logMessage(Log::ERROR, kTag, function, __LINE__, "%s [%s].", failureText, settingText);
     return result;
 }
@@ -49,7 +49,7 @@ KytResult KytDeviceController::open()
     KYT_LOG_SCOPE(kTag);
     const KytResult result = m_impl->open();
     // An unknown model is an answer, not a failure: the application asks every camera.
-    if (result != ResultCode::Success && result != ResultCode::NotSupported)
+    if (result != ResultCode::kSuccess && result != ResultCode::kNotSupported)
         KYT_LOG(Log::ERROR, kTag, "Failed to open device");
     return result;
 }

@@ -1,16 +1,16 @@
 #include "channels/camera/WinDeviceControl.h"
 
-#include "channels/ResultCode.h"
-#include "core/TextUtilities.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
+#include "core/TextUtilities.h"
 #include "kytsdk/KytDevice.h"
 
 namespace KYTSDK::Device::Controller {
 
 namespace {
 
-constexpr const char* kTag = LogTags::WinDeviceControl;
+constexpr const char* kTag = LogTags::kWinDeviceControl;
 
 using Platform::CameraProperty;
 
@@ -69,9 +69,9 @@ KytResult WinDeviceControl::openDevice(const KytDevice& device)
     m_session = m_cameraControls.open(device.path.getString());
     if (!m_session) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get video capture filter.");
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 void WinDeviceControl::close()
@@ -82,26 +82,26 @@ void WinDeviceControl::close()
 KytResult WinDeviceControl::isSupported(KytDeviceSetting setting, bool& supported)
 {
     std::int32_t value = 0;
-    supported = getValue(setting, value) == ResultCode::Success;
-    return ResultCode::Success;
+    supported = getValue(setting, value) == ResultCode::kSuccess;
+    return ResultCode::kSuccess;
 }
 
 KytResult WinDeviceControl::getRange(KytDeviceSetting setting, KytDeviceControlRange& range)
 {
     const SettingMapping* mapping = mappingOf(setting);
     if (mapping == nullptr)
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     Platform::CameraPropertyRange reported;
     if (!m_session || !m_session->getRange(mapping->property, reported)) {
         KYT_LOG(Log::WARNING, kTag, "Device Control [%s] is not supported.", deviceSettingToString(setting));
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     range.min = reported.min;
     range.max = reported.max;
     range.step = reported.step;
     range.defaultValue = reported.defaultValue;
     range.flags = capabilityFlags(reported.capabilities);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult WinDeviceControl::getValue(KytDeviceSetting setting, std::int32_t& value)
@@ -110,9 +110,9 @@ KytResult WinDeviceControl::getValue(KytDeviceSetting setting, std::int32_t& val
     std::int32_t current = 0;
     std::int32_t flags = 0;
     if (mapping == nullptr || !m_session || !m_session->get(mapping->property, current, flags))
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     value = current;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // A written value always goes with the manual flag, so it also turns an automatic control manual.
@@ -120,27 +120,27 @@ KytResult WinDeviceControl::setValue(KytDeviceSetting setting, std::int32_t valu
 {
     const SettingMapping* mapping = mappingOf(setting);
     if (mapping == nullptr || !m_session || !m_session->set(mapping->property, value, CONTROL_FLAG_MANUAL))
-        return ResultCode::NotSupported;
-    return ResultCode::Success;
+        return ResultCode::kNotSupported;
+    return ResultCode::kSuccess;
 }
 
 KytResult WinDeviceControl::getControlMode(KytDeviceSetting setting, ControlFlag& mode)
 {
     const SettingMapping* mapping = mappingOf(setting);
     if (mapping == nullptr)
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     if (!mapping->hasMode) {
         KYT_LOG(Log::WARNING, kTag, "Device Control [%s] is not supported.", deviceSettingToString(setting));
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     std::int32_t value = 0;
     std::int32_t flags = 0;
     if (!m_session || !m_session->get(mapping->property, value, flags))
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     if (flags != CONTROL_FLAG_AUTO && flags != CONTROL_FLAG_MANUAL)
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     mode = static_cast<ControlFlag>(flags);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // The device takes a mode only together with a value: the current one is written back.
@@ -148,18 +148,18 @@ KytResult WinDeviceControl::setControlMode(KytDeviceSetting setting, ControlFlag
 {
     const SettingMapping* mapping = mappingOf(setting);
     if (mapping == nullptr)
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     if (!mapping->hasMode) {
         KYT_LOG(Log::WARNING, kTag, "Device Control [%s] is not supported.", deviceSettingToString(setting));
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     }
     const std::int32_t newFlags = mode == CONTROL_FLAG_AUTO ? CONTROL_FLAG_AUTO : CONTROL_FLAG_MANUAL;
     std::int32_t value = 0;
     std::int32_t flags = 0;
     if (!m_session || !m_session->get(mapping->property, value, flags)
         || !m_session->set(mapping->property, value, newFlags))
-        return ResultCode::NotSupported;
-    return ResultCode::Success;
+        return ResultCode::kNotSupported;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK::Device::Controller

@@ -1,14 +1,15 @@
 #include "channels/pcie/VX18or16DDeviceController.h"
 
-#include "channels/ResultCode.h"
 #include "channels/pcie/CardPropertyRequest.h"
 #include "channels/pcie/CardPropertySets.h"
 #include "core/ColorConversion.h"
+#include "core/DeviceStateCodes.h"
 #include "core/EDIDBytes.h"
 #include "core/HDRMetadataParser.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/PresetTimings.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +21,9 @@ using namespace CardPropertySets;
 
 namespace {
 
-constexpr const char* kTag = LogTags::VX18or16DDeviceController;
+constexpr const char* kTag = LogTags::kVX18or16DDeviceController;
 
 // Only VX18 lists pattern 32 and the extra 1920 x 1080 at 120 Hz timing.
-constexpr std::uint32_t kVX18ModelId = 22;
 
 constexpr std::size_t kEdidSize = 256;
 constexpr std::size_t kEdidScreenWidthByte = 21;
@@ -154,38 +154,6 @@ std::string versionText(const CardPropertyRequest& request, std::size_t fieldOff
     return std::string(begin, std::find(begin, begin + length, '\0'));
 }
 
-std::uint8_t bitDepthCode(std::uint32_t bitsPerComponent)
-{
-    switch (bitsPerComponent) {
-    case 6:
-        return 1;
-    case 8:
-        return 2;
-    case 10:
-        return 3;
-    case 12:
-        return 4;
-    case 16:
-        return 5;
-    default:
-        return 0;
-    }
-}
-
-std::uint32_t sampleRateCode(std::uint32_t hertz)
-{
-    switch (hertz) {
-    case 32000:
-        return 1;
-    case 44100:
-        return 2;
-    case 48000:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 // The RGB quantisation range the AVI InfoFrame gives (1 limited, 2 full); when it gives none,
 // the CTA-861 default of the video identification code: limited for the CE formats.
 std::uint32_t quantisationOf(std::uint8_t pb3, std::uint8_t videoCode)
@@ -202,7 +170,7 @@ bool parseDescriptor(const std::uint8_t* descriptor, KytEDIDDetailedTiming& timi
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t refresh = 0;
-    if (parseDetailedTiming(descriptor, width, height, refresh) != ResultCode::Success)
+    if (parseDetailedTiming(descriptor, width, height, refresh) != ResultCode::kSuccess)
         return false;
     timing = KytEDIDDetailedTiming(KytResolution(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)),
                                    KytFrameRate(refresh, 1));
@@ -216,7 +184,7 @@ std::vector<KytEDIDDetailedTiming> imageTimings(const std::vector<std::uint8_t>&
     for (std::int32_t index = 0; index < kDescriptorCount; ++index) {
         std::size_t offset = 0;
         KytEDIDDetailedTiming timing;
-        if (getDetailedTimingOffset(image.data(), image.size(), index, offset) == ResultCode::Success
+        if (getDetailedTimingOffset(image.data(), image.size(), index, offset) == ResultCode::kSuccess
             && parseDescriptor(image.data() + offset, timing))
             timings.push_back(timing);
     }
@@ -243,9 +211,9 @@ KytResult VX18or16DDeviceController::openDevice(const Device::KytDevice& device)
     m_propertySet = m_source->open(path == nullptr ? "" : path);
     if (!m_propertySet) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get video capture filter.");
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     }
-    if (const KytResult versions = getVersion(); versions != ResultCode::Success)
+    if (const KytResult versions = getVersion(); versions != ResultCode::kSuccess)
         return versions;
     return getLEDColorSpeed(m_ledRed, m_ledGreen, m_ledBlue, m_ledSpeed);
 }
@@ -279,7 +247,7 @@ bool VX18or16DDeviceController::setProperty(const Guid& set, std::uint32_t id, C
 
 bool VX18or16DDeviceController::readSupported(const Guid& set, std::uint32_t id, CardPropertyRequest& request)
 {
-    return supports(set, id, Platform::CardPropertyGetSupport) && getProperty(set, id, request);
+    return supports(set, id, Platform::kCardPropertyGetSupport) && getProperty(set, id, request);
 }
 
 // ---- EDID ----
@@ -289,18 +257,18 @@ KytResult VX18or16DDeviceController::checkEDIDBuffer(const std::uint8_t* buffer,
 {
     if (buffer == nullptr) {
         logWarning(function, "Buffer pointer is null.");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     if (size < kEdidSize) {
         logWarning(function, "Buffer size is too smalls.");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getEDID(std::uint8_t* buffer, std::uint64_t size)
 {
-    if (const KytResult checked = checkEDIDBuffer(buffer, size, __func__); checked != ResultCode::Success)
+    if (const KytResult checked = checkEDIDBuffer(buffer, size, __func__); checked != ResultCode::kSuccess)
         return checked;
     // Both pages are read before any byte reaches the caller, so a failure leaves the buffer as it was.
     std::array<std::uint8_t, kEdidSize> image{};
@@ -310,19 +278,19 @@ KytResult VX18or16DDeviceController::getEDID(std::uint8_t* buffer, std::uint64_t
         request.setPayloadByte(1, page);
         if (!getProperty(KSPROPSETID_CardEdid, CARD_PROP_EDID, request)) {
             KYT_LOG(Log::WARNING, kTag, "Failed to get edid data.");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
         std::copy_n(request.payload() + kEdidPageOffset, kEDIDBlockSize, image.begin() + page * kEDIDBlockSize);
     }
     std::copy(image.begin(), image.end(), buffer);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setEDID(const std::uint8_t* buffer, std::uint64_t size)
 {
-    if (const KytResult checked = checkEDIDBuffer(buffer, size, __func__); checked != ResultCode::Success)
+    if (const KytResult checked = checkEDIDBuffer(buffer, size, __func__); checked != ResultCode::kSuccess)
         return checked;
-    if (const KytResult verified = verifyEDIDChecksums(buffer, size); verified != ResultCode::Success) {
+    if (const KytResult verified = verifyEDIDChecksums(buffer, size); verified != ResultCode::kSuccess) {
         KYT_LOG(Log::WARNING, kTag, "EDID invalid.");
         return verified;
     }
@@ -333,10 +301,10 @@ KytResult VX18or16DDeviceController::setEDID(const std::uint8_t* buffer, std::ui
         std::copy_n(buffer + page * kEDIDBlockSize, kEDIDBlockSize, request.payload() + kEdidPageOffset);
         if (!setProperty(KSPROPSETID_CardEdid, CARD_PROP_EDID, request)) {
             KYT_LOG(Log::WARNING, kTag, "Failed to set edid data.");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::exportEDID(std::uint8_t* buffer, std::uint64_t length)
@@ -352,7 +320,7 @@ KytResult VX18or16DDeviceController::importEDID(std::uint8_t* image, std::uint64
 KytResult VX18or16DDeviceController::getEDIDSize(std::uint64_t& size)
 {
     size = kEdidSize;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::restoreEDIDDetailedTimings()
@@ -362,9 +330,9 @@ KytResult VX18or16DDeviceController::restoreEDIDDetailedTimings()
     request.setPayloadByte(0, kEdidRestoreCommand);
     if (!setProperty(KSPROPSETID_CardEdid, CARD_PROP_EDID, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to restore edid detailed timings.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setHotplug()
@@ -373,9 +341,9 @@ KytResult VX18or16DDeviceController::setHotplug()
     if (!m_propertySet
         || !m_propertySet->set(KSPROPSETID_CardEdid, CARD_PROP_HOTPLUG, nullptr, 0, value.data(), value.size())) {
         KYT_LOG(Log::WARNING, kTag, "Failed to hotplug.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 bool VX18or16DDeviceController::readSupportedDTD(std::uint32_t index, SupportedDTD& timing)
@@ -396,7 +364,7 @@ KytResult VX18or16DDeviceController::getSupportedDTDs(std::vector<SupportedDTD>&
     CardPropertyRequest countRequest(kValueRequestSize);
     if (!getProperty(KSPROPSETID_CardEdid, CARD_PROP_SUPPORTED_DTD_COUNT, countRequest)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get supported edid detailed timings.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     const std::uint32_t count = std::min(countRequest.payloadValue32(0), kMaxSupportedDTDs);
     for (std::uint32_t index = 0; index < count; ++index) {
@@ -404,11 +372,11 @@ KytResult VX18or16DDeviceController::getSupportedDTDs(std::vector<SupportedDTD>&
         if (readSupportedDTD(index, timing))
             timings.push_back(timing);
     }
-    if (model().modelId == kVX18ModelId) {
+    if (model().cardExtrasFlag) {
         for (const EdidPresetTiming& preset : PresetTimings::vx18Extra)
             timings.push_back({preset.key.resolution, preset.key.frameRate, preset.bytes});
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getSupportedEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>& timings,
@@ -416,11 +384,11 @@ KytResult VX18or16DDeviceController::getSupportedEDIDDetailedTimings(KytList<Kyt
 {
     std::vector<SupportedDTD> supported;
     const KytResult result = getSupportedDTDs(supported);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     for (const SupportedDTD& timing : supported)
         timings.pushBack(KytEDIDDetailedTiming(timing.resolution, timing.frameRate));
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>& timings,
@@ -428,7 +396,7 @@ KytResult VX18or16DDeviceController::getEDIDDetailedTimings(KytList<KytEDIDDetai
                                                            bool& vrrSupported, KytList<KytEDIDDetailedTiming>&)
 {
     EdidImage image(kEdidSize, 0);
-    if (const KytResult read = getEDID(image.data(), image.size()); read != ResultCode::Success)
+    if (const KytResult read = getEDID(image.data(), image.size()); read != ResultCode::kSuccess)
         return read;
     vrrSupported = hasFreeSyncDataBlock(image.data(), image.size());
     timings.clear();
@@ -436,7 +404,7 @@ KytResult VX18or16DDeviceController::getEDIDDetailedTimings(KytList<KytEDIDDetai
         timings.pushBack(timing);
     screenWidthCm = image[kEdidScreenWidthByte];
     screenHeightCm = image[kEdidScreenHeightByte];
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 void VX18or16DDeviceController::replaceDescriptors(EdidImage& image, KytList<KytEDIDDetailedTiming>& timings,
@@ -445,7 +413,7 @@ void VX18or16DDeviceController::replaceDescriptors(EdidImage& image, KytList<Kyt
     for (std::uint64_t index = 0; index < timings.size(); ++index) {
         std::size_t offset = 0;
         if (getDetailedTimingOffset(image.data(), image.size(), static_cast<std::int32_t>(index), offset)
-            != ResultCode::Success)
+            != ResultCode::kSuccess)
             continue;
         const KytEDIDDetailedTiming wanted = timings.at(index);
         const auto match = std::find_if(supported.begin(), supported.end(), [&](const SupportedDTD& timing) {
@@ -461,15 +429,15 @@ KytResult VX18or16DDeviceController::setEDIDDetailedTimings(KytList<KytEDIDDetai
                                                            KytList<KytEDIDDetailedTiming>)
 {
     std::vector<SupportedDTD> supported;
-    if (const KytResult listed = getSupportedDTDs(supported); listed != ResultCode::Success)
+    if (const KytResult listed = getSupportedDTDs(supported); listed != ResultCode::kSuccess)
         return listed;
     EdidImage image(kEdidSize, 0);
-    if (const KytResult read = getEDID(image.data(), image.size()); read != ResultCode::Success)
+    if (const KytResult read = getEDID(image.data(), image.size()); read != ResultCode::kSuccess)
         return read;
     if (!supported.empty()) {
         if (timings.size() != imageTimings(image).size()) {
             KYT_LOG(Log::WARNING, kTag, "EDID count is wrong");
-            return ResultCode::BadArgument;
+            return ResultCode::kBadArgument;
         }
         replaceDescriptors(image, timings, supported);
     }
@@ -478,7 +446,7 @@ KytResult VX18or16DDeviceController::setEDIDDetailedTimings(KytList<KytEDIDDetai
     if (screenHeightCm >= 0)
         image[kEdidScreenHeightByte] = static_cast<std::uint8_t>(screenHeightCm & 0xFF);
     fixEDIDChecksums(image.data(), image.size());
-    if (const KytResult written = setEDID(image.data(), image.size()); written != ResultCode::Success)
+    if (const KytResult written = setEDID(image.data(), image.size()); written != ResultCode::kSuccess)
         return written;
     return setHotplug();
 }
@@ -488,7 +456,7 @@ KytResult VX18or16DDeviceController::getEDIDSplitterMode(KytEDIDSplitterMode& mo
     CardPropertyRequest request(kValueRequestSize);
     if (!getProperty(KSPROPSETID_CardSplitter, CARD_PROP_SPLITTER_MODE, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get edid splitter mode.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     switch (request.payloadValue32(0)) {
     case 0:
@@ -504,7 +472,7 @@ KytResult VX18or16DDeviceController::getEDIDSplitterMode(KytEDIDSplitterMode& mo
         mode = KYT_EDID_SPLITTER_MODE_INVALID;
         break;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setEDIDSplitterMode(const KytEDIDSplitterMode& mode)
@@ -513,13 +481,13 @@ KytResult VX18or16DDeviceController::setEDIDSplitterMode(const KytEDIDSplitterMo
     static constexpr std::uint32_t kCardCodes[] = {0, 1, 5};
     if (mode < KYT_EDID_SPLITTER_MODE_MERGE || mode > KYT_EDID_SPLITTER_MODE_INTERNAL) {
         KYT_LOG(Log::WARNING, kTag, "Unknown splitter mode.");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     CardPropertyRequest request(kValueRequestSize);
     request.setPayloadValue32(0, kCardCodes[mode]);
     if (!setProperty(KSPROPSETID_CardSplitter, CARD_PROP_SPLITTER_MODE, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set edid splitter mode.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     return setHotplug();
 }
@@ -539,12 +507,12 @@ KytResult VX18or16DDeviceController::getDeviceState(KytDeviceStateInfo& state)
     if (model().audioRateFlag)
         readAudio(state);
     state.statusCode = 0;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 void VX18or16DDeviceController::readInputTiming(KytDeviceStateInfo& state)
 {
-    if (!supports(KSPROPSETID_CardSignal, CARD_PROP_SIGNAL, Platform::CardPropertyGetSupport))
+    if (!supports(KSPROPSETID_CardSignal, CARD_PROP_SIGNAL, Platform::kCardPropertyGetSupport))
         return;
     std::array<std::uint8_t, kSignalValueSize> value{};
     const std::array<std::uint8_t, kSignalInstanceSize> instance{};
@@ -566,7 +534,7 @@ void VX18or16DDeviceController::readBitDepth(KytDeviceStateInfo& state)
 {
     CardPropertyRequest request(kValueRequestSize);
     if (readSupported(KSPROPSETID_CardSystem, CARD_PROP_BIT_DEPTH, request))
-        state.bitDepth = bitDepthCode(request.payloadValue32(0));
+        state.bitDepth = DeviceStateCodes::bitDepthCode(request.payloadValue32(0));
 }
 
 bool VX18or16DDeviceController::readInfoFrame(std::uint8_t type, CardPropertyRequest& request)
@@ -598,7 +566,7 @@ void VX18or16DDeviceController::readDynamicRange(KytDeviceStateInfo& state)
 
 void VX18or16DDeviceController::readAudio(KytDeviceStateInfo& state)
 {
-    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_AUDIO, Platform::CardPropertyGetSupport))
+    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_AUDIO, Platform::kCardPropertyGetSupport))
         return;
     std::array<std::uint8_t, kAudioBufferSize> buffer{};
     std::size_t returned = 0;
@@ -606,7 +574,7 @@ void VX18or16DDeviceController::readAudio(KytDeviceStateInfo& state)
                             buffer.size(), returned))
         return;
     state.audioCode = littleEndian32(&buffer[kAudioCodeOffset]);
-    state.audioSampleRate = sampleRateCode(littleEndian32(&buffer[kAudioRateOffset]));
+    state.audioSampleRate = DeviceStateCodes::sampleRateCode(littleEndian32(&buffer[kAudioRateOffset]));
 }
 
 // ---- versions ----
@@ -616,23 +584,23 @@ KytResult VX18or16DDeviceController::getVersion()
     CardPropertyRequest request(kVersionRequestSize);
     if (!readSupported(KSPROPSETID_CardSystem, CARD_PROP_VERSION, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get version.");
-        return ResultCode::NoVersion;
+        return ResultCode::kNoVersion;
     }
     m_driverVersionText = versionText(request, kDriverVersionOffset);
     m_apVersionText = versionText(request, kFirmwareVersionOffset);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getAPVersion(KytString& version)
 {
     version.setString(m_apVersionText.c_str());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getDriverVersion(KytString& version)
 {
     version.setString(m_driverVersionText.c_str());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // ---- HDCP and HDR ----
@@ -642,27 +610,27 @@ KytResult VX18or16DDeviceController::getHDCPMode(bool& enabled)
     std::array<std::uint8_t, kHdcpBufferSize> value{};
     const std::array<std::uint8_t, kHdcpBufferSize> instance{};
     std::size_t returned = 0;
-    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_HDCP, Platform::CardPropertyGetSupport)
+    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_HDCP, Platform::kCardPropertyGetSupport)
         || !m_propertySet->get(KSPROPSETID_CardSystem, CARD_PROP_HDCP, instance.data(), instance.size(), value.data(),
                                value.size(), returned)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get hdcp mode.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     enabled = littleEndian32(value.data()) == 1;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setHDCPMode(const bool& enabled)
 {
     const std::array<std::uint8_t, kHdcpBufferSize> value{static_cast<std::uint8_t>(enabled ? 1 : 0)};
     const std::array<std::uint8_t, kHdcpBufferSize> instance = value;
-    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_HDCP, Platform::CardPropertySetSupport)
+    if (!supports(KSPROPSETID_CardSystem, CARD_PROP_HDCP, Platform::kCardPropertySetSupport)
         || !m_propertySet->set(KSPROPSETID_CardSystem, CARD_PROP_HDCP, instance.data(), instance.size(), value.data(),
                                value.size())) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set hdcp mode.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getHDRMetadata(Graph::HDR::KytHDRMetadata& metadata)
@@ -670,11 +638,11 @@ KytResult VX18or16DDeviceController::getHDRMetadata(Graph::HDR::KytHDRMetadata& 
     CardPropertyRequest request(kInfoFrameRequestSize);
     if (!readInfoFrame(kHdrInfoFrame, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get hdr metadata.");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
     // The block starts at the version byte, which is 0 when the source sends no HDR InfoFrame.
     parseHDRMetadata(request.payload() + kInfoFrameVersionOffset, metadata);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getHDRToSDR(bool& enabled)
@@ -682,22 +650,22 @@ KytResult VX18or16DDeviceController::getHDRToSDR(bool& enabled)
     CardPropertyRequest request(kValueRequestSize);
     if (!readSupported(KSPROPSETID_CardInfoFrame, CARD_PROP_HDR_TO_SDR, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get hdr to sdr.");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
     enabled = request.payloadValue32(0) == 1;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setHDRToSDR(const bool& enabled)
 {
     CardPropertyRequest request(kValueRequestSize);
     request.setPayloadValue32(0, enabled ? 1 : 0);
-    if (!supports(KSPROPSETID_CardInfoFrame, CARD_PROP_HDR_TO_SDR, Platform::CardPropertySetSupport)
+    if (!supports(KSPROPSETID_CardInfoFrame, CARD_PROP_HDR_TO_SDR, Platform::kCardPropertySetSupport)
         || !setProperty(KSPROPSETID_CardInfoFrame, CARD_PROP_HDR_TO_SDR, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set hdr to sdr.");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // ---- lighting ----
@@ -705,10 +673,10 @@ KytResult VX18or16DDeviceController::setHDRToSDR(const bool& enabled)
 KytResult VX18or16DDeviceController::getSupportedLEDPattern(KytList<KytLEDPattern>& patterns)
 {
     for (const PatternCode& entry : kPatternCodes) {
-        if (entry.cardCode != 0x0C || model().modelId == kVX18ModelId)
+        if (entry.cardCode != 0x0C || model().cardExtrasFlag)
             patterns.pushBack(entry.pattern);
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getLEDPatternCapability(const KytLEDPattern& pattern, bool& color, bool& speed,
@@ -722,7 +690,7 @@ KytResult VX18or16DDeviceController::getLEDPatternCapability(const KytLEDPattern
     brightness = known && found->brightness;
     // The card has no direction: its direction setter does nothing.
     direction = false;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getLEDPatternSpeedRange(int& min, int& max, int& step)
@@ -730,7 +698,7 @@ KytResult VX18or16DDeviceController::getLEDPatternSpeedRange(int& min, int& max,
     min = 0;
     max = kMaxCardSpeed;
     step = 1;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getLEDPatternBrightnessRange(int& min, int& max, int& step)
@@ -738,7 +706,7 @@ KytResult VX18or16DDeviceController::getLEDPatternBrightnessRange(int& min, int&
     min = 1;
     max = 255;
     step = 1;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getLEDColorSpeed(int& red, int& green, int& blue, int& speed)
@@ -746,20 +714,20 @@ KytResult VX18or16DDeviceController::getLEDColorSpeed(int& red, int& green, int&
     CardPropertyRequest request(kValueRequestSize);
     if (!readSupported(KSPROPSETID_CardLighting, CARD_PROP_LED_COLOR_SPEED, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get led color and speed.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     red = request.payloadByte(0);
     green = request.payloadByte(1);
     blue = request.payloadByte(2);
     speed = request.payloadByte(3);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setLEDColorSpeed(int red, int green, int blue, int speed)
 {
-    if (!supports(KSPROPSETID_CardLighting, CARD_PROP_LED_COLOR_SPEED, Platform::CardPropertySetSupport)) {
+    if (!supports(KSPROPSETID_CardLighting, CARD_PROP_LED_COLOR_SPEED, Platform::kCardPropertySetSupport)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set led color and speed.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     const std::uint8_t values[] = {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
                                    static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(speed)};
@@ -773,9 +741,9 @@ KytResult VX18or16DDeviceController::setLEDColorSpeed(int red, int green, int bl
     if (!setProperty(KSPROPSETID_CardLighting, CARD_PROP_LED_COLOR_SPEED, single)
         || !setProperty(KSPROPSETID_CardLighting, CARD_PROP_LED_COLOR_SPEED_PAIR, pair)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set led color and speed.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::getLEDPattern(KytLEDPattern& pattern)
@@ -783,10 +751,10 @@ KytResult VX18or16DDeviceController::getLEDPattern(KytLEDPattern& pattern)
     CardPropertyRequest request(kValueRequestSize);
     if (!readSupported(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN, request)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get led pattern.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     pattern = patternOf(request.payloadValue32(0));
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setLEDPattern(const KytLEDPattern& pattern)
@@ -797,33 +765,33 @@ KytResult VX18or16DDeviceController::setLEDPattern(const KytLEDPattern& pattern)
     CardPropertyRequest pair(kValueRequestSize);
     pair.setPayloadValue32(0, code);
     pair.setPayloadValue32(4, code);
-    if (!supports(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN, Platform::CardPropertySetSupport)
+    if (!supports(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN, Platform::kCardPropertySetSupport)
         || !setProperty(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN, single)
         || !setProperty(KSPROPSETID_CardLighting, CARD_PROP_LED_PATTERN_PAIR, pair)) {
         KYT_LOG(Log::WARNING, kTag, "Failed to set led pattern.");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::showLEDColorSpeed(int red, int green, int blue, int speed)
 {
-    if (const KytResult written = setLEDColorSpeed(red, green, blue, speed); written != ResultCode::Success)
+    if (const KytResult written = setLEDColorSpeed(red, green, blue, speed); written != ResultCode::kSuccess)
         return written;
     KytLEDPattern pattern = KYT_LED_PATTERN_OFF;
-    if (const KytResult read = getLEDPattern(pattern); read != ResultCode::Success)
+    if (const KytResult read = getLEDPattern(pattern); read != ResultCode::kSuccess)
         return read;
     return setLEDPattern(pattern);
 }
 
 KytResult VX18or16DDeviceController::setLEDPatternColor(int& red, int& green, int& blue)
 {
-    if (const KytResult shown = showLEDColorSpeed(red, green, blue, m_ledSpeed); shown != ResultCode::Success)
+    if (const KytResult shown = showLEDColorSpeed(red, green, blue, m_ledSpeed); shown != ResultCode::kSuccess)
         return shown;
     m_ledRed = red;
     m_ledGreen = green;
     m_ledBlue = blue;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setLEDPatternSpeed(const int& speed)
@@ -832,10 +800,10 @@ KytResult VX18or16DDeviceController::setLEDPatternSpeed(const int& speed)
     const long long reversed = static_cast<long long>(kMaxCardSpeed) - speed;
     const int cardSpeed = static_cast<int>(std::clamp<long long>(reversed, 0, kMaxCardSpeed));
     if (const KytResult shown = showLEDColorSpeed(m_ledRed, m_ledGreen, m_ledBlue, cardSpeed);
-        shown != ResultCode::Success)
+        shown != ResultCode::kSuccess)
         return shown;
     m_ledSpeed = cardSpeed;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX18or16DDeviceController::setLEDPatternBrightness(const int& brightness)
@@ -854,7 +822,7 @@ KytResult VX18or16DDeviceController::setLEDPatternBrightness(const int& brightne
 
 KytResult VX18or16DDeviceController::setLEDPatternDirection(const bool&)
 {
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK

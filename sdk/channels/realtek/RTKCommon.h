@@ -1,15 +1,15 @@
 #pragma once
 
-#include "channels/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <cstdint>
 
 // What the source files of RTKDeviceController share.
 namespace KYTSDK::RTK {
 
-inline constexpr const char* kTag = LogTags::RTKDeviceController;
+inline constexpr const char* kTag = LogTags::kRTKDeviceController;
 
 // The chip needs this long between commands, in milliseconds.
 inline constexpr std::int64_t kReadGap = 100;

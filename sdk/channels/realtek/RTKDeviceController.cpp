@@ -2,7 +2,6 @@
 
 #include "channels/realtek/RTKCommon.h"
 #include "core/DeviceId.h"
-#include "core/DeviceModelTable.h"
 #include "platform/WinNamedMutex.h"
 
 #include <chrono>
@@ -16,16 +15,8 @@ namespace {
 // The one lock every process shares for all chip and HID traffic.
 constexpr const char* RTK_SDK_LOCK_NAME = "RTK_SDK_LOCK_NAME";
 
-constexpr std::uint16_t kSideChannelVendorId = 0xd7e3;
 constexpr std::uint16_t kLightingUsagePage = 0xFF72;
 constexpr std::uint16_t kLegacyLightingUsagePage = 0xFF01;
-
-// The HID side channel is a USB function of its own, with its own product id.
-struct SideChannel {
-    std::uint32_t modelId;
-    std::uint16_t productId;
-};
-constexpr SideChannel kSideChannels[] = {{14, 0xb129}, {17, 0xb12a}, {23, 0xb12b}};
 
 }  // namespace
 
@@ -47,19 +38,19 @@ KytResult RTKDeviceController::openDevice(const Device::KytDevice& device)
     auto namedLock = std::make_unique<Platform::WinNamedMutex>(RTK_SDK_LOCK_NAME, m_session->lockFolder());
     // Without the lock file nothing keeps chip traffic apart; without a backend there is no chip.
     if (!namedLock->isOpen() || m_session->library() == nullptr)
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     m_namedLock = std::move(namedLock);
     const ChipLock lock = lockChip();
     const KytResult parsed = parseVIDAndPIDFromId(device.id.getString(), m_vendorId, m_productId);
-    if (parsed != ResultCode::Success)
+    if (parsed != ResultCode::kSuccess)
         return parsed;
     m_devicePath = device.path.getString();
     if (!m_session->isLibraryInitialized()) {
         if (m_session->library()->initialize() != 0)
-            return ResultCode::Failed;
+            return ResultCode::kFailed;
         m_session->markLibraryInitialized();
     }
-    openSideChannel(getModelId(device));
+    openSideChannel();
     for (CachedValue* cache : {&m_hdmiVolumeCache, &m_lineInVolumeCache, &m_micVolumeCache, &m_headphoneVolumeCache,
                                &m_usbOutMixerCache, &m_i2sOutMixerCache, &m_headphoneMixerCache})
         cache->invalidate();
@@ -70,22 +61,20 @@ KytResult RTKDeviceController::openDevice(const Device::KytDevice& device)
     m_ledBrightness = 8;
     paceCommand(0);
     m_opened = true;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
-void RTKDeviceController::openSideChannel(std::uint32_t modelId)
+// The HID side channel is a USB function of its own, with its own product id.
+void RTKDeviceController::openSideChannel()
 {
     m_hidDevice.reset();
-    if (model().ledPatternFlag == 0)
-        return;
-    const auto* channel = std::find_if(std::begin(kSideChannels), std::end(kSideChannels),
-                                       [modelId](const SideChannel& entry) { return entry.modelId == modelId; });
-    if (channel == std::end(kSideChannels))
+    if (model().ledPatternFlag == 0 || model().sideChannelProductId == 0)
         return;
     // The side channel is a USB device of its own, under its own INSTANCE: it is found as part
     // of this box, so that two boxes of one model never answer for each other.
     for (const Platform::HidDeviceInfo& info :
-         m_session->hid().enumerateForDevice(m_devicePath, kSideChannelVendorId, channel->productId)) {
+         m_session->hid().enumerateForDevice(m_devicePath, static_cast<std::uint16_t>(model().usbVendorId),
+                                             model().sideChannelProductId)) {
         if (info.usagePage == kLightingUsagePage || info.usagePage == kLegacyLightingUsagePage) {
             m_hidDevice = m_session->hid().openPath(info.path);
             return;
@@ -109,10 +98,10 @@ void RTKDeviceController::close()
 KytResult RTKDeviceController::selectPort()
 {
     if (!m_opened)
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     const RTKChipDevice mine{m_vendorId, m_productId, m_devicePath};
     if (m_session->currentChipDevice() == mine)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     Platform::ChipLibrary& chip = *m_session->library();
     chip.closePort();
     // The port is closed now, whichever device had it: a failed switch leaves none current.
@@ -121,13 +110,13 @@ KytResult RTKDeviceController::selectPort()
     const int selected = chip.setDevice(m_devicePath.c_str(), 0, m_vendorId, m_productId);
     paceCommand(kReadGap);
     if (selected != 0)
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     const int opened = chip.openPort();
     paceCommand(kReadGap);
     if (opened != 0)
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     m_session->setCurrentChipDevice(mine);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 void RTKDeviceController::paceCommand(std::int64_t gapMs)
@@ -156,7 +145,7 @@ KytResult RTKDeviceController::chipCall(const char* function, const char* failur
                                         std::int64_t gapMs, const ChipCall& call)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     return pacedCall(function, failureText, failure, gapMs, call);
 }
@@ -169,7 +158,7 @@ KytResult RTKDeviceController::pacedCall(const char* function, const char* failu
         return failure;
     }
     paceCommand(gapMs);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::serialCommand(const char* function, const char* failureText, std::int32_t command,
@@ -181,10 +170,10 @@ KytResult RTKDeviceController::serialCommand(const char* function, const char* f
     const bool portReady = chip.rtk_isOpen() == 0 || chip.openPort() == 0;
     if (!portReady || chip.rtk_sendATCommand(command, input, reply, inputLength, kCommandMode) < 0) {
         warn(function, failureText);
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     paceCommand(gapMs);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::hidCall(const char* function, const HidCall& call)
@@ -192,7 +181,7 @@ KytResult RTKDeviceController::hidCall(const char* function, const HidCall& call
     const ChipLock lock = lockChip();
     if (!m_hidDevice) {
         warn(function, "HID device is not opened.");
-        return ResultCode::NoSideChannel;
+        return ResultCode::kNoSideChannel;
     }
     return call(*m_hidDevice);
 }

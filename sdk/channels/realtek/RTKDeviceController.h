@@ -131,7 +131,7 @@ private:
     struct MuteStep;
 
     ChipLock lockChip();
-    void openSideChannel(std::uint32_t modelId);
+    void openSideChannel();
     KytResult selectPort();
     void paceCommand(std::int64_t gapMs);
     // The chip restarts and comes back as a new device: its port and HID handle are gone.

@@ -66,25 +66,25 @@ RTKDeviceController::Mixer RTKDeviceController::headphoneMixer()
 KytResult RTKDeviceController::getHDMIVolumeRange(int& min, int& max, int& step)
 {
     setRange(min, max, step, -72, 30);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getLineInVolumeRange(int& min, int& max, int& step)
 {
     setRange(min, max, step, -10000, 10000);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getMicVolumeRange(int& min, int& max, int& step)
 {
     setRange(min, max, step, -18, 52);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getHeadphoneVolumeRange(int& min, int& max, int& step)
 {
     setRange(min, max, step, -50, 12);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::cachedVolume(const char* function, CachedValue& cache, int& volume,
@@ -92,25 +92,25 @@ KytResult RTKDeviceController::cachedVolume(const char* function, CachedValue& c
 {
     if (const std::optional<std::int32_t> cached = cache.get()) {
         volume = *cached;
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     }
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     std::int16_t gain = 0;
-    const KytResult result = pacedCall(function, "Failed to get volume", ResultCode::TransferFailed, kReadGap,
+    const KytResult result = pacedCall(function, "Failed to get volume", ResultCode::kTransferFailed, kReadGap,
                                        [&](Platform::ChipLibrary& chip) { return read(chip, &gain); });
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     cache.set(gain);
     volume = gain;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setVolume(const char* function, CachedValue& cache, int volume, const ChipCall& write)
 {
-    const KytResult result = chipCall(function, "Failed to set volume", ResultCode::TransferFailed, kWriteGap, write);
-    if (result == ResultCode::Success)
+    const KytResult result = chipCall(function, "Failed to set volume", ResultCode::kTransferFailed, kWriteGap, write);
+    if (result == ResultCode::kSuccess)
         cache.set(volume);
     return result;
 }
@@ -175,16 +175,16 @@ KytResult RTKDeviceController::readMixer(const char* function, const Mixer& mixe
 {
     if (const std::optional<std::int32_t> cached = mixer.cache.get()) {
         mask = static_cast<std::int16_t>(*cached);
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     }
     std::int16_t read = 0;
-    const KytResult result = pacedCall(function, "Failed to get mixer source", ResultCode::TransferFailed, kReadGap,
+    const KytResult result = pacedCall(function, "Failed to get mixer source", ResultCode::kTransferFailed, kReadGap,
                                        [&](Platform::ChipLibrary& chip) { return (chip.*mixer.read)(&read); });
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     mixer.cache.set(read);
     mask = read;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::writeMixer(const char* function, const Mixer& mixer, std::int16_t mask,
@@ -193,7 +193,7 @@ KytResult RTKDeviceController::writeMixer(const char* function, const Mixer& mix
     const KytResult result = pacedCall(function, "Failed to set mixer source", failure, kWriteGap,
                                        [&](Platform::ChipLibrary& chip) { return (chip.*mixer.write)(&mask); });
     // The cache follows the chip: only a value the chip accepted goes in.
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         mixer.cache.set(mask);
     return result;
 }
@@ -206,36 +206,36 @@ KytResult RTKDeviceController::getMaskMute(const char* function, const Mixer& mi
         mask = static_cast<std::int16_t>(*cached);
     } else {
         const ChipLock lock = lockChip();
-        if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+        if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
             return selected;
-        if (const KytResult read = readMixer(function, mixer, mask); read != ResultCode::Success)
+        if (const KytResult read = readMixer(function, mixer, mask); read != ResultCode::kSuccess)
             return read;
     }
     muted = (static_cast<std::uint16_t>(mask) & sourceBit) == 0;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setMaskMute(const char* function, const MuteStep& first, const MuteStep& second)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     std::int16_t firstMask = 0;
-    if (const KytResult read = readMixer(function, first.mixer, firstMask); read != ResultCode::Success)
+    if (const KytResult read = readMixer(function, first.mixer, firstMask); read != ResultCode::kSuccess)
         return read;
     if (const KytResult written = writeMixer(function, first.mixer, first.applyTo(firstMask), first.failure);
-        written != ResultCode::Success)
+        written != ResultCode::kSuccess)
         return written;
     std::int16_t secondMask = 0;
     KytResult result = readMixer(function, second.mixer, secondMask);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         result = writeMixer(function, second.mixer, second.applyTo(secondMask), second.failure);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         return result;
     // Half a mute is no mute: put the first mixer back as it was. What the second mixer holds
     // after a failed write is not known, so its cache is read again next time.
     second.mixer.cache.invalidate();
-    if (writeMixer(function, first.mixer, firstMask, first.failure) != ResultCode::Success)
+    if (writeMixer(function, first.mixer, firstMask, first.failure) != ResultCode::kSuccess)
         first.mixer.cache.invalidate();
     return result;
 }
@@ -247,8 +247,8 @@ KytResult RTKDeviceController::getHDMIVolumeMute(bool& mute)
 
 KytResult RTKDeviceController::setHDMIVolumeMute(const bool& mute)
 {
-    return setMaskMute(__func__, {usbOutMixer(), kHdmiSource, mute, ResultCode::TransferFailed},
-                       {headphoneMixer(), kHdmiSource, mute, ResultCode::TransferFailed});
+    return setMaskMute(__func__, {usbOutMixer(), kHdmiSource, mute, ResultCode::kTransferFailed},
+                       {headphoneMixer(), kHdmiSource, mute, ResultCode::kTransferFailed});
 }
 
 KytResult RTKDeviceController::getLineInVolumeMute(bool& mute)
@@ -258,8 +258,8 @@ KytResult RTKDeviceController::getLineInVolumeMute(bool& mute)
 
 KytResult RTKDeviceController::setLineInVolumeMute(const bool& mute, const bool& keepOutOfUsbAudio)
 {
-    return setMaskMute(__func__, {usbOutMixer(), kLineInSource, mute || keepOutOfUsbAudio, ResultCode::TransferFailed},
-                       {headphoneMixer(), kLineInSource, mute, ResultCode::TransferFailed});
+    return setMaskMute(__func__, {usbOutMixer(), kLineInSource, mute || keepOutOfUsbAudio, ResultCode::kTransferFailed},
+                       {headphoneMixer(), kLineInSource, mute, ResultCode::kTransferFailed});
 }
 
 KytResult RTKDeviceController::getMicVolumeMute(bool& mute)
@@ -269,23 +269,23 @@ KytResult RTKDeviceController::getMicVolumeMute(bool& mute)
 
 KytResult RTKDeviceController::setMicVolumeMute(const bool& mute)
 {
-    return setMaskMute(__func__, {usbOutMixer(), kMicrophoneSource, mute, ResultCode::Failed},
-                       {i2sOutMixer(), kMicrophoneSource, mute, ResultCode::TransferFailed});
+    return setMaskMute(__func__, {usbOutMixer(), kMicrophoneSource, mute, ResultCode::kFailed},
+                       {i2sOutMixer(), kMicrophoneSource, mute, ResultCode::kTransferFailed});
 }
 
 KytResult RTKDeviceController::getHeadphoneVolumeMute(bool& mute)
 {
     std::uint8_t muted = 0;
-    const KytResult result = chipCall(__func__, "Failed to get headphone mute", ResultCode::Failed, kReadGap,
+    const KytResult result = chipCall(__func__, "Failed to get headphone mute", ResultCode::kFailed, kReadGap,
                                       [&](Platform::ChipLibrary& chip) { return chip.AT_Audio_Get_DACHP_Mute(&muted); });
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         mute = muted == 1;
     return result;
 }
 
 KytResult RTKDeviceController::setHeadphoneVolumeMute(const bool& mute)
 {
-    return chipCall(__func__, "Failed to set headphone mute", ResultCode::Failed, kWriteGap,
+    return chipCall(__func__, "Failed to set headphone mute", ResultCode::kFailed, kWriteGap,
                     [&](Platform::ChipLibrary& chip) { return chip.AT_Audio_Set_DACHP_Mute(mute ? 1 : 0); });
 }
 
@@ -293,16 +293,16 @@ KytResult RTKDeviceController::getDolbyOutput(bool& enabled)
 {
     std::uint8_t on = 0;
     const KytResult result =
-        chipCall(__func__, "Failed to get dolby output", ResultCode::Failed, kReadGap,
+        chipCall(__func__, "Failed to get dolby output", ResultCode::kFailed, kReadGap,
                  [&](Platform::ChipLibrary& chip) { return chip.AT_Audio_CSR_Get_Send_Non_Pcm_Data_On_off(&on); });
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         enabled = on != 0;
     return result;
 }
 
 KytResult RTKDeviceController::setDolbyOutput(const bool& enabled)
 {
-    return chipCall(__func__, "Failed to set dolby output", ResultCode::Failed, kWriteGap,
+    return chipCall(__func__, "Failed to set dolby output", ResultCode::kFailed, kWriteGap,
                     [&](Platform::ChipLibrary& chip) { return chip.AT_Audio_Send_Non_Pcm_Data(enabled ? 1 : 0); });
 }
 

@@ -26,8 +26,6 @@ constexpr std::size_t kScreenHeightByte = 22;
 constexpr std::array<std::uint8_t, 8> kEDIDHeader = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 // selectPort failing inside the table steps; the callers only test for nonzero.
 constexpr int kTableStepNotSelected = 5;
-// Model 4 offers no 100 Hz timings at HDMI 2.0.
-constexpr std::uint32_t kModelWithout100Hz = 4;
 
 constexpr KytEDIDDetailedTiming timing(std::int32_t width, std::int32_t height, std::uint32_t rate)
 {
@@ -83,7 +81,7 @@ bool copyDescriptor(std::vector<std::uint8_t>& image, std::int32_t index, const 
 KytResult RTKDeviceController::readEDIDTable(std::uint8_t* buffer, std::uint16_t length)
 {
     const ChipLock lock = lockChip();
-    if (selectPort() != ResultCode::Success)
+    if (selectPort() != ResultCode::kSuccess)
         return kTableStepNotSelected;
     std::uint8_t index = 0;
     Platform::ChipLibrary& chip = *m_session->library();
@@ -93,13 +91,13 @@ KytResult RTKDeviceController::readEDIDTable(std::uint8_t* buffer, std::uint16_t
     if (const int read = chip.AT_EDID_Flash_Get_table(index, buffer, length); read != 0)
         return read;
     paceCommand(kReadGap);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::writeEDIDTable(const std::uint8_t* buffer, std::uint16_t length)
 {
     const ChipLock lock = lockChip();
-    if (selectPort() != ResultCode::Success)
+    if (selectPort() != ResultCode::kSuccess)
         return kTableStepNotSelected;
     std::uint8_t index = 0;
     Platform::ChipLibrary& chip = *m_session->library();
@@ -109,38 +107,38 @@ KytResult RTKDeviceController::writeEDIDTable(const std::uint8_t* buffer, std::u
     if (const int written = chip.AT_EDID_Flash_Set_table(index, buffer, length); written != 0)
         return written;
     paceCommand(kWriteGap);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getEDIDSize(std::uint64_t& size)
 {
     KytHDMIVersion version = Device::Controller::KYT_HDMI_VERSION_1_4;
-    if (const KytResult read = getHDMIVersion(version); read != ResultCode::Success)
+    if (const KytResult read = getHDMIVersion(version); read != ResultCode::kSuccess)
         return read;
     size = version == Device::Controller::KYT_HDMI_VERSION_2_1_144HZ ? kDisplayIdImageSize : kBaseImageSize;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::readEDIDImage(const char* function, std::vector<std::uint8_t>& image)
 {
     std::uint64_t size = 0;
-    if (const KytResult sized = getEDIDSize(size); sized != ResultCode::Success)
+    if (const KytResult sized = getEDIDSize(size); sized != ResultCode::kSuccess)
         return sized;
     image.assign(size, 0);
-    if (readEDIDTable(image.data(), static_cast<std::uint16_t>(size)) != ResultCode::Success) {
+    if (readEDIDTable(image.data(), static_cast<std::uint16_t>(size)) != ResultCode::kSuccess) {
         warn(function, "Failed to get EDID");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::writeEDIDImage(const char* function, const std::vector<std::uint8_t>& image)
 {
-    if (writeEDIDTable(image.data(), static_cast<std::uint16_t>(image.size())) != ResultCode::Success) {
+    if (writeEDIDTable(image.data(), static_cast<std::uint16_t>(image.size())) != ResultCode::kSuccess) {
         warn(function, "Failed to set EDID");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // Export and import take exactly the device's EDID size, 256 or 384 bytes.
@@ -149,40 +147,40 @@ KytResult RTKDeviceController::checkEDIDBuffer(const char* function, const std::
 {
     if (buffer == nullptr) {
         warn(function, "Buffer is nullptr");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
-    if (const KytResult sized = getEDIDSize(size); sized != ResultCode::Success)
+    if (const KytResult sized = getEDIDSize(size); sized != ResultCode::kSuccess)
         return sized;
     if (length != size) {
         warn(function, "Buffer size is not enough");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::exportEDID(std::uint8_t* buffer, std::uint64_t length)
 {
     std::uint64_t size = 0;
-    if (const KytResult checked = checkEDIDBuffer(__func__, buffer, length, size); checked != ResultCode::Success)
+    if (const KytResult checked = checkEDIDBuffer(__func__, buffer, length, size); checked != ResultCode::kSuccess)
         return checked;
-    if (readEDIDTable(buffer, static_cast<std::uint16_t>(size)) != ResultCode::Success) {
+    if (readEDIDTable(buffer, static_cast<std::uint16_t>(size)) != ResultCode::kSuccess) {
         warn(__func__, "Failed to get EDID");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::importEDID(std::uint8_t* image, std::uint64_t length)
 {
     std::uint64_t size = 0;
-    if (const KytResult checked = checkEDIDBuffer(__func__, image, length, size); checked != ResultCode::Success)
+    if (const KytResult checked = checkEDIDBuffer(__func__, image, length, size); checked != ResultCode::kSuccess)
         return checked;
     // The image comes from a user's file and the device presents it to every source: a
     // damaged one never reaches the flash.
     const std::vector<std::uint8_t> checked(image, image + size);
     if (!hasEDIDHeader(checked) || verifyEDIDChecksums(checked.data(), checked.size()) != 0) {
         warn(__func__, "EDID is wrong");
-        return ResultCode::BadEDID;
+        return ResultCode::kBadEDID;
     }
     return writeEDIDImage(__func__, checked);
 }
@@ -191,9 +189,9 @@ KytResult RTKDeviceController::getEDIDSplitterMode(KytEDIDSplitterMode& mode)
 {
     std::uint8_t deviceMode = 0;
     const KytResult result =
-        chipCall(__func__, "Failed to get EDID mode", ResultCode::TransferFailed, kReadGap,
+        chipCall(__func__, "Failed to get EDID mode", ResultCode::kTransferFailed, kReadGap,
                  [&](Platform::ChipLibrary& chip) { return chip.AT_EDID_Get_EDID_mode(&deviceMode); });
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     switch (deviceMode) {
     case 0:
@@ -209,13 +207,13 @@ KytResult RTKDeviceController::getEDIDSplitterMode(KytEDIDSplitterMode& mode)
         mode = Device::Controller::KYT_EDID_SPLITTER_MODE_INVALID;
         break;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setEDIDSplitterMode(const KytEDIDSplitterMode& mode)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     std::uint8_t deviceMode = 0;
     switch (mode) {
@@ -229,19 +227,19 @@ KytResult RTKDeviceController::setEDIDSplitterMode(const KytEDIDSplitterMode& mo
         deviceMode = 4;
         break;
     default:
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
-    return pacedCall(__func__, "Failed to set EDID mode", ResultCode::TransferFailed, kWriteGap,
+    return pacedCall(__func__, "Failed to set EDID mode", ResultCode::kTransferFailed, kWriteGap,
                      [&](Platform::ChipLibrary& chip) { return chip.AT_EDID_Set_EDID_mode(deviceMode); });
 }
 
 KytResult RTKDeviceController::getSupportedEDIDDetailedTimings(TimingList& timings, TimingList& displayIdTimings)
 {
     KytHDMIVersion version = Device::Controller::KYT_HDMI_VERSION_1_4;
-    if (getHDMIVersion(version) != ResultCode::Success)
-        return ResultCode::Failed;
+    if (getHDMIVersion(version) != ResultCode::kSuccess)
+        return ResultCode::kFailed;
     timings.clear();
-    const bool with100Hz = version != Device::Controller::KYT_HDMI_VERSION_2_0 || model().modelId != kModelWithout100Hz;
+    const bool with100Hz = version != Device::Controller::KYT_HDMI_VERSION_2_0 || !model().hdmi20Without100HzFlag;
     switch (version) {
     case Device::Controller::KYT_HDMI_VERSION_1_4:
         append(timings, {timing(1920, 1080, 60), timing(1920, 1080, 120), timing(1920, 1080, 144),
@@ -267,14 +265,14 @@ KytResult RTKDeviceController::getSupportedEDIDDetailedTimings(TimingList& timin
                                   timing(2560, 1440, 240), timing(3440, 1440, 120), timing(3840, 2160, 144)});
         break;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getEDIDDetailedTimings(TimingList& timings, int& screenWidthCm, int& screenHeightCm,
                                                       bool& vrrSupported, TimingList& displayIdTimings)
 {
     std::vector<std::uint8_t> image;
-    if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::Success)
+    if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::kSuccess)
         return read;
     vrrSupported = hasFreeSyncDataBlock(image.data(), kBaseImageSize);
     timings.clear();
@@ -286,7 +284,7 @@ KytResult RTKDeviceController::getEDIDDetailedTimings(TimingList& timings, int& 
     screenWidthCm = image[kScreenWidthByte];
     screenHeightCm = image[kScreenHeightByte];
     if (image.size() <= kBaseImageSize)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     for (std::int32_t index = 0; index < kDescriptorCount; ++index) {
         std::size_t offset = 0;
         std::uint32_t width = 0;
@@ -297,17 +295,17 @@ KytResult RTKDeviceController::getEDIDDetailedTimings(TimingList& timings, int& 
             && parseDisplayIdTiming(image.data() + offset, width, height, refresh, preferred) == 0 && preferred)
             displayIdTimings.pushBack(timing(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), refresh));
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getEDIDDetailedTimingForce(KytEDIDDetailedTiming& forced)
 {
     std::vector<std::uint8_t> image;
-    if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::Success)
+    if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::kSuccess)
         return read;
     if (countDescriptors(image) != 2) {
         warn(__func__, "EDID is wrong");
-        return ResultCode::BadEDID;
+        return ResultCode::kBadEDID;
     }
     std::size_t offset = 0;
     if (const KytResult found = getDetailedTimingOffset(image.data(), kBaseImageSize, 0, offset); found != 0)
@@ -318,7 +316,7 @@ KytResult RTKDeviceController::getEDIDDetailedTimingForce(KytEDIDDetailedTiming&
     if (const KytResult parsed = parseDetailedTiming(image.data() + offset, width, height, refresh); parsed != 0)
         return parsed;
     forced = timing(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), refresh);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setEDIDDetailedTimingForce(KytEDIDDetailedTiming& forced)
@@ -326,18 +324,18 @@ KytResult RTKDeviceController::setEDIDDetailedTimingForce(KytEDIDDetailedTiming&
     const EdidPresetTiming* preset = PresetTimings::find(PresetTimings::realtek, forced);
     if (preset == nullptr) {
         warn(__func__, "Unspported detailed timing");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     std::vector<std::uint8_t> image;
-    if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::Success)
+    if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::kSuccess)
         return read;
     if (!hasEDIDHeader(image) || countDescriptors(image) != 2) {
         warn(__func__, "EDID is wrong");
-        return ResultCode::BadEDID;
+        return ResultCode::kBadEDID;
     }
     for (std::int32_t index : {0, 2}) {
         if (!copyDescriptor(image, index, preset->bytes.data()))
-            return ResultCode::Failed;
+            return ResultCode::kFailed;
     }
     fixEDIDChecksums(image.data(), image.size());
     return writeEDIDImage(__func__, image);
@@ -347,13 +345,13 @@ KytResult RTKDeviceController::setEDIDDetailedTimings(TimingList& timings, int s
                                                       TimingList displayIdTimings)
 {
     if (displayIdTimings.size() > 1)
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     std::vector<const EdidPresetTiming*> presets;
     for (std::uint64_t i = 0; i < timings.size(); ++i) {
         presets.push_back(PresetTimings::find(PresetTimings::realtek, timings.at(i)));
         if (presets.back() == nullptr) {
             warn(__func__, "Unspported detailed timing");
-            return ResultCode::BadArgument;
+            return ResultCode::kBadArgument;
         }
     }
     const DisplayIdPresetTiming* displayIdPreset = nullptr;
@@ -361,20 +359,20 @@ KytResult RTKDeviceController::setEDIDDetailedTimings(TimingList& timings, int s
         displayIdPreset = PresetTimings::find(PresetTimings::realtekDisplayId, displayIdTimings.at(0));
         if (displayIdPreset == nullptr) {
             warn(__func__, "Unspported DID timing detailed");
-            return ResultCode::BadArgument;
+            return ResultCode::kBadArgument;
         }
     }
     std::vector<std::uint8_t> image;
-    if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::Success)
+    if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::kSuccess)
         return read;
     // The checksums are written anew below, so only the header tells a table that is no EDID.
     if (!hasEDIDHeader(image)) {
         warn(__func__, "EDID is wrong");
-        return ResultCode::BadEDID;
+        return ResultCode::kBadEDID;
     }
     if (!presets.empty() && static_cast<std::int32_t>(presets.size()) != countDescriptors(image)) {
         warn(__func__, "EDID count is wrong");
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     }
     for (std::size_t i = 0; i < presets.size(); ++i)
         copyDescriptor(image, static_cast<std::int32_t>(i), presets[i]->bytes.data());
@@ -411,7 +409,7 @@ KytResult RTKDeviceController::setEDIDDetailedTimings(TimingList& timings, int s
             std::size_t offset = 0;
             if (getDisplayIdTimingOffset(image.data(), image.size(), 0, offset) != 0) {
                 warn(__func__, "Failed to get type 1 timing detailed offset");
-                return ResultCode::BadEDID;
+                return ResultCode::kBadEDID;
             }
             std::copy(displayIdPreset->bytes.begin(), displayIdPreset->bytes.end(),
                       image.begin() + static_cast<std::ptrdiff_t>(offset));
@@ -426,7 +424,7 @@ KytResult RTKDeviceController::setEDIDDetailedTimings(TimingList& timings, int s
 KytResult RTKDeviceController::restoreEDIDDetailedTimings()
 {
     KytHDMIVersion version = Device::Controller::KYT_HDMI_VERSION_1_4;
-    if (const KytResult read = getHDMIVersion(version); read != ResultCode::Success)
+    if (const KytResult read = getHDMIVersion(version); read != ResultCode::kSuccess)
         return read;
     TimingList timings;
     TimingList displayIdTimings;

@@ -31,8 +31,6 @@ constexpr std::uint8_t kLedStateRegister = 0x1A;
 constexpr std::uint8_t kControlTypeRegister = 0x1B;
 constexpr std::int32_t kMaximumControlType = 2;
 
-// Models whose simple LED answers the serial commands instead of the microcontroller.
-constexpr std::uint32_t kSerialLedModels[] = {4, 8};
 constexpr std::int32_t kSetLedCommand = 4;
 constexpr std::int32_t kGetLedCommand = 5;
 
@@ -65,19 +63,19 @@ KytResult RTKDeviceController::getSupportedLEDPattern(KytList<KytLEDPattern>& pa
     patterns.pushBack(static_cast<KytLEDPattern>(kPatternOff));
     for (std::int32_t pattern = kFirstEffect; pattern <= kLastEffect; ++pattern)
         patterns.pushBack(static_cast<KytLEDPattern>(pattern));
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getLEDPattern(KytLEDPattern& pattern)
 {
     pattern = static_cast<KytLEDPattern>(m_ledPattern.load());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setLEDPattern(const KytLEDPattern& pattern)
 {
     if (!isKnownPattern(pattern))
-        return ResultCode::NotSupported;
+        return ResultCode::kNotSupported;
     m_ledPatternIndex = pattern == kPatternOff ? 0U : static_cast<std::uint32_t>(pattern - kEffectIndexOffset);
     m_ledPattern = pattern;
     return sendLightingState();
@@ -95,7 +93,7 @@ KytResult RTKDeviceController::getLEDPatternCapability(const KytLEDPattern& patt
     speed = found.speed;
     brightness = found.brightness;
     direction = found.direction;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getLEDPatternSpeedRange(int& min, int& max, int& step)
@@ -103,7 +101,7 @@ KytResult RTKDeviceController::getLEDPatternSpeedRange(int& min, int& max, int& 
     min = -2;
     max = 2;
     step = 1;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getLEDPatternBrightnessRange(int& min, int& max, int& step)
@@ -111,7 +109,7 @@ KytResult RTKDeviceController::getLEDPatternBrightnessRange(int& min, int& max, 
     min = 0;
     max = 8;
     step = 1;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setLEDPatternSpeed(const int& speed)
@@ -134,7 +132,7 @@ KytResult RTKDeviceController::setLEDPatternDirection(const bool& direction)
 
 KytResult RTKDeviceController::setLEDPatternColor(int& red, int& green, int& blue)
 {
-    if (const KytResult sent = sendColour(red, green, blue); sent != ResultCode::Success)
+    if (const KytResult sent = sendColour(red, green, blue); sent != ResultCode::kSuccess)
         return sent;
     return sendLightingState();
 }
@@ -143,9 +141,9 @@ KytResult RTKDeviceController::sendFeature(const char* function, Platform::HidDe
 {
     if (hid.sendFeatureReport(report, kFeatureReportSize) < 0) {
         warn(function, "Failed to send feature");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::readPage(const char* function, Platform::HidDevice& hid, std::uint8_t page,
@@ -153,14 +151,14 @@ KytResult RTKDeviceController::readPage(const char* function, Platform::HidDevic
 {
     constexpr std::uint8_t kReadRequest = 0x10;
     std::array<std::uint8_t, kFeatureReportSize> request{kReportId, kReadRequest, page};
-    if (const KytResult sent = sendFeature(function, hid, request.data()); sent != ResultCode::Success)
+    if (const KytResult sent = sendFeature(function, hid, request.data()); sent != ResultCode::kSuccess)
         return sent;
     reply[0] = kReportId;
     if (hid.getInputReport(reply, kReplySize) < 0) {
         warn(function, "Failed to get report");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 // The whole lighting state goes in one report; its log records are those of "setLED".
@@ -193,9 +191,9 @@ KytResult RTKDeviceController::sendColour(int red, int green, int blue)
         }
         if (hid.write(report.data(), report.size()) < 0) {
             warn("setLEDColor", "Failed to send report");
-            return ResultCode::TransferFailed;
+            return ResultCode::kTransferFailed;
         }
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     });
 }
 
@@ -204,7 +202,7 @@ KytResult RTKDeviceController::getDynamicLighting(bool& enabled)
     return hidCall(__func__, [&](Platform::HidDevice& hid) {
         std::array<std::uint8_t, kReplySize> reply{};
         const KytResult read = readPage("getDynamicLighting", hid, kDynamicLightingPage, reply.data());
-        if (read == ResultCode::Success)
+        if (read == ResultCode::kSuccess)
             enabled = reply[2] == kDynamicLightingOn;
         return read;
     });
@@ -219,7 +217,7 @@ KytResult RTKDeviceController::readMcuRegister(const char* function, const char*
     const KytResult read = pacedCall(function, failureText, failure, kReadGap, [&](Platform::ChipLibrary& chip) {
         return chip.AT_System_Get_ExternalMCU_cmd(kMcuBus, kMcuAddress, 1, &reg, 1, result.data());
     });
-    if (read == ResultCode::Success)
+    if (read == ResultCode::kSuccess)
         value = result[0];
     return read;
 }
@@ -238,12 +236,12 @@ KytResult RTKDeviceController::writeMcuRegister(const char* function, const char
 KytResult RTKDeviceController::getLEDControlType(Device::Controller::KytLEDControlType& type)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     std::uint8_t value = 0;
     const KytResult read =
-        readMcuRegister(__func__, "Failed to get LED control type", ResultCode::Failed, kControlTypeRegister, value);
-    if (read == ResultCode::Success)
+        readMcuRegister(__func__, "Failed to get LED control type", ResultCode::kFailed, kControlTypeRegister, value);
+    if (read == ResultCode::kSuccess)
         type = static_cast<Device::Controller::KytLEDControlType>(value <= kMaximumControlType ? value : -1);
     return read;
 }
@@ -251,31 +249,30 @@ KytResult RTKDeviceController::getLEDControlType(Device::Controller::KytLEDContr
 KytResult RTKDeviceController::setLEDControlType(const Device::Controller::KytLEDControlType& type)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     if (type < 0 || type > kMaximumControlType)
-        return ResultCode::BadArgument;
-    return writeMcuRegister(__func__, "Failed to set LED control type", ResultCode::Failed, kControlTypeRegister,
+        return ResultCode::kBadArgument;
+    return writeMcuRegister(__func__, "Failed to set LED control type", ResultCode::kFailed, kControlTypeRegister,
                             static_cast<std::uint8_t>(type));
 }
 
 bool RTKDeviceController::usesSerialLed() const
 {
-    return std::find(std::begin(kSerialLedModels), std::end(kSerialLedModels), model().modelId)
-        != std::end(kSerialLedModels);
+    return model().serialLedFlag != 0;
 }
 
 KytResult RTKDeviceController::getLED(std::uint8_t& led)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     if (!usesSerialLed())
-        return readMcuRegister(__func__, "Failed to get LED.", ResultCode::TransferFailed, kLedStateRegister, led);
+        return readMcuRegister(__func__, "Failed to get LED.", ResultCode::kTransferFailed, kLedStateRegister, led);
     std::array<std::uint8_t, 512> reply{};
     const KytResult read =
         serialCommand(__func__, "Failed to get LED.", kGetLedCommand, nullptr, 0, reply.data(), kReadGap);
-    if (read == ResultCode::Success)
+    if (read == ResultCode::kSuccess)
         led = reply[0];
     return read;
 }
@@ -283,10 +280,10 @@ KytResult RTKDeviceController::getLED(std::uint8_t& led)
 KytResult RTKDeviceController::setLED(const std::uint8_t& led)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     if (!usesSerialLed())
-        return writeMcuRegister(__func__, "Failed to set LED.", ResultCode::TransferFailed, kLedStateRegister, led);
+        return writeMcuRegister(__func__, "Failed to set LED.", ResultCode::kTransferFailed, kLedStateRegister, led);
     std::array<std::uint8_t, 512> reply{};
     return serialCommand(__func__, "Failed to set LED.", kSetLedCommand, &led, 1, reply.data(), kWriteGap);
 }

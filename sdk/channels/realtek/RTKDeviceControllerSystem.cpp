@@ -51,11 +51,11 @@ std::size_t lengthOf(const KytU16String& text)
 KytResult RTKDeviceController::getMainVersion(KytString& version)
 {
     std::array<std::uint8_t, kSystemInfoSize> buffer{};
-    const KytResult result = chipCall(__func__, "Failed to get system info", ResultCode::NoVersion, kReadGap,
+    const KytResult result = chipCall(__func__, "Failed to get system info", ResultCode::kNoVersion, kReadGap,
                                       [&](Platform::ChipLibrary& chip) {
                                           return chip.AT_Get_System_Info(buffer.data(), kSystemInfoSize);
                                       });
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         version.setString(textOf(buffer.data(), buffer.size()).c_str());
     return result;
 }
@@ -65,7 +65,7 @@ KytResult RTKDeviceController::getSubVersion(KytString& version)
     constexpr std::uint8_t kMcuBus = 3;
     constexpr std::uint8_t kMcuAddress = 0x35;
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     std::string text;
     for (std::uint8_t reg : kSubVersionRegisters) {
@@ -76,7 +76,7 @@ KytResult RTKDeviceController::getSubVersion(KytString& version)
         text += (text.empty() ? "" : ".") + std::to_string(value);
     }
     version.setString(text.c_str());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getThirdVersion(KytString& version, std::int32_t firstByte, std::int32_t byteCount)
@@ -84,7 +84,7 @@ KytResult RTKDeviceController::getThirdVersion(KytString& version, std::int32_t 
     return hidCall(__func__, [&](Platform::HidDevice& hid) {
         std::array<std::uint8_t, kReplySize> reply{};
         if (const KytResult read = readPage("getThirdVersion", hid, kVersionPage, reply.data());
-            read != ResultCode::Success)
+            read != ResultCode::kSuccess)
             return read;
         std::string text;
         for (std::int32_t i = 0; i < byteCount; ++i) {
@@ -98,7 +98,7 @@ KytResult RTKDeviceController::getThirdVersion(KytString& version, std::int32_t 
             text += part;
         }
         version.setString(text.c_str());
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     });
 }
 
@@ -106,9 +106,9 @@ KytResult RTKDeviceController::getAPVersion(KytString& version)
 {
     std::array<std::uint8_t, kCustomerVersionSize> buffer{};
     const KytResult result =
-        chipCall(__func__, "Failed to get customer version", ResultCode::NoVersion, kReadGap,
+        chipCall(__func__, "Failed to get customer version", ResultCode::kNoVersion, kReadGap,
                  [&](Platform::ChipLibrary& chip) { return chip.AT_Get_Customer_Ver(buffer.data()); });
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         version.setString(textOf(buffer.data(), buffer.size()).c_str());
     return result;
 }
@@ -116,16 +116,16 @@ KytResult RTKDeviceController::getAPVersion(KytString& version)
 KytResult RTKDeviceController::getDebugState(bool& enabled)
 {
     std::int32_t on = 0;
-    const KytResult result = chipCall(__func__, "Failed to get debug state", ResultCode::Failed, kReadGap,
+    const KytResult result = chipCall(__func__, "Failed to get debug state", ResultCode::kFailed, kReadGap,
                                       [&](Platform::ChipLibrary& chip) { return chip.AT_USB_Get_CDC_OnOff(&on); });
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         enabled = on == 1;
     return result;
 }
 
 KytResult RTKDeviceController::setDebugState(const bool& enabled)
 {
-    return chipCall(__func__, "Failed to set debug state", ResultCode::Failed, kWriteGap,
+    return chipCall(__func__, "Failed to set debug state", ResultCode::kFailed, kWriteGap,
                     [&](Platform::ChipLibrary& chip) { return chip.AT_USB_CDC_OnOff(enabled ? 1 : 0); });
 }
 
@@ -133,25 +133,25 @@ KytResult RTKDeviceController::get4K144(bool& enabled)
 {
     std::int32_t index = 0;
     const KytResult result =
-        chipCall(__func__, "Failed to get USB description index", ResultCode::Failed, kReadGap,
+        chipCall(__func__, "Failed to get USB description index", ResultCode::kFailed, kReadGap,
                  [&](Platform::ChipLibrary& chip) { return chip.AT_Get_USB_decription_Index(&index); });
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         enabled = index == 1;
     return result;
 }
 
 KytResult RTKDeviceController::set4K144(const bool& enabled)
 {
-    return chipCall(__func__, "Failed to set USB description index", ResultCode::Failed, kWriteGap,
+    return chipCall(__func__, "Failed to set USB description index", ResultCode::kFailed, kWriteGap,
                     [&](Platform::ChipLibrary& chip) { return chip.AT_Set_USB_decription_Index(enabled ? 1 : 0); });
 }
 
 KytResult RTKDeviceController::getForceSpeed(Device::Controller::KytUSBForceSpeed& speed)
 {
     std::int32_t value = 0;
-    const KytResult result = chipCall(__func__, "Failed to get force speed", ResultCode::Failed, kReadGap,
+    const KytResult result = chipCall(__func__, "Failed to get force speed", ResultCode::kFailed, kReadGap,
                                       [&](Platform::ChipLibrary& chip) { return chip.AT_USB_Get_Force_Speed(&value); });
-    if (result == ResultCode::Success && value >= 0 && value <= 3)
+    if (result == ResultCode::kSuccess && value >= 0 && value <= 3)
         speed = static_cast<Device::Controller::KytUSBForceSpeed>(value);
     return result;
 }
@@ -159,7 +159,7 @@ KytResult RTKDeviceController::getForceSpeed(Device::Controller::KytUSBForceSpee
 KytResult RTKDeviceController::setForceSpeed(const Device::Controller::KytUSBForceSpeed& speed)
 {
     const std::int32_t value = speed >= 1 && speed <= 3 ? static_cast<std::int32_t>(speed) : 0;
-    return chipCall(__func__, "Failed to set force speed", ResultCode::Failed, kWriteGap,
+    return chipCall(__func__, "Failed to set force speed", ResultCode::kFailed, kWriteGap,
                     [&](Platform::ChipLibrary& chip) { return chip.AT_USB_Set_Force_Speed(value); });
 }
 
@@ -169,10 +169,10 @@ KytResult RTKDeviceController::burnUsbDescription(const KytString& file, const D
     const ChipLock lock = lockChip();
     const char* text = file.getString();
     if (text == nullptr || *text == '\0')
-        return ResultCode::BadArgument;
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+        return ResultCode::kBadArgument;
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
-    return pacedCall(__func__, "Failed to burn USB description", ResultCode::Failed, kWriteGap,
+    return pacedCall(__func__, "Failed to burn USB description", ResultCode::kFailed, kWriteGap,
                      [&](Platform::ChipLibrary& chip) { return chip.burnUSBDesription(text, kind, index); });
 }
 
@@ -180,56 +180,56 @@ KytResult RTKDeviceController::readCustomerBlock(const char* function, std::uint
 {
     if (m_session->library()->AT_Flash_Get_CustomerProprietary(block) != 0) {
         warn(function, "Failed to get customer proprietary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::writeCustomerBlock(const char* function, const std::uint8_t* block)
 {
     if (m_session->library()->AT_Flash_Set_CustomerProprietary(block) != 0) {
         warn(function, "Failed to set customer proprietary");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getLinkMode(Device::Controller::KytLinkMode& mode)
 {
     std::array<std::uint8_t, kCustomerBlockSize> block{};
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
-    if (const KytResult read = readCustomerBlock(__func__, block.data()); read != ResultCode::Success)
+    if (const KytResult read = readCustomerBlock(__func__, block.data()); read != ResultCode::kSuccess)
         return read;
     paceCommand(kReadGap);
     mode = block[kLinkModeByte] != 0 ? Device::Controller::KYT_LINK_MODE_SCALER : Device::Controller::KYT_LINK_MODE_RELINK;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setLinkMode(const Device::Controller::KytLinkMode& mode)
 {
     std::array<std::uint8_t, kCustomerBlockSize> block{};
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
-    if (const KytResult read = readCustomerBlock(__func__, block.data()); read != ResultCode::Success)
+    if (const KytResult read = readCustomerBlock(__func__, block.data()); read != ResultCode::kSuccess)
         return read;
     block[kLinkModeByte] = mode != 0 ? 1 : 0;
-    if (const KytResult written = writeCustomerBlock(__func__, block.data()); written != ResultCode::Success)
+    if (const KytResult written = writeCustomerBlock(__func__, block.data()); written != ResultCode::kSuccess)
         return written;
     m_session->library()->AT_Set_System_Reboot();
     forgetRebootedDevice();
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getSuffixName(KytU16String& name)
 {
     std::array<std::uint8_t, kCustomerBlockSize> block{};
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
-    if (const KytResult read = readCustomerBlock(__func__, block.data()); read != ResultCode::Success)
+    if (const KytResult read = readCustomerBlock(__func__, block.data()); read != ResultCode::kSuccess)
         return read;
     paceCommand(kReadGap);
     // The setter writes at most 4 characters; a larger stored length is not trusted.
@@ -238,19 +238,19 @@ KytResult RTKDeviceController::getSuffixName(KytU16String& name)
     for (std::size_t i = 0; i < count; ++i)
         text += static_cast<char16_t>(block[kSuffixStart + 2 * i] | (block[kSuffixStart + 2 * i + 1] << 8));
     name.setString(text.c_str());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setSuffixName(const KytU16String& name)
 {
     const std::size_t count = lengthOf(name);
     if (count == 0 || count > kMaximumSuffixCharacters)
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     std::array<std::uint8_t, kCustomerBlockSize> block{};
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
-    if (const KytResult read = readCustomerBlock(__func__, block.data()); read != ResultCode::Success)
+    if (const KytResult read = readCustomerBlock(__func__, block.data()); read != ResultCode::kSuccess)
         return read;
     paceCommand(kReadGap);
     block[kSuffixLengthByte] = static_cast<std::uint8_t>(2 * count);
@@ -260,10 +260,10 @@ KytResult RTKDeviceController::setSuffixName(const KytU16String& name)
         block[kSuffixStart + 2 * i + 1] = static_cast<std::uint8_t>(character >> 8);
     }
     block[kChangeCounterByte] = static_cast<std::uint8_t>(block[kChangeCounterByte] + 1);
-    if (const KytResult written = writeCustomerBlock(__func__, block.data()); written != ResultCode::Success)
+    if (const KytResult written = writeCustomerBlock(__func__, block.data()); written != ResultCode::kSuccess)
         return written;
     paceCommand(kWriteGap);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK

@@ -126,14 +126,14 @@ std::uint32_t sampleRateOf(std::uint8_t code)
 
 KytResult RTKDeviceController::readStateGpio(const char* function, std::int32_t pin, std::uint8_t& value)
 {
-    return pacedCall(function, "Failed to get GPIO", ResultCode::Failed, kReadGap,
+    return pacedCall(function, "Failed to get GPIO", ResultCode::kFailed, kReadGap,
                      [&](Platform::ChipLibrary& chip) { return chip.AT_GPIO_Get_Param(kGpioGroup, pin, &value); });
 }
 
 KytResult RTKDeviceController::getDeviceState(Device::Controller::KytDeviceStateInfo& state)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     Platform::ChipLibrary& chip = *m_session->library();
     const DeviceModelRecord& row = model();
@@ -141,11 +141,11 @@ KytResult RTKDeviceController::getDeviceState(Device::Controller::KytDeviceState
     std::uint8_t lineInJack = 0;
     std::uint8_t headphoneJack = 0;
     if (row.lineInVolumeFlag != 0) {
-        if (const KytResult read = readStateGpio(__func__, kLineInJackPin, lineInJack); read != ResultCode::Success)
+        if (const KytResult read = readStateGpio(__func__, kLineInJackPin, lineInJack); read != ResultCode::kSuccess)
             return read;
     }
     if (row.headphoneVolumeFlag != 0 || row.microphoneVolumeFlag != 0) {
-        if (const KytResult read = readStateGpio(__func__, kHeadphoneJackPin, headphoneJack); read != ResultCode::Success)
+        if (const KytResult read = readStateGpio(__func__, kHeadphoneJackPin, headphoneJack); read != ResultCode::kSuccess)
             return read;
     }
     state.statusBits[4] = lineInJack == 1 ? 1 : 0;
@@ -159,7 +159,7 @@ KytResult RTKDeviceController::getDeviceState(Device::Controller::KytDeviceState
     paceCommand(kReadGap);
     if (stableResult != 0) {
         warn(__func__, "Failed to get video stable");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
     std::array<std::uint8_t, kTimingBlockSize> block{};
     if (stable == 1) {
@@ -167,7 +167,7 @@ KytResult RTKDeviceController::getDeviceState(Device::Controller::KytDeviceState
         paceCommand(kReadGap);
         if (timingResult != 0) {
             warn(__func__, "Failed to get raw timing info");
-            return ResultCode::Failed;
+            return ResultCode::kFailed;
         }
     }
     state.width = little16(&block[8]);
@@ -201,11 +201,11 @@ KytResult RTKDeviceController::getDeviceState(Device::Controller::KytDeviceState
     state.audioSampleRate = 0;
     if (row.audioRateFlag != 0) {
         std::uint8_t rate = 0;
-        const KytResult read = pacedCall(__func__, "Failed to get audio sampling rate", ResultCode::Failed, kReadGap,
+        const KytResult read = pacedCall(__func__, "Failed to get audio sampling rate", ResultCode::kFailed, kReadGap,
                                          [&](Platform::ChipLibrary& library) {
                                              return library.AT_Audio_Get_HdmiRX_AudioSamplingRate(&rate);
                                          });
-        if (read != ResultCode::Success)
+        if (read != ResultCode::kSuccess)
             return read;
         state.audioSampleRate = sampleRateOf(rate);
     }
@@ -213,30 +213,30 @@ KytResult RTKDeviceController::getDeviceState(Device::Controller::KytDeviceState
     state.audioFlag = 0;
     if (row.audioFormatFlag != 0) {
         std::uint8_t format = 0;
-        const KytResult read = pacedCall(__func__, "Failed to get audio format", ResultCode::Failed, kReadGap,
+        const KytResult read = pacedCall(__func__, "Failed to get audio format", ResultCode::kFailed, kReadGap,
                                          [&](Platform::ChipLibrary& library) {
                                              return library.AT_Audio_Get_HdmiRX_AudioFormat(&format);
                                          });
-        if (read != ResultCode::Success)
+        if (read != ResultCode::kSuccess)
             return read;
         state.audioFlag = format == kMultiChannelAudio ? 1 : 0;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getHDCPMode(bool& enabled)
 {
     std::uint8_t on = 0;
-    const KytResult result = chipCall(__func__, "Failed to get HDCP mode", ResultCode::Failed, kReadGap,
+    const KytResult result = chipCall(__func__, "Failed to get HDCP mode", ResultCode::kFailed, kReadGap,
                                       [&](Platform::ChipLibrary& chip) { return chip.AT_Hdmi_Get_HDCP_Mode(&on); });
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         enabled = on != 0;
     return result;
 }
 
 KytResult RTKDeviceController::setHDCPMode(const bool& enabled)
 {
-    return chipCall(__func__, "Failed to set HDCP mode", ResultCode::Failed, kWriteGap,
+    return chipCall(__func__, "Failed to set HDCP mode", ResultCode::kFailed, kWriteGap,
                     [&](Platform::ChipLibrary& chip) { return chip.AT_SetHDMI_HDCP_OnOff(enabled ? 1 : 0); });
 }
 
@@ -248,12 +248,12 @@ KytResult RTKDeviceController::getSupportedHDMIVersion(KytList<KytHDMIVersion>& 
     }
     versions.pushBack(Device::Controller::KYT_HDMI_VERSION_2_0);
     versions.pushBack(Device::Controller::KYT_HDMI_VERSION_1_4);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::readDefaultTable(const char* function, std::uint8_t& index)
 {
-    return pacedCall(function, "Failed to get default EDID table", ResultCode::Failed, kReadGap,
+    return pacedCall(function, "Failed to get default EDID table", ResultCode::kFailed, kReadGap,
                      [&](Platform::ChipLibrary& chip) { return chip.AT_EDID_Flash_Get_Default_table(&index); });
 }
 
@@ -262,15 +262,15 @@ KytResult RTKDeviceController::getHDMIVersion(KytHDMIVersion& version)
     std::uint8_t index = 0;
     {
         const ChipLock lock = lockChip();
-        if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+        if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
             return selected;
-        if (const KytResult read = readDefaultTable(__func__, index); read != ResultCode::Success)
+        if (const KytResult read = readDefaultTable(__func__, index); read != ResultCode::kSuccess)
             return read;
     }
     // An index outside the table is no version: the caller's value stays.
     if (const std::optional<int> mapped = versionForTable(index, model().hdmi21Flag != 0))
         version = static_cast<KytHDMIVersion>(*mapped);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setHDMIVersion(KytHDMIVersion version)
@@ -278,22 +278,22 @@ KytResult RTKDeviceController::setHDMIVersion(KytHDMIVersion version)
     bool dolbyOn = true;
     const KytResult dolby = getDolbyDevice(dolbyOn);
     // Without the Dolby state the table would be guessed, and the device reboots with it.
-    if (model().dolbyDeviceFlag != 0 && dolby != ResultCode::Success)
-        return ResultCode::TransferFailed;
+    if (model().dolbyDeviceFlag != 0 && dolby != ResultCode::kSuccess)
+        return ResultCode::kTransferFailed;
     const std::optional<std::uint8_t> index = defaultTableFor(version, model().hdmi21Flag != 0, dolbyOn);
     if (!index)
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     const KytResult written =
-        pacedCall(__func__, "Failed to set default EDID table", ResultCode::Failed, kWriteGap,
+        pacedCall(__func__, "Failed to set default EDID table", ResultCode::kFailed, kWriteGap,
                   [&](Platform::ChipLibrary& chip) { return chip.AT_EDID_Flash_Set_Default_table(*index); });
-    if (written != ResultCode::Success)
+    if (written != ResultCode::kSuccess)
         return written;
     m_session->library()->AT_Set_System_Reboot();
     forgetRebootedDevice();
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getDolbyDevice(bool& enabled)
@@ -302,11 +302,11 @@ KytResult RTKDeviceController::getDolbyDevice(bool& enabled)
     std::array<std::uint8_t, 512> reply{};
     const ChipLock lock = lockChip();
     // The serial commands go to whichever device holds the port: it must be this one.
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     const KytResult result = serialCommand(__func__, "Failed to get dolby device.", kGetDolbyDevice, nullptr, 0,
                                            reply.data(), kReadGap);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         enabled = reply[0] == 0;
     return result;
 }
@@ -316,42 +316,42 @@ KytResult RTKDeviceController::setDolbyDevice(const bool& enabled)
     constexpr std::int32_t kSetDolbyDevice = 8;
     constexpr auto kUnread = static_cast<KytHDMIVersion>(-1);
     KytHDMIVersion version = kUnread;
-    if (const KytResult read = getHDMIVersion(version); read != ResultCode::Success)
+    if (const KytResult read = getHDMIVersion(version); read != ResultCode::kSuccess)
         return read;
     // The table index named no version: there is no table to go back to.
     if (version == kUnread)
-        return ResultCode::Undecodable;
+        return ResultCode::kUndecodable;
     paceCommand(kReadGap);
     {
         const std::uint8_t input = enabled ? 0 : 1;
         std::array<std::uint8_t, 512> reply{};
         const ChipLock lock = lockChip();
-        if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+        if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
             return selected;
         const KytResult sent = serialCommand(__func__, "Failed to set dolby device.", kSetDolbyDevice, &input, 1,
                                              reply.data(), kWriteGap);
-        if (sent != ResultCode::Success)
+        if (sent != ResultCode::kSuccess)
             return sent;
     }
-    if (const KytResult reselected = setHDMIVersion(version); reselected != ResultCode::Success)
+    if (const KytResult reselected = setHDMIVersion(version); reselected != ResultCode::kSuccess)
         return reselected;
     paceCommand(kWriteGap);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getHDRToSDR(bool& enabled)
 {
     std::int32_t on = 0;
-    const KytResult result = chipCall(__func__, "Failed to get HDR to SDR", ResultCode::Failed, kReadGap,
+    const KytResult result = chipCall(__func__, "Failed to get HDR to SDR", ResultCode::kFailed, kReadGap,
                                       [&](Platform::ChipLibrary& chip) { return chip.AT_HDR2SDR_Status(&on); });
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         enabled = on != 0;
     return result;
 }
 
 KytResult RTKDeviceController::setHDRToSDR(const bool& enabled)
 {
-    return chipCall(__func__, "Failed to set HDR to SDR", ResultCode::Failed, kWriteGap,
+    return chipCall(__func__, "Failed to set HDR to SDR", ResultCode::kFailed, kWriteGap,
                     [&](Platform::ChipLibrary& chip) { return chip.AT_HDR2SDR_OnOff(enabled ? 1 : 0); });
 }
 
@@ -359,20 +359,20 @@ KytResult RTKDeviceController::getHDRMetadata(Graph::HDR::KytHDRMetadata& metada
 {
     std::array<std::uint8_t, kMetadataBlockSize> block{};
     const KytResult result =
-        chipCall(__func__, "Failed to get HDR metadata", ResultCode::Failed, kReadGap,
+        chipCall(__func__, "Failed to get HDR metadata", ResultCode::kFailed, kReadGap,
                  [&](Platform::ChipLibrary& chip) { return chip.AT_System_Get_HDRmetadata_cmd(block.data()); });
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     // Decoded like the InfoFrame the other channels deliver, so the record means the same on
     // every model; the chip has no type byte and starts the values one byte earlier.
     decodeHDRMetadataValues(&block[kMetadataValuesOffset], metadata);
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::getVRRFollowMode(bool& enabled)
 {
     const ChipLock lock = lockChip();
-    if (const KytResult selected = selectPort(); selected != ResultCode::Success)
+    if (const KytResult selected = selectPort(); selected != ResultCode::kSuccess)
         return selected;
     Platform::ChipLibrary& chip = *m_session->library();
     std::int32_t cable = 0;
@@ -380,38 +380,38 @@ KytResult RTKDeviceController::getVRRFollowMode(bool& enabled)
     paceCommand(kReadGap);
     if (cableResult != 0) {
         warn(__func__, "Failed to get cable connect");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
     std::uint8_t mode = 0;
     bool readMode = true;
     if (cable == 1) {
         std::int32_t stable = 0;
-        const KytResult read = pacedCall(__func__, "Failed to get video stable", ResultCode::Failed, kReadGap,
+        const KytResult read = pacedCall(__func__, "Failed to get video stable", ResultCode::kFailed, kReadGap,
                                          [&](Platform::ChipLibrary& library) {
                                              return library.AT_HdmiRX_Get_VideoStable(&stable);
                                          });
-        if (read != ResultCode::Success)
+        if (read != ResultCode::kSuccess)
             return read;
         // A connected input that is not stable yet has no VRR mode to report.
         readMode = stable == 1;
     }
     if (readMode) {
-        const KytResult read = pacedCall(__func__, "Failed to get VRR follow mode", ResultCode::Failed, kReadGap,
+        const KytResult read = pacedCall(__func__, "Failed to get VRR follow mode", ResultCode::kFailed, kReadGap,
                                          [&](Platform::ChipLibrary& library) {
                                              return library.AT_Get_VRR_follow_mode(&mode);
                                          });
-        if (read != ResultCode::Success)
+        if (read != ResultCode::kSuccess)
             return read;
     } else {
         paceCommand(kReadGap);
     }
     enabled = mode == 1;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult RTKDeviceController::setVRRFollowMode(const bool& enabled)
 {
-    return chipCall(__func__, "Failed to set VRR follow mode", ResultCode::Failed, kWriteGap,
+    return chipCall(__func__, "Failed to set VRR follow mode", ResultCode::kFailed, kWriteGap,
                     [&](Platform::ChipLibrary& chip) { return chip.AT_Set_VRR_follow_mode(enabled ? 1 : 0); });
 }
 

@@ -1,10 +1,9 @@
 #include "channels/vx64/ConsoleVersionReader.h"
 
-#include "channels/ResultCode.h"
 #include "channels/vx64/FirmwareVersionScanner.h"
 #include "core/LogSite.h"
+#include "core/ResultCode.h"
 #include "platform/LibraryLocation.h"
-
 
 namespace KYTSDK::Device::Controller {
 
@@ -37,23 +36,23 @@ KytResult ConsoleVersionReader::getGSVersion(KytString& version)
     switch (result.status) {
     case ProcessResult::Status::PipeFailed:
         KYT_LOG(Log::WARNING, m_tag, "Failed to create pipe");
-        return ResultCode::Undecodable;
+        return ResultCode::kUndecodable;
     case ProcessResult::Status::NotStarted:
         KYT_LOG(Log::WARNING, m_tag, "Failed to create process");
-        return ResultCode::ToolNotStarted;
+        return ResultCode::kToolNotStarted;
     case ProcessResult::Status::TimedOut:
         KYT_LOG(Log::WARNING, m_tag, "Console tool did not end in time");
-        return ResultCode::ToolNotStarted;
+        return ResultCode::kToolNotStarted;
     case ProcessResult::Status::Finished:
         break;
     }
     const std::optional<std::string> found = scanner.version();
     if (!found) {
         KYT_LOG(Log::WARNING, m_tag, "Version not found");
-        return ResultCode::NoVersion;
+        return ResultCode::kNoVersion;
     }
     version.setString(found->c_str());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 }  // namespace KYTSDK::Device::Controller

@@ -1,8 +1,8 @@
 #include "channels/vx64/VX64ProDeviceController.h"
 
-#include "channels/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
+#include "core/ResultCode.h"
 
 #include <string>
 
@@ -12,11 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kTag = LogTags::VX64ProDeviceController;
-constexpr std::uint16_t kVendorId = 0xd7e3;
-constexpr std::uint16_t kProductId = 0xb110;
-// Some firmware presents this product id instead.
-constexpr std::uint16_t kFallbackProductId = 0x0001;
+constexpr const char* kTag = LogTags::kVX64ProDeviceController;
 
 constexpr std::uint8_t kReadRegister = 0xB5;
 constexpr std::uint8_t kWriteRegister = 0xB6;
@@ -28,12 +24,12 @@ constexpr std::uint8_t kMemoryRead = 0xF7;
 constexpr std::uint8_t kHdcpAccess = 1;
 constexpr std::uint8_t kVersionAccess = 0;
 
-constexpr std::uint16_t REG_VERSION_GATE = 0xF051;
-constexpr std::uint8_t REG_B0 = 0xB0;
-constexpr std::uint8_t REG_A0 = 0xA0;
-constexpr std::uint16_t REG_F01F = 0xF01F;
-constexpr std::uint16_t REG_HDCP = 0x611C;
-constexpr std::uint16_t REG_HDCP_APPLY = 0x611D;
+constexpr std::uint16_t kRegVersionGate = 0xF051;
+constexpr std::uint8_t kRegB0 = 0xB0;
+constexpr std::uint8_t kRegA0 = 0xA0;
+constexpr std::uint16_t kRegF01F = 0xF01F;
+constexpr std::uint16_t kRegHdcp = 0x611C;
+constexpr std::uint16_t kRegHdcpApply = 0x611D;
 constexpr std::uint8_t kHdcpOn = 0xFF;
 constexpr std::uint8_t kHdcpOff = 0x01;
 constexpr std::uint8_t kHdcpApply = 0x96;
@@ -45,7 +41,7 @@ VX64ProDeviceController::VX64ProDeviceController(const DeviceModelRecord& model,
     : KYTDeviceControllerBase(model)
     , m_transport(services->hid())
     , m_services(services)
-    , m_console(LogTags::VX64ProDeviceController, services)
+    , m_console(LogTags::kVX64ProDeviceController, services)
 {
 }
 
@@ -53,10 +49,11 @@ KytResult VX64ProDeviceController::openDevice(const KytDevice& device)
 {
     close();
     const std::string path = device.path.getString();
-    m_hidDevice = m_transport->openForDevice(path, kVendorId, kProductId);
+    const auto vendorId = static_cast<std::uint16_t>(model().usbVendorId);
+    m_hidDevice = m_transport->openForDevice(path, vendorId, static_cast<std::uint16_t>(model().usbProductId));
     if (!m_hidDevice)
-        m_hidDevice = m_transport->openForDevice(path, kVendorId, kFallbackProductId);
-    return m_hidDevice ? ResultCode::Success : ResultCode::OpenFailed;
+        m_hidDevice = m_transport->openForDevice(path, vendorId, model().fallbackHidProductId);
+    return m_hidDevice ? ResultCode::kSuccess : ResultCode::kOpenFailed;
 }
 
 void VX64ProDeviceController::close()
@@ -126,24 +123,24 @@ bool VX64ProDeviceController::runVersionSequence(std::array<std::uint8_t, 16>& a
     std::uint8_t b0 = 0;
     std::uint8_t a0 = 0;
     std::uint8_t f01f = 0;
-    return writeRegister(REG_VERSION_GATE, 0x00, kVersionAccess) && readShortRegister(REG_B0, b0) &&
-           writeShortRegister(REG_B0, static_cast<std::uint8_t>(b0 & ~0x04)) && readShortRegister(REG_A0, a0) &&
-           writeShortRegister(REG_A0, static_cast<std::uint8_t>(a0 | 0x04)) && writeShortRegister(0xC7, 0xD0) &&
+    return writeRegister(kRegVersionGate, 0x00, kVersionAccess) && readShortRegister(kRegB0, b0) &&
+           writeShortRegister(kRegB0, static_cast<std::uint8_t>(b0 & ~0x04)) && readShortRegister(kRegA0, a0) &&
+           writeShortRegister(kRegA0, static_cast<std::uint8_t>(a0 | 0x04)) && writeShortRegister(0xC7, 0xD0) &&
            writeShortRegister(0xC8, 0xC0) && writeShortRegister(0xCA, 0x00) &&
-           readRegister(REG_F01F, kVersionAccess, f01f) &&
-           writeRegister(REG_F01F, static_cast<std::uint8_t>((f01f & 0x6F) | 0x10), kVersionAccess) &&
+           readRegister(kRegF01F, kVersionAccess, f01f) &&
+           writeRegister(kRegF01F, static_cast<std::uint8_t>((f01f & 0x6F) | 0x10), kVersionAccess) &&
            readMemory(area);
 }
 
 std::optional<std::string> VX64ProDeviceController::readHidVersion()
 {
     std::uint8_t gate = 0;
-    if (!readRegister(REG_VERSION_GATE, kVersionAccess, gate))
+    if (!readRegister(kRegVersionGate, kVersionAccess, gate))
         return std::nullopt;
     // A failed step must not leave the gate closed, nor write values that were never read.
     std::array<std::uint8_t, 16> area{};
     const bool read = runVersionSequence(area);
-    const bool restored = writeRegister(REG_VERSION_GATE, gate, kVersionAccess);
+    const bool restored = writeRegister(kRegVersionGate, gate, kVersionAccess);
     if (!read || !restored)
         return std::nullopt;
     m_services->clock().sleepFor(100ms);
@@ -155,42 +152,42 @@ KytResult VX64ProDeviceController::getAPVersion(KytString& version)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     const std::optional<std::string> hidVersion = readHidVersion();
     if (!hidVersion) {
         KYT_LOG(Log::WARNING, kTag, "Failed to read the version registers");
-        return ResultCode::TransferFailed;
+        return ResultCode::kTransferFailed;
     }
     KytString toolVersion;
-    if (m_console.getGSVersion(toolVersion) != ResultCode::Success)
+    if (m_console.getGSVersion(toolVersion) != ResultCode::kSuccess)
         toolVersion.setString("0.0.0.0");
     version.setString((*hidVersion + "." + toolVersion.getString()).c_str());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX64ProDeviceController::getHDCPMode(bool& enabled)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
     std::uint8_t value = 0;
-    if (!readRegister(REG_HDCP, kHdcpAccess, value))
-        return ResultCode::TransferFailed;
+    if (!readRegister(kRegHdcp, kHdcpAccess, value))
+        return ResultCode::kTransferFailed;
     enabled = value == kHdcpOn;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX64ProDeviceController::setHDCPMode(const bool& enabled)
 {
     if (!m_hidDevice) {
         KYT_LOG(Log::WARNING, kTag, "Device is not opened");
-        return ResultCode::NotOpen;
+        return ResultCode::kNotOpen;
     }
-    const bool mode = writeRegister(REG_HDCP, enabled ? kHdcpOn : kHdcpOff, kHdcpAccess);
-    const bool applied = writeRegister(REG_HDCP_APPLY, kHdcpApply, kHdcpAccess);
-    return mode && applied ? ResultCode::Success : ResultCode::TransferFailed;
+    const bool mode = writeRegister(kRegHdcp, enabled ? kHdcpOn : kHdcpOff, kHdcpAccess);
+    const bool applied = writeRegister(kRegHdcpApply, kHdcpApply, kHdcpAccess);
+    return mode && applied ? ResultCode::kSuccess : ResultCode::kTransferFailed;
 }
 
 }  // namespace KYTSDK::Device::Controller

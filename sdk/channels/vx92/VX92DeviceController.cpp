@@ -1,9 +1,9 @@
 #include "channels/vx92/VX92DeviceController.h"
 
-#include "channels/ResultCode.h"
 #include "core/LogSite.h"
 #include "core/LogTags.h"
 #include "core/PresetTimings.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* kTag = LogTags::VX92DeviceController;
+constexpr const char* kTag = LogTags::kVX92DeviceController;
 
 // A write command is its read command with this bit set.
 constexpr std::uint8_t CMD_SET_FLAG = 0x80;
@@ -122,6 +122,8 @@ VX92DeviceController::VX92DeviceController(const DeviceModelRecord& model,
     : KYTDeviceControllerBase(model)
     , m_services(std::move(services))
     , m_transport(m_services->hid())
+    , m_hidVendorId(static_cast<std::uint16_t>(model.usbVendorId))
+    , m_hidProductId(model.sideChannelProductId)
 {
 }
 
@@ -139,9 +141,9 @@ KytResult VX92DeviceController::openDevice(const Device::KytDevice& device)
     m_devicePath = device.path.getString();
     m_hidDevice = m_transport->openForDevice(m_devicePath, m_hidVendorId, m_hidProductId);
     if (!m_hidDevice)
-        return ResultCode::OpenFailed;
+        return ResultCode::kOpenFailed;
     sendHidCommand(request(CMD_OPEN));
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 void VX92DeviceController::close()
@@ -154,62 +156,62 @@ KytResult VX92DeviceController::ensureOpen()
     if (!m_hidDevice)
         m_hidDevice = m_transport->openForDevice(m_devicePath, m_hidVendorId, m_hidProductId);
     if (m_hidDevice)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     KYT_LOG(Log::WARNING, kTag, "Failed to open hid device");
-    return ResultCode::OpenFailed;
+    return ResultCode::kOpenFailed;
 }
 
 KytResult VX92DeviceController::sendHidCommand(const Report& report)
 {
-    if (const KytResult opened = ensureOpen(); opened != ResultCode::Success)
+    if (const KytResult opened = ensureOpen(); opened != ResultCode::kSuccess)
         return opened;
     if (m_hidDevice->sendFeatureReport(report.data(), report.size()) > 0)
-        return ResultCode::Success;
+        return ResultCode::kSuccess;
     KYT_LOG(Log::WARNING, kTag, "Failed to send feature report");
-    return ResultCode::Failed;
+    return ResultCode::kFailed;
 }
 
 KytResult VX92DeviceController::getHidCommand(Report& report)
 {
-    if (const KytResult opened = ensureOpen(); opened != ResultCode::Success)
+    if (const KytResult opened = ensureOpen(); opened != ResultCode::kSuccess)
         return opened;
     const int sent = m_hidDevice->sendFeatureReport(report.data(), report.size());
     m_services->clock().sleepFor(kReplyDelay);
     if (sent < 0) {
         KYT_LOG(Log::WARNING, kTag, "Failed to send feature report");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
     if (m_hidDevice->getFeatureReport(report.data(), report.size()) < 0) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get feature report");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX92DeviceController::getHidCommandOnly(Report& report)
 {
-    if (const KytResult opened = ensureOpen(); opened != ResultCode::Success)
+    if (const KytResult opened = ensureOpen(); opened != ResultCode::kSuccess)
         return opened;
     if (m_hidDevice->getFeatureReport(report.data(), report.size()) < 0) {
         KYT_LOG(Log::WARNING, kTag, "Failed to get feature report");
-        return ResultCode::Failed;
+        return ResultCode::kFailed;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX92DeviceController::readHidCommand(Report& report)
 {
-    if (const KytResult opened = ensureOpen(); opened != ResultCode::Success)
+    if (const KytResult opened = ensureOpen(); opened != ResultCode::kSuccess)
         return opened;
-    return m_hidDevice->read(report.data(), report.size(), kInputReportTimeout) > 0 ? ResultCode::Success
-                                                                                   : ResultCode::Failed;
+    return m_hidDevice->read(report.data(), report.size(), kInputReportTimeout) > 0 ? ResultCode::kSuccess
+                                                                                   : ResultCode::kFailed;
 }
 
 KytResult VX92DeviceController::readByte(std::uint8_t command, std::uint8_t& value)
 {
     Report report = request(command);
     const KytResult result = getHidCommand(report);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         value = report[2];
     return result;
 }
@@ -218,7 +220,7 @@ KytResult VX92DeviceController::getThirdVersion(KytString& version, std::int32_t
 {
     Report report = request(CMD_GET_VERSION);
     const KytResult result = getHidCommand(report);
-    if (result != ResultCode::Success)
+    if (result != ResultCode::kSuccess)
         return result;
     char text[20];
     std::snprintf(text, sizeof text, "%u.%u.%u.%u", report[2], report[3], report[4], report[5]);
@@ -237,7 +239,7 @@ KytResult VX92DeviceController::getHDCPMode(bool& enabled)
 {
     std::uint8_t code = 0;
     const KytResult result = readByte(CMD_HDCP, code);
-    if (result == ResultCode::Success && code <= 1)
+    if (result == ResultCode::kSuccess && code <= 1)
         enabled = code == 1;
     return result;
 }
@@ -251,9 +253,9 @@ KytResult VX92DeviceController::getHDMIVersion(KytHDMIVersion& version)
 {
     std::uint8_t code = 0;
     const KytResult result = readByte(CMD_HDMI_VERSION, code);
-    if (result == ResultCode::Success && code == kHdmi20Code)
+    if (result == ResultCode::kSuccess && code == kHdmi20Code)
         version = KYT_HDMI_VERSION_2_0;
-    if (result == ResultCode::Success && code == kHdmi14Code)
+    if (result == ResultCode::kSuccess && code == kHdmi14Code)
         version = KYT_HDMI_VERSION_1_4;
     return result;
 }
@@ -262,7 +264,7 @@ KytResult VX92DeviceController::getEDIDSplitterMode(KytEDIDSplitterMode& mode)
 {
     std::uint8_t code = 0;
     const KytResult result = readByte(CMD_EDID_SPLITTER, code);
-    if (result == ResultCode::Success)
+    if (result == ResultCode::kSuccess)
         mode = splitterMode(code);
     return result;
 }
@@ -281,7 +283,7 @@ KytResult VX92DeviceController::getVX92SourceMode(KytVX92SourceMode& mode)
 {
     std::uint8_t code = 0;
     const KytResult result = readByte(CMD_SOURCE_MODE, code);
-    if (result == ResultCode::Success && isSourceMode(code))
+    if (result == ResultCode::kSuccess && isSourceMode(code))
         mode = static_cast<KytVX92SourceMode>(code);
     return result;
 }
@@ -300,7 +302,7 @@ KytResult VX92DeviceController::getVX92SourceEngineMode(KytVX92SourceMode& mode,
 {
     // The box reports a source change unasked, as an input report.
     Report report{};
-    if (readHidCommand(report) == ResultCode::Success) {
+    if (readHidCommand(report) == ResultCode::kSuccess) {
         if (isSourceMode(report[1]))
             m_sourceModeCache = report[1];
         if (report[2] <= 1)
@@ -308,7 +310,7 @@ KytResult VX92DeviceController::getVX92SourceEngineMode(KytVX92SourceMode& mode,
     }
     mode = static_cast<KytVX92SourceMode>(m_sourceModeCache);
     engineMode = m_sourceEngineCache != 0;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 bool VX92DeviceController::readEdidImage(VX92EdidImage& image)
@@ -318,7 +320,7 @@ bool VX92DeviceController::readEdidImage(VX92EdidImage& image)
         Report report = request(CMD_EDID_READ);
         report[3] = start;
         report[4] = kReadChunkLength;
-        if (getHidCommand(report) != ResultCode::Success) {
+        if (getHidCommand(report) != ResultCode::kSuccess) {
             complete = false;
             continue;
         }
@@ -339,25 +341,25 @@ KytResult VX92DeviceController::getEDIDDetailedTimings(KytList<KytEDIDDetailedTi
     screenWidthCm = image.bytes()[21];
     screenHeightCm = image.bytes()[22];
     vrrSupported = false;
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX92DeviceController::getSupportedEDIDDetailedTimings(KytList<KytEDIDDetailedTiming>& timings,
                                                                 KytList<KytEDIDDetailedTiming>& displayIdTimings)
 {
     auto version = static_cast<KytHDMIVersion>(-1);
-    if (getHDMIVersion(version) != ResultCode::Success)
-        return ResultCode::Failed;
+    if (getHDMIVersion(version) != ResultCode::kSuccess)
+        return ResultCode::kFailed;
     timings.clear();
     displayIdTimings.clear();
     appendSupported(timings, version, kHdmi20Timings.size());
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX92DeviceController::restoreEDIDDetailedTimings()
 {
     auto version = static_cast<KytHDMIVersion>(-1);
-    if (const KytResult result = getHDMIVersion(version); result != ResultCode::Success)
+    if (const KytResult result = getHDMIVersion(version); result != ResultCode::kSuccess)
         return result;
     KytList<KytEDIDDetailedTiming> defaults;
     appendSupported(defaults, version, kRestoredTimings);
@@ -368,18 +370,18 @@ KytResult VX92DeviceController::setEDIDDetailedTimings(KytList<KytEDIDDetailedTi
                                                        int screenHeightCm, KytList<KytEDIDDetailedTiming>)
 {
     if (timings.size() > VX92EdidImage::kPositions)
-        return ResultCode::BadArgument;
+        return ResultCode::kBadArgument;
     auto version = static_cast<KytHDMIVersion>(-1);
-    if (getHDMIVersion(version) != ResultCode::Success)
-        return ResultCode::Failed;
+    if (getHDMIVersion(version) != ResultCode::kSuccess)
+        return ResultCode::kFailed;
     // The bank is the device's HDMI-version code.
     const std::uint8_t bank = version == KYT_HDMI_VERSION_2_0 ? kHdmi20Code : kHdmi14Code;
 
     // Written back whole, so it must be the device's own image, read completely just now.
     VX92EdidImage image;
     if (!readEdidImage(image))
-        return ResultCode::TransferFailed;
-    if (const KytResult shape = image.checkEditable(); shape != ResultCode::Success)
+        return ResultCode::kTransferFailed;
+    if (const KytResult shape = image.checkEditable(); shape != ResultCode::kSuccess)
         return shape;
 
     VX92EdidImage::Descriptors descriptors{};
@@ -398,13 +400,13 @@ KytResult VX92DeviceController::writeEdidImage(const VX92EdidImage& image, std::
         report[3] = chunk.start;
         report[4] = chunk.length;
         std::copy_n(image.bytes().begin() + chunk.start, chunk.length, report.begin() + kPayloadByte);
-        if (sendHidCommand(report) != ResultCode::Success)
-            return ResultCode::TransferFailed;
+        if (sendHidCommand(report) != ResultCode::kSuccess)
+            return ResultCode::kTransferFailed;
         if (const KytResult acknowledged = awaitAcknowledgement(chunk.start, chunk.length);
-            acknowledged != ResultCode::Success)
+            acknowledged != ResultCode::kSuccess)
             return acknowledged;
     }
-    return ResultCode::Success;
+    return ResultCode::kSuccess;
 }
 
 KytResult VX92DeviceController::awaitAcknowledgement(std::uint8_t start, std::uint8_t length)
@@ -414,12 +416,12 @@ KytResult VX92DeviceController::awaitAcknowledgement(std::uint8_t start, std::ui
         // A fresh buffer each time: a failed read must not leave the request to be taken for
         // the answer.
         Report reply{};
-        if (getHidCommandOnly(reply) == ResultCode::Success && reply[2] == 0 && reply[4] == start &&
+        if (getHidCommandOnly(reply) == ResultCode::kSuccess && reply[2] == 0 && reply[4] == start &&
             reply[5] == length)
-            return ResultCode::Success;
+            return ResultCode::kSuccess;
     }
     KYT_LOG(Log::WARNING, kTag, "EDID chunk not acknowledged");
-    return ResultCode::TransferFailed;
+    return ResultCode::kTransferFailed;
 }
 
 }  // namespace KYTSDK

@@ -71,8 +71,9 @@ private:
     std::unique_ptr<Platform::HidDevice> m_hidDevice;
     // The path of the record opened; the microcontroller of that box is the one reopened.
     std::string m_devicePath;
-    const std::uint16_t m_hidVendorId = 0xd7e3;
-    const std::uint16_t m_hidProductId = 0xb120;
+    // The box's microcontroller: the HID function beside its video, with its own product id.
+    const std::uint16_t m_hidVendorId;
+    const std::uint16_t m_hidProductId;
     std::int32_t m_sourceModeCache = 0;
     std::uint8_t m_sourceEngineCache = 0;
 };

@@ -1,7 +1,7 @@
 #include "channels/vx92/VX92EdidImage.h"
 
-#include "channels/ResultCode.h"
 #include "core/EDIDBytes.h"
+#include "core/ResultCode.h"
 
 #include <algorithm>
 
@@ -39,8 +39,8 @@ KytResult VX92EdidImage::checkEditable() const
     const bool header = std::equal(kHeader.begin(), kHeader.end(), m_bytes.begin());
     const std::uint8_t offset = m_bytes[kExtensionOffsetByte];
     if (!header || offset < kFirstDescriptorOffset || offset > kLastDescriptorOffset)
-        return ResultCode::BadEDID;
-    return ResultCode::Success;
+        return ResultCode::kBadEDID;
+    return ResultCode::kSuccess;
 }
 
 std::size_t VX92EdidImage::positionOffset(std::size_t position) const

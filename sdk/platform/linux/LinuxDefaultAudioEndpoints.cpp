@@ -7,7 +7,7 @@ namespace KYTSDK::Platform {
 
 namespace {
 
-constexpr char ClientName[] = "kytsdk";
+constexpr char kClientName[] = "kytsdk";
 
 std::optional<std::string> textOf(const char* text)
 {
@@ -65,7 +65,7 @@ void LinuxDefaultAudioEndpoints::refresh()
     std::unique_lock<std::mutex> lock(m_stateMutex);
     if (m_stateChanged.wait_for(lock, m_answerTime, [this] { return m_link != Link::Connecting; }))
         return;
-    KYT_LOG(Log::WARNING, LogTags::LinuxDefaultAudioEndpoints,
+    KYT_LOG(Log::WARNING, LogTags::kLinuxDefaultAudioEndpoints,
             "The sound server did not answer in %lld ms: no default audio device is known.",
             static_cast<long long>(m_answerTime.count()));
 }
@@ -110,7 +110,7 @@ void LinuxDefaultAudioEndpoints::connectContext()
         pulse.pa_context_unref(m_context);
     }
     m_wasReady = false;
-    m_context = pulse.pa_context_new(pulse.pa_threaded_mainloop_get_api(m_mainloop), ClientName);
+    m_context = pulse.pa_context_new(pulse.pa_threaded_mainloop_get_api(m_mainloop), kClientName);
     if (m_context == nullptr) {
         onLost();
         return;
@@ -133,7 +133,7 @@ void LinuxDefaultAudioEndpoints::onReady()
 void LinuxDefaultAudioEndpoints::onLost()
 {
     if (m_wasReady)
-        KYT_LOG(Log::WARNING, LogTags::LinuxDefaultAudioEndpoints, "The connection to the sound server was lost.");
+        KYT_LOG(Log::WARNING, LogTags::kLinuxDefaultAudioEndpoints, "The connection to the sound server was lost.");
     m_wasReady = false;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);

@@ -24,12 +24,12 @@ namespace {
 using namespace std::chrono_literals;
 
 // What the Windows elements stand for here: v4l2src names its node with "device".
-constexpr char TrialPipeline[] = "v4l2src name=src ! fakesink";
-constexpr char V4l2DeviceProperty[] = "device";
+constexpr char kTrialPipeline[] = "v4l2src name=src ! fakesink";
+constexpr char kV4l2DeviceProperty[] = "device";
 // How often a starting trial pipeline is looked at.
-constexpr auto StatePollPeriod = 20ms;
+constexpr auto kStatePollPeriod = 20ms;
 // The check by run waits as long as the probe's own trial pipelines.
-constexpr auto RunCheckTimeout = 3s;
+constexpr auto kRunCheckTimeout = 3s;
 
 bool isErrorPending(GstElement* pipeline)
 {
@@ -57,14 +57,14 @@ LinuxSourceAvailability::LinuxSourceAvailability(std::filesystem::path sysfsRoot
 std::optional<std::int32_t> LinuxSourceAvailability::readProperty(std::string_view factory, std::string_view property,
                                                                   const std::string& devicePath)
 {
-    if (factory == ProbeElements::AudioSource && property == ProbeElements::CheckAvailable)
+    if (factory == ProbeElements::kAudioSource && property == ProbeElements::kCheckAvailable)
         return audioBusyTest(devicePath);
-    if (factory != ProbeElements::VideoSource)
+    if (factory != ProbeElements::kVideoSource)
         return std::nullopt;
-    if (property == ProbeElements::CheckAvailable)
+    if (property == ProbeElements::kCheckAvailable)
         return videoBusyTest(devicePath);
-    if (property == ProbeElements::CheckAvailableByRun)
-        return tryPipeline(ProbeElements::KernelStreamingTrial, devicePath, RunCheckTimeout) ? 1 : 0;
+    if (property == ProbeElements::kCheckAvailableByRun)
+        return tryPipeline(ProbeElements::kKernelStreamingTrial, devicePath, kRunCheckTimeout) ? 1 : 0;
     return std::nullopt;
 }
 
@@ -108,7 +108,7 @@ std::int32_t LinuxSourceAvailability::refused(const std::filesystem::path& node,
 {
     const int error = errno;
     if (error != EBUSY)
-        KYT_LOG_AS(Log::WARNING, LogTags::LinuxSourceAvailability, "readProperty", "%s of %s failed: errno %d (%s)",
+        KYT_LOG_AS(Log::WARNING, LogTags::kLinuxSourceAvailability, "readProperty", "%s of %s failed: errno %d (%s)",
                    call, node.c_str(), error, std::strerror(error));
     return 0;
 }
@@ -140,11 +140,11 @@ std::optional<std::int32_t> LinuxSourceAvailability::pcmBusyTest(const std::stri
 
 bool LinuxSourceAvailability::playsWithin(const std::filesystem::path& videoNode, Clock::Duration timeout)
 {
-    GstElement* const pipeline = gst_parse_launch(TrialPipeline, nullptr);
+    GstElement* const pipeline = gst_parse_launch(kTrialPipeline, nullptr);
     if (pipeline == nullptr)
         return false;
-    if (GstElement* const source = gst_bin_get_by_name(GST_BIN(pipeline), ProbeElements::TrialSourceName)) {
-        g_object_set(source, V4l2DeviceProperty, videoNode.c_str(), nullptr);
+    if (GstElement* const source = gst_bin_get_by_name(GST_BIN(pipeline), ProbeElements::kTrialSourceName)) {
+        g_object_set(source, kV4l2DeviceProperty, videoNode.c_str(), nullptr);
         gst_object_unref(source);
     }
     bool played = false;
@@ -156,7 +156,7 @@ bool LinuxSourceAvailability::playsWithin(const std::filesystem::path& videoNode
             played = change == GST_STATE_CHANGE_SUCCESS && state == GST_STATE_PLAYING;
             if (played || change == GST_STATE_CHANGE_FAILURE || isErrorPending(pipeline) || m_clock.now() >= deadline)
                 break;
-            m_clock.sleepFor(StatePollPeriod);
+            m_clock.sleepFor(kStatePollPeriod);
         }
     }
     gst_element_set_state(pipeline, GST_STATE_NULL);

@@ -8,9 +8,9 @@ namespace KYTSDK::Platform {
 
 namespace {
 
-constexpr char ClientName[] = "kytsdk";
+constexpr char kClientName[] = "kytsdk";
 // Where the server's ALSA sources name their card, "/devices/.../sound/card1".
-constexpr char SysfsPathProperty[] = "sysfs.path";
+constexpr char kSysfsPathProperty[] = "sysfs.path";
 
 // One question to the server, answered through its callbacks: the card's sources first, then
 // the recording streams.
@@ -24,7 +24,7 @@ struct Question {
 
 bool namesCard(const pa_proplist* properties, const std::string& cardName)
 {
-    const char* const path = PulseLibrary::opened().pa_proplist_gets(properties, SysfsPathProperty);
+    const char* const path = PulseLibrary::opened().pa_proplist_gets(properties, kSysfsPathProperty);
     if (path == nullptr)
         return false;
     const std::string text = path;
@@ -92,7 +92,7 @@ std::optional<bool> PulseSoundCardRecording::isRecordedFrom(const std::string& c
         return std::nullopt;
     Question question;
     question.cardName = cardName;
-    pa_context* const context = pulse.pa_context_new(pulse.pa_mainloop_get_api(loop), ClientName);
+    pa_context* const context = pulse.pa_context_new(pulse.pa_mainloop_get_api(loop), kClientName);
     if (context != nullptr) {
         pulse.pa_context_set_state_callback(context, onState, &question);
         // No autospawn: the check must never start a sound server of its own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceModelTable.h"
 #include "platform/PlatformBackends.h"
 
 #include "sim/Bench.h"
@@ -48,6 +49,15 @@ protected:
     void failAlways(const std::string& serial, const char* callKind)
     {
         m_bench->faults().failAlways(serial, callKind, {Sim::FaultKind::TransferFails});
+    }
+
+    // The model-table row of one of the maker's USB product ids; the controllers take their HID ids from it.
+    static KYTSDK::DeviceModelRecord tableRow(std::uint32_t productId)
+    {
+        KYTSDK::buildDeviceModelTable();
+        KYTSDK::DeviceModelRecord row;
+        EXPECT_EQ(KYTSDK::findDeviceModelByUSB(1, 0xD7E3, productId, row), 0) << productId;
+        return row;
     }
 
     // A report of the given size whose first bytes are prefix and the rest zero.

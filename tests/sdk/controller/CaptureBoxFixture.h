@@ -2,10 +2,10 @@
 
 #include "BenchServices.h"
 #include "LogCapture.h"
-#include "channels/ResultCode.h"
 #include "channels/realtek/RTKChipSession.h"
 #include "controller/KYTDeviceControllerImpl.h"
 #include "core/DeviceModelTable.h"
+#include "core/ResultCode.h"
 #include "sim/ModelCatalog.h"
 #include "sim/ModelDefaults.h"
 #include "sim/protocols/UvcExtensionUnitProtocol.h"
@@ -66,7 +66,7 @@ protected:
         KYTSDK::Device::KytVideoSourceDevice record = BenchServices::recordOf(*m_device);
         record.type = type;
         m_controller = std::make_unique<KYTSDK::KYTDeviceControllerImpl>(record);
-        EXPECT_EQ(m_controller->openDevice(), KYTSDK::ResultCode::Success) << modelId;
+        EXPECT_EQ(m_controller->openDevice(), KYTSDK::ResultCode::kSuccess) << modelId;
         forgetTraffic();
         return *m_controller;
     }

@@ -131,7 +131,7 @@ TEST_P(CaptureSettingsFrame, ClosedControllerAnswersNotOpenBeforeAnythingElse)
     openSupportingBox();
     m_controller->closeDevice();
     forgetTraffic();
-    EXPECT_EQ(row().call(*m_controller), Code::NotOpen);
+    EXPECT_EQ(row().call(*m_controller), Code::kNotOpen);
     EXPECT_EQ(logged("WARNING"), (std::vector<Record>{{"WARNING", kTag, row().operation, "Device is not opened"}}));
     EXPECT_EQ(transfers(), 0u);
 }
@@ -139,7 +139,7 @@ TEST_P(CaptureSettingsFrame, ClosedControllerAnswersNotOpenBeforeAnythingElse)
 TEST_P(CaptureSettingsFrame, ModelWithoutTheFeatureAnswersNotSupportedWithoutATransfer)
 {
     open(kNQ24);
-    EXPECT_EQ(row().call(*m_controller), Code::NotSupported);
+    EXPECT_EQ(row().call(*m_controller), Code::kNotSupported);
     EXPECT_EQ(transfers(), 0u);
     std::vector<Record> expected;
     if (row().gate == Gate::Explicit) {
@@ -162,7 +162,7 @@ TEST_P(CaptureSettingsFrame, BoxWithoutAChannelAnswersNotOpen)
     if (row().supportingModel == kVX27)
         GTEST_SKIP() << "the VX27 caches its volume block at open, so it never opens without its extension unit";
     openWithoutChannel(row().supportingModel == kVX92 ? kVX83 : row().supportingModel);
-    EXPECT_EQ(row().call(*m_controller), Code::NotOpen);
+    EXPECT_EQ(row().call(*m_controller), Code::kNotOpen);
     const std::vector<Record> warnings = logged("WARNING");
     ASSERT_FALSE(warnings.empty());
     EXPECT_EQ(warnings.front().message, "Device is not opened.");
@@ -172,7 +172,7 @@ TEST_P(CaptureSettingsFrame, FailedReadComesBackUnchangedAndWritesNothing)
 {
     openSupportingBox();
     m_services.m_bench->faults().failNext(kSerial, Sim::UvcExtensionUnitProtocol::kGet, 1, {});
-    EXPECT_EQ(row().call(*m_controller), Code::TransferFailed);
+    EXPECT_EQ(row().call(*m_controller), Code::kTransferFailed);
     EXPECT_EQ(writes(row().selector).size(), 0u);
     const std::vector<Record> found = logged(row().readFailureLevel);
     EXPECT_NE(std::find(found.begin(), found.end(),
@@ -197,7 +197,7 @@ TEST_P(CaptureSettingsWrite, FailedWriteIsLoggedWithTheSettersText)
 {
     openSupportingBox();
     m_services.m_bench->faults().failNext(kSerial, Sim::UvcExtensionUnitProtocol::kSet, 1, {});
-    EXPECT_EQ(row().call(*m_controller), Code::TransferFailed);
+    EXPECT_EQ(row().call(*m_controller), Code::kTransferFailed);
     const std::vector<Record> warnings = logged("WARNING");
     ASSERT_FALSE(warnings.empty());
     EXPECT_EQ(warnings.back(), (Record{"WARNING", kTag, row().operation, row().writeFailureText}));
@@ -208,7 +208,7 @@ TEST_P(CaptureSettingsFrame, BlockShorterThanTheOperationsLastByteIsRefused)
     if (row().lastByte == 0)
         GTEST_SKIP() << "a device that reports no bytes fails the size query itself";
     openWithShortBlock();
-    EXPECT_EQ(row().call(*m_controller), Code::TransferFailed);
+    EXPECT_EQ(row().call(*m_controller), Code::kTransferFailed);
     EXPECT_EQ(writeCount(), 0u);
     const std::string text = "Extension block is too short. [Selector: " + std::to_string(row().selector)
         + ", Size: " + std::to_string(row().lastByte) + ", Needed: " + std::to_string(row().lastByte + 1) + "]";

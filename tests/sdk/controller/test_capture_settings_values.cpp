@@ -136,7 +136,7 @@ TEST_P(CaptureSettingsWrites, WritesOnlyItsFieldAndCommand)
         setDeviceBytes(row.selector, {{index, value}});
     const Bytes read = deviceBlock(row.selector);
 
-    EXPECT_EQ(row.call(controller), Code::Success);
+    EXPECT_EQ(row.call(controller), Code::kSuccess);
     const Bytes expected = apply(read, row.written);
     EXPECT_EQ(writes(row.selector), std::vector<Bytes>{expected});
     EXPECT_EQ(deviceBlock(row.selector), expected);
@@ -150,12 +150,12 @@ class CaptureSettingsEdges : public CaptureBoxFixture {};
 TEST_F(CaptureSettingsEdges, VX92DebugStateSwitchesTheMicrocontrollerFirst)
 {
     KYTDeviceControllerImpl& controller = open(kVX92);
-    ASSERT_EQ(controller.setDebugState(true), Code::Success);
+    ASSERT_EQ(controller.setDebugState(true), Code::kSuccess);
     EXPECT_EQ(m_device->state()["debugState"], true);
 
     forgetTraffic();
     m_services.m_bench->faults().failAlways(kSerial, Sim::FaultPlan::kAny, {});
-    EXPECT_NE(controller.setDebugState(false), Code::Success);
+    EXPECT_NE(controller.setDebugState(false), Code::kSuccess);
     m_services.m_bench->faults().clear();
     EXPECT_EQ(writeCount(), 0u);
     const auto warnings = logged("WARNING");
@@ -167,7 +167,7 @@ TEST_F(CaptureSettingsEdges, LinkModeTheBoxAlreadyHasIsNotWrittenAgain)
 {
     KYTDeviceControllerImpl& controller = open(kVX46G2);
     setDeviceBytes(kSettings, {{21, 1}});
-    EXPECT_EQ(controller.setLinkMode(static_cast<Controller::KytLinkMode>(5)), Code::Success);
+    EXPECT_EQ(controller.setLinkMode(static_cast<Controller::KytLinkMode>(5)), Code::kSuccess);
     EXPECT_EQ(m_services.calls(Sim::UvcExtensionUnitProtocol::kGet).size(), 1u);
     EXPECT_EQ(writeCount(), 0u);
 }
@@ -178,7 +178,7 @@ TEST_F(CaptureSettingsEdges, RecordCodecOutsideH264AndH265IsRefusedAfterTheRead)
     for (const int codec : {0, 3}) {
         SCOPED_TRACE(codec);
         forgetTraffic();
-        EXPECT_EQ(controller.setRecordCodec(static_cast<KYTSDK::KytMediaCodec>(codec)), Code::BadArgument);
+        EXPECT_EQ(controller.setRecordCodec(static_cast<KYTSDK::KytMediaCodec>(codec)), Code::kBadArgument);
         EXPECT_EQ(m_services.calls(Sim::UvcExtensionUnitProtocol::kGet).size(), 1u);
         EXPECT_EQ(writeCount(), 0u);
         const auto warnings = logged("WARNING");
@@ -193,9 +193,9 @@ TEST_F(CaptureSettingsEdges, QualityWrittenIsTheQualityReadBack)
     for (const auto quality : {Controller::KYT_ENCODE_QUALITY_NORMAL, Controller::KYT_ENCODE_QUALITY_GOOD,
                                Controller::KYT_ENCODE_QUALITY_BEST}) {
         SCOPED_TRACE(quality);
-        ASSERT_EQ(controller.setMJPEGEncodingQuality(quality), Code::Success);
+        ASSERT_EQ(controller.setMJPEGEncodingQuality(quality), Code::kSuccess);
         Controller::KytEncodeQuality read{};
-        ASSERT_EQ(controller.getMJPEGEncodingQuality(read), Code::Success);
+        ASSERT_EQ(controller.getMJPEGEncodingQuality(read), Code::kSuccess);
         EXPECT_EQ(read, quality);
     }
 }
@@ -203,7 +203,7 @@ TEST_F(CaptureSettingsEdges, QualityWrittenIsTheQualityReadBack)
 TEST_F(CaptureSettingsEdges, FactoryResetWritesByte0AndKeepsTheCameraBlock)
 {
     KYTDeviceControllerImpl& controller = open(25, withBlock(25, 21, {0, 3, 5, 7}));
-    EXPECT_EQ(controller.factoryReset(), Code::Success);
+    EXPECT_EQ(controller.factoryReset(), Code::kSuccess);
     EXPECT_EQ(writes(21), (std::vector<Bytes>{{1, 3, 5, 7}}));
 }
 
@@ -211,10 +211,10 @@ TEST_F(CaptureSettingsEdges, FactoryResetWritesByte0AndKeepsTheCameraBlock)
 TEST_F(CaptureSettingsEdges, ForceSpeedGoesToTheChip)
 {
     KYTDeviceControllerImpl& controller = open(17);  // VX48G2
-    EXPECT_EQ(controller.setForceSpeed(static_cast<Controller::KytUSBForceSpeed>(2)), Code::Success);
+    EXPECT_EQ(controller.setForceSpeed(static_cast<Controller::KytUSBForceSpeed>(2)), Code::kSuccess);
     EXPECT_EQ(m_device->state()["forceSpeed"], 2);
     Controller::KytUSBForceSpeed speed{};
-    EXPECT_EQ(controller.getForceSpeed(speed), Code::Success);
+    EXPECT_EQ(controller.getForceSpeed(speed), Code::kSuccess);
     EXPECT_EQ(static_cast<int>(speed), 2);
 }
 
@@ -222,8 +222,8 @@ TEST_F(CaptureSettingsEdges, SuffixNameIsNotSupportedOnTheVX48G2ThoughItHasAChip
 {
     KYTDeviceControllerImpl& controller = open(17);
     KYTSDK::KytU16String name;
-    EXPECT_EQ(controller.getSuffixName(name), Code::NotSupported);
-    EXPECT_EQ(controller.setSuffixName(name), Code::NotSupported);
+    EXPECT_EQ(controller.getSuffixName(name), Code::kNotSupported);
+    EXPECT_EQ(controller.setSuffixName(name), Code::kNotSupported);
     EXPECT_TRUE(m_services.m_bench->callLog().records().empty());
 }
 
@@ -302,7 +302,7 @@ TEST_F(CaptureSettingsEdges, ClockFieldsAreTheBytesUnsigned)
     KYTDeviceControllerImpl& controller = open(kVX29);
     setDeviceBytes(kSettings, {{2, 124}, {3, 5}, {4, 1}, {5, 13}, {6, 2}, {7, 0xC8}});
     Controller::KytRTCDateTime clock{};
-    ASSERT_EQ(controller.getRTCDateTime(clock), Code::Success);
+    ASSERT_EQ(controller.getRTCDateTime(clock), Code::kSuccess);
     EXPECT_EQ((std::vector<int>{clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second}),
               (std::vector<int>{124, 5, 1, 13, 2, 200}));
 }
@@ -315,7 +315,7 @@ TEST_F(CaptureSettingsEdges, RecordCodecOnlyCode1IsH265)
         SCOPED_TRACE(static_cast<int>(code));
         setDeviceBytes(kCodec, {{8, code}});
         KYTSDK::KytMediaCodec codec{};
-        ASSERT_EQ(controller.getRecordCodec(codec), Code::Success);
+        ASSERT_EQ(controller.getRecordCodec(codec), Code::kSuccess);
         EXPECT_EQ(codec, expected);
     }
 }

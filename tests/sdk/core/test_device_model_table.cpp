@@ -383,6 +383,62 @@ TEST_F(DeviceModelTableTest, RowsOfOneModelDifferOnlyInTheirProductId)
     }
 }
 
+// The models that differ from a column's default, written out from what each model needs.
+template <typename Value>
+Value columnOf(const std::map<std::uint32_t, Value>& models, std::uint32_t modelId, Value otherwise)
+{
+    const auto found = models.find(modelId);
+    return found != models.end() ? found->second : otherwise;
+}
+
+TEST_F(DeviceModelTableTest, EveryRowCarriesTheChannelsAndQuirksOfItsModel)
+{
+    const std::map<std::uint32_t, ChipChannel> chips = {
+        {4, ChipChannel::kRealtek},   {8, ChipChannel::kRealtek},       {13, ChipChannel::kRealtek},
+        {14, ChipChannel::kRealtek},  {17, ChipChannel::kRealtek},      {18, ChipChannel::kRealtek},
+        {21, ChipChannel::kRealtek},  {23, ChipChannel::kRealtek},      {5, ChipChannel::kVX64Console},
+        {6, ChipChannel::kVX64ProHid}, {20, ChipChannel::kPcieCard},    {22, ChipChannel::kPcieCard}};
+    const std::map<std::uint32_t, AvailabilityCheck> availability = {
+        {4, AvailabilityCheck::kKernelStreamingTrial},  {8, AvailabilityCheck::kKernelStreamingTrial},
+        {13, AvailabilityCheck::kKernelStreamingTrial}, {14, AvailabilityCheck::kKernelStreamingTrial},
+        {17, AvailabilityCheck::kKernelStreamingTrial}, {18, AvailabilityCheck::kKernelStreamingTrial},
+        {21, AvailabilityCheck::kKernelStreamingTrial}, {23, AvailabilityCheck::kKernelStreamingTrial},
+        {25, AvailabilityCheck::kPreviewState},         {26, AvailabilityCheck::kPreviewState},
+        {33, AvailabilityCheck::kPreviewState},         {11, AvailabilityCheck::kStatusCode},
+        {12, AvailabilityCheck::kStatusCodeThenElement}, {16, AvailabilityCheck::kStatusCodeThenElement},
+        {32, AvailabilityCheck::kElementByVersion}};
+    const std::map<std::uint32_t, VersionBlock> versionBlocks = {
+        {25, VersionBlock::kCamera}, {26, VersionBlock::kCamera}, {33, VersionBlock::kCamera},
+        {32, VersionBlock::kCameraText}};
+    const std::map<std::uint32_t, HidEdidChannel> hidEdid = {{12, HidEdidChannel::kRestoring},
+                                                             {16, HidEdidChannel::kRestoringFromVersion}};
+    const std::map<std::uint32_t, CameraSettings> cameraSettings = {{7, CameraSettings::kWithoutImageControls},
+                                                                    {20, CameraSettings::kNone}};
+    const std::map<std::uint32_t, std::uint16_t> sideChannels = {{14, 0xB129}, {17, 0xB12A}, {23, 0xB12B}, {24, 0xB120}};
+    const auto onlyFor = [](std::set<std::uint32_t> models, std::uint32_t modelId) { return models.count(modelId) ? 1 : 0; };
+
+    for (const DeviceModelRecord& record : deviceModelTable()) {
+        const std::uint32_t id = record.modelId;
+        SCOPED_TRACE("model " + std::to_string(id) + " product " + std::to_string(record.usbProductId));
+        EXPECT_EQ(record.chipChannel, columnOf(chips, id, ChipChannel::kNone));
+        EXPECT_EQ(record.availabilityCheck, columnOf(availability, id, AvailabilityCheck::kElement));
+        EXPECT_EQ(record.versionBlock, columnOf(versionBlocks, id, VersionBlock::kCapture));
+        EXPECT_EQ(record.hidEdidChannel, columnOf(hidEdid, id, HidEdidChannel::kNone));
+        EXPECT_EQ(record.cameraSettings, columnOf(cameraSettings, id, CameraSettings::kAll));
+        EXPECT_EQ(record.sideChannelProductId, columnOf(sideChannels, id, std::uint16_t{0}));
+        EXPECT_EQ(record.extensionUnitLayout, id == 11 ? ExtensionUnitLayout::kVX29 : ExtensionUnitLayout::kCommon);
+        EXPECT_EQ(record.fallbackHidProductId, id == 6 ? 0x0001 : 0);
+        EXPECT_EQ(record.containerProductId, record.usbProductId == 0xB123 ? 0xB118U : 0U);
+        EXPECT_EQ(record.vx92ChannelFlag, onlyFor({24}, id));
+        EXPECT_EQ(record.settlingArrivalFlag, onlyFor({11}, id));
+        EXPECT_EQ(record.serialLedFlag, onlyFor({4, 8}, id));
+        EXPECT_EQ(record.hdmi20Without100HzFlag, onlyFor({4}, id));
+        EXPECT_EQ(record.cardExtrasFlag, onlyFor({22}, id));
+        EXPECT_EQ(record.km87NoiseReductionFlag, onlyFor({32}, id));
+        EXPECT_EQ(record.vx85LedFlag, onlyFor({14}, id));
+    }
+}
+
 Device::KytDevice deviceWith(Device::KytTransportType transport, const std::string& decodedId)
 {
     Device::KytDevice device;

@@ -19,10 +19,10 @@ using DiscoveryTest::EventLog;
 
 // A video source's path carries the video interface class; the PCI card's audio source takes
 // the capture class in its place.
-constexpr char VideoClassGuid[] = "{6994ad05-93ef-11d0-a3cc-00a0c9223196}";
+constexpr char kVideoClassGuid[] = "{6994ad05-93ef-11d0-a3cc-00a0c9223196}";
 constexpr char CaptureClassGuid[] = "{65e8773d-8f56-11d0-a3b9-00a0c9223196}";
 constexpr char PciCardPathStart[] = "\\\\?\\pci#ven_e4b2&dev_b11e&subsys_b128e4b2&rev_00#0000:10:00.0#";
-constexpr char SerialClassGuid[] = "{86e0d1e0-8089-11d0-9ce4-08003e301f73}";
+constexpr char kSerialClassGuid[] = "{86e0d1e0-8089-11d0-9ce4-08003e301f73}";
 
 std::string usbPath(const char* hardwareId, const char* instance, const char* classGuid)
 {
@@ -66,12 +66,12 @@ TEST_F(FourDeviceBench, VideoSourcesCarryTheirIdsPathsAndFormats)
         const char* name;
     } expected[] = {
         {base64Encode("55267-45337-km8900g7"), base64Encode("55267-45337-km8900g7"),
-         usbPath("vid_d7e3&pid_b119&mi_00", "km8900g7", VideoClassGuid), KYT_TRANSPORT_TYPE_USB, "Torvane KM89"},
+         usbPath("vid_d7e3&pid_b119&mi_00", "km8900g7", kVideoClassGuid), KYT_TRANSPORT_TYPE_USB, "Torvane KM89"},
         {base64Encode("55267-45315-vx4800a1"), base64Encode("55267-45315-vx4800a1"),
-         usbPath("vid_d7e3&pid_b103&mi_00", "vx4800a1", VideoClassGuid), KYT_TRANSPORT_TYPE_USB,
+         usbPath("vid_d7e3&pid_b103&mi_00", "vx4800a1", kVideoClassGuid), KYT_TRANSPORT_TYPE_USB,
          "Brightrun Zenith"},
         {base64Encode("58546-45342-2972247218-0000:10:00.0"), base64Encode("0-0-0000:10:00.0"),
-         std::string(PciCardPathStart) + VideoClassGuid + "\\global",
+         std::string(PciCardPathStart) + kVideoClassGuid + "\\global",
          KYT_TRANSPORT_TYPE_PCI, "Brightrun Vista"},
     };
     const auto videos = m_manager->getVideoSourceDeviceList();
@@ -142,7 +142,7 @@ TEST_F(FourDeviceBench, OnlyTheMakersSerialPortIsListed)
     const auto ports = m_manager->getSerialDeviceList();
     ASSERT_EQ(ports.size(), 1u);
     EXPECT_EQ(ports[0].id.getString(), base64Encode("55267-45327-vx6400e5"));
-    EXPECT_EQ(ports[0].path.getString(), usbPath("vid_d7e3&pid_b10f&mi_02", "vx6400e5", SerialClassGuid));
+    EXPECT_EQ(ports[0].path.getString(), usbPath("vid_d7e3&pid_b10f&mi_02", "vx6400e5", kSerialClassGuid));
     EXPECT_STREQ(ports[0].displayName.getString(), "Kelpa VX64 (ttyACM0)");
     EXPECT_EQ(ports[0].type, KYT_DEVICE_TYPE_SERIAL_PORT);
     EXPECT_EQ(ports[0].transport, KYT_TRANSPORT_TYPE_USB);

@@ -86,7 +86,7 @@ TEST_F(LinuxSourceAvailabilityTest, CameraThatCannotBeTestedIsNotAvailableAndThe
         LinuxSourceAvailability availability(m_tree.sysRoot(), m_clock, deviceRoot());
         LogCapture log;
 
-        EXPECT_EQ(availability.readProperty(ProbeElements::VideoSource, ProbeElements::CheckAvailable, cameraPath()),
+        EXPECT_EQ(availability.readProperty(ProbeElements::kVideoSource, ProbeElements::kCheckAvailable, cameraPath()),
                   std::optional<std::int32_t>(0));
 
         const std::string message = std::string(testCase.call) + " of " + (deviceRoot() / "video0").string() +
@@ -122,7 +122,7 @@ TEST_F(LinuxSourceAvailabilityTest, SoundCardIsBusyWhileAClientOfTheServerRecord
             std::ofstream(deviceRoot() / "snd" / "pcmC1D0c").put('\0');
         LinuxSourceAvailability availability(m_tree.sysRoot(), m_clock, deviceRoot(),
                                              std::make_unique<ScriptedRecording>(testCase.recorded));
-        EXPECT_EQ(availability.readProperty(ProbeElements::AudioSource, ProbeElements::CheckAvailable, soundCardPath()),
+        EXPECT_EQ(availability.readProperty(ProbeElements::kAudioSource, ProbeElements::kCheckAvailable, soundCardPath()),
                   testCase.available);
     }
 }

@@ -266,7 +266,7 @@ TEST(CardWithoutBench, OpenFailsAsADeviceThatCannotBeOpened)
 {
     LogCapture log;
     KYTSDK::DeviceModelRecord model;
-    model.modelId = 22;
+    model.cardExtrasFlag = 1;
     KYTSDK::VX18or16DDeviceController controller(model, KYTSDK::Platform::PlatformBackends::onLinux()->cardProperties());
     KYTSDK::Device::KytVideoSourceDevice device;
     device.path.setString(kVX18Path);

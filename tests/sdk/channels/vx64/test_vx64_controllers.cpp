@@ -117,7 +117,7 @@ protected:
 
     static Bytes report(const Bytes& prefix) { return HidBenchFixture::report(9, prefix); }
 
-    VX64ProDeviceController m_controller{KYTSDK::DeviceModelRecord{}, m_services};
+    VX64ProDeviceController m_controller{tableRow(0xB110), m_services};
 };
 
 TEST_F(VX64ProDeviceControllerTest, VersionJoinsDeviceMemoryAndTheToolsVersion)

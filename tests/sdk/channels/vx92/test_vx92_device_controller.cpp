@@ -123,7 +123,7 @@ protected:
 
     static Bytes report(const Bytes& prefix) { return HidBenchFixture::report(65, prefix); }
 
-    VX92DeviceController m_controller{KYTSDK::DeviceModelRecord{}, m_services};
+    VX92DeviceController m_controller{tableRow(0xB11A), m_services};
 };
 
 TEST_F(VX92DeviceControllerTest, OpenSendsTheOpenCommandToItsOwnBox)

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/MainLoop.h"
 #include "core/ModuleRegistry.h"
+#include "core/ResultCode.h"
 #include "kytsdk/KytModuleInfo.h"
 #include "platform/PlatformBackends.h"
 
@@ -23,7 +24,7 @@ bool g_initialised = false;
 
 std::string versionBanner(Log::KytLogLevel level, Log::KytLogType type)
 {
-    return std::string(LogTags::KytCore) + ": v" + kVersion + " Log Level: " + logLevelToString(level, false) +
+    return std::string(LogTags::kKytCore) + ": v" + kVersion + " Log Level: " + logLevelToString(level, false) +
            " Log Type: " + logTypeToString(type);
 }
 
@@ -49,12 +50,13 @@ KytResult KytCore::init(Log::KytLogLevel level, Log::KytLogType type, const char
     if (g_initialised)
         return 0;
     Logger& logger = Logger::instance();
+    logger.useTimeSource(Platform::Clock::system());
     logger.start(level, type, logPath != nullptr ? logPath : "");
     logger.printLine(versionBanner(level, type));
     // gst_init would end the process on failure; the application shows its own start failure.
     if (!gst_init_check(nullptr, nullptr, nullptr)) {
         logger.stop(true);
-        return -1;
+        return ResultCode::kFailed;
     }
     initialiseHidOnce();
     // Every seam's backend is chosen here, once: the process bench's or the Linux ones.
