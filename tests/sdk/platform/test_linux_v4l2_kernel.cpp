@@ -48,7 +48,7 @@ protected:
     std::optional<std::int32_t> busyTest()
     {
         LinuxSourceAvailability availability(m_tree.sysRoot(), m_clock, "/dev");
-        return availability.readProperty(ProbeElements::VideoSource, ProbeElements::CheckAvailable, pathOf("video0"));
+        return availability.readProperty(ProbeElements::kVideoSource, ProbeElements::kCheckAvailable, pathOf("video0"));
     }
 
     std::unique_ptr<ScriptedKernel> m_kernel;
