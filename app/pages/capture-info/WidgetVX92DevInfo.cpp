@@ -2,6 +2,7 @@
 
 #include "ui_WidgetVX92DevInfo.h"
 
+#include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/common/PageRoutines.h"
 #include "pages/common/SignalInfoText.h"
 #include "platform/PageTimer.h"
@@ -123,7 +124,7 @@ std::array<WidgetVX92DevInfo::Row, 4> WidgetVX92DevInfo::buildRows(const QString
 
 FormTexts::Lookup WidgetVX92DevInfo::textLookup() const
 {
-    return [](const char* key) { return uiText(kContext, key); };
+    return [](const char* key) { return uiText(kContext, CaptureInfoPageRow::kFamilyContext, key); };
 }
 
 // An output that is not there keeps the controller it had; rows C and D are looked up first,

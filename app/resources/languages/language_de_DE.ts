@@ -436,28 +436,12 @@ Ausgang USB C1-2 / C2-2 gibt HDMI-B aus</translation>
         <translation>Alle USB-Ausgänge geben HDMI-B aus</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>Eingangsinformationen</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>Standbild</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>Schließen Sie USB-C1 und USB-C2 an denselben PC an, um die Einstellungen vorzunehmen.</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>„HDCP-Erkennung (Handshake)“ ist ein Authentifizierungsverfahren, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Displays) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Es wird empfohlen, den folgenden HDCP-Erkennungsschalter auszuschalten. Ist die Quelle urheberrechtlich geschützt, wird das Video nicht angezeigt. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@ Ausgang USB C1-2 / C2-2 gibt HDMI-B aus</translation>
         <translation>Ja</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>Deaktivieren</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>Deaktivieren (empfohlen)</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>Aktivieren</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>Aktivieren (empfohlen)</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Ist Ihr Quellsignal urheberrechtlich geschützt, wird das Video nicht angezeigt. Weitere Informationen finden Sie unter %1.</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5 (Standard)</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Bitte deaktivieren Sie HDCP in den Einstellungen Ihrer PS5/PS4. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>HDCP-Erkennung</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>Quellmodus-Einstellungen</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>Quellmodus</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>Bei folgendem Quellgerät</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video in Verwendung</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>Fehlerbehebung</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>Es wird empfohlen, alle urheberrechtlich geschützten Apps (z. B. Netflix, Hulu) auf der Xbox oder Switch zu schließen, dann neu zu starten und die HDCP-Erkennung wieder zu aktivieren. Wenn das Problem weiterhin besteht, lesen Sie bitte %1.</translation>
     </message>
 </context>
 </TS>

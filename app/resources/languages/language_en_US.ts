@@ -436,28 +436,12 @@ USB C1-2 / C2-2 output maps to HDMI-B</translation>
         <translation>All USB outputs map to HDMI-B</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>Input Information</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>Frozen Frame</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>Connect both USB-C1 and USB-C2 to the same PC to configure the settings.</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>“HDCP detection (handshake)” is a security authentication process that occurs when connecting two digital devices (such as a player and a display). It ensures that the transmitted digital content is protected and only transferred between authorized devices, preventing unauthorized copying and misuse.</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>It is recommended to turn off the following HDCP detection switch. If the source is copyrighted, the video will not display. If the problem persists, please refer to %1.</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@ USB C1-2 / C2-2 output maps to HDMI-B</translation>
         <translation>Yes</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>Disable</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>Disable (Recommended)</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>Enable (Recommended)</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>Others</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>If your source signal is copyrighted, the video will not display. For details, please refer to %1.</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5 (Default)</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Please turn off HDCP in your PS5/PS4 settings. If the problem persists, please refer to %1.</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>HDCP Detection</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>Source Mode Settings</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>Source Mode</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>When the source device is</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video in Use</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>Troubleshooting</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>It is recommended to close any copyrighted apps (e.g., Netflix, Hulu) on Xbox or Switch, then restart and enable HDCP detection again. If the problem persists, please refer to %1.</translation>
     </message>
 </context>
 </TS>

@@ -436,28 +436,12 @@ La salida USB C1-2 / C2-2 corresponde a HDMI-B</translation>
         <translation>Todas las salidas USB corresponden a HDMI-B</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>Información de entrada</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>Fotograma congelado</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>Conecte USB-C1 y USB-C2 al mismo PC para configurar los ajustes.</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>«Detección HDCP (negociación)» es un proceso de autenticación de seguridad que se realiza al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que evita copias y usos indebidos no autorizados.</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Se recomienda desactivar el siguiente interruptor de detección HDCP. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema persiste, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@ La salida USB C1-2 / C2-2 corresponde a HDMI-B</translation>
         <translation>Sí</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>Desactivar</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>Desactivar (recomendado)</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>Activar</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>Activar (recomendado)</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>Otros</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más información, consulte %1.</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5 (predeterminado)</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema persiste, consulte %1.</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>Detección HDCP</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>Configuración del modo de fuente</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>Modo de fuente</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>Cuando el dispositivo de origen es</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo en uso</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>Solución de problemas</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>Se recomienda cerrar todas las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección HDCP. Si el problema persiste, consulte %1.</translation>
     </message>
 </context>
 </TS>

@@ -436,28 +436,12 @@ La sortie USB C1-2 / C2-2 correspond à HDMI-B</translation>
         <translation>Toutes les sorties USB correspondent à HDMI-B</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>Image figée</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>Connectez USB-C1 et USB-C2 au même PC pour configurer les paramètres.</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>« Détection HDCP (négociation) » est un processus d'authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (comme un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et n'est transféré qu'entre des appareils autorisés, empêchant ainsi la copie et l'utilisation abusive non autorisées.</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver l'interrupteur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@ La sortie USB C1-2 / C2-2 correspond à HDMI-B</translation>
         <translation>Oui</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>Désactiver</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>Désactiver (recommandé)</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>Activer</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>Activer (recommandé)</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>Autres</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si votre signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour plus de détails, consultez %1.</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5 (par défaut)</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>Détection HDCP</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>Paramètres du mode source</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>Mode source</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>Lorsque l'appareil source est</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo utilisée par</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>Dépannage</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>Il est recommandé de fermer toutes les applications protégées par des droits d'auteur (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
     </message>
 </context>
 </TS>

@@ -436,28 +436,12 @@ USB C1-2 / C2-2 出力は HDMI-B に対応します</translation>
         <translation>すべての USB 出力が HDMI-B に対応します</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>入力情報</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>フリーズフレーム</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>設定するには、USB-C1 と USB-C2 の両方を同じ PC に接続してください。</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタル機器（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証の手順です。送信されるデジタルコンテンツを保護し、許可された機器の間でのみ転送されるようにすることで、不正なコピーや悪用を防ぎます。</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。ソースが著作権で保護されている場合、映像は表示されません。問題が解決しない場合は、%1 を参照してください。</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@ USB C1-2 / C2-2 出力は HDMI-B に対応します</translation>
         <translation>はい</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>無効</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>無効（推奨）</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>有効</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>有効（推奨）</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>その他</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（既定）</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は、%1 を参照してください。</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>HDCP 検出</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>ソースモード設定</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>ソースモード</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>ソースデバイスの種類</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>使用中のビデオ</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>トラブルシューティング</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）をすべて閉じてから再起動し、HDCP 検出を再度有効にすることをお勧めします。問題が解決しない場合は、%1 を参照してください。</translation>
     </message>
 </context>
 </TS>

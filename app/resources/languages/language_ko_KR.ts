@@ -436,28 +436,12 @@ USB C1-2 / C2-2 출력은 HDMI-B에 매핑됩니다</translation>
         <translation>모든 USB 출력이 HDMI-B에 매핑됩니다</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>입력 정보</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>정지 프레임</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>설정하려면 USB-C1과 USB-C2를 모두 같은 PC에 연결하세요.</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>"HDCP 감지(핸드셰이크)"는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 수행되는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하고 인증된 장치 간에만 전송되도록 하여 무단 복제와 오용을 방지합니다.</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>아래의 HDCP 감지 스위치를 끄는 것이 좋습니다. 소스가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@ USB C1-2 / C2-2 출력은 HDMI-B에 매핑됩니다</translation>
         <translation>예</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>없음</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>사용 안 함</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>사용 안 함(권장)</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>사용</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>사용(권장)</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>기타</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>소스 신호가 저작권으로 보호되는 경우 영상이 표시되지 않습니다. 자세한 내용은 %1을(를) 참조하십시오.</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5(기본값)</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>PS5/PS4 설정에서 HDCP를 끄십시오. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>HDCP 감지</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>소스 모드 설정</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>소스 모드</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>소스 장치 종류</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>사용 중인 비디오</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>문제 해결</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>Xbox 또는 Switch에서 저작권으로 보호되는 앱(예: Netflix, Hulu)을 모두 닫은 후 다시 시작하고 HDCP 감지를 다시 사용하도록 설정하는 것이 좋습니다. 문제가 계속되면 %1을(를) 참조하십시오.</translation>
     </message>
 </context>
 </TS>

@@ -436,28 +436,12 @@
         <translation>Все выходы USB передают HDMI-B</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>Сведения о входе</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>Стоп-кадр</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>Чтобы изменить настройки, подключите USB-C1 и USB-C2 к одному компьютеру.</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>«Обнаружение HDCP (рукопожатие)» — это процедура проверки подлинности, которая выполняется при соединении двух цифровых устройств (например, проигрывателя и дисплея). Она гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, что предотвращает несанкционированное копирование и злоупотребление.</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не устранена, см. %1.</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@
         <translation>Да</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>Отключить</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>Отключить (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>Включить</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>Включить (рекомендуется)</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>Другие</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5 (по умолчанию)</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не устранена, см. %1.</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>Обнаружение HDCP</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>Настройки режима источника</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>Режим источника</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>Устройство-источник</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео используется</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>Устранение неполадок</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>Рекомендуется закрыть на Xbox или Switch все приложения с защищённым содержимым (например, Netflix, Hulu), затем перезапустить устройство и снова включить обнаружение HDCP. Если проблема не устранена, см. %1.</translation>
     </message>
 </context>
 </TS>

@@ -436,28 +436,12 @@
         <translation>เอาต์พุต USB ทั้งหมดแมปกับ HDMI-B</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>ข้อมูลอินพุต</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>เฟรมค้าง</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>เชื่อมต่อทั้ง USB-C1 และ USB-C2 เข้ากับพีซีเครื่องเดียวกันเพื่อกำหนดค่า</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>"การตรวจจับ HDCP (แฮนด์เชค)" คือกระบวนการยืนยันตัวตนด้านความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) เพื่อให้มั่นใจว่าเนื้อหาดิจิทัลที่ส่งได้รับการปกป้องและส่งผ่านระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการใช้งานในทางที่ผิดโดยไม่ได้รับอนุญาต</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>ขอแนะนำให้ปิดสวิตช์การตรวจจับ HDCP ด้านล่าง หากแหล่งสัญญาณมีลิขสิทธิ์ วิดีโอจะไม่แสดง หากปัญหายังคงอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@
         <translation>ใช่</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>ไม่มี</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>ปิดใช้งาน</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>ปิดใช้งาน (แนะนำ)</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>เปิดใช้งาน</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>เปิดใช้งาน (แนะนำ)</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>อื่นๆ</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>หากสัญญาณต้นทางของคุณมีลิขสิทธิ์ วิดีโอจะไม่แสดง ดูรายละเอียดได้ที่ %1</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5 (ค่าเริ่มต้น)</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>โปรดปิด HDCP ในการตั้งค่า PS5/PS4 ของคุณ หากปัญหายังคงอยู่ โปรดดู %1</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>การตรวจจับ HDCP</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>การตั้งค่าโหมดแหล่งสัญญาณ</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>โหมดแหล่งสัญญาณ</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>เมื่ออุปกรณ์ต้นทางคือ</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>วิดีโอที่ใช้งานอยู่</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>การแก้ไขปัญหา</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>ขอแนะนำให้ปิดแอปที่มีลิขสิทธิ์ทั้งหมด (เช่น Netflix, Hulu) บน Xbox หรือ Switch จากนั้นรีสตาร์ทและเปิดใช้งานการตรวจจับ HDCP อีกครั้ง หากปัญหายังคงอยู่ โปรดดู %1</translation>
     </message>
 </context>
 </TS>

@@ -436,28 +436,12 @@ USB C1-2 / C2-2 输出对应 HDMI-B</translation>
         <translation>所有 USB 输出均对应 HDMI-B</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>输入信息</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>画面冻结</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>请将 USB-C1 和 USB-C2 同时连接到同一台电脑，才能进行设置。</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>“HDCP 检测（握手）”是连接两台数字设备（如播放器和显示器）时进行的安全认证过程。它确保传输的数字内容受到保护，仅在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@ USB C1-2 / C2-2 输出对应 HDMI-B</translation>
         <translation>是</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>禁用（推荐）</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>启用（推荐）</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>如果您的信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（默认）</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>HDCP 检测</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>信号源模式设置</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>信号源模式</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>当信号源设备为</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>视频占用</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>故障排除</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>建议先关闭 Xbox 或 Switch 上所有受版权保护的应用（如 Netflix、Hulu），然后重新启动并再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
     </message>
 </context>
 </TS>

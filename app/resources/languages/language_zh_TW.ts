@@ -436,28 +436,12 @@ USB C1-2 / C2-2 輸出對應 HDMI-B</translation>
         <translation>所有 USB 輸出皆對應 HDMI-B</translation>
     </message>
     <message>
-        <source>LAB_CURRENT_INFO</source>
-        <translation>輸入資訊</translation>
-    </message>
-    <message>
         <source>LAB_FROZEN_FRAME</source>
         <translation>畫面凍結</translation>
     </message>
     <message>
         <source>LAB_FROZEN_FRAME_INFO</source>
         <translation>請將 USB-C1 與 USB-C2 同時連接至同一台電腦，才能進行設定。</translation>
-    </message>
-    <message>
-        <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全驗證程序。它可確保傳輸的數位內容受到保護，且只在經授權的裝置之間傳輸，以防止未經授權的複製與濫用。</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID</source>
-        <translation>iPhone/iPad/Android</translation>
-    </message>
-    <message>
-        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>建議關閉下方的 HDCP 偵測開關。若訊號源受版權保護，將無法顯示畫面。若問題仍然存在，請參閱 %1。</translation>
     </message>
     <message>
         <source>LAB_LAST_FRAME</source>
@@ -476,72 +460,12 @@ USB C1-2 / C2-2 輸出對應 HDMI-B</translation>
         <translation>是</translation>
     </message>
     <message>
-        <source>LAB_NO_VIDEO_OCCUPIED</source>
-        <translation>無</translation>
-    </message>
-    <message>
-        <source>LAB_OFF</source>
-        <translation>停用</translation>
-    </message>
-    <message>
-        <source>LAB_OFF_SUGGESTION</source>
-        <translation>停用（建議）</translation>
-    </message>
-    <message>
-        <source>LAB_ON</source>
-        <translation>啟用</translation>
-    </message>
-    <message>
-        <source>LAB_ON_SUGGESTION</source>
-        <translation>啟用（建議）</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>若您的訊號源受版權保護，將無法顯示畫面。詳細資訊請參閱 %1。</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（預設）</translation>
-    </message>
-    <message>
-        <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍然存在，請參閱 %1。</translation>
-    </message>
-    <message>
-        <source>LAB_SOFTWARE_SETTING</source>
-        <translation>HDCP 偵測</translation>
-    </message>
-    <message>
         <source>LAB_SOURCE_MODE</source>
         <translation>訊號源模式設定</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
         <translation>訊號源模式</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>當訊號源裝置為</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>視訊佔用</translation>
-    </message>
-    <message>
-        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
-        <translation>疑難排解</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH</source>
-        <translation>Nintendo Switch/Xbox Series X</translation>
-    </message>
-    <message>
-        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>建議先關閉 Xbox 或 Switch 上所有受版權保護的應用程式（例如 Netflix、Hulu），然後重新啟動並再次啟用 HDCP 偵測。若問題仍然存在，請參閱 %1。</translation>
     </message>
 </context>
 </TS>
