@@ -28,6 +28,11 @@ void ManualProgramTime::pause(int ms)
     m_clock.sleepFor(Milliseconds(ms));
 }
 
+void ManualProgramTime::block(int ms)
+{
+    m_clock.advance(Milliseconds(ms));
+}
+
 bool ManualProgramTime::pauseUnlessStopped(int ms, const std::atomic<bool>& stop)
 {
     return m_clock.sleepUnlessStopped(Milliseconds(ms), stop);
