@@ -43,11 +43,17 @@ QString slotName(const char* stem, int number)
     return QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(number, 2, 10, QLatin1Char('0'));
 }
 
-// The effect's name as the form stores it on its button: the one dynamic property.
+// The effect's name as the form stores it on its button: the dynamic property named by the
+// effect's number (Qt keeps dynamic properties of its own on styled widgets).
 QString effectNameOf(const QAbstractButton& button)
 {
-    const QList<QByteArray> names = button.dynamicPropertyNames();
-    return names.isEmpty() ? QString() : button.property(names.first().constData()).toString();
+    for (const QByteArray& name : button.dynamicPropertyNames()) {
+        bool numbered = false;
+        name.toInt(&numbered);
+        if (numbered)
+            return button.property(name.constData()).toString();
+    }
+    return {};
 }
 
 } // namespace
