@@ -5,6 +5,7 @@
 #include "pages/lighting/LightingPalette.h"
 #include "pages/lighting/ThreadedLightingWriter.h"
 #include "platform/PageTimer.h"
+#include "services/CommonSettingManager.h"
 #include "services/UtilityToolSdkManager.h"
 
 #include "sim/Bench.h"
@@ -120,6 +121,8 @@ private slots:
         m_fixture.time().advance(1);
         QVERIFY(!m_fixture.recordsSince(Fixture::serialOf(row.type), mark).empty());
 
+        m_fixture.closePage();
+        CommonSettingManager::instance()->setLightEffect(QStringLiteral("Brightrun Twin"), QString());
         const int events = Fixture::eventMark();
         LightingPage* page = m_fixture.openFor(row.type, QStringLiteral("no-such-device"));
         m_fixture.start();
@@ -475,7 +478,7 @@ private slots:
     void addingAColourFillsTheAddSlot()
     {
         QFETCH(int, type);
-        m_fixture.run(TORV_DEVICE_TYPE(type));
+        runWithColours(TORV_DEVICE_TYPE(type));
         const int events = Fixture::eventMark();
         typeColour(255, 0, 0);
         auto* add = m_fixture.part<QAbstractButton>("btnCustomColor_01");
@@ -503,7 +506,7 @@ private slots:
     void deletingACustomColourClosesTheGap()
     {
         QFETCH(int, type);
-        m_fixture.run(TORV_DEVICE_TYPE(type));
+        runWithColours(TORV_DEVICE_TYPE(type));
         for (int slot = 10; slot < 15; ++slot) {
             typeColour(slot * 10, 0, 0);
             addSlotButton()->click();
@@ -564,7 +567,7 @@ private slots:
     void pickingOnTheWheel()
     {
         QFETCH(int, type);
-        m_fixture.run(TORV_DEVICE_TYPE(type));
+        runWithColours(TORV_DEVICE_TYPE(type));
         auto* wheel = m_fixture.part<QLabel>("imgColorEditPalette");
         auto* marker = m_fixture.part<QLabel>("imgColorDroper");
         mouse(wheel, QEvent::MouseButtonPress, QPoint(90, 90));
@@ -610,6 +613,15 @@ private slots:
     }
 
 private:
+    // The page on an effect that leaves the colour part usable (the VX48G2's fresh Rainbow
+    // greys it).
+    void runWithColours(TORV_DEVICE_TYPE type)
+    {
+        m_fixture.run(type);
+        m_fixture.part<QAbstractButton>("btnBreath")->click();
+        m_fixture.settleThreads();
+    }
+
     static void addPaletteRows()
     {
         QTest::addColumn<int>("type");

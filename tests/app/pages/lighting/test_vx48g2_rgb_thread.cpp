@@ -139,10 +139,18 @@ private slots:
         m_thread->setColor(255, 0, 0);
         m_thread->start();
         // The setter keeps queueing pairs: ten pauses, then it stops.
+        // A run that found no new colour at its end is started again.
         const std::chrono::milliseconds gap(VX48G2RgbThread::kPairGapMs);
-        for (int pause = 1; pause <= 10; ++pause) {
-            m_time->clock().waitUntilSlept(pause * gap);
-            m_time->clock().advance(gap);
+        Sim::VirtualClock& clock = m_time->clock();
+        for (int pauses = 0; pauses < 10;) {
+            if (!m_thread->isRunning())
+                m_thread->start();
+            if (clock.slept() >= (pauses + 1) * gap && clock.sleepers() > 0) {
+                clock.advance(gap);
+                ++pauses;
+            } else {
+                m_thread->wait(1);
+            }
         }
         stop = true;
         setter.join();
