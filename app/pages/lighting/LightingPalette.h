@@ -55,7 +55,6 @@ public:
     // Builds the colour group, the validator and the connections; redraws the custom slots, so
     // that the add slot works from then on.
     void connectControls(QWidget* page);
-    bool connected() const { return m_group != nullptr; }
     // The checked slot; -1 when none is (or the group does not exist yet).
     int checkedSlot() const;
     // Checks a slot without choosing it.
