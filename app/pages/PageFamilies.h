@@ -7,3 +7,6 @@
 
 // The capture device-information family.
 const PageCreatorTable& captureInfoPages();
+
+// The lighting pages.
+const PageCreatorTable& lightingPages();

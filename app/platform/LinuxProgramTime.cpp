@@ -20,6 +20,11 @@ void LinuxProgramTime::pause(int ms)
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+void LinuxProgramTime::block(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
 bool LinuxProgramTime::pauseUnlessStopped(int ms, const std::atomic<bool>& stop)
 {
     std::unique_lock<std::mutex> lock(m_mutex);

@@ -10,6 +10,7 @@ class LinuxProgramTime : public ProgramTime {
 public:
     QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) override;
     void pause(int ms) override;
+    void block(int ms) override;
     bool pauseUnlessStopped(int ms, const std::atomic<bool>& stop) override;
     void wakePauses() override;
 

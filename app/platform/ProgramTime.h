@@ -19,6 +19,9 @@ public:
     virtual QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) = 0;
     // Blocks the calling thread (a page's worker, never the GUI thread) for ms.
     virtual void pause(int ms) = 0;
+    // Holds the GUI thread for ms without handling events: the pacing of the pages that write
+    // to their device on the GUI thread. Waits that end meanwhile run once events flow again.
+    virtual void block(int ms) = 0;
     // A pause that a stop request cuts short: returns false, at once, once stop is set and
     // wakePauses has been called after it; true when the full time has passed.
     virtual bool pauseUnlessStopped(int ms, const std::atomic<bool>& stop) = 0;

@@ -39,6 +39,11 @@ void SimProgramTime::pause(int ms)
     clock().sleepFor(Milliseconds(ms));
 }
 
+void SimProgramTime::block(int ms)
+{
+    clock().sleepFor(Milliseconds(ms));
+}
+
 bool SimProgramTime::pauseUnlessStopped(int ms, const std::atomic<bool>& stop)
 {
     for (int left = ms; left > 0; left -= kStopLookMs) {

@@ -24,6 +24,7 @@ public:
 
     QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) override;
     void pause(int ms) override;
+    void block(int ms) override;
     // Sleeps on the bench's clock in short steps, testing stop between them: the bench's clock
     // cannot be woken.
     bool pauseUnlessStopped(int ms, const std::atomic<bool>& stop) override;

@@ -6,6 +6,7 @@
 // state, the page reads it, and the window is taken. A model without a device on the bench is
 // named on standard error and left out.
 
+#include "pages/lighting/LightingPageRow.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "services/TorvModelTable.h"
@@ -20,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -139,11 +141,67 @@ std::optional<QPixmap> stackedPage(MainWindow& window, int position)
     return picture;
 }
 
+// Runs the event loop for ms, so that the pages' timers fire.
+void waitFor(int ms)
+{
+    QEventLoop waiting;
+    QTimer::singleShot(ms, &waiting, &QEventLoop::quit);
+    waiting.exec();
+}
+
+// A lighting page touches its device only after its start delay: the picture is taken once it
+// shows the device's lighting.
+void waitForLightingStart(const TorvModel& model)
+{
+    constexpr int kStartMarginMs = 500;
+    if (model.extraPage == TorvExtraPage::Lighting)
+        waitFor(LightingPageRow::of(model.type).startDelayMs + kStartMarginMs);
+}
+
 std::optional<QPixmap> extraPage(MainWindow& window, const TorvModel& model)
 {
     if (findModelPageSet(model.type)->extraPageClass().isEmpty())
         return std::nullopt;
+    waitForLightingStart(model);
     return stackedPage(window, 1);
+}
+
+QWidget* lightingPageOf(MainWindow& window, const TorvModel& model)
+{
+    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
+    if (model.type != TORV_DEVICE_VX48G2 || !stack || stack->count() < 2)
+        return nullptr;
+    return stack->widget(1);
+}
+
+// The VX48G2 lighting page on an effect that greys the colour rows.
+std::optional<QPixmap> lightingGreyed(MainWindow& window, const TorvModel& model)
+{
+    QWidget* page = lightingPageOf(window, model);
+    auto* rainbow = page ? page->findChild<QAbstractButton*>(QStringLiteral("btnRainbow")) : nullptr;
+    if (!rainbow)
+        return std::nullopt;
+    rainbow->click();
+    return stackedPage(window, 1);
+}
+
+std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model);
+
+// The VX48G2 lighting page while Windows Dynamic Lighting drives the lights; given back after.
+std::optional<QPixmap> lightingDynamic(MainWindow& window, const TorvModel& model)
+{
+    QWidget* page = lightingPageOf(window, model);
+    const std::shared_ptr<Sim::BenchDevice> device = page ? benchDeviceOf(model) : nullptr;
+    if (!device)
+        return std::nullopt;
+    const auto setDynamicLighting = [&](bool on) {
+        device->updateState([on](nlohmann::json& state) { state["dynamicLighting"] = on; });
+        QMetaObject::invokeMethod(page, "onDynamicLightingDetect", Qt::DirectConnection);
+    };
+    setDynamicLighting(true);
+    const std::optional<QPixmap> picture = stackedPage(window, 1);
+    setDynamicLighting(false);
+    return picture;
 }
 
 std::optional<QPixmap> settingsPage(MainWindow& window, const TorvModel& model)
@@ -238,6 +296,8 @@ const View kViews[] = {
     {"mode-bb", &vx92ModeBB},
     {"mode-ab", &vx92ModeAB},
     {"second-unit", &vx92SecondUnit},
+    {"extra-greyed", &lightingGreyed},
+    {"extra-dynamic-lighting", &lightingDynamic},
 };
 
 // A model's information page with its bench device in another state (a JSON merge patch).

@@ -1,16 +1,20 @@
 // The longest stall of the GUI thread while a device-information page polls a bench device
 // whose every command takes 20 ms (gui_stall.json), for each scenario of the table below in
 // turn; one scenario drags the VX48G2 input slider while its mixer threads confirm each
-// position. Each page is built and shown first; its construction reads the device on the GUI
-// thread by design and is left out. Then a heartbeat runs on the GUI thread over real time for
+// position, and the lighting pages drag their speed slider once they have started (the VX48G2's
+// write threads carry each step; its Dynamic Lighting check runs every 5000 ms). Each page is
+// built and shown first; its construction reads the device on the GUI thread by design and is
+// left out. Then a heartbeat runs on the GUI thread over real time for
 // the given milliseconds (default: three polls and a margin). Prints a line per scenario and,
 // last, "max_stall_ms: M", the longest gap beyond the beat over the scenarios that poll off the
-// GUI thread. The PCIe card pages read the device on the GUI thread on every tick by design:
-// their line has no aim and stays out of M.
+// GUI thread. The PCIe card pages read the device on the GUI thread on every tick by design, and
+// the VX19 and card lighting pages write on it 50 ms apart: their lines have no aim and stay out
+// of M.
 
 #include "StallMeter.h"
 
 #include "pages/common/StatePolling.h"
+#include "pages/lighting/LightingPageRow.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
@@ -40,6 +44,7 @@ constexpr int kDefaultDurationMs = kPolls * StatePolling::kStatePeriodMs + kMarg
 constexpr int kDragStepMs = 40;
 
 void dragInputSlider(QWidget& page);
+void dragLightingSpeed(QWidget& page);
 
 // One page to measure, and what the user does while the heartbeat runs.
 struct Scenario {
@@ -58,13 +63,16 @@ const Scenario kScenarios[] = {
     {"VX17 polling", TORV_DEVICE_VX17, "WidgetVX17DevInfo", true, nullptr},
     {"VX92 polling", TORV_DEVICE_VX92, "WidgetVX92DevInfo", true, nullptr},
     {"VX18 polling", TORV_DEVICE_VX18, "WidgetVX18DevInfo", false, nullptr},
+    {"VX48G2 lighting drag", TORV_DEVICE_VX48G2, "WidgetVX48G2Rgb", true, &dragLightingSpeed},
+    // The VX19 and the cards write their lighting on the GUI thread, 50 ms apart, by design.
+    {"VX19 lighting drag", TORV_DEVICE_VX19, "WidgetVX19Rgb", false, &dragLightingSpeed},
+    {"VX18 lighting drag", TORV_DEVICE_VX18, "WidgetVX18Rgb", false, &dragLightingSpeed},
 };
 
-// Drags the input slider from one end to the other and back as a hand would, then releases it;
-// each position starts its write-verify thread.
-void dragInputSlider(QWidget& page)
+// Drags the slider from one end to the other and back as a hand would, then releases it.
+void dragSlider(QWidget& page, const QString& name)
 {
-    auto* slider = page.findChild<QSlider*>(QStringLiteral("sliderHdmi"));
+    auto* slider = page.findChild<QSlider*>(name);
     if (!slider)
         return;
     auto* drag = new QTimer(&page);
@@ -79,6 +87,24 @@ void dragInputSlider(QWidget& page)
         }
     });
     drag->start(kDragStepMs);
+}
+
+// Each position of the input slider starts its write-verify thread.
+void dragInputSlider(QWidget& page)
+{
+    dragSlider(page, QStringLiteral("sliderHdmi"));
+}
+
+// Once the lighting page has started (its controls are connected then, and the Dynamic
+// Lighting check runs every 5000 ms), the speed slider is dragged: each step is one write.
+void dragLightingSpeed(QWidget& page)
+{
+    constexpr int kStartMarginMs = 100;
+    for (const LightingPageRow& row : LightingPageRow::table()) {
+        if (page.objectName() == QLatin1String(row.pageClass))
+            QTimer::singleShot(row.startDelayMs + kStartMarginMs, &page,
+                               [&page] { dragSlider(page, QStringLiteral("sliderSpeed")); });
+    }
 }
 
 // The measured time from the first argument; 0 when it is not a positive whole number.

@@ -203,6 +203,74 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1Rgb</name>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Añadir color</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Parpadeo
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Respiración</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Respiración
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Marquesina</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18Rgb</name>
+    <message>
+        <source>LAB_BTN_EFFECT_DREAMY</source>
+        <translation>Sueño suave</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX48G2DevInfo</name>
     <message>
         <source>LAB_AUDIO_SIGNAL_INFO</source>
@@ -403,6 +471,144 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <message>
         <source>LAB_HDMI_IN</source>
         <translation>Volumen de entrada HDMI</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Rgb</name>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Añadir color</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Respiración</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Cometa</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Cometa
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Destello
+bailarín</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Destellos</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Yoyó
+luminoso</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Respiración
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Destello
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Onda
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Noche
+estrellada</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Restaurar valores</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Ir a Configuración</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Efecto de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>La iluminación está controlada por Windows. Para ajustarla, vaya a la configuración de iluminación dinámica de Windows.</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Software de iluminación de terceros</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Al elegir el software de iluminación de terceros, un software
+autorizado de otro fabricante controla la iluminación de este dispositivo.
+Con el control de iluminación activado, si el equipo tiene un software
+de iluminación de terceros, este puede controlar y cambiar el efecto.
+Con el control de iluminación desactivado, el dispositivo no se ilumina.</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,74 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1Rgb</name>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>カラーを追加</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>点滅</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>レインボー
+点滅</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>レインボー
+呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>マーキー</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>点灯</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>カスタムカラー</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>ライティング制御</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18Rgb</name>
+    <message>
+        <source>LAB_BTN_EFFECT_DREAMY</source>
+        <translation>ソフトドリーム</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX48G2DevInfo</name>
     <message>
         <source>LAB_AUDIO_SIGNAL_INFO</source>
@@ -403,6 +471,143 @@
     <message>
         <source>LAB_HDMI_IN</source>
         <translation>HDMI 入力音量</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Rgb</name>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>カラーを追加</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>コメット</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>レインボー
+コメット</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>サイクル</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>ダンス
+フラッシュ</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>高速点滅</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>グロー
+ヨーヨー</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>レインボー</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>レインボー
+呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>レインボー
+フラッシュ</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>レインボー
+ウェーブ</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>星空</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>点灯</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>点滅</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>ウェーブ</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>初期設定に戻す</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>カスタムカラー</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>ライティング効果</translation>
+    </message>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>ライティング制御</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>ライティング制御</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>ライティングは現在 Windows が制御しています。ライティングを調整するには、Windows のダイナミック ライティング設定を開いてください。</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>サードパーティ製ライティング制御ソフトウェア</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>サードパーティ製ライティング制御ソフトウェアを選ぶと、
+このデバイスのライティングは許可されたサードパーティ製ソフトウェアが制御します。
+ライティング制御がオンのとき、コンピューターにサードパーティ製ソフトウェアが
+あると、ライティング効果がそのソフトウェアに制御されて変わることがあります。
+ライティング制御がオフのとき、デバイスは点灯しません。</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,74 @@
     </message>
 </context>
 <context>
+    <name>WidgetVX16DUO1Rgb</name>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>新增顏色</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>閃爍</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>彩虹
+閃爍</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>彩虹
+呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>跑馬燈</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>自訂顏色</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX18Rgb</name>
+    <message>
+        <source>LAB_BTN_EFFECT_DREAMY</source>
+        <translation>柔和夢境</translation>
+    </message>
+</context>
+<context>
     <name>WidgetVX48G2DevInfo</name>
     <message>
         <source>LAB_AUDIO_SIGNAL_INFO</source>
@@ -403,6 +471,143 @@
     <message>
         <source>LAB_HDMI_IN</source>
         <translation>HDMI 輸入音量</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Rgb</name>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>新增顏色</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>彗星</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>彩虹
+彗星</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>舞動
+閃光</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>快閃</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>發光
+溜溜球</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>彩虹
+呼吸</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>彩虹
+閃光</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>彩虹
+波浪</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>星空</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>閃爍</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>恢復預設值</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>前往設定</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>自訂顏色</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>燈光效果</translation>
+    </message>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>燈光目前由 Windows 控制。若要調整燈光，請前往 Windows 動態照明設定。</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>第三方燈光控制軟體</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>選擇第三方燈光控制軟體後，
+此裝置的燈光將交由經授權的第三方燈光控制軟體控制。
+開啟燈光控制時，若電腦安裝了第三方燈光控制軟體，
+燈光效果可能會被其控制而改變。
+關閉燈光控制時，裝置將不會亮燈。</translation>
     </message>
 </context>
 <context>

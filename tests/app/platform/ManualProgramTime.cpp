@@ -28,6 +28,11 @@ void ManualProgramTime::pause(int ms)
     m_clock.sleepFor(Milliseconds(ms));
 }
 
+void ManualProgramTime::block(int ms)
+{
+    m_clock.advance(Milliseconds(ms));
+}
+
 bool ManualProgramTime::pauseUnlessStopped(int ms, const std::atomic<bool>& stop)
 {
     return m_clock.sleepUnlessStopped(Milliseconds(ms), stop);
@@ -56,7 +61,8 @@ void ManualProgramTime::advance(int ms)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    m_clock.advance(target - m_clock.now());
+    // A hold of the GUI thread may have moved the time past the target already.
+    m_clock.advance(std::max(target - m_clock.now(), Sim::VirtualClock::Duration::zero()));
 }
 
 int ManualProgramTime::pending(const QObject* context) const

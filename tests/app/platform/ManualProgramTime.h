@@ -18,6 +18,9 @@ public:
     QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) override;
     // Blocks the calling thread until advance() has moved the time past the pause's end.
     void pause(int ms) override;
+    // The GUI thread cannot wait for advance(): the time moves on by ms at once, and the waits
+    // that end meanwhile run at the next advance(), as they would once the thread is free.
+    void block(int ms) override;
     bool pauseUnlessStopped(int ms, const std::atomic<bool>& stop) override;
     void wakePauses() override;
 

@@ -185,6 +185,40 @@ private slots:
         QCOMPARE(stackedPages(window)->currentIndex(), 2);
     }
 
+    // Each lighting model shows its lighting page between the information and settings pages,
+    // and a language change reaches it.
+    void lightingModelsShowTheirLightingPageAtPositionOne_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("pageClass");
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << "WidgetVX48G2Rgb";
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << "WidgetVX19Rgb";
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << "WidgetVX16DUO1Rgb";
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << "WidgetVX16DUO2Rgb";
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << "WidgetVX18Rgb";
+    }
+
+    void lightingModelsShowTheirLightingPageAtPositionOne()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, pageClass);
+        ManualProgramTime timers;
+        MainWindow window;
+        QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, TORV_DEVICE_TYPE(model)),
+                                          Q_ARG(QString, AppBench::deviceMap().firstKey())));
+        QCOMPARE(QString::fromLatin1(stackedPages(window)->widget(1)->metaObject()->className()), pageClass);
+        auto* settings = qobject_cast<WidgetPlaceholderPage*>(stackedPages(window)->widget(2));
+        QVERIFY(settings);
+        const auto* title = stackedPages(window)->widget(1)->findChild<QLabel*>(
+            model == TORV_DEVICE_VX48G2 ? QStringLiteral("lblLdState") : QStringLiteral("label_2"));
+        QCOMPARE(title->text(), QStringLiteral("Lighting Control"));
+        CommonSettingManager::instance()->setSoftwareLanguage(4);
+        emit settings->notifyTranslateUpdate();
+        QCOMPARE(title->text(), QStringLiteral("Beleuchtungssteuerung"));
+        CommonSettingManager::instance()->setSoftwareLanguage(0);
+        emit settings->notifyTranslateUpdate();
+    }
+
     // The settings page stores the language and reports it; every open text follows.
     void languageSwitchReappliesTextsOnWindowBarAndList()
     {

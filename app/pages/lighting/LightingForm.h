@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+struct LightingPageRow;
+
+namespace Ui {
+class WidgetVX48G2Rgb;
+class WidgetVX16DUO1Rgb;
+}
+
+// The form a lighting page shows: its group's form built on the page, with the member's
+// differences from the reference applied. Both forms name their shared widgets alike, so the
+// page reaches them by name.
+class LightingForm {
+public:
+    // A page without an object name takes its member's class name.
+    LightingForm(const LightingPageRow& row, QWidget* page);
+    ~LightingForm();
+
+    // The form's widget of that name; null where the member's form has none.
+    template <class Widget>
+    Widget* find(const char* name) const
+    {
+        return m_page->findChild<Widget*>(QLatin1String(name));
+    }
+    // The form's widget of that name, which every member's form has.
+    template <class Widget>
+    Widget* part(const char* name) const
+    {
+        Widget* widget = find<Widget>(name);
+        Q_ASSERT_X(widget, "LightingForm::part", name);
+        return widget;
+    }
+
+private:
+    void applyGroupADifferences(const LightingPageRow& row);
+    void removeOtherEffects(const LightingPageRow& row);
+
+    QWidget* m_page;
+    std::unique_ptr<Ui::WidgetVX48G2Rgb> m_groupA;
+    std::unique_ptr<Ui::WidgetVX16DUO1Rgb> m_groupB;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "pages/lighting/LightingState.h"
+#include "services/TorvDeviceType.h"
+
+#include <QFlags>
+#include <QList>
+#include <QString>
+
+struct TorvModel;
+
+// What the members of the lighting family do differently. The device key and friendly name
+// come from the model's row.
+struct LightingPageRow {
+    // The two forms: group A (VX48G2, VX19) and group B (the PCIe cards).
+    enum class Form { GroupA, GroupB };
+    // Four threads writing each part twice, or writes on the GUI thread, 50 ms apart.
+    enum class Writing { Threads, Paced };
+
+    // The five groups of controls that an effect can leave unusable.
+    enum class Group {
+        ColourEditor = 0x1,
+        Presets = 0x2,
+        CustomColours = 0x4,
+        Speed = 0x8,
+        Brightness = 0x10,
+    };
+    Q_DECLARE_FLAGS(Groups, Group)
+
+    struct Effect {
+        int id;  // the pattern written to the device
+        const char* button;
+    };
+
+    // The groups that the listed effects disable (their tick marks greyed with them), and
+    // whether the cover is raised over the colour rows.
+    struct Greying {
+        QList<int> effects;
+        Groups disabled;
+        bool covered = false;
+    };
+
+    // Where a member's group A form differs from the reference's.
+    struct FormDifferences {
+        const char* controlTitle;     // object name of the lighting-control title
+        const char* effectTitleStyle;  // style sheet of the lighting-effect title
+        bool plainFirstBrightnessTick;  // line_18 plain, 2 pixels wide
+        bool customRowOnTop;  // the custom colour row stacked over every other group
+    };
+
+    static constexpr const char* kGroupAContext = "WidgetVX48G2Rgb";
+    static constexpr const char* kGroupBContext = "WidgetVX16DUO1Rgb";
+
+    TORV_DEVICE_TYPE type;
+    const char* pageClass;
+    Form form;
+    FormDifferences formDifferences;
+    // The settings prefix of the record; empty: the device path, one record per device.
+    const char* recordPrefix;
+    int startDelayMs;
+    // Loading takes the effect from the card instead of the record.
+    bool effectFromCard;
+    Writing writing;
+    // The pattern's changed flag, once set, stays set: every write writes the pattern first.
+    bool keepsPatternFlag;
+    // The LED control type radios, the Windows Dynamic Lighting notice and Restore Defaults.
+    bool controlType;
+    // The effect buttons, in the order they join the effect group.
+    QList<Effect> effects;
+    LightingRecord::Rules rules;
+    int freshEffect;
+    int freshSpeed;
+    int freshBrightness;
+    QList<Greying> greying;
+
+    const TorvModel& model() const;
+    // The context that holds the texts of the member's form.
+    const char* familyContext() const { return form == Form::GroupA ? kGroupAContext : kGroupBContext; }
+    // The greying of an effect; none for an effect without a row.
+    Greying greyingOf(int effectId) const;
+
+    static const LightingPageRow& of(TORV_DEVICE_TYPE type);
+    static const QList<LightingPageRow>& table();
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(LightingPageRow::Groups)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/lighting/LightingPage.h"
+
+// The lighting page of the VX18 card: group B with one effect more.
+class WidgetVX18Rgb : public LightingPage {
+    Q_OBJECT
+
+public:
+    WidgetVX18Rgb(QWidget* parent, const QString& devicePath);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pages/lighting/LightingPage.h"
+
+// The lighting page of the VX48G2, the reference of group A: four write threads, and the
+// reopen rounds it announces to the information page.
+class WidgetVX48G2Rgb : public LightingPage {
+    Q_OBJECT
+
+public:
+    WidgetVX48G2Rgb(QWidget* parent, const QString& devicePath);
+
+signals:
+    // Raised by the reopen rounds: switching off, then off, for this model.
+    void notifyCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
+};
