@@ -15,6 +15,7 @@
 
 #include "kytsdk/KytString.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -90,6 +91,8 @@ void HdmiDialog::adaptForm()
     }
     for (const HdmiDialogRow::Placement& placement : m_row.placements)
         findChild<QWidget*>(QLatin1String(placement.objectName))->setGeometry(placement.geometry);
+    for (const HdmiDialogRow::Key& key : m_row.keys)
+        findChild<QAbstractButton*>(QLatin1String(key.objectName))->setText(QLatin1String(key.key));
     for (const HdmiDialogRow::Look& look : m_row.looks) {
         auto* widget = findChild<QWidget*>(QLatin1String(look.objectName));
         widget->setStyleSheet(widget->styleSheet() + QLatin1String(look.styleSheet));

@@ -12,7 +12,9 @@ struct HdmiDialogRow {
         OpenVX92Device  // one of the VX92's outputs, by key and device id
     };
     enum class Form {
-        Reference  // DlgVX48G2Hdmi.ui: mode row, copy and merge pages
+        Reference,  // DlgVX48G2Hdmi.ui: mode row, copy and merge pages
+        NoModes,    // DlgVX85Hdmi.ui: the three merge-page sections on the dialog itself
+        PcieCard    // DlgVX16DUO1Hdmi.ui: modes and EDID files, no HDMI section
     };
     // What a click on a mode radio reads again after it has written the mode.
     enum class ModeReload {
@@ -52,6 +54,10 @@ struct HdmiDialogRow {
         const char* objectName;
         const char* styleSheet;  // appended to the form's
     };
+    struct Key {
+        const char* objectName;
+        const char* key;  // the text key the member shows there in place of the form's
+    };
 
     TORV_DEVICE_TYPE type;
     const char* dialogClass;  // "Dlg<model>Hdmi": the context of the member's own texts
@@ -76,6 +82,7 @@ struct HdmiDialogRow {
     int deferredSetupMs;    // the device is read this long after construction; 0: at once
     QList<Placement> placements;  // geometry that differs from the form's
     QList<Look> looks;
+    QList<Key> keys;
 
     // The reference member: its context holds the texts the family shares.
     static constexpr const char* kFamilyContext = "DlgVX48G2Hdmi";

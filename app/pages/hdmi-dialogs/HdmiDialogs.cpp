@@ -1,6 +1,13 @@
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
 
+#include "pages/hdmi-dialogs/DlgVX16DUO1Hdmi.h"
+#include "pages/hdmi-dialogs/DlgVX16DUO2Hdmi.h"
+#include "pages/hdmi-dialogs/DlgVX17Hdmi.h"
+#include "pages/hdmi-dialogs/DlgVX18Hdmi.h"
+#include "pages/hdmi-dialogs/DlgVX19Hdmi.h"
 #include "pages/hdmi-dialogs/DlgVX48G2Hdmi.h"
+#include "pages/hdmi-dialogs/DlgVX85Hdmi.h"
+#include "pages/hdmi-dialogs/DlgVX92Hdmi.h"
 
 #include <QList>
 
@@ -20,7 +27,10 @@ QDialog* make(QWidget* parent, const QString& devicePath)
 }
 
 const QList<Creator> kCreators = {
-    {TORV_DEVICE_VX48G2, &make<DlgVX48G2Hdmi>},
+    {TORV_DEVICE_VX48G2, &make<DlgVX48G2Hdmi>},   {TORV_DEVICE_VX19, &make<DlgVX19Hdmi>},
+    {TORV_DEVICE_VX85, &make<DlgVX85Hdmi>},       {TORV_DEVICE_VX17, &make<DlgVX17Hdmi>},
+    {TORV_DEVICE_VX92, &make<DlgVX92Hdmi>},       {TORV_DEVICE_VX16DUO1, &make<DlgVX16DUO1Hdmi>},
+    {TORV_DEVICE_VX16DUO2, &make<DlgVX16DUO2Hdmi>}, {TORV_DEVICE_VX18, &make<DlgVX18Hdmi>},
 };
 
 } // namespace

@@ -352,6 +352,25 @@ Fehlt eine benötigte Auflösung, setzen Sie sie mit den folgenden Schritten an 
         <source>LAB_CLOSE</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Zusammenführungsmodus</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Interner Modus (Standard)</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

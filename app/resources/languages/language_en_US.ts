@@ -352,6 +352,25 @@ If a resolution you need is missing, put it in place of an extended resolution w
         <source>LAB_CLOSE</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Merge Mode</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Internal Mode (Default)</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

@@ -352,6 +352,25 @@ Si falta una resolución que necesita, póngala en lugar de una resolución ampl
         <source>LAB_CLOSE</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Modo combinado</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Modo interno (predeterminado)</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

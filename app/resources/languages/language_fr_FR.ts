@@ -352,6 +352,25 @@ S&apos;il manque une résolution, mettez-la à la place d&apos;une résolution �
         <source>LAB_CLOSE</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Mode fusion</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Mode interne (par défaut)</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

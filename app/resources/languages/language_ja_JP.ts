@@ -352,6 +352,25 @@
         <source>LAB_CLOSE</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>エクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>マージモード</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>内部モード（既定）</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

@@ -352,6 +352,25 @@
         <source>LAB_CLOSE</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>병합 모드</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>내부 모드(기본값)</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

@@ -352,6 +352,25 @@
         <source>LAB_CLOSE</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Экспорт</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Режим объединения</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Внутренний режим (по умолчанию)</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

@@ -352,6 +352,25 @@
         <source>LAB_CLOSE</source>
         <translation>ปิด</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>นำเข้า</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>ส่งออก</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>โหมดรวม</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>โหมดภายใน (ค่าเริ่มต้น)</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

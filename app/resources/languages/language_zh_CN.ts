@@ -352,6 +352,25 @@
         <source>LAB_CLOSE</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>合并模式</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>内部模式（默认）</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>

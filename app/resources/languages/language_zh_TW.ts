@@ -352,6 +352,25 @@
         <source>LAB_CLOSE</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>匯出</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>合併模式</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>內部模式（預設）</translation>
+    </message>
 </context>
 <context>
     <name>DlgWaitingMessageBox</name>
