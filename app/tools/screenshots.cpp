@@ -7,6 +7,7 @@
 // named on standard error and left out.
 
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
+#include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
 #include "services/UiText.h"
 #include "shell/MainWindow.h"
@@ -46,6 +47,8 @@ namespace {
 
 // Long enough for the list's pick delay and a page's first state read on a loaded machine.
 constexpr int kPickTimeoutMs = 10000;
+// Longer than any HDMI dialog waits before it reads its device.
+constexpr int kDialogSettleMs = 700;
 
 QString fileName(const TorvModel& model, const char* view)
 {
@@ -236,7 +239,10 @@ std::optional<QPixmap> hdmiDialog(MainWindow& window, const TorvModel& model, vo
     if (!dialog)
         return std::nullopt;
     dialog->show();
-    QApplication::processEvents();
+    // A dialog may read its device a moment after it opens (the VX92's, after 500 ms).
+    QEventLoop settling;
+    QTimer::singleShot(kDialogSettleMs, &settling, &QEventLoop::quit);
+    settling.exec();
     if (arrange)
         arrange(*dialog);
     QApplication::processEvents();
@@ -248,9 +254,13 @@ std::optional<QPixmap> hdmiMergePage(MainWindow& window, const TorvModel& model)
     return hdmiDialog(window, model, nullptr);
 }
 
-// The copy page as the copy mode shows it, without writing the mode.
+// The copy page as the copy mode shows it, without writing the mode; nothing for a member
+// without modes.
 std::optional<QPixmap> hdmiCopyPage(MainWindow& window, const TorvModel& model)
 {
+    const HdmiDialogRow* row = findModelRow(HdmiDialogRow::rows(), model.type);
+    if (!row || row->form == HdmiDialogRow::Form::NoModes)
+        return std::nullopt;
     return hdmiDialog(window, model, [](QDialog& dialog) {
         auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
         auto* copy = dialog.findChild<QRadioButton*>(QStringLiteral("rbCopy"));

@@ -78,7 +78,14 @@ Row vx92()
     row.emitsDebugState = false;
     row.deferredSetupMs = 500;
     row.placements = {{"btnEDIDDefault", {165, 290, 100, 24}}};
-    row.looks = {{"btnEDIDDefault", "QPushButton{font-size:11px;}"}};
+    // The 80-pixel pictures stretched to the wider button rather than tiled.
+    row.looks = {{"btnEDIDDefault",
+                  "QPushButton{font-size:11px;background-image:none;"
+                  "border-image:url(:/images/component_btn_black_small_c.png);}"
+                  "QPushButton:hover{background-image:none;border-image:url(:/images/component_btn_black_small_m.png);}"
+                  "QPushButton:pressed{background-image:none;border-image:url(:/images/component_btn_black_small_c.png);}"
+                  "QPushButton:disabled{background-image:none;"
+                  "border-image:url(:/images/component_btn_black_small_d.png);}"}};
     row.keys = {{"rbMerge", "LAB_MERGE_MODE_GENERAL"}, {"rbLocal", "LAB_LOCAL_MODE_DEFAULT"}};
     return row;
 }
