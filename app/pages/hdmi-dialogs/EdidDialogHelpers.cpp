@@ -1,7 +1,6 @@
 #include "pages/hdmi-dialogs/EdidDialogHelpers.h"
 
-#include <QDialog>
-
+#include <algorithm>
 #include <cmath>
 
 namespace EdidDialogHelpers {
@@ -75,13 +74,6 @@ void fill(TimingList& list, const QList<Timing>& timings)
     list.clear();
     for (const Timing& timing : timings)
         list.pushBack(timing);
-}
-
-void finishWaiting(QDialog* waitingBox, QDialog* dialog)
-{
-    if (waitingBox)
-        waitingBox->close();
-    dialog->done(1);
 }
 
 void restoreDefaultTimings(Controller* controller)

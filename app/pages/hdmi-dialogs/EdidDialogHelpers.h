@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-class QDialog;
-
 // The small operations every EDID dialog of both capture groups shares. They work on what
 // they are handed, never on fields of a particular dialog class, so that each dialog keeps
 // its own names.
@@ -34,9 +32,6 @@ void removeDuplicateTimings(const QList<Timing>& activeTimings, QList<Timing>& s
 QList<Timing> toQList(const TimingList& list);
 void fill(TimingList& list, const QList<Timing>& timings);
 
-// The end of a write as group B's dialogs keep it: closes the waiting box (may be null) and
-// ends the dialog with 1, which makes its opener reopen the device.
-void finishWaiting(QDialog* waitingBox, QDialog* dialog);
 // Puts the device's default EDID timings back; the result is not looked at.
 void restoreDefaultTimings(Controller* controller);
 
