@@ -7,6 +7,10 @@
 // named on standard error and left out.
 
 #include "pages/lighting/LightingPageRow.h"
+#include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
+#include "pages/hdmi-dialogs/HdmiDialogRow.h"
+#include "pages/hdmi-dialogs/HdmiDialogs.h"
+#include "services/UiText.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "services/TorvModelTable.h"
@@ -24,6 +28,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
@@ -37,12 +42,15 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
 
 // Long enough for the list's pick delay and a page's first state read on a loaded machine.
 constexpr int kPickTimeoutMs = 10000;
+// Longer than any HDMI dialog waits before it reads its device.
+constexpr int kDialogSettleMs = 700;
 
 QString fileName(const TorvModel& model, const char* view)
 {
@@ -280,6 +288,55 @@ std::optional<QPixmap> vx92SecondUnit(MainWindow& window, const TorvModel& model
     return picture;
 }
 
+// The model's HDMI compatibility dialog for the picked device, as it opens and after arrange
+// shows another part of it; arrange changes nothing on the device.
+std::optional<QPixmap> hdmiDialog(MainWindow& window, const TorvModel& model, void (*arrange)(QDialog& dialog))
+{
+    const QString deviceId = deviceListOf(window)->currentDeviceId();
+    std::unique_ptr<QDialog> dialog(createHdmiDialog(model.type, nullptr, deviceId));
+    if (!dialog)
+        return std::nullopt;
+    dialog->show();
+    // A dialog may read its device a moment after it opens (the VX92's, after 500 ms).
+    QEventLoop settling;
+    QTimer::singleShot(kDialogSettleMs, &settling, &QEventLoop::quit);
+    settling.exec();
+    if (arrange)
+        arrange(*dialog);
+    QApplication::processEvents();
+    return dialog->grab();
+}
+
+std::optional<QPixmap> hdmiMergePage(MainWindow& window, const TorvModel& model)
+{
+    return hdmiDialog(window, model, nullptr);
+}
+
+// The copy page as the copy mode shows it, without writing the mode; nothing for a member
+// without modes.
+std::optional<QPixmap> hdmiCopyPage(MainWindow& window, const TorvModel& model)
+{
+    const HdmiDialogRow* row = findModelRow(HdmiDialogRow::rows(), model.type);
+    if (!row || row->form == HdmiDialogRow::Form::NoModes)
+        return std::nullopt;
+    return hdmiDialog(window, model, [](QDialog& dialog) {
+        auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        auto* copy = dialog.findChild<QRadioButton*>(QStringLiteral("rbCopy"));
+        if (pages && copy) {
+            copy->setChecked(true);
+            pages->setCurrentIndex(0);
+        }
+    });
+}
+
+std::optional<QPixmap> hdmiCustomSize(MainWindow& window, const TorvModel& model)
+{
+    return hdmiDialog(window, model, [](QDialog& dialog) {
+        if (auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cbMonitorSize")))
+            size->setCurrentIndex(size->count() - 1);
+    });
+}
+
 // Every view of a picked device, one picture each; a step that brings a dialog adds the row
 // that opens it.
 struct View {
@@ -298,6 +355,9 @@ const View kViews[] = {
     {"second-unit", &vx92SecondUnit},
     {"extra-greyed", &lightingGreyed},
     {"extra-dynamic-lighting", &lightingDynamic},
+    {"hdmi-merge", &hdmiMergePage},
+    {"hdmi-copy", &hdmiCopyPage},
+    {"hdmi-custom", &hdmiCustomSize},
 };
 
 // A model's information page with its bench device in another state (a JSON merge patch).
@@ -359,6 +419,32 @@ bool renderModel(MainWindow& window, const TorvModel& model, const QString& devi
     return renderStates(window, model, folder);
 }
 
+// The EDID message box in each of its looks, once for all models.
+bool renderEdidMessageBoxes(const QDir& folder)
+{
+    const struct {
+        const char* name;
+        void (*set)(DlgEDIDMessageBox& box);
+    } looks[] = {
+        {"restore", [](DlgEDIDMessageBox& box) { box.setRestoreQuestion(); }},
+        {"loaded", [](DlgEDIDMessageBox& box) { box.setLoadResult(true); }},
+        {"load-failed", [](DlgEDIDMessageBox& box) { box.setLoadResult(false); }},
+        {"failure", [](DlgEDIDMessageBox& box) {
+             box.setFailure(uiText("DlgEDIDMessageBox", "LAB_LOAD"),
+                            uiText("DlgEDIDMessageBox", "LAB_LOAD_FAIL_SHORT").arg(128).arg(256));
+         }},
+    };
+    for (const auto& look : looks) {
+        DlgEDIDMessageBox box;
+        look.set(box);
+        box.show();
+        QApplication::processEvents();
+        if (!save(box.grab(), folder, QStringLiteral("edid-box-%1.png").arg(QLatin1String(look.name))))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -371,9 +457,12 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
+    // The main window loads the catalogues the boxes' texts come from.
     MainWindow window;
     window.show();
     QApplication::processEvents();
+    if (!renderEdidMessageBoxes(folder))
+        return 1;
     const DeviceRecognition::DeviceMap devices = UtilityToolSdkManager::instance()->getDeviceMap();
     for (const TorvModel& model : torvModelTable()) {
         const QString deviceId = devices.key(model.type);

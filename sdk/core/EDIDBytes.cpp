@@ -2,6 +2,7 @@
 
 #include "core/ResultCode.h"
 
+#include <algorithm>
 #include <array>
 
 namespace KYTSDK {
@@ -158,6 +159,12 @@ KytResult fixEDIDChecksums(std::uint8_t* image, std::size_t size)
         image[start + kChecksumIndex] = edidBlockChecksum(image + start, static_cast<std::int32_t>(kChecksumIndex));
     }
     return ResultCode::kSuccess;
+}
+
+bool hasEDIDHeader(const std::uint8_t* image, std::size_t size)
+{
+    constexpr std::array<std::uint8_t, 8> kHeader = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    return image != nullptr && size >= kHeader.size() && std::equal(kHeader.begin(), kHeader.end(), image);
 }
 
 KytResult verifyEDIDChecksums(const std::uint8_t* image, std::size_t size)

@@ -18,6 +18,9 @@ constexpr std::size_t kDisplayIdTimingSize = 20;
 // The byte that makes `count` bytes sum to 0 modulo 256.
 std::uint8_t edidBlockChecksum(const std::uint8_t* bytes, std::int32_t count);
 
+// True when the image starts with the EDID header 00 FF FF FF FF FF FF 00.
+bool hasEDIDHeader(const std::uint8_t* image, std::size_t size);
+
 // Writes byte 127 of every whole 128-byte block; a trailing partial block is left
 // alone. Always 0.
 KytResult fixEDIDChecksums(std::uint8_t* image, std::size_t size);

@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>Möchten Sie die Standardeinstellungen des Geräts wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>Auflösung erfolgreich geladen.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>Laden wegen eines unbekannten Fehlers fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>Die Datei hat %1 Byte; ein EDID braucht %2.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>Das EDID konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>Bitte aktualisieren Sie die Firmware auf die neueste Version.
 Es ist eine neuere Version verfügbar. Möchten Sie jetzt aktualisieren?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>EDID-Modus</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>Zusammenführungsmodus (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>Kopiermodus</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>Interner Modus</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>Nur die Einstellungen der Capture-Karte zählen. Die Angaben des Bildschirms werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>Die Einstellungen des Fernsehers oder Monitors zählen; die der Capture-Karte werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>Aktive erweiterte Auflösungen</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>Erweiterte Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>Bildschirmgröße</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 Zoll</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>HDMI-Version</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>Auflösung ändern</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Die HDMI-Ausgabeauflösung lässt sich an Ihren Monitor anpassen.
+Fehlt eine benötigte Auflösung, setzen Sie sie mit den folgenden Schritten an die Stelle einer erweiterten Auflösung.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>%1-Auflösung und Bildwiederholrate hinzufügen:</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>Schritt 1: Wählen Sie links eine nicht benötigte Auflösung und rechts die gewünschte Auflösung.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>Schritt 2: Klicken Sie auf [Tauschen] und dann auf [Übernehmen], um die neue Auflösung zu bestätigen.</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>Bevorzugte Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>Austauschbare erweiterte Auflösungen</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Zusammenführungsmodus</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Interner Modus (Standard)</translation>
     </message>
 </context>
 <context>

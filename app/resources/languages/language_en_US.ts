@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>Do you want to restore the device&apos;s default settings?</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>Resolution loaded successfully.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>Sorry, failed to load due to an unknown error.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>The file holds %1 bytes; an EDID needs %2.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>The EDID could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>Please update the firmware to the latest version.
 There is a newer version available, do you want to update now?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI Compatibility</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>EDID Mode</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>Merge Mode (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>Copy Mode</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>Internal Mode</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>Based on capture card settings only. Display specifications are ignored.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>Based on TV or monitor settings; capture card settings are ignored.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>Active Extended Resolutions</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>Extended Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>Screen Size</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 inch</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 inch</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 inch</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 inch</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 inch</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 inch</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 inch</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 inch</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 inch</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 inch</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 inch</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 inch</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 inch</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 inch</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 inch</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>HDMI Version</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>Change Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>The HDMI output resolution can be adjusted to suit your monitor.
+If a resolution you need is missing, put it in place of an extended resolution with the steps below.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>Add %1 Resolution and Refresh Rate:</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>Step 1: Select an unused resolution on the left and choose the desired resolution on the right to add.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>Step 2: Click [Swap] to replace and then [Apply] to confirm the new resolution.</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>Preferred Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>Replaceable Extended Resolutions</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Merge Mode</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Internal Mode (Default)</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>Restaurar valores</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>¿Desea restaurar los ajustes predeterminados del dispositivo?</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>Resolución cargada correctamente.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>No se pudo cargar por un error desconocido.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>El archivo tiene %1 bytes; un EDID necesita %2.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>No se pudo guardar el EDID.</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>Actualice el firmware a la versión más reciente.
 Hay una versión más reciente disponible. ¿Desea actualizar ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>Compatibilidad HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>Modo EDID</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>Modo combinado (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>Modo copia</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>Modo interno</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>Solo se usan los ajustes de la capturadora. Se ignoran las especificaciones de la pantalla.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>Se usan los ajustes del televisor o monitor; se ignoran los de la capturadora.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>Resoluciones ampliadas activas</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>Resolución ampliada</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>Tamaño de pantalla</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 pulgadas</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>Versión HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>Cambiar resolución</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>La resolución de salida HDMI se puede ajustar a su monitor.
+Si falta una resolución que necesita, póngala en lugar de una resolución ampliada con los pasos siguientes.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>Añadir resolución y frecuencia de actualización de %1:</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>Paso 1: Seleccione a la izquierda una resolución que no use y a la derecha la resolución que desea añadir.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>Paso 2: Haga clic en [Intercambiar] y luego en [Aplicar] para confirmar la nueva resolución.</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>Resolución preferida</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>Resoluciones ampliadas reemplazables</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>Intercambiar</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Restaurar valores</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Modo combinado</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Modo interno (predeterminado)</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>Rétablir les valeurs</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>Voulez-vous rétablir les réglages par défaut de l&apos;appareil ?</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>Résolution chargée.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>Échec du chargement : erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>Le fichier fait %1 octets ; un EDID en demande %2.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>Impossible d&apos;enregistrer l&apos;EDID.</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>Veuillez mettre à jour le micrologiciel vers la dernière version.
 Une version plus récente est disponible. Voulez-vous effectuer la mise à jour maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>Compatibilité HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>Mode EDID</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>Mode fusion (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>Mode copie</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>Mode interne</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>Seuls les réglages de la carte d&apos;acquisition comptent. Les caractéristiques de l&apos;écran sont ignorées.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>Les réglages du téléviseur ou du moniteur comptent ; ceux de la carte d&apos;acquisition sont ignorés.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>Résolutions étendues actives</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>Résolution étendue</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>Taille de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 pouces</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>Version HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>Modifier la résolution</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>La résolution de sortie HDMI peut être adaptée à votre moniteur.
+S&apos;il manque une résolution, mettez-la à la place d&apos;une résolution étendue en suivant les étapes ci-dessous.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>Ajouter une résolution et une fréquence de rafraîchissement %1 :</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>Étape 1 : sélectionnez à gauche une résolution inutilisée et à droite la résolution à ajouter.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>Étape 2 : cliquez sur [Échanger], puis sur [Appliquer] pour confirmer la nouvelle résolution.</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>Résolution préférée</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>Résolutions étendues remplaçables</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>Échanger</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Mode fusion</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Mode interne (par défaut)</translation>
     </message>
 </context>
 <context>

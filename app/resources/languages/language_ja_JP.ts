@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>デバイスを既定の設定に戻しますか?</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>解像度を読み込みました。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>不明なエラーのため読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>ファイルは %1 バイトです。EDID には %2 必要です。</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>EDID を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>ファームウェアを最新バージョンに更新してください。
 新しいバージョンがあります。今すぐ更新しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI 互換性</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>EDID モード</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>マージモード（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>コピーモード</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>内部モード</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>キャプチャーカードの設定のみに基づきます。ディスプレイの仕様は無視されます。</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>テレビまたはモニターの設定に基づきます。キャプチャーカードの設定は無視されます。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>使用中の拡張解像度</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>拡張解像度</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>画面サイズ</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 インチ</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>HDMI バージョン</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>解像度の変更</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>HDMI 出力の解像度はモニターに合わせて調整できます。
+必要な解像度がない場合は、以下の手順で拡張解像度と入れ替えてください。</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>%1 の解像度とリフレッシュレートの追加:</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>手順 1: 左側で使わない解像度を選び、右側で追加したい解像度を選びます。</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>手順 2: [入れ替え] をクリックして置き換え、[適用] で新しい解像度を確定します。</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>優先解像度</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>入れ替え可能な拡張解像度</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>入れ替え</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>エクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>マージモード</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>内部モード（既定）</translation>
     </message>
 </context>
 <context>

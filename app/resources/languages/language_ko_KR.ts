@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>장치의 기본 설정을 복원하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>불러오기</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>해상도를 불러왔습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>알 수 없는 오류로 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>파일은 %1바이트이며 EDID에는 %2바이트가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>EDID를 저장하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>펌웨어를 최신 버전으로 업데이트하십시오.
 새 버전을 사용할 수 있습니다. 지금 업데이트하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI 호환성</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>EDID 모드</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>병합 모드(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>복사 모드</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>내부 모드</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>캡처 카드 설정만 사용합니다. 디스플레이 사양은 무시됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>TV 또는 모니터 설정을 사용하며 캡처 카드 설정은 무시됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>활성 확장 해상도</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>확장 해상도</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>화면 크기</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22인치</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23인치</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24인치</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25인치</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27인치</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28인치</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29인치</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32인치</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34인치</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39인치</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42인치</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46인치</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48인치</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55인치</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64인치</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>HDMI 버전</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>해상도 변경</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>HDMI 출력 해상도를 모니터에 맞게 조정할 수 있습니다.
+필요한 해상도가 없으면 아래 단계에 따라 확장 해상도와 바꾸십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>%1 해상도 및 주사율 추가:</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>1단계: 왼쪽에서 사용하지 않는 해상도를, 오른쪽에서 추가할 해상도를 선택합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>2단계: [교체]를 클릭한 다음 [적용]을 클릭하여 새 해상도를 확정합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>기본 해상도</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>교체 가능한 확장 해상도</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>교체</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>병합 모드</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>내부 모드(기본값)</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>Сброс настроек</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>Восстановить настройки устройства по умолчанию?</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>Разрешение успешно загружено.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>Не удалось загрузить: неизвестная ошибка.</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>В файле %1 байт; для EDID нужно %2.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>Не удалось сохранить EDID.</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>Обновите микропрограмму до последней версии.
 Доступна более новая версия. Обновить сейчас?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>Совместимость HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>Режим EDID</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>Режим объединения (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>Режим копирования</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>Внутренний режим</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>Используются только настройки карты захвата. Характеристики дисплея не учитываются.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>Используются настройки телевизора или монитора; настройки карты захвата не учитываются.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>Активные расширенные разрешения</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>Расширенное разрешение</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>Размер экрана</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 дюйма</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 дюйма</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 дюйма</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 дюймов</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 дюймов</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 дюймов</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 дюймов</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 дюйма</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 дюйма</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 дюймов</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 дюйма</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 дюймов</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 дюймов</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 дюймов</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 дюйма</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>Свой размер</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>Версия HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>Изменить разрешение</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Разрешение выхода HDMI можно подстроить под ваш монитор.
+Если нужного разрешения нет, поставьте его на место расширенного, выполнив шаги ниже.</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>Добавить разрешение и частоту обновления %1:</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>Шаг 1. Выберите слева ненужное разрешение, а справа — разрешение, которое нужно добавить.</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>Шаг 2. Нажмите [Заменить], а затем [Применить], чтобы подтвердить новое разрешение.</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>Предпочтительное разрешение</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>Доступные расширенные разрешения</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>Экспорт</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>Режим объединения</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>Внутренний режим (по умолчанию)</translation>
     </message>
 </context>
 <context>

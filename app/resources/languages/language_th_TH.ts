@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>ต้องการคืนค่าการตั้งค่าเริ่มต้นของอุปกรณ์หรือไม่</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>โหลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>โหลดความละเอียดสำเร็จแล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>ขออภัย โหลดไม่สำเร็จเนื่องจากข้อผิดพลาดที่ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>ไฟล์มี %1 ไบต์ แต่ EDID ต้องใช้ %2</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>นำเข้า</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>ส่งออก</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>บันทึก EDID ไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>โปรดอัปเดตเฟิร์มแวร์เป็นเวอร์ชันล่าสุด
 มีเวอร์ชันใหม่กว่าพร้อมใช้งาน ต้องการอัปเดตตอนนี้หรือไม่</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>ความเข้ากันได้ของ HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>โหมด EDID</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>โหมดรวม (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>โหมดคัดลอก</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>โหมดภายใน</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>ใช้เฉพาะการตั้งค่าของการ์ดจับภาพ ไม่สนใจข้อกำหนดของจอแสดงผล</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>ใช้การตั้งค่าของทีวีหรือจอภาพ ไม่สนใจการตั้งค่าของการ์ดจับภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>ความละเอียดเพิ่มเติมที่ใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>ความละเอียดเพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>ขนาดหน้าจอ</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 นิ้ว</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>เวอร์ชัน HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>เปลี่ยนความละเอียด</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>ปรับความละเอียดเอาต์พุต HDMI ให้เหมาะกับจอภาพของคุณได้
+หากไม่มีความละเอียดที่ต้องการ ให้นำไปแทนความละเอียดเพิ่มเติมตามขั้นตอนด้านล่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>เพิ่มความละเอียดและอัตรารีเฟรชของ %1:</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>ขั้นตอนที่ 1: เลือกความละเอียดที่ไม่ใช้ทางซ้าย และเลือกความละเอียดที่ต้องการเพิ่มทางขวา</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>ขั้นตอนที่ 2: คลิก [สลับ] เพื่อแทนที่ แล้วคลิก [ใช้] เพื่อยืนยันความละเอียดใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>ความละเอียดที่ต้องการ</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>ความละเอียดเพิ่มเติมที่แทนที่ได้</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>สลับ</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>ใช้</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>นำเข้า</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>ส่งออก</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>โหมดรวม</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>โหมดภายใน (ค่าเริ่มต้น)</translation>
     </message>
 </context>
 <context>

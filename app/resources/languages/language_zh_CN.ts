@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>要将设备恢复为默认设置吗？</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>分辨率已成功加载。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>抱歉，因未知错误而无法加载。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>此文件有 %1 字节，EDID 需要 %2。</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>无法保存 EDID。</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>请将固件更新到最新版本。
 有更新的版本可用，是否立即更新？</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI 兼容性</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>EDID 模式</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>合并模式（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>复制模式</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>内部模式</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>仅依据采集卡的设置，忽略显示器规格。</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>依据电视或显示器的设置，忽略采集卡的设置。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>使用中的扩展分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>扩展分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>屏幕尺寸</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 英寸</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>HDMI 版本</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>更改分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>HDMI 输出分辨率可根据您的显示器调整。
+若缺少需要的分辨率，可按以下步骤用它替换一个扩展分辨率。</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>添加 %1 分辨率和刷新率：</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>步骤 1：在左侧选择不使用的分辨率，并在右侧选择要添加的分辨率。</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>步骤 2：单击 [交换] 进行替换，再单击 [应用] 确认新的分辨率。</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>首选分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>可替换的扩展分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>交换</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>合并模式</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>内部模式（默认）</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>要將裝置還原為預設設定嗎？</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>解析度已成功載入。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>抱歉，因不明錯誤而無法載入。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL_SHORT</source>
+        <translation>此檔案有 %1 位元組，EDID 需要 %2。</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT_FAIL</source>
+        <translation>無法儲存 EDID。</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -144,6 +195,181 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>請將韌體更新至最新版本。
 有更新的版本可用，是否要立即更新？</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48G2Hdmi</name>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI 相容性</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE</source>
+        <translation>EDID 模式</translation>
+    </message>
+    <message>
+        <source>LAB_MERGE_MODE</source>
+        <translation>合併模式（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_COPY_MODE</source>
+        <translation>複製模式</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE</source>
+        <translation>內部模式</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO</source>
+        <translation>僅依據擷取卡的設定，忽略顯示器規格。</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_MODE_INFO</source>
+        <translation>依據電視或顯示器的設定，忽略擷取卡的設定。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_EDID</source>
+        <translation>使用中的擴充解析度</translation>
+    </message>
+    <message>
+        <source>LAB_EXTENSION_EDID</source>
+        <translation>擴充解析度</translation>
+    </message>
+    <message>
+        <source>LAB_MONITOR_SIZE</source>
+        <translation>螢幕尺寸</translation>
+    </message>
+    <message>
+        <source>LAB_22_INCH</source>
+        <translation>22 吋</translation>
+    </message>
+    <message>
+        <source>LAB_23_INCH</source>
+        <translation>23 吋</translation>
+    </message>
+    <message>
+        <source>LAB_24_INCH</source>
+        <translation>24 吋</translation>
+    </message>
+    <message>
+        <source>LAB_25_INCH</source>
+        <translation>25 吋</translation>
+    </message>
+    <message>
+        <source>LAB_27_INCH</source>
+        <translation>27 吋</translation>
+    </message>
+    <message>
+        <source>LAB_28_INCH</source>
+        <translation>28 吋</translation>
+    </message>
+    <message>
+        <source>LAB_29_INCH</source>
+        <translation>29 吋</translation>
+    </message>
+    <message>
+        <source>LAB_32_INCH</source>
+        <translation>32 吋</translation>
+    </message>
+    <message>
+        <source>LAB_34_INCH</source>
+        <translation>34 吋</translation>
+    </message>
+    <message>
+        <source>LAB_39_INCH</source>
+        <translation>39 吋</translation>
+    </message>
+    <message>
+        <source>LAB_42_INCH</source>
+        <translation>42 吋</translation>
+    </message>
+    <message>
+        <source>LAB_46_INCH</source>
+        <translation>46 吋</translation>
+    </message>
+    <message>
+        <source>LAB_48_INCH</source>
+        <translation>48 吋</translation>
+    </message>
+    <message>
+        <source>LAB_55_INCH</source>
+        <translation>55 吋</translation>
+    </message>
+    <message>
+        <source>LAB_64_INCH</source>
+        <translation>64 吋</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_VERSION</source>
+        <translation>HDMI 版本</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION</source>
+        <translation>變更解析度</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>HDMI 輸出解析度可依您的顯示器調整。
+若缺少需要的解析度，可依下列步驟以它取代一個擴充解析度。</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_RES_FREQ</source>
+        <translation>新增 %1 解析度與更新頻率：</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP1</source>
+        <translation>步驟 1：在左側選擇不使用的解析度，並在右側選擇要新增的解析度。</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_STEP2</source>
+        <translation>步驟 2：按一下 [交換] 進行取代，再按 [套用] 確認新的解析度。</translation>
+    </message>
+    <message>
+        <source>LAB_PREFER_RESOLUTION</source>
+        <translation>偏好解析度</translation>
+    </message>
+    <message>
+        <source>LAB_ALL_EXTENSION_EDID</source>
+        <translation>可替換的擴充解析度</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH</source>
+        <translation>交換</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_IMPORT</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>LAB_EXPORT</source>
+        <translation>匯出</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX92Hdmi</name>
+    <message>
+        <source>LAB_MERGE_MODE_GENERAL</source>
+        <translation>合併模式</translation>
+    </message>
+    <message>
+        <source>LAB_LOCAL_MODE_DEFAULT</source>
+        <translation>內部模式（預設）</translation>
     </message>
 </context>
 <context>

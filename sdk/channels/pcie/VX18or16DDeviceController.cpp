@@ -314,6 +314,12 @@ KytResult VX18or16DDeviceController::exportEDID(std::uint8_t* buffer, std::uint6
 
 KytResult VX18or16DDeviceController::importEDID(std::uint8_t* image, std::uint64_t length)
 {
+    // The image comes from a user's file: one that is no EDID at all never reaches the card.
+    // A missing or short buffer is setEDID's to refuse.
+    if (image != nullptr && length >= kEdidSize && !hasEDIDHeader(image, length)) {
+        KYT_LOG(Log::WARNING, kTag, "EDID invalid.");
+        return ResultCode::kBadEDID;
+    }
     return setEDID(image, length);
 }
 

@@ -23,7 +23,6 @@ constexpr std::uint64_t kDisplayIdImageSize = 384;
 constexpr std::int32_t kDescriptorCount = 5;
 constexpr std::size_t kScreenWidthByte = 21;
 constexpr std::size_t kScreenHeightByte = 22;
-constexpr std::array<std::uint8_t, 8> kEDIDHeader = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 // selectPort failing inside the table steps; the callers only test for nonzero.
 constexpr int kTableStepNotSelected = 5;
 
@@ -36,11 +35,6 @@ void append(TimingList& list, std::initializer_list<KytEDIDDetailedTiming> timin
 {
     for (const KytEDIDDetailedTiming& entry : timings)
         list.pushBack(entry);
-}
-
-bool hasEDIDHeader(const std::vector<std::uint8_t>& image)
-{
-    return image.size() >= kEDIDHeader.size() && std::equal(kEDIDHeader.begin(), kEDIDHeader.end(), image.begin());
 }
 
 // A descriptor of the first 256 bytes that is there and decodes.
@@ -178,7 +172,7 @@ KytResult RTKDeviceController::importEDID(std::uint8_t* image, std::uint64_t len
     // The image comes from a user's file and the device presents it to every source: a
     // damaged one never reaches the flash.
     const std::vector<std::uint8_t> checked(image, image + size);
-    if (!hasEDIDHeader(checked) || verifyEDIDChecksums(checked.data(), checked.size()) != 0) {
+    if (!hasEDIDHeader(checked.data(), checked.size()) || verifyEDIDChecksums(checked.data(), checked.size()) != 0) {
         warn(__func__, "EDID is wrong");
         return ResultCode::kBadEDID;
     }
@@ -329,7 +323,7 @@ KytResult RTKDeviceController::setEDIDDetailedTimingForce(KytEDIDDetailedTiming&
     std::vector<std::uint8_t> image;
     if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::kSuccess)
         return read;
-    if (!hasEDIDHeader(image) || countDescriptors(image) != 2) {
+    if (!hasEDIDHeader(image.data(), image.size()) || countDescriptors(image) != 2) {
         warn(__func__, "EDID is wrong");
         return ResultCode::kBadEDID;
     }
@@ -366,7 +360,7 @@ KytResult RTKDeviceController::setEDIDDetailedTimings(TimingList& timings, int s
     if (const KytResult read = readEDIDImage(__func__, image); read != ResultCode::kSuccess)
         return read;
     // The checksums are written anew below, so only the header tells a table that is no EDID.
-    if (!hasEDIDHeader(image)) {
+    if (!hasEDIDHeader(image.data(), image.size())) {
         warn(__func__, "EDID is wrong");
         return ResultCode::kBadEDID;
     }

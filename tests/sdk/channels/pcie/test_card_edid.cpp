@@ -167,6 +167,25 @@ TEST_F(CardEdidTest, ImportChecksEveryBlockBeforeWriting)
     EXPECT_EQ(warnings(), (std::vector{warning("setEDID", "EDID invalid."), warning("setEDID", "EDID invalid.")}));
 }
 
+// Block checksums alone pass a file of zeros; the header keeps it, and any other image that is
+// no EDID, from the card.
+TEST_F(CardEdidTest, ImportRefusesAnImageWithoutTheEdidHeader)
+{
+    Buffer wrongHeader = threeTimingImage();
+    wrongHeader[3] = 0x00;
+    KYTSDK::fixEDIDChecksums(wrongHeader.data(), wrongHeader.size());
+    const Buffer zeros(256, 0);
+    open("VX18");
+    for (Buffer image : {zeros, wrongHeader}) {
+        m_bench->callLog().clear();
+        EXPECT_EQ(m_controller->importEDID(image.data(), image.size()), -41);
+        EXPECT_TRUE(sets().empty());
+    }
+    EXPECT_EQ(warnings(), (std::vector{warning("importEDID", "EDID invalid."), warning("importEDID", "EDID invalid.")}));
+    // The timing editor's writes (setEDIDDetailedTimings) are not held to it: see
+    // SetDetailedTimingsPutsTheCardsDescriptorsAndPulsesHotplug.
+}
+
 TEST_F(CardEdidTest, RestoreSendsCommandFourAndNoHotplug)
 {
     const Buffer factory = threeTimingImage();

@@ -1,0 +1,6 @@
+#include "pages/hdmi-dialogs/DlgVX16DUO1Hdmi.h"
+
+DlgVX16DUO1Hdmi::DlgVX16DUO1Hdmi(QWidget* parent, QString path)
+    : HdmiDialog(HdmiDialogRow::of(TORV_DEVICE_VX16DUO1), parent, path)
+{
+}

@@ -1,0 +1,6 @@
+#include "pages/hdmi-dialogs/DlgVX16DUO2Hdmi.h"
+
+DlgVX16DUO2Hdmi::DlgVX16DUO2Hdmi(QWidget* parent, QString path)
+    : HdmiDialog(HdmiDialogRow::of(TORV_DEVICE_VX16DUO2), parent, path)
+{
+}

@@ -1,0 +1,112 @@
+#include "pages/hdmi-dialogs/EdidFiles.h"
+
+#include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
+#include "platform/FileChooser.h"
+#include "services/UiText.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstdint>
+
+namespace EdidFiles {
+
+namespace {
+
+constexpr auto kBoxContext = "DlgEDIDMessageBox";
+
+QString boxText(const char* key)
+{
+    return uiText(kBoxContext, key);
+}
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString binFilter()
+{
+    return QStringLiteral("BIN Files (*.bin)");
+}
+
+void showFailure(QWidget* parent, const QString& title, const QString& message)
+{
+    DlgEDIDMessageBox box(parent);
+    box.setFailure(title, message);
+    box.exec();
+}
+
+void showLoadResult(QWidget* parent, bool loaded)
+{
+    DlgEDIDMessageBox box(parent);
+    box.setLoadResult(loaded);
+    box.exec();
+    box.close();
+}
+
+// The device's image, read whole; empty when the size or the read failed.
+QByteArray readImage(EdidDialogHelpers::Controller* controller)
+{
+    std::uint64_t size = 0;
+    if (controller->getEDIDSize(size) != 0 || size == 0)
+        return {};
+    QByteArray image(static_cast<qsizetype>(size), '\0');
+    if (controller->exportEDID(reinterpret_cast<std::uint8_t*>(image.data()), size) != 0)
+        return {};
+    return image;
+}
+
+bool save(const QString& path, const QByteArray& image)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.commit();
+}
+
+} // namespace
+
+ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* controller)
+{
+    const QString path = FileChooser::current().openFileName(parent, boxText("LAB_IMPORT"), documentsFolder(), binFilter());
+    if (path.isEmpty())
+        return ImportOutcome::Cancelled;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ImportOutcome::CannotOpen;
+    std::uint64_t size = 0;
+    if (controller->getEDIDSize(size) != 0)
+        return ImportOutcome::SizeUnknown;
+    // A short file would leave the rest of the image to chance: refused before anything is sent.
+    if (static_cast<std::uint64_t>(file.size()) < size) {
+        showFailure(parent, boxText("LAB_LOAD"), boxText("LAB_LOAD_FAIL_SHORT").arg(file.size()).arg(size));
+        return ImportOutcome::TooShort;
+    }
+    QByteArray image = file.read(static_cast<qint64>(size));
+    file.close();
+    if (static_cast<std::uint64_t>(image.size()) != size)
+        return ImportOutcome::CannotOpen;
+    const bool loaded = controller->importEDID(reinterpret_cast<std::uint8_t*>(image.data()), size) == 0;
+    showLoadResult(parent, loaded);
+    return loaded ? ImportOutcome::Loaded : ImportOutcome::Refused;
+}
+
+bool endsDialog(ImportOutcome outcome)
+{
+    return outcome == ImportOutcome::Loaded || outcome == ImportOutcome::Refused;
+}
+
+ExportOutcome exportEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* controller)
+{
+    const QString path = FileChooser::current().saveFileName(parent, boxText("LAB_EXPORT"), documentsFolder(), binFilter());
+    if (path.isEmpty())
+        return ExportOutcome::Cancelled;
+    const QByteArray image = readImage(controller);
+    if (!image.isEmpty() && save(path, image))
+        return ExportOutcome::Saved;
+    showFailure(parent, boxText("LAB_EXPORT"), boxText("LAB_EXPORT_FAIL"));
+    return ExportOutcome::Failed;
+}
+
+} // namespace EdidFiles

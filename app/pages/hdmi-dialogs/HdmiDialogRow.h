@@ -1,0 +1,95 @@
+#pragma once
+
+#include "services/TorvModel.h"
+
+#include <QList>
+#include <QRect>
+
+// How one member of the HDMI compatibility dialog family differs from the others.
+struct HdmiDialogRow {
+    enum class Lookup {
+        OpenDevice,     // the controller cache's capture controller, by key, device id and name
+        OpenVX92Device  // one of the VX92's outputs, by key and device id
+    };
+    enum class Form {
+        Reference,  // DlgVX48G2Hdmi.ui: mode row, copy and merge pages
+        NoModes,    // DlgVX85Hdmi.ui: the three merge-page sections on the dialog itself
+        PcieCard    // DlgVX16DUO1Hdmi.ui: modes and EDID files, no HDMI section
+    };
+    // What a click on a mode radio reads again after it has written the mode.
+    enum class ModeReload {
+        Timings,  // the timings; merge and internal also the size and preferred combos
+        Nothing
+    };
+    // Where the preferred timing comes from.
+    enum class Preferred {
+        PreferredOnly,  // the device's preferred-only timings are offered beside the active ones
+        FirstActive,    // always the first active timing
+        None            // the form has no preferred combo
+    };
+    enum class TimingReads {
+        SupportedFirst,       // supported, then active, once each
+        ActiveFirstWithRetry  // active, then supported; each read once more when it came back short
+    };
+    // What the first step of Apply and Restore Defaults is.
+    enum class FirstStep { EmitDebugState, DisableApplyAndSwap };
+    enum class CloseButtons {
+        Done,         // end the dialog with 0
+        CloseRequest  // a close request, which a modal dialog answers with 0
+    };
+
+    struct HdmiEntry {
+        const char* text;  // shown as it stands; also the "HdmiVersion" event's value
+        int version;       // KytHDMIVersion
+    };
+    struct Wait {
+        int ms;
+        bool endsDialog;  // else only the waiting box closes
+    };
+    struct Placement {
+        const char* objectName;
+        QRect geometry;
+    };
+    struct Look {
+        const char* objectName;
+        const char* styleSheet;  // appended to the form's
+    };
+    struct Key {
+        const char* objectName;
+        const char* key;  // the text key the member shows there in place of the form's
+    };
+
+    TORV_DEVICE_TYPE type;
+    const char* dialogClass;  // "Dlg<model>Hdmi": the context of the member's own texts
+    Lookup lookup;
+    bool lookupByName;        // the model row's name fragment goes to openDevice; else an empty name
+    const char* modelText;    // the %1 of LAB_ADD_RES_FREQ
+    Form form;
+    ModeReload modeReload;
+    QList<HdmiEntry> hdmiEntries;  // in combo order; empty: no HDMI section
+    bool burnsDescriptors;         // an HDMI change writes the two USB descriptor images
+    Wait hdmiWait;
+    Wait applyWait;
+    Wait restoreWait;
+    FirstStep firstStep;
+    bool emitsDebugState;  // notifyDebugState() before each write that ends the dialog
+    Preferred preferred;
+    TimingReads timingReads;
+    bool hidesLate1080p60;  // 1920x1080 at 60 Hz stays off the third to fifth slot
+    bool fileTransfer;      // EDID import and export
+    bool hoverBox;          // the HDMI information box over lblHdmiInfo
+    CloseButtons closeButtons;
+    int deferredSetupMs;    // the device is read this long after construction; 0: at once
+    QList<Placement> placements;  // geometry that differs from the form's
+    QList<Look> looks;
+    QList<Key> keys;
+
+    // The reference member: its context holds the texts the family shares.
+    static constexpr const char* kFamilyContext = "DlgVX48G2Hdmi";
+
+    const TorvModel& model() const;
+
+    static const QList<HdmiDialogRow>& rows();
+    // The row of a model; the program stops on a model the family does not hold.
+    static const HdmiDialogRow& of(TORV_DEVICE_TYPE type);
+};

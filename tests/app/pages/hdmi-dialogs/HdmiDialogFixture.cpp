@@ -1,0 +1,135 @@
+#include "HdmiDialogFixture.h"
+
+#include "EdidImageBuilder.h"
+
+#include "sim/Bench.h"
+#include "sim/CallLog.h"
+#include "sim/CallRecord.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace HdmiDialogFixture {
+
+namespace {
+
+// Blanking per timing, so that the pixel clock in 10 kHz units comes out whole.
+struct Blanking {
+    int width;
+    int height;
+    int horizontal;
+    int vertical;
+};
+constexpr Blanking kBlankings[] = {{1920, 1080, 280, 45}, {3840, 2160, 560, 90}, {2560, 1440, 160, 60},
+                                   {1280, 720, 370, 30},  {2560, 1080, 160, 45}, {3440, 1440, 160, 60}};
+
+// AMD's FreeSync vendor block, 48 to 120 Hz.
+const Bytes kFreeSyncBlock = {0x68, 0x1A, 0x00, 0x00, 0x01, 0x01, 0x30, 0x78, 0x00};
+constexpr std::size_t kBlock = 128;
+
+void fixChecksums(Bytes& image)
+{
+    for (std::size_t start = 0; start < image.size(); start += kBlock) {
+        unsigned sum = 0;
+        for (std::size_t index = start; index < start + kBlock - 1; ++index)
+            sum += image[index];
+        image[start + kBlock - 1] = static_cast<std::uint8_t>((256 - sum % 256) % 256);
+    }
+}
+
+} // namespace
+
+Bytes descriptor(const TimingSpec& timing)
+{
+    for (const Blanking& blanking : kBlankings) {
+        if (blanking.width == timing.width && blanking.height == timing.height) {
+            const int total = (timing.width + blanking.horizontal) * (timing.height + blanking.vertical);
+            const auto clock = static_cast<std::uint32_t>(static_cast<long long>(total) * timing.hz / 10000);
+            return EdidImageBuilder::detailedTiming(clock, static_cast<std::uint32_t>(timing.width),
+                                                    static_cast<std::uint32_t>(blanking.horizontal),
+                                                    static_cast<std::uint32_t>(timing.height),
+                                                    static_cast<std::uint32_t>(blanking.vertical));
+        }
+    }
+    qFatal("no blanking for %dx%d", timing.width, timing.height);
+}
+
+Bytes edidImage(const QList<TimingSpec>& timings, int widthCm, int heightCm, bool vrr)
+{
+    EdidImageBuilder builder;
+    builder.baseDescriptor(1, Bytes(18, 0));
+    for (int slot = 0; slot < timings.size(); ++slot) {
+        if (slot < 2)
+            builder.baseDescriptor(slot, descriptor(timings.at(slot)));
+        else
+            builder.ctaDescriptor(descriptor(timings.at(slot)));
+    }
+    if (vrr)
+        builder.ctaDataBlock(kFreeSyncBlock);
+    Bytes image = builder.build();
+    image[21] = static_cast<std::uint8_t>(widthCm);
+    image[22] = static_cast<std::uint8_t>(heightCm);
+    fixChecksums(image);
+    return image;
+}
+
+Bytes fromHex(const std::string& text)
+{
+    return EdidImageBuilder::hex(text.c_str());
+}
+
+QString timingText(const TimingSpec& timing)
+{
+    return EdidDialogHelpers::timingText(
+        Timing(KYTSDK::KytResolution(timing.width, timing.height), KYTSDK::KytFrameRate(timing.hz, 1)));
+}
+
+QStringList calls(Sim::Bench& bench, const char* serial)
+{
+    QStringList kinds;
+    for (const Sim::CallRecord& record : bench.callLog().records()) {
+        if (record.serial == serial)
+            kinds << QString::fromStdString(record.callKind);
+    }
+    return kinds;
+}
+
+QStringList writes(Sim::Bench& bench, const char* serial, const QStringList& writeKinds)
+{
+    QStringList sent;
+    for (const QString& kind : calls(bench, serial)) {
+        if (writeKinds.contains(kind))
+            sent << kind;
+    }
+    return sent;
+}
+
+ModalRecorder::ModalRecorder(QString button)
+    : m_button(std::move(button))
+    , m_poll(new QTimer(this))
+{
+    auto* poll = static_cast<QTimer*>(m_poll);
+    connect(poll, &QTimer::timeout, this, &ModalRecorder::answerOpenBox);
+    poll->start(0);
+}
+
+ModalRecorder::~ModalRecorder() = default;
+
+void ModalRecorder::answerOpenBox()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    const auto* message = modal->findChild<QLabel*>(QStringLiteral("labelMessage"));
+    boxes << QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(": ")
+                 + (message ? message->text() : QString());
+    auto* button = modal->findChild<QAbstractButton*>(m_button);
+    if (button)
+        button->click();
+    else
+        modal->close();
+}
+
+} // namespace HdmiDialogFixture

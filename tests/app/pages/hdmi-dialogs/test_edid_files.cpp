@@ -1,0 +1,210 @@
+#include "AppBench.h"
+#include "EdidDecode.h"
+#include "HdmiDialogFixture.h"
+#include "ScriptedFileChooser.h"
+#include "SettingsFolder.h"
+
+#include "pages/hdmi-dialogs/EdidFiles.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/LanguageCatalogues.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchDevice.h"
+#include "sim/CallLog.h"
+#include "sim/FaultPlan.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace HdmiDialogFixture;
+using nlohmann::json;
+
+namespace {
+
+constexpr auto kSerial = "V18E1";
+const QString kSet = QStringLiteral("ks.property.set");
+
+QByteArray bytesOf(const Bytes& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+}
+
+// A whole EDID the card accepts, other than the one it holds.
+Bytes validImage()
+{
+    return edidImage({{1920, 1080, 60}, {1280, 720, 60}}, 53, 30);
+}
+
+QByteArray damaged(int byte)
+{
+    QByteArray image = bytesOf(validImage());
+    image[byte] = char(image[byte] ^ 0x01);
+    return image;
+}
+
+// The header changed and the checksum made right again: only the header tells it apart.
+QByteArray wrongHeader()
+{
+    Bytes image = validImage();
+    image[1] = 0x00;
+    unsigned sum = 0;
+    for (int index = 0; index < 127; ++index)
+        sum += image[index];
+    image[127] = static_cast<std::uint8_t>((256 - sum % 256) % 256);
+    return bytesOf(image);
+}
+
+} // namespace
+
+class TestEdidFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_catalogues.install(LanguageCatalogues::English);
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        QTRY_COMPARE(AppBench::deviceMap().size(), 1);
+        const QString id = AppBench::deviceMap().keys().value(0);
+        const TorvModel* card = findTorvModel(TORV_DEVICE_VX18);
+        QVERIFY(card);
+        QString key = card->identity.controllerKey;
+        m_controller = UtilityToolSdkManager::instance()->openDevice(key, id, QString());
+        QVERIFY(m_controller);
+        m_initialState = device().state();
+    }
+
+    void init()
+    {
+        device().updateState([this](json& state) { state = m_initialState; });
+        m_bench.bench().faults().clear();
+        m_bench.bench().callLog().clear();
+    }
+
+    void importsWhatTheFileHolds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("sent");  // empty: nothing reaches the card
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("endsDialog");
+        const QByteArray valid = bytesOf(validImage());
+        const QString loaded = QStringLiteral("DlgEDIDMessageBox: Resolution loaded successfully.");
+        const QString failed = QStringLiteral("DlgEDIDMessageBox: Sorry, failed to load due to an unknown error.");
+        QTest::addRow("256 bytes") << valid << valid << loaded << true;
+        QTest::addRow("257 bytes") << valid + QByteArray(1, '\x5a') << valid << loaded << true;
+        QTest::addRow("384 bytes") << valid + QByteArray(128, '\x5a') << valid << loaded << true;
+        QTest::addRow("255 bytes") << valid.left(255) << QByteArray()
+                                   << QStringLiteral("DlgEDIDMessageBox: The file holds 255 bytes; an EDID needs 256.")
+                                   << false;
+        QTest::addRow("128 bytes") << valid.left(128) << QByteArray()
+                                   << QStringLiteral("DlgEDIDMessageBox: The file holds 128 bytes; an EDID needs 256.")
+                                   << false;
+        QTest::addRow("wrong header") << wrongHeader() << QByteArray() << failed << true;
+        QTest::addRow("block 0 checksum") << damaged(127) << QByteArray() << failed << true;
+        QTest::addRow("block 1 checksum") << damaged(255) << QByteArray() << failed << true;
+    }
+
+    void importsWhatTheFileHolds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, box);
+        QFETCH(bool, endsDialog);
+        const QByteArray before = cardImage();
+        ScriptedFileChooser chooser;
+        chooser.answer(writeFile(QStringLiteral("in.bin"), file));
+        ModalRecorder boxes;
+        QDialog dialog;
+        const EdidFiles::ImportOutcome outcome = EdidFiles::importEDIDFile(&dialog, m_controller);
+        QCOMPARE(boxes.boxes, QStringList{box});
+        QCOMPARE(EdidFiles::endsDialog(outcome), endsDialog);
+        QCOMPARE(cardImage(), sent.isEmpty() ? before : sent);
+        QCOMPARE(writes(m_bench.bench(), kSerial, {kSet}).size(), sent.isEmpty() ? 0 : 2);
+        QCOMPARE(chooser.requests().size(), 1);
+        QCOMPARE(chooser.requests().at(0).kind, ScriptedFileChooser::Request::Kind::Open);
+        QCOMPARE(chooser.requests().at(0).caption, QStringLiteral("Import"));
+        QCOMPARE(chooser.requests().at(0).start, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(chooser.requests().at(0).filter, QStringLiteral("BIN Files (*.bin)"));
+    }
+
+    // The file gets exactly the card's image, and no box is shown.
+    void exportWritesTheCardsImage()
+    {
+        ScriptedFileChooser chooser;
+        const QString path = writeFile(QStringLiteral("out.bin"), "an older file");
+        chooser.answer(path);
+        ModalRecorder boxes;
+        QDialog dialog;
+        QCOMPARE(EdidFiles::exportEDIDFile(&dialog, m_controller), EdidFiles::ExportOutcome::Saved);
+        QCOMPARE(boxes.boxes, QStringList{});
+        const QByteArray saved = contentOf(path);
+        QCOMPARE(saved, cardImage());
+        QCOMPARE(saved.size(), 256);
+        const Bytes image(saved.begin(), saved.end());
+        QVERIFY2(EdidDecode::check(image).checksumsValid(), EdidDecode::check(image).output().c_str());
+        QCOMPARE(chooser.requests().at(0).kind, ScriptedFileChooser::Request::Kind::Save);
+        QCOMPARE(chooser.requests().at(0).caption, QStringLiteral("Export"));
+        QCOMPARE(chooser.requests().at(0).filter, QStringLiteral("BIN Files (*.bin)"));
+    }
+
+    // A read that fails leaves the user's file byte for byte and says so.
+    void failedExportLeavesTheFile()
+    {
+        ScriptedFileChooser chooser;
+        const QString path = writeFile(QStringLiteral("kept.bin"), "an older file");
+        chooser.answer(path);
+        m_bench.bench().faults().failNext(kSerial, "ks.property.get", 1, {});
+        ModalRecorder boxes;
+        QDialog dialog;
+        QCOMPARE(EdidFiles::exportEDIDFile(&dialog, m_controller), EdidFiles::ExportOutcome::Failed);
+        QCOMPARE(boxes.boxes, QStringList{QStringLiteral("DlgEDIDMessageBox: The EDID could not be saved.")});
+        QCOMPARE(contentOf(path), QByteArray("an older file"));
+    }
+
+    void cancelledChooserDoesNothing()
+    {
+        ScriptedFileChooser chooser;
+        chooser.answer(QString());
+        chooser.answer(QString());
+        ModalRecorder boxes;
+        QDialog dialog;
+        QCOMPARE(EdidFiles::importEDIDFile(&dialog, m_controller), EdidFiles::ImportOutcome::Cancelled);
+        QCOMPARE(EdidFiles::exportEDIDFile(&dialog, m_controller), EdidFiles::ExportOutcome::Cancelled);
+        QCOMPARE(boxes.boxes, QStringList{});
+        QCOMPARE(calls(m_bench.bench(), kSerial), QStringList{});
+    }
+
+private:
+    Sim::BenchDevice& device() const { return *m_bench.bench().device(kSerial); }
+
+    QByteArray cardImage() const { return bytesOf(fromHex(device().state()["edid"]["image"].get<std::string>())); }
+
+    QString writeFile(const QString& name, const QByteArray& content) const
+    {
+        const QString path = m_files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    SettingsFolder m_folder;
+    LanguageCatalogues m_catalogues;
+    AppBench m_bench{{{"VX18", kSerial}}, AppBench::Time::Virtual};
+    QTemporaryDir m_files;
+    UtilityToolSdkManager::CaptureController* m_controller = nullptr;
+    json m_initialState;
+};
+
+QTEST_MAIN(TestEdidFiles)
+#include "test_edid_files.moc"
