@@ -7,3 +7,6 @@
 
 // The capture device-information family.
 const PageCreatorTable& captureInfoPages();
+
+// The VX92 performance test.
+const PageCreatorTable& performanceTestPages();
