@@ -1,7 +1,7 @@
 // The longest stall of the GUI thread while a device-information page polls a bench device
 // whose every command takes 20 ms (gui_stall.json), for each scenario of the table below in
 // turn; one scenario drags the VX48G2 input slider while its mixer threads confirm each
-// position. Each page is built and shown first; its construction reads the device on the GUI
+// position, another runs the VX92 performance test on the unit's four streaming outputs. Each page is built and shown first; its construction reads the device on the GUI
 // thread by design and is left out. Then a heartbeat runs on the GUI thread over real time for
 // the given milliseconds (default: three polls and a margin). Prints a line per scenario and,
 // last, "max_stall_ms: M", the longest gap beyond the beat over the scenarios that poll off the
@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +41,7 @@ constexpr int kDefaultDurationMs = kPolls * StatePolling::kStatePeriodMs + kMarg
 constexpr int kDragStepMs = 40;
 
 void dragInputSlider(QWidget& page);
+void startPerformanceRun(QWidget& page);
 
 // One page to measure, and what the user does while the heartbeat runs.
 struct Scenario {
@@ -57,6 +59,7 @@ const Scenario kScenarios[] = {
     {"VX19 polling", TORV_DEVICE_VX19, "WidgetVX19DevInfo", true, nullptr},
     {"VX17 polling", TORV_DEVICE_VX17, "WidgetVX17DevInfo", true, nullptr},
     {"VX92 polling", TORV_DEVICE_VX92, "WidgetVX92DevInfo", true, nullptr},
+    {"VX92 performance test", TORV_DEVICE_VX92, "WidgetVX92PerformanceTest", true, &startPerformanceRun},
     {"VX18 polling", TORV_DEVICE_VX18, "WidgetVX18DevInfo", false, nullptr},
 };
 
@@ -79,6 +82,13 @@ void dragInputSlider(QWidget& page)
         }
     });
     drag->start(kDragStepMs);
+}
+
+// A run of the performance test: four meters read the unit's four outputs for about 7 s.
+void startPerformanceRun(QWidget& page)
+{
+    if (auto* start = page.findChild<QPushButton*>(QStringLiteral("btnStartTest")))
+        start->click();
 }
 
 // The measured time from the first argument; 0 when it is not a positive whole number.
@@ -137,9 +147,14 @@ double measure(int durationMs)
     return meter.maxStallMs();
 }
 
-// What the page shows of the input, so a run that never polled shows itself.
+// What the page shows of the input, so a run that never polled or measured shows itself.
 void printSignal(const QWidget& page, const TorvModel& model)
 {
+    // The performance test shows the measured Mbit/s instead.
+    if (const auto* speed = page.findChild<QLabel*>(QStringLiteral("lblSpeedResult"))) {
+        std::printf("lblSpeedResult: %s\n", qPrintable(speed->text()));
+        return;
+    }
     const QString suffix = model.identity.outputKeys.isEmpty() ? QString() : QStringLiteral("A");
     for (const QString& name : {QStringLiteral("label%1VideoFormat%2").arg(model.key, suffix),
                                 QStringLiteral("label%1AudioFormat%2").arg(model.key, suffix)}) {
