@@ -104,11 +104,14 @@ GstDevice* newDevice(const std::string& name, const char* deviceClass, const std
 }
 
 // Shaped like a device of GStreamer's v4l2 provider.
-GstDevice* newVideoDevice(const std::string& name, const std::string& node, const Functions& functions, bool pci)
+// busInfo: V4L2's bus info, the port path ("usb-1-3", "PCI:0000:10:00.0").
+GstDevice* newVideoDevice(const std::string& name, const std::string& node, const Functions& functions, bool pci,
+                          const std::string& busInfo)
 {
-    GstStructure* const properties = gst_structure_new("v4l2deviceprovider", "device.api", G_TYPE_STRING, "v4l2",
-                                                       "device.path", G_TYPE_STRING, ("/dev/" + node).c_str(),
-                                                       "device.bus", G_TYPE_STRING, pci ? "pci" : "usb", nullptr);
+    GstStructure* const properties = gst_structure_new(
+        "v4l2deviceprovider", "device.api", G_TYPE_STRING, "v4l2", "device.path", G_TYPE_STRING,
+        ("/dev/" + node).c_str(), "device.bus", G_TYPE_STRING, pci ? "pci" : "usb", "v4l2.device.bus_info",
+        G_TYPE_STRING, busInfo.c_str(), nullptr);
     if (pci && !functions.pciAudioCaps.empty())
         gst_structure_set(properties, "audio_caps", G_TYPE_STRING, functions.pciAudioCaps.c_str(), nullptr);
     return newDevice(name, VideoClass, functions.videoCaps, properties, "");
@@ -129,6 +132,7 @@ GstDevice* newAudioDevice(const std::string& name, const char* deviceClass, cons
 struct BenchDiscovery::Shown {
     std::vector<std::filesystem::path> folders;
     std::vector<GstDevice*> devices;
+    std::vector<VideoNode> videoNodes;
     std::vector<std::string> ttyNodes;
 
     ~Shown()
@@ -223,7 +227,9 @@ void BenchDiscovery::show(const BenchDevice& device)
             if (functions.video) {
                 const std::string node = "video" + std::to_string(m_nextVideo++);
                 m_tree.addVideoNode(function, node, name, 0);
-                shown->devices.push_back(newVideoDevice(name, node, functions, true));
+                const std::string busInfo = "PCI:" + device.pciAddress();
+                shown->devices.push_back(newVideoDevice(name, node, functions, true, busInfo));
+                shown->videoNodes.push_back({device.serial(), 0, name, busInfo});
             }
         } else {
             // Name-only models carry no USB ids of their own: they show 0000:0000.
@@ -231,14 +237,15 @@ void BenchDiscovery::show(const BenchDevice& device)
             if (productIds.empty())
                 productIds.push_back(0);
             for (std::size_t index = 0; index < productIds.size(); ++index) {
-                const auto usb = m_tree.addUsbDevice("1-" + std::to_string(m_nextPort++), model.vendorId,
-                                                     productIds[index], device.serial());
+                const std::string port = "1-" + std::to_string(m_nextPort++);
+                const auto usb = m_tree.addUsbDevice(port, model.vendorId, productIds[index], device.serial());
                 SysfsTree::write(usb, "product", name);
                 shown->folders.push_back(usb);
                 if (functions.video) {
                     const std::string node = "video" + std::to_string(m_nextVideo++);
                     m_tree.addVideoNode(m_tree.addUsbInterface(usb, VideoInterface), node, name, 0);
-                    shown->devices.push_back(newVideoDevice(name, node, functions, false));
+                    shown->devices.push_back(newVideoDevice(name, node, functions, false, "usb-" + port));
+                    shown->videoNodes.push_back({device.serial(), productIds[index], name, "usb-" + port});
                 }
                 // Audio and the serial port sit on the first USB device of a unit.
                 if (index > 0)
@@ -270,6 +277,17 @@ void BenchDiscovery::show(const BenchDevice& device)
 
 // Removes the sysfs folders first, then announces the removals: a reader of the removal no
 // longer finds the device in sysfs, as on a real machine.
+std::vector<BenchDiscovery::VideoNode> BenchDiscovery::videoNodes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<VideoNode> nodes;
+    for (const std::string& serial : m_order) {
+        const std::vector<VideoNode>& shown = m_shown.at(serial)->videoNodes;
+        nodes.insert(nodes.end(), shown.begin(), shown.end());
+    }
+    return nodes;
+}
+
 void BenchDiscovery::hide(const std::string& serial)
 {
     std::unique_ptr<Shown> shown;

@@ -8,6 +8,7 @@
 
 #include <gst/gst.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,6 +42,17 @@ public:
 
     // The GStreamer devices shown now, in order of plugging; each with a new reference.
     std::vector<GstDevice*> devices() const;
+
+    // A video node shown now: the device's serial, the USB product id of its function (0 on a
+    // card), its card name and its V4L2 bus info.
+    struct VideoNode {
+        std::string serial;
+        std::uint16_t productId = 0;
+        std::string cardName;
+        std::string busInfo;
+    };
+    // In order of plugging.
+    std::vector<VideoNode> videoNodes() const;
     // (device, true) when a device appears, (device, false) when it goes; the device is
     // valid during the call.
     DeviceListener& deviceListeners() { return m_deviceListeners; }

@@ -134,10 +134,25 @@ Keys pcieKeys()
     };
 }
 
-// Vx92Protocol.cpp.
+// ScriptedVideoStream.cpp: each output's video, by output.
+StateShape videoStreamsShape()
+{
+    const StateShape type = object(
+        {{"format", kText}, {"width", kInteger}, {"height", kInteger}, {"rate", listOf(kInteger)}, {"announced", kFlag},
+                                       {"native", kFlag}});
+    return mapOf(object({{"types", listOf(type)},
+                         {"frameBytes", kInteger},
+                         {"framePeriodMs", kNumber},
+                         {"gapEvery", kInteger},
+                         {"failAfterFrames", kInteger},
+                         {"stallAfterFrames", kInteger}}));
+}
+
+// Vx92Protocol.cpp and ScriptedVideoStream.cpp.
 Keys vx92Keys()
 {
     return {
+        {"videoStreams", videoStreamsShape()},
         {"version", kBytes},           {"sourceMode", kInteger},       {"sourceEngine", kInteger},
         {"hdcp", kFlag},               {"hdmiVersionCode", kInteger},  {"edidSplitterCode", kInteger},
         {"edidBanks", listOf(kBytes)}, {"edidAcknowledges", kFlag},    {"inputReports", kFlag},

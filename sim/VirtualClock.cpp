@@ -31,8 +31,10 @@ bool VirtualClock::sleepUnlessStopped(Duration duration, const std::atomic<bool>
     }
     const TimePoint deadline = m_now + duration;
     ++m_sleepers;
+    const auto held = m_deadlines.insert(deadline);
     m_changed.notify_all();
     m_changed.wait(lock, [&] { return m_now >= deadline || stop; });
+    m_deadlines.erase(held);
     --m_sleepers;
     m_changed.notify_all();
     return m_now >= deadline && !stop;
@@ -49,6 +51,14 @@ void VirtualClock::advance(Duration duration)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_now += duration;
     m_changed.notify_all();
+}
+
+void VirtualClock::advanceSettled(Duration duration)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_now += duration;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&] { return m_deadlines.empty() || *m_deadlines.begin() > m_now; });
 }
 
 VirtualClock::Duration VirtualClock::slept() const

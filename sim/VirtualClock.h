@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 namespace Sim {
 
@@ -26,6 +27,9 @@ public:
     void wake();
 
     void advance(Duration duration);
+    // advance, then waits until every thread whose sleep it ended has left sleepFor (Manual
+    // mode): a loop of these moves time no faster than the woken threads follow it.
+    void advanceSettled(Duration duration);
     // Total time spent in sleepFor, across every thread.
     Duration slept() const;
     // Number of threads blocked in sleepFor right now (Manual mode).
@@ -43,6 +47,7 @@ private:
     TimePoint m_now;
     Duration m_slept{};
     int m_sleepers = 0;
+    std::multiset<TimePoint> m_deadlines;  // of the threads in sleepFor
 };
 
 }  // namespace Sim

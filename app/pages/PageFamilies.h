@@ -10,3 +10,6 @@ const PageCreatorTable& captureInfoPages();
 
 // The lighting pages.
 const PageCreatorTable& lightingPages();
+
+// The VX92 performance test.
+const PageCreatorTable& performanceTestPages();

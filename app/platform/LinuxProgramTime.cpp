@@ -3,6 +3,11 @@
 #include <QThread>
 #include <QTimer>
 
+ProgramTime::TimePoint LinuxProgramTime::now() const
+{
+    return std::chrono::steady_clock::now();
+}
+
 QObject* LinuxProgramTime::startSingleShot(int ms, QObject* context, std::function<void()> action)
 {
     auto* timer = new QTimer(context);

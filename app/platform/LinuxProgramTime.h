@@ -8,6 +8,7 @@
 // Real time: QTimer, delivered by the context's event loop, and the thread's own sleep.
 class LinuxProgramTime : public ProgramTime {
 public:
+    TimePoint now() const override;
     QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) override;
     void pause(int ms) override;
     void block(int ms) override;

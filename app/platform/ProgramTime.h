@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 
 // Every wait of the program goes through the current ProgramTime, so that tests run them in
@@ -11,7 +12,12 @@
 // SimProgramTime (the bench's clock).
 class ProgramTime {
 public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
     virtual ~ProgramTime() = default;
+
+    // The monotonic time, for measurements of a page thread; from any thread.
+    virtual TimePoint now() const = 0;
 
     // Runs action on context's thread once ms have passed. The returned object is a child of
     // context: deleting it first cancels the wait; it deletes itself later once it has fired.

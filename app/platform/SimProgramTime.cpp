@@ -23,6 +23,11 @@ KYTSDK::Platform::Clock& SimProgramTime::clock() const
     return m_bench->clock();
 }
 
+ProgramTime::TimePoint SimProgramTime::now() const
+{
+    return clock().now();
+}
+
 QObject* SimProgramTime::startSingleShot(int ms, QObject* context, std::function<void()> action)
 {
     m_waits.removeIf([](const Wait& wait) { return wait.timer.isNull(); });

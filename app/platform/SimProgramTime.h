@@ -22,6 +22,7 @@ class SimProgramTime : public ProgramTime {
 public:
     explicit SimProgramTime(std::shared_ptr<Sim::Bench> bench);
 
+    TimePoint now() const override;
     QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) override;
     void pause(int ms) override;
     void block(int ms) override;

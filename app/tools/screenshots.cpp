@@ -32,9 +32,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -51,6 +53,8 @@ namespace {
 constexpr int kPickTimeoutMs = 10000;
 // Longer than any HDMI dialog waits before it reads its device.
 constexpr int kDialogSettleMs = 700;
+// A performance test run takes about 7.2 s.
+constexpr int kRunTimeoutMs = 20000;
 
 QString fileName(const TorvModel& model, const char* view)
 {
@@ -335,6 +339,56 @@ std::optional<QPixmap> hdmiCustomSize(MainWindow& window, const TorvModel& model
         if (auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cbMonitorSize")))
             size->setCurrentIndex(size->count() - 1);
     });
+// The performance test's page at stack position 1 once one run on the bench's scripted streams
+// has ended (about 7 s), run on first use; null for a model without it.
+QWidget* finishedPerformanceTest(MainWindow& window)
+{
+    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
+    QWidget* page = stack && stack->count() > 1 ? stack->widget(1) : nullptr;
+    auto* start = page ? page->findChild<QPushButton*>(QStringLiteral("btnStartTest")) : nullptr;
+    auto* result = page ? page->findChild<QWidget*>(QStringLiteral("widgetResult")) : nullptr;
+    if (!start || !result)
+        return nullptr;
+    if (result->isHidden()) {
+        start->click();
+        QEventLoop waiting;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+            if (start->isEnabled())
+                waiting.quit();
+        });
+        poll.start(50);
+        QTimer::singleShot(kRunTimeoutMs, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
+    return result->isHidden() ? nullptr : page;
+}
+
+// The finished run with the first channel whose verdict is the one asked for.
+std::optional<QPixmap> performanceVerdict(MainWindow& window, bool passed)
+{
+    QWidget* page = finishedPerformanceTest(window);
+    auto* channels = page ? page->findChild<QComboBox*>(QStringLiteral("cbUsb")) : nullptr;
+    auto* speed = page ? page->findChild<QLabel*>(QStringLiteral("lblSpeedResult")) : nullptr;
+    if (!channels || !speed)
+        return std::nullopt;
+    // The pass colour of the number tells the verdict.
+    for (int position = 0; position < channels->count(); ++position) {
+        channels->setCurrentIndex(position);
+        if (speed->styleSheet().contains(QLatin1String("92,196,89")) == passed)
+            return stackedPage(window, 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<QPixmap> performancePassed(MainWindow& window, const TorvModel&)
+{
+    return performanceVerdict(window, true);
+}
+
+std::optional<QPixmap> performanceFailed(MainWindow& window, const TorvModel&)
+{
+    return performanceVerdict(window, false);
 }
 
 // Every view of a picked device, one picture each; a step that brings a dialog adds the row
@@ -358,6 +412,8 @@ const View kViews[] = {
     {"hdmi-merge", &hdmiMergePage},
     {"hdmi-copy", &hdmiCopyPage},
     {"hdmi-custom", &hdmiCustomSize},
+    {"performance-passed", &performancePassed},
+    {"performance-failed", &performanceFailed},
 };
 
 // A model's information page with its bench device in another state (a JSON merge patch).

@@ -2,9 +2,10 @@
 // whose every command takes 20 ms (gui_stall.json), for each scenario of the table below in
 // turn; one scenario drags the VX48G2 input slider while its mixer threads confirm each
 // position, and the lighting pages drag their speed slider once they have started (the VX48G2's
-// write threads carry each step; its Dynamic Lighting check runs every 5000 ms). Each page is
-// built and shown first; its construction reads the device on the GUI thread by design and is
-// left out. Then a heartbeat runs on the GUI thread over real time for
+// write threads carry each step; its Dynamic Lighting check runs every 5000 ms); another runs the
+// VX92 performance test on the unit's four streaming outputs. Each page is built and shown first;
+// its construction reads the device on the GUI thread by design and is left out. Then a heartbeat
+// runs on the GUI thread over real time for
 // the given milliseconds (default: three polls and a margin). Prints a line per scenario and,
 // last, "max_stall_ms: M", the longest gap beyond the beat over the scenarios that poll off the
 // GUI thread. The PCIe card pages read the device on the GUI thread on every tick by design, and
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,6 +47,7 @@ constexpr int kDragStepMs = 40;
 
 void dragInputSlider(QWidget& page);
 void dragLightingSpeed(QWidget& page);
+void startPerformanceRun(QWidget& page);
 
 // One page to measure, and what the user does while the heartbeat runs.
 struct Scenario {
@@ -62,6 +65,7 @@ const Scenario kScenarios[] = {
     {"VX19 polling", TORV_DEVICE_VX19, "WidgetVX19DevInfo", true, nullptr},
     {"VX17 polling", TORV_DEVICE_VX17, "WidgetVX17DevInfo", true, nullptr},
     {"VX92 polling", TORV_DEVICE_VX92, "WidgetVX92DevInfo", true, nullptr},
+    {"VX92 performance test", TORV_DEVICE_VX92, "WidgetVX92PerformanceTest", true, &startPerformanceRun},
     {"VX18 polling", TORV_DEVICE_VX18, "WidgetVX18DevInfo", false, nullptr},
     {"VX48G2 lighting drag", TORV_DEVICE_VX48G2, "WidgetVX48G2Rgb", true, &dragLightingSpeed},
     // The VX19 and the cards write their lighting on the GUI thread, 50 ms apart, by design.
@@ -105,6 +109,13 @@ void dragLightingSpeed(QWidget& page)
             QTimer::singleShot(row.startDelayMs + kStartMarginMs, &page,
                                [&page] { dragSlider(page, QStringLiteral("sliderSpeed")); });
     }
+}
+
+// A run of the performance test: four meters read the unit's four outputs for about 7 s.
+void startPerformanceRun(QWidget& page)
+{
+    if (auto* start = page.findChild<QPushButton*>(QStringLiteral("btnStartTest")))
+        start->click();
 }
 
 // The measured time from the first argument; 0 when it is not a positive whole number.
@@ -163,9 +174,14 @@ double measure(int durationMs)
     return meter.maxStallMs();
 }
 
-// What the page shows of the input, so a run that never polled shows itself.
+// What the page shows of the input, so a run that never polled or measured shows itself.
 void printSignal(const QWidget& page, const TorvModel& model)
 {
+    // The performance test shows the measured Mbit/s instead.
+    if (const auto* speed = page.findChild<QLabel*>(QStringLiteral("lblSpeedResult"))) {
+        std::printf("lblSpeedResult: %s\n", qPrintable(speed->text()));
+        return;
+    }
     const QString suffix = model.identity.outputKeys.isEmpty() ? QString() : QStringLiteral("A");
     for (const QString& name : {QStringLiteral("label%1VideoFormat%2").arg(model.key, suffix),
                                 QStringLiteral("label%1AudioFormat%2").arg(model.key, suffix)}) {

@@ -9,7 +9,9 @@
 #include "core/TextUtilities.h"
 #include "discovery/CapabilityParsing.h"
 #include "discovery/DeviceLogText.h"
+#include "discovery/GstHelper.h"
 #include "discovery/WinDeviceManager.h"
+#include "platform/CaptureNodeNames.h"
 #include "platform/DiscoveryBackends.h"
 #include "platform/PlatformBackends.h"
 
@@ -23,6 +25,15 @@ constexpr char kVideoSourceClass[] = "Video/Source";
 constexpr char kSourceVideoClass[] = "Source/Video";
 constexpr char kAudioSourceClass[] = "Audio/Source";
 constexpr char kAudioSinkClass[] = "Audio/Sink";
+
+// The V4L2 bus info the presenter passes on; empty for a device without one.
+std::string busInfoOf(const PresentedDevice& device)
+{
+    std::string busInfo;
+    if (device.properties() != nullptr)
+        GstHelper::getStructureString(device.properties(), kBusInfoProperty, busInfo);
+    return busInfo;
+}
 
 std::string propertiesText(const PresentedDevice& device)
 {
@@ -102,6 +113,27 @@ void DeviceManager::listDevices(VideoSourceList* videoSources, AudioSourceList* 
             addAudioSinkDevice(*audioSinks, *device, false);
     }
     g_list_free_full(devices, gst_object_unref);
+    if (videoSources != nullptr)
+        nameCaptureNodes(*videoSources);
+}
+
+// The outputs of a unit that share one card name would otherwise share one friendly name, and a
+// search by name would find the first output for every one. A source discovery never presented
+// keeps its name.
+void DeviceManager::nameCaptureNodes(VideoSourceList& videoSources)
+{
+    std::vector<Platform::CaptureNode> nodes;
+    {
+        std::lock_guard<std::mutex> lock(m_captureNodeMutex);
+        for (const KytVideoSourceDevice& source : videoSources) {
+            const auto found = m_captureNodes.find(source.id.getString());
+            nodes.push_back(found != m_captureNodes.end() ? found->second
+                                                          : Platform::CaptureNode{source.displayName.getString(), {}});
+        }
+    }
+    const std::vector<std::string> names = Platform::captureNodeNames(nodes);
+    for (std::size_t index = 0; index < names.size(); ++index)
+        videoSources[index].displayName.setString(names[index].c_str());
 }
 
 bool DeviceManager::rescan(VideoSourceList* videoSources, AudioSourceList* audioSources, AudioSinkList* audioSinks)
@@ -303,6 +335,10 @@ void DeviceManager::addVideoSourceDevice(VideoSourceList& videoSources, AudioSou
         return;
     }
     KYT_LOG(Log::DEBUG, LogTags::kDeviceManager, "Find Video Source Device: %s", videoDeviceToString(record).c_str());
+    if (!removed) {
+        std::lock_guard<std::mutex> lock(m_captureNodeMutex);
+        m_captureNodes[record.id.getString()] = {device.displayName(), busInfoOf(device)};
+    }
     videoSources.push_back(record);
     if (record.transport == KYT_TRANSPORT_TYPE_PCI)
         addPCIAudioDevice(audioSources, record, device);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/PresentedDevice.h"
+#include "platform/CaptureNodeNames.h"
 #include "kytsdk/KytAudioSinkDevice.h"
 #include "kytsdk/KytAudioSourceDevice.h"
 #include "kytsdk/KytDeviceManager.h"
@@ -124,6 +125,9 @@ protected:
     void addAudioSinkDevice(AudioSinkList& list, const PresentedDevice& device, bool removed);
     bool parseVideoDeviceCapability(const PresentedDevice& device, Device::KytVideoSourceDevice& record);
 
+    // Names every source of the list from the card names and bus infos of all of them; call it
+    // whenever the list changes.
+    void nameCaptureNodes(VideoSourceList& videoSources);
     // Caller holds m_listMutex.
     void listDevices(VideoSourceList* videoSources, AudioSourceList* audioSources, AudioSinkList* audioSinks);
 
@@ -133,6 +137,9 @@ protected:
     AudioSinkList m_audioSinkDevices;
     SerialList m_serialDevices;
     std::mutex m_listMutex;
+    // By device id: the card name and bus info of every video source presented so far.
+    std::mutex m_captureNodeMutex;
+    std::map<std::string, Platform::CaptureNode> m_captureNodes;
 
 private:
     template <typename Record>

@@ -98,6 +98,9 @@ std::shared_ptr<const PresentedDevice> DevicePresenter::presentVideo(GstDevice* 
         if (const auto instance = m_paths.instanceOf(*node))
             gst_structure_set(properties, "device.uniqueid", G_TYPE_STRING, instance->c_str(), nullptr);
     }
+    std::string busInfo;
+    if (GstHelper::getStructureString(raw, kBusInfoProperty, busInfo))
+        gst_structure_set(properties, kBusInfoProperty, G_TYPE_STRING, busInfo.c_str(), nullptr);
     std::string audioCaps;
     if (GstHelper::getStructureString(raw, "audio_caps", audioCaps))
         gst_structure_set(properties, "audio_caps", G_TYPE_STRING, audioCaps.c_str(), nullptr);

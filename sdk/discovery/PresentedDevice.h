@@ -7,6 +7,10 @@
 
 namespace KYTSDK {
 
+// The V4L2 bus info of a video device (the USB port path), as the v4l2 provider names it and
+// the presenter passes it on.
+inline constexpr char kBusInfoProperty[] = "v4l2.device.bus_info";
+
 // A device of the GStreamer device monitor as discovery's readers see it: the device itself
 // (class, display name, caps) with the property structure in the shape of the Windows
 // providers ("device.uniqueid", "device.api", "device.guid", "device.strid", "device.id",

@@ -696,6 +696,7 @@ void WinDeviceManager::onVideoSourceArrived(const KytVideoSourceDevice& record, 
             return;
         }
         m_videoSourceDevices.push_back(record);
+        nameCaptureNodes(m_videoSourceDevices);
         if (record.transport == KYT_TRANSPORT_TYPE_PCI)
             withAudio = addPCIAudioDevice(m_audioSourceDevices, record, device);
     }
@@ -745,6 +746,7 @@ void WinDeviceManager::onVideoSourceRemoved(const KytVideoSourceDevice& record)
             eraseFirstPending(m_pendingVideoArrivals, id);
             return;
         }
+        nameCaptureNodes(m_videoSourceDevices);
         if (record.transport == KYT_TRANSPORT_TYPE_PCI)
             withAudio = eraseFirst(m_audioSourceDevices, id);
     }
@@ -807,6 +809,8 @@ bool WinDeviceManager::publishOneDueArrival(KytDeviceType& type, std::string& id
     std::lock_guard<std::mutex> lists(m_listMutex);
     std::lock_guard<std::mutex> pending(m_pendingMutex);
     bool published = publishDue(m_pendingVideoArrivals, m_videoSourceDevices, now, id);
+    if (published)
+        nameCaptureNodes(m_videoSourceDevices);
     type = KYT_DEVICE_TYPE_VIDEO_SOURCE;
     if (!published) {
         published = publishDue(m_pendingAudioArrivals, m_audioSourceDevices, now, id);

@@ -900,4 +900,63 @@ Ausgang USB C1-2 / C2-2 gibt HDMI-B aus</translation>
         <translation>Quellmodus</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>Testergebnisse von USB C1-1 und C1-2, gleichzeitig durchgeführt</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>Testergebnisse von USB C2-1 und C2-2, gleichzeitig durchgeführt</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>Bitte schließen Sie die belegende Quelle, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>Empfehlungen:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>Unterstützte Formate</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. Stellen Sie sicher, dass die Firmware auf dem neuesten Stand ist.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. Ist die Leistung weiterhin schlecht, rüsten Sie die Hardware Ihres Computers auf.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. Stellen Sie sicher, dass das Gerät an USB 3.2 Gen2 ≥ 10 Gbit/s angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>Wenn Sie Zweifel an der gemessenen Geschwindigkeit haben, prüfen Sie die folgenden Maßnahmen zur Leistungsverbesserung:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>Die Tabelle zeigt, welche Videoauflösungen aufgenommen werden können: Kreise bedeuten unterstützt, Striche nicht unterstützt und X unzureichende Bandbreite.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+</context>
 </TS>

@@ -902,4 +902,63 @@ USB C1-2 / C2-2 output maps to HDMI-B</translation>
         <translation>Source Mode</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>Test results of USB C1-1 and C1-2 conducted simultaneously</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>Test results of USB C2-1 and C2-2 conducted simultaneously</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>Please close the occupying source before proceeding.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Performance Test</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>Recommendations:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>Supported Formats</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. Make sure the firmware version is up to date.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. If performance is still poor, please upgrade your computer hardware.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. Make sure the device is connected to USB 3.2 Gen2 ≥ 10 Gbps.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>If you have doubts about the test speed, please check the following methods to improve performance:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>The table below shows which video resolutions can be recorded: circles indicate supported, dashes indicate unsupported, and X means bandwidth insufficient.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Use</translation>
+    </message>
+</context>
 </TS>

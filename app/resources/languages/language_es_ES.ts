@@ -900,4 +900,63 @@ La salida USB C1-2 / C2-2 corresponde a HDMI-B</translation>
         <translation>Modo de fuente</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>Resultados de la prueba simultánea de USB C1-1 y C1-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>Resultados de la prueba simultánea de USB C2-1 y C2-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>Cierre la fuente que lo ocupa antes de continuar.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Prueba de rendimiento</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>Recomendaciones:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>Formatos compatibles</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. Asegúrese de que el firmware esté actualizado.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. Si el rendimiento sigue siendo bajo, actualice el hardware de su ordenador.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. Asegúrese de que el dispositivo esté conectado a USB 3.2 Gen2 ≥ 10 Gbps.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>Si tiene dudas sobre la velocidad medida, compruebe los siguientes métodos para mejorar el rendimiento:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>La tabla muestra qué resoluciones de vídeo se pueden grabar: los círculos indican compatible, los guiones no compatible y la X ancho de banda insuficiente.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+</context>
 </TS>

@@ -900,4 +900,63 @@ La sortie USB C1-2 / C2-2 correspond à HDMI-B</translation>
         <translation>Mode source</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>Résultats du test simultané de USB C1-1 et C1-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>Résultats du test simultané de USB C2-1 et C2-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>Veuillez fermer la source qui l'occupe avant de continuer.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Test de performances</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>Recommandations :</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>Formats pris en charge</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. Vérifiez que le micrologiciel est à jour.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. Si les performances restent faibles, améliorez le matériel de votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. Vérifiez que l'appareil est branché sur un port USB 3.2 Gen2 ≥ 10 Gbit/s.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>Si la vitesse mesurée vous semble douteuse, essayez les méthodes suivantes pour améliorer les performances :</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>Le tableau indique les résolutions vidéo enregistrables : un cercle signifie pris en charge, un tiret non pris en charge et X une bande passante insuffisante.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+</context>
 </TS>

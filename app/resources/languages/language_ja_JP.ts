@@ -899,4 +899,63 @@ USB C1-2 / C2-2 出力は HDMI-B に対応します</translation>
         <translation>ソースモード</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>USB C1-1 と C1-2 を同時に測定したテスト結果</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>USB C2-1 と C2-2 を同時に測定したテスト結果</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>続行する前に、使用中のソースを閉じてください。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>パフォーマンステスト</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>推奨事項：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>対応フォーマット</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. ファームウェアが最新であることを確認してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. それでも性能が低い場合は、コンピューターのハードウェアをアップグレードしてください。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. デバイスが USB 3.2 Gen2（10 Gbps 以上）に接続されていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>測定速度に疑問がある場合は、次の方法で性能の改善をお試しください：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>下の表は録画できる映像解像度を示します。○は対応、－は非対応、Xは帯域不足を表します。</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>使用中のビデオ</translation>
+    </message>
+</context>
 </TS>

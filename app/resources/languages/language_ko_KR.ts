@@ -900,4 +900,63 @@ USB C1-2 / C2-2 출력은 HDMI-B에 매핑됩니다</translation>
         <translation>소스 모드</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>USB C1-1과 C1-2를 동시에 측정한 테스트 결과</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>USB C2-1과 C2-2를 동시에 측정한 테스트 결과</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>계속하기 전에 사용 중인 소스를 닫아 주세요.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>성능 테스트</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>권장 사항:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>지원 형식</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. 펌웨어가 최신 버전인지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. 그래도 성능이 낮으면 컴퓨터 하드웨어를 업그레이드하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. 장치가 USB 3.2 Gen2(10Gbps 이상)에 연결되어 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>측정 속도가 의심스러우면 다음 방법으로 성능을 개선해 보세요:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>아래 표는 녹화할 수 있는 비디오 해상도를 보여 줍니다. 원은 지원, 대시는 미지원, X는 대역폭 부족을 뜻합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>사용 중인 비디오</translation>
+    </message>
+</context>
 </TS>

@@ -900,4 +900,63 @@
         <translation>Режим источника</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>Результаты одновременного теста USB C1-1 и C1-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>Результаты одновременного теста USB C2-1 и C2-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>Закройте источник, занимающий устройство, прежде чем продолжить.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Тест производительности</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>Рекомендации:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>Поддерживаемые форматы</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. Убедитесь, что установлена последняя версия прошивки.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. Если производительность по-прежнему низкая, обновите аппаратное обеспечение компьютера.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. Убедитесь, что устройство подключено к USB 3.2 Gen2 ≥ 10 Гбит/с.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>Если измеренная скорость вызывает сомнения, попробуйте следующие способы повысить производительность:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>В таблице показано, какие разрешения видео можно записывать: круг — поддерживается, прочерк — не поддерживается, X — недостаточная пропускная способность.</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео используется</translation>
+    </message>
+</context>
 </TS>

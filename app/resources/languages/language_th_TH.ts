@@ -900,4 +900,63 @@
         <translation>โหมดแหล่งสัญญาณ</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>ผลการทดสอบ USB C1-1 และ C1-2 ที่ทดสอบพร้อมกัน</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>ผลการทดสอบ USB C2-1 และ C2-2 ที่ทดสอบพร้อมกัน</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>โปรดปิดแหล่งที่ใช้งานอยู่ก่อนดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>ทดสอบประสิทธิภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>คำแนะนำ:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>รูปแบบที่รองรับ</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. ตรวจสอบว่าเฟิร์มแวร์เป็นเวอร์ชันล่าสุด</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. หากประสิทธิภาพยังต่ำ โปรดอัปเกรดฮาร์ดแวร์คอมพิวเตอร์ของคุณ</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. ตรวจสอบว่าอุปกรณ์เชื่อมต่อกับ USB 3.2 Gen2 ≥ 10 Gbps</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>หากคุณสงสัยความเร็วที่ทดสอบได้ โปรดลองวิธีต่อไปนี้เพื่อเพิ่มประสิทธิภาพ:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>ตารางด้านล่างแสดงความละเอียดวิดีโอที่บันทึกได้: วงกลมหมายถึงรองรับ ขีดหมายถึงไม่รองรับ และ X หมายถึงแบนด์วิดท์ไม่เพียงพอ</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+</context>
 </TS>

@@ -899,4 +899,63 @@ USB C1-2 / C2-2 输出对应 HDMI-B</translation>
         <translation>信号源模式</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>USB C1-1 与 C1-2 同时测试的结果</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>USB C2-1 与 C2-2 同时测试的结果</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>请先关闭占用的来源再继续。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>建议：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>支持的格式</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. 请确认固件为最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. 如果性能仍然不佳，请升级您的电脑硬件。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. 请确认设备连接到 USB 3.2 Gen2 ≥ 10 Gbps。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>如果您对测试速度有疑问，请参考以下方法提升性能：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>下表显示可录制的视频分辨率：圆圈表示支持，短横表示不支持，X 表示带宽不足。</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>视频占用</translation>
+    </message>
+</context>
 </TS>

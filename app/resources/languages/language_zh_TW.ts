@@ -899,4 +899,63 @@ USB C1-2 / C2-2 輸出對應 HDMI-B</translation>
         <translation>訊號源模式</translation>
     </message>
 </context>
+<context>
+    <name>WidgetVX92PerformanceTest</name>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>USB C1-1 與 C1-2 同時測試的結果</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C2_RESULT</source>
+        <translation>USB C2-1 與 C2-2 同時測試的結果</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>請先關閉佔用的來源再繼續。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>建議：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>支援的格式</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. 請確認韌體為最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. 若效能仍然不佳，請升級您的電腦硬體。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_VX48G2</source>
+        <translation>1. 請確認裝置連接到 USB 3.2 Gen2 ≥ 10 Gbps。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>若您對測試速度有疑問，請參考以下方法提升效能：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>下表顯示可錄製的視訊解析度：圓圈表示支援，短橫表示不支援，X 表示頻寬不足。</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+</context>
 </TS>

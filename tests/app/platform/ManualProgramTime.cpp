@@ -16,6 +16,11 @@ ManualProgramTime::~ManualProgramTime()
     ProgramTime::install(nullptr);
 }
 
+ProgramTime::TimePoint ManualProgramTime::now() const
+{
+    return m_clock.now();
+}
+
 QObject* ManualProgramTime::startSingleShot(int ms, QObject* context, std::function<void()> action)
 {
     auto* handle = new QObject(context);

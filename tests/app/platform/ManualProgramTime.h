@@ -15,6 +15,7 @@ public:
     ManualProgramTime();
     ~ManualProgramTime() override;
 
+    TimePoint now() const override;
     QObject* startSingleShot(int ms, QObject* context, std::function<void()> action) override;
     // Blocks the calling thread until advance() has moved the time past the pause's end.
     void pause(int ms) override;

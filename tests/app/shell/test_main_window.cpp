@@ -36,10 +36,13 @@ ModelTaskbar* taskbar(const MainWindow& window)
     return nullptr;
 }
 
+// The class a page of the stack stands for: a placeholder's, or a real page's own.
 QString pageAt(const MainWindow& window, int position)
 {
-    const auto* page = qobject_cast<WidgetPlaceholderPage*>(stackedPages(window)->widget(position));
-    return page ? page->pageName() : QString();
+    const QWidget* page = stackedPages(window)->widget(position);
+    if (const auto* placeholder = qobject_cast<const WidgetPlaceholderPage*>(page))
+        return placeholder->pageName();
+    return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
 }
 
 WidgetDeviceList* deviceList(const MainWindow& window)

@@ -125,7 +125,8 @@ private slots:
         QTest::addColumn<bool>("real");
         for (const char* pageClass : {"WidgetVX48G2DevInfo", "WidgetVX85DevInfo", "WidgetVX17DevInfo",
                                       "WidgetVX19DevInfo", "WidgetVX16DUO1DevInfo", "WidgetVX16DUO2DevInfo",
-                                      "WidgetVX18DevInfo", "WidgetVX92DevInfo", "WidgetVX48G2Rgb"})
+                                      "WidgetVX18DevInfo", "WidgetVX92DevInfo", "WidgetVX48G2Rgb",
+                                      "WidgetVX92PerformanceTest"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
         for (const char* pageClass : {"WidgetVX48DevInfo", "WidgetVX48G2Settings", "WidgetKM87DevInfo"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;

@@ -374,3 +374,47 @@ TEST_F(DiscoveryBenchTest, HeldBackDeviceThatLeavesEarlyIsNeverAnnounced)
 }
 
 }  // namespace
+
+namespace {
+
+// The names of the listed video sources whose path holds the fragment, in list order.
+std::vector<std::string> namesOf(const std::vector<KytVideoSourceDevice>& sources, const std::string& fragment)
+{
+    std::vector<std::string> names;
+    for (const KytVideoSourceDevice& source : sources) {
+        if (std::string(source.path.getString()).find(fragment) != std::string::npos)
+            names.push_back(source.displayName.getString());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The VX92's four outputs share one card name: each is named by its port, so that a search by
+// name finds that output alone; the camera beside them keeps its plain name.
+const std::vector<std::string> kVx92OutputNames{"Ambrel [usb-1-2]", "Ambrel [usb-1-3]", "Ambrel [usb-1-4]",
+                                                "Ambrel [usb-1-5]"};
+
+}  // namespace
+
+TEST_F(DiscoveryBenchTest, OutputsSharingACardNameAreNamedByTheirPortInTheListing)
+{
+    plug("KM89", "KM8900G7");
+    plug("VX92", "V92NAMES");
+    startManager();
+    const auto sources = m_manager->getVideoSourceDeviceList();
+    EXPECT_EQ(namesOf(sources, "#v92names#"), kVx92OutputNames);
+    EXPECT_EQ(namesOf(sources, "#km8900g7#"), std::vector<std::string>{"Torvane KM89"});
+}
+
+TEST_F(DiscoveryBenchTest, OutputsSharingACardNameAreNamedByTheirPortAsTheyArrive)
+{
+    plug("KM89", "KM8900G7");
+    startManager();
+    plug("VX92", "V92NAMES");
+    // Four outputs and the unit's audio.
+    ASSERT_TRUE(m_log.waitFor(5));
+    settle();
+    const auto sources = m_manager->getVideoSourceDeviceList();
+    EXPECT_EQ(namesOf(sources, "#v92names#"), kVx92OutputNames);
+    EXPECT_EQ(namesOf(sources, "#km8900g7#"), std::vector<std::string>{"Torvane KM89"});
+}

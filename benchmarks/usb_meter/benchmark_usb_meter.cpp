@@ -1,0 +1,141 @@
+// Whether the USB throughput meter ever limits the rate it measures: four meters read four
+// non-live test sources (3840 x 2160 NV12, as fast as they come) through the Linux reader,
+// while four bare pipelines of the same source end in a fakesink that only counts the bytes
+// of each buffer, all in the same run. Prints both byte rates and, last, "ratio: R", the
+// meters' total bytes a second over the bare pipelines'. Aim: at least 0.9, so that a slow
+// meter never gives a user a false "failed".
+
+#include "pages/performance-test/UsbSpeedTest.h"
+#include "platform/GstVideoCaps.h"
+#include "platform/LinuxVideoReader.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gst/gst.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kMeters = 4;
+constexpr int kDefaultDurationMs = 6000;
+// The first window of a meter includes its pipeline's start; the bare pipelines' count starts
+// at the same moment.
+constexpr int kWarmUpMs = 1500;
+constexpr char kCaps[] = "video/x-raw,format=NV12,width=3840,height=2160,framerate=30/1";
+constexpr char kSource[] = "videotestsrc is-live=false pattern=black ! %1";
+
+// Every meter reads its own test source, whatever the name.
+class TestSourceStreams : public VideoStreams {
+public:
+    QList<VideoCapability> capabilitiesOf(const QString&) const override
+    {
+        return GstVideoCaps::capabilitiesOf(QLatin1String(kCaps));
+    }
+
+    std::unique_ptr<VideoReader> openReader(const QString&) const override
+    {
+        return std::make_unique<LinuxVideoReader>(QString::fromLatin1(kSource).arg(QLatin1String(kCaps)),
+                                                  QLatin1String(kCaps));
+    }
+};
+
+// A bare pipeline of the same source, counting the bytes its sink gets.
+class BarePipeline {
+public:
+    BarePipeline()
+    {
+        const QByteArray description =
+            (QString::fromLatin1(kSource).arg(QLatin1String(kCaps)) + " ! fakesink name=sink signal-handoffs=true sync=false")
+                .toUtf8();
+        m_pipeline = gst_parse_launch(description.constData(), nullptr);
+        GstElement* const sink = gst_bin_get_by_name(GST_BIN(m_pipeline), "sink");
+        g_signal_connect(sink, "handoff", G_CALLBACK(+[](GstElement*, GstBuffer* buffer, GstPad*, gpointer bytes) {
+                             static_cast<std::atomic<qint64>*>(bytes)->fetch_add(qint64(gst_buffer_get_size(buffer)));
+                         }),
+                         &m_bytes);
+        gst_object_unref(sink);
+        gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
+    }
+
+    ~BarePipeline()
+    {
+        gst_element_set_state(m_pipeline, GST_STATE_NULL);
+        gst_object_unref(m_pipeline);
+    }
+
+    qint64 bytes() const { return m_bytes; }
+
+private:
+    GstElement* m_pipeline = nullptr;
+    std::atomic<qint64> m_bytes{0};
+};
+
+int durationFrom(int argc, char* argv[])
+{
+    if (argc < 2)
+        return kDefaultDurationMs;
+    char* end = nullptr;
+    const long value = std::strtol(argv[1], &end, 10);
+    return (*end == '\0' && value > kWarmUpMs && value <= 600000) ? int(value) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const int durationMs = durationFrom(argc, argv);
+    if (durationMs == 0) {
+        std::fprintf(stderr, "usage: benchmark_usb_meter [duration-ms above %d]\n", kWarmUpMs);
+        return 1;
+    }
+    QCoreApplication application(argc, argv);
+    gst_init(&argc, &argv);
+    TestSourceStreams streams;
+    VideoStreams::install(&streams);
+
+    std::array<std::unique_ptr<UsbSpeedTest>, kMeters> meters;
+    std::array<std::unique_ptr<BarePipeline>, kMeters> bare;
+    for (int index = 0; index < kMeters; ++index) {
+        meters[index] = std::make_unique<UsbSpeedTest>();
+        meters[index]->start();
+        bare[index] = std::make_unique<BarePipeline>();
+    }
+    QThread::msleep(kWarmUpMs);
+    QElapsedTimer measured;
+    measured.start();
+    qint64 bareAtStart = 0;
+    for (const auto& pipeline : bare)
+        bareAtStart += pipeline->bytes();
+    // The meters publish once a second: their rate is the mean of what they publish.
+    double meterRateSum = 0;
+    int readings = 0;
+    while (measured.elapsed() < durationMs - kWarmUpMs) {
+        QThread::msleep(1000);
+        for (const auto& meter : meters)
+            meterRateSum += meter->getSpeed();
+        ++readings;
+    }
+    qint64 bareBytes = -bareAtStart;
+    for (const auto& pipeline : bare)
+        bareBytes += pipeline->bytes();
+    const double bareRate = double(bareBytes) * 1000.0 / double(measured.elapsed());
+    for (const auto& meter : meters)
+        meter->requestStop();
+    for (auto& meter : meters)
+        meter.reset();
+    bare = {};
+    VideoStreams::install(nullptr);
+
+    const double meterRate = readings > 0 ? meterRateSum / readings : 0;
+    std::printf("meters: %.0f bytes/s over %d readings\n", meterRate, readings);
+    std::printf("bare pipelines: %.0f bytes/s\n", bareRate);
+    std::printf("ratio: %.3f\n", bareRate > 0 ? meterRate / bareRate : 0.0);
+    return 0;
+}
