@@ -5,10 +5,12 @@
 #include "platform/LinuxProcessLauncher.h"
 #include "platform/LinuxProgramTime.h"
 #include "platform/LinuxRunningApps.h"
+#include "platform/LinuxStaleDeviceCleanup.h"
 #include "platform/SimDeviceInventory.h"
 #include "platform/SimProcessLauncher.h"
 #include "platform/SimProgramTime.h"
 #include "platform/SimRunningApps.h"
+#include "platform/SimStaleDeviceCleanup.h"
 
 #include "sim/ProcessBench.h"
 
@@ -43,6 +45,7 @@ ProgramBackends::ProgramBackends(const std::shared_ptr<Sim::Bench>& bench)
     , fileChooser(std::make_unique<LinuxFileChooser>())
     , time(backendFor<ProgramTime, LinuxProgramTime, SimProgramTime>(bench))
     , deviceInventory(backendFor<DeviceInventory, LinuxDeviceInventory, SimDeviceInventory>(bench))
+    , staleDeviceCleanup(backendFor<StaleDeviceCleanup, LinuxStaleDeviceCleanup, SimStaleDeviceCleanup>(bench))
 {
 }
 

@@ -11,6 +11,7 @@ class FileChooser;
 class ProcessLauncher;
 class ProgramTime;
 class RunningApps;
+class StaleDeviceCleanup;
 
 // The backends of the program's own seams, chosen once for the process: the bench's when the
 // process has a bench, else Linux's. Every seam serves these unless a test installed its own.
@@ -28,4 +29,5 @@ struct ProgramBackends {
     std::unique_ptr<FileChooser> fileChooser;
     std::unique_ptr<ProgramTime> time;
     std::unique_ptr<DeviceInventory> deviceInventory;
+    std::unique_ptr<StaleDeviceCleanup> staleDeviceCleanup;
 };
