@@ -4,6 +4,7 @@
 #include "ShellTestSupport.h"
 
 #include "platform/SimStaleDeviceCleanup.h"
+#include "services/CommonSettingManager.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
@@ -28,7 +29,7 @@
 namespace {
 
 // The chip command that stores the name suffix in the device's customer block.
-const char* const kSuffixWrite = "AT_Flash_Set_CustomerProprietary";
+const char* const kSuffixWrite = "chip.AT_Flash_Set_CustomerProprietary";
 
 WidgetDeviceList* deviceList(const MainWindow& window)
 {
@@ -73,6 +74,9 @@ private slots:
     {
         QVERIFY(m_dataFolder.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataFolder.path()));
+        // Not a first run, which would take the region's language.
+        CommonSettingManager::instance()->setFirstExecuteProgram(false);
+        CommonSettingManager::instance()->setSoftwareLanguage(0);
         setRegionNameOverride(QStringLiteral("cn"));
         StaleDeviceCleanup::install(&m_cleanup);
     }
@@ -195,7 +199,7 @@ private:
 
     SettingsFolder m_settings;
     QTemporaryDir m_dataFolder;
-    AppBench m_bench{{"VX85", "VX8500B4"}, {"VX83V2", "VX83V200B5"}};
+    AppBench m_bench{{{"VX85", "VX8500B4"}, {"VX83V2", "VX83V200B5"}}, AppBench::Time::Virtual};
     SimStaleDeviceCleanup m_cleanup{Sim::processBench()};
 };
 

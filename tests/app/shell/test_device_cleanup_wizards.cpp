@@ -374,8 +374,7 @@ private slots:
         for (const QByteArray& wizard : {QByteArray("DlgDeviceRenameTutorial"), QByteArray("DlgDeviceDeleteTutorial")}) {
             const std::unique_ptr<DeviceCleanupWizard> shown = makeWizard(wizard, QStringLiteral("PID_b102"));
             shown->retranslate();
-            QCOMPARE(part<QLabel>(*shown, "imgUninstall")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                     QImage(picture).convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(part<QLabel>(*shown, "imgUninstall")->pixmap().toImage(), QPixmap(picture).toImage());
         }
     }
 
