@@ -34,9 +34,8 @@ Status readOutcome(const json& plan, const char* const (&names)[Count], Outcome&
     if (!plan.contains("outcome"))
         return Status::success();
     const json& value = plan.at("outcome");
-    const auto* found = value.is_string() ? std::find_if(std::begin(names), std::end(names),
-                                                         [&](const char* name) { return value.get<std::string>() == name; })
-                                          : std::end(names);
+    const auto named = [&](const char* name) { return value.get<std::string>() == name; };
+    const auto* found = value.is_string() ? std::find_if(std::begin(names), std::end(names), named) : std::end(names);
     if (found == std::end(names)) {
         std::string known;
         for (const char* name : names)
@@ -219,7 +218,8 @@ StaleDeviceListing BenchStaleDevices::list(std::chrono::milliseconds timeLimit)
     return listing;
 }
 
-StaleDeviceCleanupPlan BenchStaleDevices::startCleanup(const std::string& instancePattern, const std::string& markerPath)
+StaleDeviceCleanupPlan BenchStaleDevices::startCleanup(const std::string& instancePattern,
+                                                      const std::string& markerPath)
 {
     log(kCleanupCall, json{{"instancePattern", instancePattern}, {"markerPath", markerPath}}, {}, CallStatus::Ok);
     std::lock_guard<std::mutex> lock(m_mutex);

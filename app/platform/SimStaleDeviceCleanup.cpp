@@ -37,13 +37,15 @@ void SimStaleDeviceCleanup::startCleanup(const QString& instancePattern, const Q
 {
     using Outcome = Sim::StaleDeviceCleanupPlan::Outcome;
     const std::string pattern = instancePattern.toStdString();
-    const Sim::StaleDeviceCleanupPlan plan = m_bench->host().staleDevices().startCleanup(pattern, markerPath.toStdString());
+    Sim::BenchStaleDevices& staleDevices = m_bench->host().staleDevices();
+    const Sim::StaleDeviceCleanupPlan plan = staleDevices.startCleanup(pattern, markerPath.toStdString());
     if (plan.outcome == Outcome::NeverEnds)
         return;
-    ProgramTime::current().startSingleShot(int(plan.duration.count()), QCoreApplication::instance(),
-                                           [bench = m_bench, pattern, markerPath, removes = plan.outcome == Outcome::Removes] {
-                                               if (removes)
-                                                   bench->host().staleDevices().removeMatching(pattern);
-                                               writeMarker(markerPath);
-                                           });
+    const bool removes = plan.outcome == Outcome::Removes;
+    const auto end = [bench = m_bench, pattern, markerPath, removes] {
+        if (removes)
+            bench->host().staleDevices().removeMatching(pattern);
+        writeMarker(markerPath);
+    };
+    ProgramTime::current().startSingleShot(int(plan.duration.count()), QCoreApplication::instance(), end);
 }

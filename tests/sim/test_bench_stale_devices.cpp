@@ -26,7 +26,8 @@ struct SectionErrorCase {
 const SectionErrorCase kSectionErrors[] = {
     {"not an object", R"([])", "host: staleDevices: must be an object"},
     {"misspelt field", R"({"entry": []})", "host: staleDevices: unknown field \"entry\""},
-    {"entries not texts", R"({"entries": [1]})", "host: staleDevices: \"entries\" must be an array of device instance ids"},
+    {"entries not texts", R"({"entries": [1]})",
+     "host: staleDevices: \"entries\" must be an array of device instance ids"},
     {"empty entry", R"({"entries": [""]})", "host: staleDevices: \"entries\" must be an array of device instance ids"},
     {"listing not an object", R"({"listing": "fails"})", "host: staleDevices: listing: must be an object"},
     {"unknown listing outcome", R"({"listing": {"outcome": "fails"}})",
@@ -173,9 +174,9 @@ TEST_F(BenchStaleDevicesTest, AFailedListingHoldsNoIds)
 
 TEST_F(BenchStaleDevicesTest, ACleanupIsLoggedAsGivenAndRemovesOnlyItsMatches)
 {
-    staleDevices().describe({{"USB\\VID_D7E3&PID_B102\\A", "USB\\VID_D7E3&PID_B109\\B", "USB\\VID_D7E3&PID_B102&MI_00\\C"},
-                             {},
-                             {CleanupPlan::Refused, 3000ms}});
+    const std::vector<std::string> entries = {"USB\\VID_D7E3&PID_B102\\A", "USB\\VID_D7E3&PID_B109\\B",
+                                              "USB\\VID_D7E3&PID_B102&MI_00\\C"};
+    staleDevices().describe({entries, {}, {CleanupPlan::Refused, 3000ms}});
     const Sim::StaleDeviceCleanupPlan plan =
         staleDevices().startCleanup("USB\\VID_D7E3&PID_b102*", "/home/u/.local/share/Ordwell/deviceCleanupDone.txt");
     EXPECT_EQ(plan.outcome, CleanupPlan::Refused);

@@ -54,11 +54,21 @@ int suffixWrites(const char* serial)
     return writes;
 }
 
+// How many connections a signal of the list has: receivers() is open to subclasses only.
+class ListReceivers : public WidgetDeviceList {
+public:
+    static int of(const WidgetDeviceList& list, const char* signal)
+    {
+        return (list.*(&ListReceivers::receivers))(signal);
+    }
+};
+
 void renameThroughTheCell(const MainWindow& window, const QString& suffix)
 {
-    whenModalOpens<DlgDeviceRename>(QStringLiteral("Edit Name"), QStringLiteral("btnOk"), [suffix](DlgDeviceRename& box) {
+    const auto typeSuffix = [suffix](DlgDeviceRename& box) {
         box.findChild<QLineEdit*>("edDeviceName")->setText(suffix);
-    });
+    };
+    whenModalOpens<DlgDeviceRename>(QStringLiteral("Edit Name"), QStringLiteral("btnOk"), typeSuffix);
     shownCell(window)->findChild<QPushButton*>("btnEditDeviceName")->click();
 }
 
@@ -117,11 +127,13 @@ private slots:
         Sim::processBench()->faults().clear();
 
         const int writesBefore = suffixWrites(serial.constData());
-        QSignalSpy renamed(deviceList(window), &WidgetDeviceList::notifyRenameDevice);
-        renameThroughTheCell(window, QStringLiteral("AB"));
-        QCOMPARE(suffixWrites(serial.constData()), writesBefore + 1);
-        QCOMPARE(renamed.size(), 1);
-        QCOMPARE(renamed.at(0).at(0).toString(), pid);
+        {
+            QSignalSpy renamed(deviceList(window), &WidgetDeviceList::notifyRenameDevice);
+            renameThroughTheCell(window, QStringLiteral("AB"));
+            QCOMPARE(suffixWrites(serial.constData()), writesBefore + 1);
+            QCOMPARE(renamed.size(), 1);
+            QCOMPARE(renamed.at(0).at(0).toString(), pid);
+        }
         auto* rename = window.findChild<DlgDeviceRenameTutorial*>();
         QVERIFY(rename && rename->isVisible());
         QVERIFY(!rename->isModal());
@@ -132,8 +144,10 @@ private slots:
         QVERIFY(cleanupWizard && cleanupWizard->isVisible());
         QVERIFY(!cleanupWizard->isModal());
 
-        // The model built again: still one wizard of each, opened once per request.
+        // The model built again: one connection of each signal, one wizard of each.
         showDevice(window, timers, TORV_DEVICE_TYPE(model));
+        QCOMPARE(ListReceivers::of(*deviceList(window), SIGNAL(notifyRenameDevice(QString))), 1);
+        QCOMPARE(ListReceivers::of(*deviceList(window), SIGNAL(notifyDeleteDevice(QString))), 1);
         rename->findChild<QPushButton*>("btnOk")->click();
         cleanupWizard->findChild<QPushButton*>("btnOk")->click();
         QVERIFY(rename->isHidden() && cleanupWizard->isHidden());

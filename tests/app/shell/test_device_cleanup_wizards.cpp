@@ -39,6 +39,7 @@ const QString kFailed = QStringLiteral("Device uninstallation failed");
 const QString kSucceeded = QStringLiteral("Device uninstalled successfully");
 const char* const kVX85Entry = "USB\\VID_D7E3&PID_B102\\VX8500B4";
 constexpr int kCleanupMs = 3000;
+const QByteArray kWizards[] = {"DlgDeviceRenameTutorial", "DlgDeviceDeleteTutorial"};
 
 std::unique_ptr<DeviceCleanupWizard> makeWizard(const QByteArray& className, const QString& pid)
 {
@@ -371,7 +372,7 @@ private slots:
         QFETCH(QString, picture);
         QCOMPARE(DeviceCleanupWizard::consentPicture(language), picture);
         CommonSettingManager::instance()->setSoftwareLanguage(language);
-        for (const QByteArray& wizard : {QByteArray("DlgDeviceRenameTutorial"), QByteArray("DlgDeviceDeleteTutorial")}) {
+        for (const QByteArray& wizard : kWizards) {
             const std::unique_ptr<DeviceCleanupWizard> shown = makeWizard(wizard, QStringLiteral("PID_b102"));
             shown->retranslate();
             QCOMPARE(part<QLabel>(*shown, "imgUninstall")->pixmap().toImage(), QPixmap(picture).toImage());
@@ -385,8 +386,7 @@ private slots:
         ManualProgramTime time;
         for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language) {
             m_catalogues.install(language);
-            for (const QByteArray& wizard :
-                 {QByteArray("DlgDeviceRenameTutorial"), QByteArray("DlgDeviceDeleteTutorial")}) {
+            for (const QByteArray& wizard : kWizards) {
                 const std::unique_ptr<DeviceCleanupWizard> shown = makeWizard(wizard, QStringLiteral("PID_b109"));
                 QStringList texts = shownTexts(*shown);
                 button(*shown, "btnUninstallCmd")->click();  // "still connected" or "Please wait"

@@ -41,7 +41,8 @@ private slots:
     void aCleanupWritesItsMarkerAtOnceMakingTheFolder()
     {
         const QString marker = m_dataFolder.filePath(QStringLiteral("new/Ordwell/deviceCleanupDone.txt"));
-        LinuxStaleDeviceCleanup().startCleanup(QStringLiteral("USB\\VID_D7E3&PID_b102*"), QDir::toNativeSeparators(marker));
+        LinuxStaleDeviceCleanup().startCleanup(QStringLiteral("USB\\VID_D7E3&PID_b102*"),
+                                               QDir::toNativeSeparators(marker));
         QVERIFY(QFile::exists(marker));
     }
 
