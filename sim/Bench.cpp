@@ -71,6 +71,7 @@ Status Bench::plug(const DeviceDescription& spec)
                                                spec.model.bus == Bus::Pci ? pciAddressOf(spec.serial) : std::string());
         m_devices.push_back(device);
     }
+    m_host.staleDevices().recordPlugged(*device);
     notify({BenchEvent::Kind::Plugged, device});
     return Status::success();
 }
@@ -97,6 +98,7 @@ Status Bench::unplug(const std::string& serial)
         device = *found;
         m_devices.erase(found);
     }
+    m_host.staleDevices().recordUnplugged(*device);
     notify({BenchEvent::Kind::Unplugged, device});
     return Status::success();
 }

@@ -138,15 +138,24 @@ CallStatus startStatus(HostProcessAnswer::Outcome outcome)
     return outcome == HostProcessAnswer::Outcome::FailsToStart ? CallStatus::Unhandled : CallStatus::Ok;
 }
 
+Status readStaleDevices(const json& section, StaleDeviceDescription& staleDevices)
+{
+    if (!section.contains("staleDevices"))
+        return Status::success();
+    const Status status = StaleDeviceDescription::read(section.at("staleDevices"), staleDevices);
+    return status.ok() ? status : Status::failure("staleDevices: " + status.message());
+}
+
 }  // namespace
 
 Status HostDescription::read(const json& section, HostDescription& host)
 {
     if (!section.is_object())
         return Status::failure("must be an object");
-    for (const Status& status : {checkFields(section, {"runningApps", "processes", "devices"}),
+    for (const Status& status : {checkFields(section, {"runningApps", "processes", "devices", "staleDevices"}),
                                  readRunningApps(section, host.runningApps),
-                                 readProcesses(section, host.processes), readDevices(section, host.devices)}) {
+                                 readProcesses(section, host.processes), readDevices(section, host.devices),
+                                 readStaleDevices(section, host.staleDevices)}) {
         if (!status.ok())
             return status;
     }
@@ -161,6 +170,7 @@ BenchHost::BenchHost(KYTSDK::Platform::Clock& clock, CallLog& callLog)
 
 void BenchHost::describe(HostDescription host)
 {
+    m_staleDevices.describe(host.staleDevices);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_host = std::move(host);
 }

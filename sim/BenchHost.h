@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchStaleDevices.h"
 #include "CallLog.h"
 #include "Status.h"
 
@@ -43,6 +44,7 @@ struct HostDescription {
     std::vector<std::string> runningApps;
     std::map<std::string, HostProcessAnswer> processes;  // by absolute program path
     std::vector<HostDevice> devices;
+    StaleDeviceDescription staleDevices;
 
     // Failure messages name the field that is wrong.
     static Status read(const nlohmann::json& section, HostDescription& host);
@@ -72,6 +74,8 @@ public:
     HostProcessAnswer startDetached(const HostProcessRequest& request);
     // A program that hangs takes the whole time limit on the bench's clock.
     HostProcessAnswer run(const HostProcessRequest& request, std::chrono::milliseconds timeLimit);
+    // The entries the host keeps of disconnected devices, and their clean-up.
+    BenchStaleDevices& staleDevices() { return m_staleDevices; }
 
 private:
     HostProcessAnswer answerFor(const std::string& program) const;
@@ -82,6 +86,7 @@ private:
     CallLog& m_callLog;
     mutable std::mutex m_mutex;
     HostDescription m_host;
+    BenchStaleDevices m_staleDevices{m_clock, m_callLog};
 };
 
 }  // namespace Sim

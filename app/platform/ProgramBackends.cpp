@@ -6,11 +6,13 @@
 #include "platform/LinuxProgramTime.h"
 #include "platform/LinuxRunningApps.h"
 #include "platform/LinuxVideoStreams.h"
+#include "platform/LinuxStaleDeviceCleanup.h"
 #include "platform/SimDeviceInventory.h"
 #include "platform/SimProcessLauncher.h"
 #include "platform/SimProgramTime.h"
 #include "platform/SimRunningApps.h"
 #include "platform/SimVideoStreams.h"
+#include "platform/SimStaleDeviceCleanup.h"
 
 #include "sim/ProcessBench.h"
 
@@ -46,6 +48,7 @@ ProgramBackends::ProgramBackends(const std::shared_ptr<Sim::Bench>& bench)
     , time(backendFor<ProgramTime, LinuxProgramTime, SimProgramTime>(bench))
     , deviceInventory(backendFor<DeviceInventory, LinuxDeviceInventory, SimDeviceInventory>(bench))
     , videoStreams(backendFor<VideoStreams, LinuxVideoStreams, SimVideoStreams>(bench))
+    , staleDeviceCleanup(backendFor<StaleDeviceCleanup, LinuxStaleDeviceCleanup, SimStaleDeviceCleanup>(bench))
 {
 }
 

@@ -12,6 +12,7 @@ class ProcessLauncher;
 class ProgramTime;
 class RunningApps;
 class VideoStreams;
+class StaleDeviceCleanup;
 
 // The backends of the program's own seams, chosen once for the process: the bench's when the
 // process has a bench, else Linux's. Every seam serves these unless a test installed its own.
@@ -30,4 +31,5 @@ struct ProgramBackends {
     std::unique_ptr<ProgramTime> time;
     std::unique_ptr<DeviceInventory> deviceInventory;
     std::unique_ptr<VideoStreams> videoStreams;
+    std::unique_ptr<StaleDeviceCleanup> staleDeviceCleanup;
 };

@@ -10,6 +10,9 @@
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
+#include "shell/DeviceListEntryLook.h"
+#include "shell/DlgDeviceDeleteTutorial.h"
+#include "shell/DlgDeviceRenameTutorial.h"
 #include "shell/DlgNoDeviceMessageBox.h"
 #include "shell/ModelPageSet.h"
 #include "shell/ModelTaskbars.h"
@@ -148,7 +151,7 @@ void MainWindow::updateDeviceList()
 
 void MainWindow::showNoDeviceDialog()
 {
-    if (m_noDeviceBox)
+    if (cleanupWizardShown() || m_noDeviceBox)
         return;
     UtilityToolSdkManager::instance()->closeDevices();
     UtilityToolSdkManager::instance()->closeKMDevices();
@@ -233,6 +236,12 @@ void MainWindow::buildPages(TORV_DEVICE_TYPE type, const QString& deviceId)
     if (settings)
         connectSettingsPage(settings, pages.recordSignals);
     addPage(settings, pages.settingsPosition());
+    if (findDeviceListEntryLook(type)->cell) {
+        connect(m_deviceList, &WidgetDeviceList::notifyRenameDevice, this, &MainWindow::showDeviceRenameTutorial,
+                Qt::UniqueConnection);
+        connect(m_deviceList, &WidgetDeviceList::notifyDeleteDevice, this, &MainWindow::showDeviceDeleteTutorial,
+                Qt::UniqueConnection);
+    }
 }
 
 void MainWindow::createDeviceList()
@@ -400,4 +409,55 @@ void MainWindow::shutDown()
         return;
     UtilityToolSdkManager::instance()->closeAllControllers();
     KYTSDK::KytCore::uninit();
+}
+
+void MainWindow::showDeviceRenameTutorial(QString pid)
+{
+    if (!m_renameWizard) {
+        m_renameWizard = new DlgDeviceRenameTutorial(this, pid);
+        connectCleanupWizard(m_renameWizard);
+    }
+    showCleanupWizard(m_renameWizard, pid);
+}
+
+void MainWindow::showDeviceDeleteTutorial(QString pid)
+{
+    if (!m_deleteWizard) {
+        m_deleteWizard = new DlgDeviceDeleteTutorial(this, pid);
+        connectCleanupWizard(m_deleteWizard);
+    }
+    showCleanupWizard(m_deleteWizard, pid);
+}
+
+void MainWindow::connectCleanupWizard(DeviceCleanupWizard* wizard)
+{
+    connect(wizard, &DeviceCleanupWizard::notifyClose, this, [this, wizard] { onCleanupWizardClosed(wizard); });
+}
+
+void MainWindow::showCleanupWizard(DeviceCleanupWizard* wizard, const QString& pid)
+{
+    wizard->setPid(pid);
+    wizard->retranslate();
+    wizard->reset();
+    wizard->activateWindow();
+    wizard->raise();
+    wizard->show();
+}
+
+void MainWindow::onCleanupWizardClosed(DeviceCleanupWizard* wizard)
+{
+    wizard->hide();
+    if (UtilityToolSdkManager::instance()->getDeviceMap().isEmpty())
+        showNoDeviceDialog();
+}
+
+// While a wizard is on screen, unplugging the device, as the rename wizard asks, brings no prompt.
+bool MainWindow::cleanupWizardShown() const
+{
+    const QWidget* const wizards[] = {m_renameWizard.data(), m_deleteWizard.data()};
+    for (const QWidget* wizard : wizards) {
+        if (wizard && !wizard->isHidden())
+            return true;
+    }
+    return false;
 }

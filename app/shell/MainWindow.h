@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+class DeviceCleanupWizard;
+class DlgDeviceDeleteTutorial;
+class DlgDeviceRenameTutorial;
 class DlgNoDeviceMessageBox;
 class ModelTaskbar;
 class QStackedWidget;
@@ -67,6 +70,8 @@ private slots:
     void onTranslateUpdate();
     void onDebugState(QString serial, bool enable);
     void onCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
+    void showDeviceRenameTutorial(QString pid);
+    void showDeviceDeleteTutorial(QString pid);
 
 private:
     void finishStart();
@@ -85,6 +90,11 @@ private:
     void applyRegionLanguage();
     void retranslateUi();
     void shutDown();
+    // Each wizard is made once, hidden when it closes and reused; it is not modal.
+    void connectCleanupWizard(DeviceCleanupWizard* wizard);
+    void showCleanupWizard(DeviceCleanupWizard* wizard, const QString& pid);
+    void onCleanupWizardClosed(DeviceCleanupWizard* wizard);
+    bool cleanupWizardShown() const;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::function<bool()> m_startSdk;
@@ -103,4 +113,6 @@ private:
     bool m_noDeviceBoxClosedByArrival = false;
     bool m_sdkStarted = false;
     bool m_shutDown = false;
+    QPointer<DlgDeviceRenameTutorial> m_renameWizard;
+    QPointer<DlgDeviceDeleteTutorial> m_deleteWizard;
 };

@@ -279,6 +279,8 @@ void WidgetDeviceList::addCell(const QString& deviceId, TORV_DEVICE_TYPE type, i
     const QString name = UtilityToolSdkManager::instance()->getDeviceNameById(deviceId);
     auto* cell = new WidgetDeviceListCell(this, picture(look.selectedPicture), picture(look.normalPicture),
                                           look.numberedCode(index), name);
+    connect(cell, &WidgetDeviceListCell::notifyDeviceNameChanged, this,
+            [this, type](const QString& newName) { renameDevice(type, newName); });
     connect(cell, &WidgetDeviceListCell::notifyDeviceDeleted, this, [this, type] { deleteDevice(type); });
     m_ui->listWidgetDeviceList->addItem(item);
     m_ui->listWidgetDeviceList->setItemWidget(item, cell);
@@ -297,6 +299,18 @@ void WidgetDeviceList::selectCurrentRow()
         if (auto* cell = qobject_cast<WidgetDeviceListCell*>(strip->itemWidget(item)))
             cell->setCurrent(true);
     }
+}
+
+// Only the shown device's cell enables its buttons, so the cached controller is that device's.
+void WidgetDeviceList::renameDevice(TORV_DEVICE_TYPE type, const QString& newName)
+{
+    UtilityToolSdkManager::CaptureController* controller = UtilityToolSdkManager::instance()->getCurrentController();
+    if (!controller)
+        return;
+    KYTSDK::KytU16String name;
+    name.setString(reinterpret_cast<const char16_t*>(newName.utf16()));
+    if (controller->setSuffixName(name) == 0)
+        emit notifyRenameDevice(findTorvModel(type)->identity.wizardProductId());
 }
 
 void WidgetDeviceList::deleteDevice(TORV_DEVICE_TYPE type)

@@ -61,6 +61,7 @@ signals:
     void onTorvDeviceInsertorRemove();
     void notifyExitApp();
     void notifyUpgradeFW();
+    void notifyRenameDevice(QString pid);
     void notifyDeleteDevice(QString pid);
 
 public slots:
@@ -89,6 +90,7 @@ private:
     void showDeviceInfo(TORV_DEVICE_TYPE type, QString deviceId);
     void releaseCurrentPage();
     void stopStateTimer();
+    void renameDevice(TORV_DEVICE_TYPE type, const QString& newName);
     void deleteDevice(TORV_DEVICE_TYPE type);
 
     std::unique_ptr<Ui::WidgetDeviceList> m_ui;

@@ -15,7 +15,12 @@
 #include "shell/ModelPageSet.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
+#include "services/CommonSettingManager.h"
+#include "shell/DeviceListEntryLook.h"
+#include "shell/DlgDeviceDeleteTutorial.h"
+#include "shell/DlgDeviceRenameTutorial.h"
 #include "shell/DlgMultiDeviceMessageBox.h"
+#include "shell/Region.h"
 #include "shell/WidgetDeviceList.h"
 
 #include "sim/Bench.h"
@@ -31,6 +36,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -43,8 +49,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -496,6 +505,94 @@ bool renderEdidMessageBoxes(const QDir& folder)
         box.show();
         QApplication::processEvents();
         if (!save(box.grab(), folder, QStringLiteral("edid-box-%1.png").arg(QLatin1String(look.name))))
+// ---- the stale-device clean-up wizards of the models whose list cells carry them ----
+
+// A clean-up on the bench ends on the real clock here: wait for its marker, then take the poll
+// that would come next at once.
+void finishCleanup(DeviceCleanupWizard& wizard)
+{
+    QEventLoop waiting;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &waiting, [&] {
+        if (QFile::exists(DeviceCleanupWizard::markerPath()))
+            waiting.quit();
+    });
+    look.start(20);
+    QTimer::singleShot(kPickTimeoutMs, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    wizard.onNotifyCleanup();
+}
+
+// Starts a clean-up that goes as the plan says, with the model's own entry recorded.
+void startCleanup(DeviceCleanupWizard& wizard, const TorvModel& model, Sim::StaleDeviceCleanupPlan::Outcome outcome)
+{
+    Sim::BenchStaleDevices& staleDevices = Sim::processBench()->host().staleDevices();
+    const std::string entry = "USB\\VID_D7E3&" + model.identity.wizardProductId().toUpper().toStdString() + "\\OLDNAME";
+    std::vector<std::string> entries = staleDevices.entries();
+    if (std::find(entries.begin(), entries.end(), entry) == entries.end())
+        entries.push_back(entry);
+    staleDevices.describe({entries, {}, {outcome, std::chrono::milliseconds(0)}});
+    wizard.findChild<QPushButton*>(QStringLiteral("btnUninstallCmd"))->click();
+}
+
+template <class Wizard>
+Wizard* openWizard(MainWindow& window, const char* slot, const TorvModel& model)
+{
+    QMetaObject::invokeMethod(&window, slot, Q_ARG(QString, model.identity.wizardProductId()));
+    Wizard* wizard = window.findChild<Wizard*>();
+    QApplication::processEvents();
+    return wizard;
+}
+
+bool renderRenameWizard(MainWindow& window, const TorvModel& model, const QDir& folder)
+{
+    using Outcome = Sim::StaleDeviceCleanupPlan::Outcome;
+    auto* wizard = openWizard<DlgDeviceRenameTutorial>(window, "showDeviceRenameTutorial", model);
+    QPushButton* next = wizard->findChild<QPushButton*>(QStringLiteral("btnNext"));
+    bool saved = save(wizard->grab(), folder, fileName(model, "rename-remove"));
+    next->click();
+    saved = saved && save(wizard->grab(), folder, fileName(model, "rename-command"));
+    next->click();
+    saved = saved && save(wizard->grab(), folder, fileName(model, "rename-insert"));
+    wizard->findChild<QPushButton*>(QStringLiteral("btnPrevious"))->click();
+    startCleanup(*wizard, model, Outcome::NeverEnds);
+    saved = saved && save(wizard->grab(), folder, fileName(model, "rename-waiting"));
+    startCleanup(*wizard, model, Outcome::Refused);
+    finishCleanup(*wizard);
+    saved = saved && save(wizard->grab(), folder, fileName(model, "rename-failed"));
+    startCleanup(*wizard, model, Outcome::Removes);
+    finishCleanup(*wizard);
+    saved = saved && save(wizard->grab(), folder, fileName(model, "rename-succeeded"));
+    wizard->hide();
+    return saved;
+}
+
+// The clean-up wizard in the languages that have a consent picture of their own: us, tw, jp, cn.
+bool renderCleanupWizard(MainWindow& window, const TorvModel& model, const QDir& folder)
+{
+    const char* const consentViews[] = {"cleanup-consent-us", "cleanup-consent-tw", "cleanup-consent-jp",
+                                        "cleanup-consent-cn"};
+    bool saved = true;
+    for (int language = 0; language < int(std::size(consentViews)) && saved; ++language) {
+        CommonSettingManager::instance()->setSoftwareLanguage(language);
+        QMetaObject::invokeMethod(&window, "onTranslateUpdate");
+        auto* wizard = openWizard<DlgDeviceDeleteTutorial>(window, "showDeviceDeleteTutorial", model);
+        saved = save(wizard->grab(), folder, fileName(model, consentViews[language]));
+        wizard->hide();
+    }
+    CommonSettingManager::instance()->setSoftwareLanguage(0);
+    QMetaObject::invokeMethod(&window, "onTranslateUpdate");
+    return saved;
+}
+
+// As a user in the "cn" region meets them, the only one whose cells offer rename and clean-up.
+bool renderCleanupWizards(MainWindow& window, const DeviceRecognition::DeviceMap& devices, const QDir& folder)
+{
+    setRegionNameOverride(QStringLiteral("cn"));
+    for (const TorvModel& model : torvModelTable()) {
+        if (!findDeviceListEntryLook(model.type)->cell || devices.key(model.type).isEmpty())
+            continue;
+        if (!renderRenameWizard(window, model, folder) || !renderCleanupWizard(window, model, folder))
             return false;
     }
     return true;
@@ -527,5 +624,5 @@ int main(int argc, char* argv[])
         else if (!renderModel(window, model, deviceId, folder))
             return 1;
     }
-    return 0;
+    return renderCleanupWizards(window, devices, folder) ? 0 : 1;
 }

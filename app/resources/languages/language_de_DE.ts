@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>Bitte prüfen Sie, ob das Gerät entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>Schließen Sie das Gerät wieder an, um die Umbenennung abzuschließen.</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>Warten Sie nach dem Entfernen des Geräts etwa 10–15 Sekunden, bevor Sie auf „Weiter“ klicken.</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>Einrichtungsassistent</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>Klicken Sie unten auf „Gerät deinstallieren“ und erlauben Sie der „Benutzerkontensteuerung“ fortzufahren.</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>Gerät deinstallieren</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>Deinstallation des Geräts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>Gerät erfolgreich deinstalliert</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

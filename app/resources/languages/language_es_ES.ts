@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>Confirme si el dispositivo se ha desconectado.</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>Vuelva a conectar el dispositivo para completar el cambio de nombre.</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>Después de desconectar el dispositivo, espere unos 10–15 segundos antes de hacer clic en «Siguiente».</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>Asistente de configuración</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>Haga clic en «Desinstalar dispositivo» abajo y permita que el «Control de cuentas de usuario» continúe.</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>Desinstalar dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>No se pudo desinstalar el dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>El dispositivo se desinstaló correctamente</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>Veuillez vérifier que l’appareil a bien été retiré.</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>Reconnectez l’appareil pour terminer le changement de nom.</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>Après avoir retiré l’appareil, patientez environ 10 à 15 secondes avant de cliquer sur « Suivant ».</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>Assistant de configuration</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>Cliquez sur « Désinstaller l’appareil » ci-dessous et autorisez le « Contrôle de compte d’utilisateur » à continuer.</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>Désinstaller l’appareil</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>Échec de la désinstallation de l’appareil</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>Appareil désinstallé avec succès</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>デバイスが取り外されたかどうかを確認してください。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>デバイスを再接続すると、名前の変更が完了します。</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>デバイスを取り外したら、約 10～15 秒待ってから「次へ」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>セットアップ ウィザード</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>下の「デバイスのアンインストール」をクリックし、「ユーザー アカウント制御」で続行を許可してください。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>デバイスのアンインストール</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>デバイスのアンインストールに失敗しました</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>デバイスのアンインストールが完了しました</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>장치가 제거되었는지 확인해 주십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>장치를 다시 연결하면 이름 변경이 완료됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>잠시 기다려 주십시오</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>장치를 제거한 후 약 10–15초 기다린 다음 “다음”을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>설정 마법사</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>아래의 “장치 제거”를 클릭하고 “사용자 계정 컨트롤”에서 계속하도록 허용하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>장치 제거</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>장치 제거에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>장치를 제거했습니다</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

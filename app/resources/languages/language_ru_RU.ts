@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>Убедитесь, что устройство отключено.</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>Подключите устройство снова, чтобы завершить переименование.</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Пожалуйста, подождите</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>После отключения устройства подождите около 10–15 секунд, прежде чем нажать «Далее».</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>Мастер настройки</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>Нажмите «Удалить устройство» ниже и разрешите продолжение в окне «Контроль учётных записей».</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>Удалить устройство</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>Не удалось удалить устройство</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>Устройство успешно удалено</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

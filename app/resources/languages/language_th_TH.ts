@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>โปรดตรวจสอบว่าได้ถอดอุปกรณ์ออกแล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>เชื่อมต่ออุปกรณ์อีกครั้งเพื่อเปลี่ยนชื่อให้เสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>ก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>หลังจากถอดอุปกรณ์แล้ว โปรดรอประมาณ 10–15 วินาทีก่อนคลิก “ถัดไป”</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>ตัวช่วยการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>คลิก “ถอนการติดตั้งอุปกรณ์” ด้านล่าง แล้วอนุญาตให้ “การควบคุมบัญชีผู้ใช้” ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>ถอนการติดตั้งอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>ถอนการติดตั้งอุปกรณ์ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>ถอนการติดตั้งอุปกรณ์สำเร็จ</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

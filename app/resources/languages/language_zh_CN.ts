@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>请确认设备是否已移除。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>重新连接设备以完成重命名。</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>移除设备后，请等待约 10–15 秒再单击“下一步”。</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>单击下方的“卸载设备”，并在“用户帐户控制”中允许继续。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>卸载设备</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>设备卸载失败</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>设备已成功卸载</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

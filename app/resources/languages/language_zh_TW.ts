@@ -32,6 +32,57 @@
     </message>
 </context>
 <context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_ALREADY_REMOVE_DEVICE</source>
+        <translation>請確認裝置是否已移除。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>重新連接裝置以完成重新命名。</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>移除裝置後，請等待約 10–15 秒再按一下「下一步」。</translation>
+    </message>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>設定精靈</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>按一下下方的「解除安裝裝置」，並在「使用者帳戶控制」中允許繼續。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>解除安裝裝置</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>裝置解除安裝失敗</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>裝置已成功解除安裝</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>

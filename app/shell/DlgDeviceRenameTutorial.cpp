@@ -1,0 +1,6 @@
+#include "shell/DlgDeviceRenameTutorial.h"
+
+DlgDeviceRenameTutorial::DlgDeviceRenameTutorial(QWidget* parent, const QString& pid)
+    : DeviceCleanupWizard(parent, pid, DeviceCleanupWizardRow::kRename)
+{
+}

@@ -1,0 +1,221 @@
+#include "AppBench.h"
+#include "ManualProgramTime.h"
+#include "SettingsFolder.h"
+#include "ShellTestSupport.h"
+
+#include "platform/SimStaleDeviceCleanup.h"
+#include "services/CommonSettingManager.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/DlgDeviceDeleteTutorial.h"
+#include "shell/DlgDeviceRename.h"
+#include "shell/DlgDeviceRenameTutorial.h"
+#include "shell/DlgNoDeviceMessageBox.h"
+#include "shell/MainWindow.h"
+#include "shell/Region.h"
+#include "shell/WidgetDeviceList.h"
+#include "shell/WidgetDeviceListCell.h"
+
+#include "sim/Bench.h"
+#include "sim/ProcessBench.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The chip command that stores the name suffix in the device's customer block.
+const char* const kSuffixWrite = "chip.AT_Flash_Set_CustomerProprietary";
+
+WidgetDeviceList* deviceList(const MainWindow& window)
+{
+    return window.findChild<WidgetDeviceList*>();
+}
+
+// The cell of the shown device: the only one whose buttons are enabled.
+WidgetDeviceListCell* shownCell(const MainWindow& window)
+{
+    for (WidgetDeviceListCell* cell : deviceList(window)->findChildren<WidgetDeviceListCell*>()) {
+        if (cell->findChild<QPushButton*>("btnEditDeviceName")->isEnabled())
+            return cell;
+    }
+    return nullptr;
+}
+
+int suffixWrites(const char* serial)
+{
+    int writes = 0;
+    for (const Sim::CallRecord& record : Sim::processBench()->callLog().records())
+        writes += record.serial == serial && record.callKind == kSuffixWrite;
+    return writes;
+}
+
+// How many connections a signal of the list has: receivers() is open to subclasses only.
+class ListReceivers : public WidgetDeviceList {
+public:
+    static int of(const WidgetDeviceList& list, const char* signal)
+    {
+        return (list.*(&ListReceivers::receivers))(signal);
+    }
+};
+
+void renameThroughTheCell(const MainWindow& window, const QString& suffix)
+{
+    const auto typeSuffix = [suffix](DlgDeviceRename& box) {
+        box.findChild<QLineEdit*>("edDeviceName")->setText(suffix);
+    };
+    whenModalOpens<DlgDeviceRename>(QStringLiteral("Edit Name"), QStringLiteral("btnOk"), typeSuffix);
+    shownCell(window)->findChild<QPushButton*>("btnEditDeviceName")->click();
+}
+
+}  // namespace
+
+// The wizards as the main window and the device list open them, on a bench VX85 and VX83V2,
+// for a user in the "cn" region (the only one whose cells show their buttons).
+class TestCleanupWizardsMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dataFolder.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataFolder.path()));
+        // Not a first run, which would take the region's language.
+        CommonSettingManager::instance()->setFirstExecuteProgram(false);
+        CommonSettingManager::instance()->setSoftwareLanguage(0);
+        setRegionNameOverride(QStringLiteral("cn"));
+        StaleDeviceCleanup::install(&m_cleanup);
+    }
+
+    void cleanupTestCase()
+    {
+        StaleDeviceCleanup::install(nullptr);
+        setRegionNameOverride(std::nullopt);
+    }
+
+    void cleanup() { Sim::processBench()->faults().clear(); }
+
+    void cellsOpenTheirWizards_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QString>("pid");
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << QByteArray("VX8500B4") << "PID_b102";
+        QTest::newRow("VX83V2") << int(TORV_DEVICE_VX83V2) << QByteArray("VX83V200B5") << "PID_b109";
+    }
+
+    // A rename that the device takes opens the rename wizard, one it refuses opens nothing; the
+    // uninstall button opens the clean-up wizard. Each is made once, with one connection.
+    void cellsOpenTheirWizards()
+    {
+        QFETCH(int, model);
+        QFETCH(QByteArray, serial);
+        QFETCH(QString, pid);
+        ManualProgramTime timers;
+        MainWindow window;
+        window.show();
+        showDevice(window, timers, TORV_DEVICE_TYPE(model));
+        QVERIFY(shownCell(window));
+
+        Sim::processBench()->faults().failAlways(serial.toStdString(), kSuffixWrite, {});
+        renameThroughTheCell(window, QStringLiteral("AB"));
+        QVERIFY(!window.findChild<DlgDeviceRenameTutorial*>());
+        Sim::processBench()->faults().clear();
+
+        const int writesBefore = suffixWrites(serial.constData());
+        {
+            QSignalSpy renamed(deviceList(window), &WidgetDeviceList::notifyRenameDevice);
+            renameThroughTheCell(window, QStringLiteral("AB"));
+            QCOMPARE(suffixWrites(serial.constData()), writesBefore + 1);
+            QCOMPARE(renamed.size(), 1);
+            QCOMPARE(renamed.at(0).at(0).toString(), pid);
+        }
+        auto* rename = window.findChild<DlgDeviceRenameTutorial*>();
+        QVERIFY(rename && rename->isVisible());
+        QVERIFY(!rename->isModal());
+        QCOMPARE(rename->parentWidget(), &window);
+
+        shownCell(window)->findChild<QPushButton*>("btndDeleteDevice")->click();
+        auto* cleanupWizard = window.findChild<DlgDeviceDeleteTutorial*>();
+        QVERIFY(cleanupWizard && cleanupWizard->isVisible());
+        QVERIFY(!cleanupWizard->isModal());
+
+        // The model built again: one connection of each signal, one wizard of each.
+        showDevice(window, timers, TORV_DEVICE_TYPE(model));
+        QCOMPARE(ListReceivers::of(*deviceList(window), SIGNAL(notifyRenameDevice(QString))), 1);
+        QCOMPARE(ListReceivers::of(*deviceList(window), SIGNAL(notifyDeleteDevice(QString))), 1);
+        rename->findChild<QPushButton*>("btnOk")->click();
+        cleanupWizard->findChild<QPushButton*>("btnOk")->click();
+        QVERIFY(rename->isHidden() && cleanupWizard->isHidden());
+        QSignalSpy deleted(deviceList(window), &WidgetDeviceList::notifyDeleteDevice);
+        shownCell(window)->findChild<QPushButton*>("btndDeleteDevice")->click();
+        QCOMPARE(deleted.size(), 1);
+        QCOMPARE(deleted.at(0).at(0).toString(), pid);
+        QCOMPARE(window.findChildren<DlgDeviceDeleteTutorial*>().size(), 1);
+        QVERIFY(cleanupWizard->isVisible());
+        renameThroughTheCell(window, QStringLiteral("CD"));
+        QCOMPARE(window.findChildren<DlgDeviceRenameTutorial*>().size(), 1);
+        QVERIFY(rename->isVisible());
+    }
+
+    // Last: leaves the bench without its devices. Unplugging while the rename wizard is on
+    // screen brings no prompt; closing it with no device left does.
+    void theNoDevicePromptWaitsForTheWizard()
+    {
+        ManualProgramTime timers;
+        MainWindow window;
+        window.show();
+        showDevice(window, timers, TORV_DEVICE_VX85);
+        renameThroughTheCell(window, QStringLiteral("AB"));
+        auto* rename = window.findChild<DlgDeviceRenameTutorial*>();
+        QVERIFY(rename && rename->isVisible());
+
+        AppBench::HotplugProbe probe;
+        m_bench.unplug("VX8500B4");
+        m_bench.unplug("VX83V200B5");
+        QVERIFY(probe.waitForEvents(4));  // each device's video and audio sources
+        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+        timers.advance(WidgetDeviceList::DebounceMs);
+        int prompts = 0;
+        whenModalOpens<DlgNoDeviceMessageBox>(QStringLiteral("Please make sure the device is connected, then click "
+                                                             "[Detect], or choose [Close] to exit the program."),
+                                              QStringLiteral("btnDeviceDetect"),
+                                              [&](DlgNoDeviceMessageBox&) { ++prompts; });
+        timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
+        QCOMPARE(prompts, 0);
+        QVERIFY(rename->isVisible());
+
+        rename->findChild<QPushButton*>("btnOk")->click();
+        QVERIFY(rename->isHidden());
+        timers.advance(MainWindow::NoDevicePromptDelayMs);
+        QCOMPARE(prompts, 1);
+    }
+
+private:
+    // Picks the model's device in the list and opens its controller as its page would.
+    void showDevice(MainWindow& window, ManualProgramTime& timers, TORV_DEVICE_TYPE model)
+    {
+        WidgetDeviceList* list = deviceList(window);
+        const QString deviceId = AppBench::deviceMap().key(model);
+        auto* strip = list->findChild<QListWidget*>("listWidgetDeviceList");
+        for (int row = 0; row < strip->count(); ++row) {
+            if (strip->item(row)->whatsThis() == deviceId)
+                list->onListViewSelected(strip->model()->index(row, 0));
+        }
+        timers.advance(WidgetDeviceList::PickDelayMs);
+        QString key = findTorvModel(model)->identity.controllerKey;
+        QVERIFY(UtilityToolSdkManager::instance()->openDevice(key, deviceId, {}));
+    }
+
+    SettingsFolder m_settings;
+    QTemporaryDir m_dataFolder;
+    AppBench m_bench{{{"VX85", "VX8500B4"}, {"VX83V2", "VX83V200B5"}}, AppBench::Time::Virtual};
+    SimStaleDeviceCleanup m_cleanup{Sim::processBench()};
+};
+
+QTEST_MAIN(TestCleanupWizardsMainWindow)
+#include "test_cleanup_wizards_main_window.moc"
