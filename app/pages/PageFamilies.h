@@ -7,3 +7,6 @@
 
 // The capture device-information family.
 const PageCreatorTable& captureInfoPages();
+
+// The webcam device-information family.
+const PageCreatorTable& webcamInfoPages();

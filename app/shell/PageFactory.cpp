@@ -19,7 +19,7 @@ struct PageEntry {
 // The tables of the families that bring pages.
 QList<const PageCreatorTable*> familyTables()
 {
-    return {&captureInfoPages()};
+    return {&captureInfoPages(), &webcamInfoPages()};
 }
 
 // The device-information, extra and settings pages of every model.

@@ -125,10 +125,11 @@ private slots:
         QTest::addColumn<bool>("real");
         for (const char* pageClass : {"WidgetVX48G2DevInfo", "WidgetVX85DevInfo", "WidgetVX17DevInfo",
                                       "WidgetVX19DevInfo", "WidgetVX16DUO1DevInfo", "WidgetVX16DUO2DevInfo",
-                                      "WidgetVX18DevInfo", "WidgetVX92DevInfo"})
+                                      "WidgetVX18DevInfo", "WidgetVX92DevInfo", "WidgetKM87DevInfo",
+                                      "WidgetKM89DevInfo"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
         for (const char* pageClass : {"WidgetVX48DevInfo", "WidgetVX48G2Settings",
-                                      "WidgetVX48G2Rgb", "WidgetKM87DevInfo"})
+                                      "WidgetVX48G2Rgb", "WidgetKM65DevInfo"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;
     }
 

@@ -1,0 +1,181 @@
+#include "pages/webcam-info/WebcamInfoPageRow.h"
+
+#include "pages/webcam-info/KM87NoiseReductionLevel.h"
+#include "pages/webcam-info/KM89AiControls.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+
+using namespace KYTSDK::Device::Controller;
+
+namespace {
+
+using Kind = WebcamControl::Kind;
+using Label = WebcamControl::Label;
+using When = WebcamRestoreStep::When;
+using Section = WebcamSectionId;
+using F = WebcamFormula;
+
+// A slider of the page's usual 0..100 range at 50 in the form.
+WebcamControl slider(const char* widget, KytDeviceSetting setting, F toCamera, F toSlider, int fallback)
+{
+    return {Kind::Slider, widget, setting, fallback, toCamera, toSlider};
+}
+
+// A slider of its own range.
+WebcamControl ranged(const char* widget, KytDeviceSetting setting, F toCamera, F toSlider, int fallback, int minimum,
+                     int maximum, int formValue, Label label = Label::Position)
+{
+    return {Kind::Slider, widget, setting, fallback, toCamera, toSlider, minimum, maximum, formValue, label};
+}
+
+WebcamControl antiFlicker(int fallback)
+{
+    return {Kind::AntiFlicker, "cbAntiFlicker", KYT_DEVICE_SETTING_POWER_LINE_FREQUENCY, fallback};
+}
+
+WebcamControl whiteBalanceMode()
+{
+    return {Kind::WhiteBalanceMode, "ckbWhiteBalance", KYT_DEVICE_SETTING_WHITE_BALANCE, 0};
+}
+
+// The KM89's 0..255 settings: 2.55 per slider step.
+WebcamControl byteSlider(const char* widget, KytDeviceSetting setting)
+{
+    return slider(widget, setting, F::times(2.55F), F::over(2.55F), 128);
+}
+
+// The five basic sliders to one position each.
+QList<WebcamRestoreStep> basicRestore(int brightness, int contrast, int hue, int saturation, int sharpness)
+{
+    return {{"sliderBrightness", brightness}, {"sliderContrast", contrast}, {"sliderHue", hue},
+            {"sliderSaturation", saturation}, {"sliderSharpness", sharpness}};
+}
+
+QList<int> referenceRowTops()
+{
+    return {12, 50, 94, 138, 182};
+}
+
+WebcamInfoPageRow km89()
+{
+    return {
+        TORV_DEVICE_KM89,
+        "WidgetKM89DevInfo",
+        1154,
+        {{Section::CurrentInfo, 42, 20, 18},
+         {Section::VideoGeneral, 218, 20, 194},
+         {Section::VideoAdvance, 374, 15, 316},
+         {Section::VideoFocus, 42, 20, 18},
+         {Section::AiFraming, 154, 20, 130},
+         {Section::NoiseReduction, 72, 20, 110}},
+        true,
+        WebcamInfoPageRow::ExposureEffect::WithFaceAndHdr,
+        WebcamInfoPageRow::AntiFlicker::Hertz,
+        WebcamInfoPageRow::NoiseReduction::Audio,
+        referenceRowTops(),
+        368,
+        {byteSlider("sliderBrightness", KYT_DEVICE_SETTING_BRIGHTNESS),
+         byteSlider("sliderContrast", KYT_DEVICE_SETTING_CONTRAST), byteSlider("sliderHue", KYT_DEVICE_SETTING_HUE),
+         byteSlider("sliderSaturation", KYT_DEVICE_SETTING_SATURATION),
+         byteSlider("sliderSharpness", KYT_DEVICE_SETTING_SHARPNESS)},
+        {ranged("sliderExposure", KYT_DEVICE_SETTING_EXPOSURE, F::over(11.0F, 0, 0.0F, -11), F::times(11.0F, 11), -6, 0,
+                100, 55),
+         byteSlider("sliderGain", KYT_DEVICE_SETTING_GAIN),
+         ranged("sliderFieldView", KYT_DEVICE_SETTING_ZOOM, F::times(2.54F, 0, 100.0F), F::over(2.54F, -100), 100, 0,
+                35, 17, Label::FieldOfView),
+         antiFlicker(1),
+         ranged("sliderBacklight", KYT_DEVICE_SETTING_BACKLIGHT_COMPENSATION, F::identity(), F::identity(), 0, 0, 1, 0),
+         whiteBalanceMode(),
+         ranged("sliderWhiteBalance", KYT_DEVICE_SETTING_WHITE_BALANCE, F::integer(47, 5150, 10, 10), F::over(47.0F, -5150),
+                5000, -50, 50, 0)},
+        {ranged("sliderVideoFocus", KYT_DEVICE_SETTING_FOCUS, F::identity(), F::identity(), 190, 0, 380, 190, Label::None)},
+        20,
+        basicRestore(50, 50, 50, 50, 50),
+        {{"sliderExposure", 55},
+         {"cbExposureEffect", 0},
+         {"sliderGain", 0},
+         {"sliderFieldView", 0, When::UnlessAiFraming},
+         {"cbAntiFlicker", 1},
+         {"sliderBacklight", 0},
+         {"ckbWhiteBalance", 1},
+         {"sliderWhiteBalance", -3}},
+        {{"cbVideoFocus", 1}},
+        {{"ckbAudioNoiseReduction", 0}},
+        &KM89AiControls::make,
+    };
+}
+
+WebcamInfoPageRow km87()
+{
+    return {
+        TORV_DEVICE_KM87,
+        "WidgetKM87DevInfo",
+        746,
+        {{Section::CurrentInfo, 42, 20, 18},
+         {Section::VideoGeneral, 218, 20, 194},
+         {Section::VideoAdvance, 278, 15, 254},
+         // The body's maximum is below its minimum; Qt keeps the minimum.
+         {Section::NoiseReduction, 46, 40, 22, 40}},
+        true,
+        WebcamInfoPageRow::ExposureEffect::AutoManual,
+        WebcamInfoPageRow::AntiFlicker::OffAndHertz,
+        WebcamInfoPageRow::NoiseReduction::VideoLevel,
+        referenceRowTops(),
+        272,
+        {slider("sliderBrightness", KYT_DEVICE_SETTING_BRIGHTNESS, F::over(5.55F, 0, 0.0F, 1), F::times(5.55F, -1), 10),
+         slider("sliderContrast", KYT_DEVICE_SETTING_CONTRAST, F::over(12.5F), F::times(12.5F), 4),
+         slider("sliderHue", KYT_DEVICE_SETTING_HUE, F::steps(20, -1000, 100.0F, 100), F::over(20.0F, 1000), 0),
+         slider("sliderSaturation", KYT_DEVICE_SETTING_SATURATION, F::over(5.0F), F::times(5.0F), 10),
+         // Device 3 shows at 50 like the other basic rows; 128 would stand far beyond the slider.
+         slider("sliderSharpness", KYT_DEVICE_SETTING_SHARPNESS, F::over(16.66F), F::times(16.66F), 3)},
+        {ranged("sliderExposure", KYT_DEVICE_SETTING_EXPOSURE, F::over(7.69F, 0, 0.0F, -13), F::times(7.69F, 13), -6, 0,
+                100, 55),
+         slider("sliderGain", KYT_DEVICE_SETTING_GAIN, F::over(0.66F), F::times(0.66F), 128),
+         antiFlicker(0),
+         ranged("sliderBacklight", KYT_DEVICE_SETTING_BACKLIGHT_COMPENSATION, F::identity(), F::identity(), 0, 0, 1, 0),
+         whiteBalanceMode(),
+         ranged("sliderWhiteBalance", KYT_DEVICE_SETTING_WHITE_BALANCE, F::integer(72, 6400, 10, 10), F::over(72.0F, -6400),
+                6400, -50, 50, 0)},
+        {},
+        0,
+        basicRestore(50, 50, 50, 50, 0),
+        // Emptied first, the exposure box always signals its return to auto.
+        {{"cbExposureEffect", -1, When::Silently},
+         {"sliderExposure", 76},
+         {"cbExposureEffect", 0},
+         {"sliderGain", 0},
+         {"cbAntiFlicker", 0},
+         {"sliderBacklight", 0},
+         {"ckbWhiteBalance", 1},
+         {"sliderWhiteBalance", -19}},
+        {},
+        {{"cbVideoNRLevel", 0}},
+        &KM87NoiseReductionLevel::make,
+    };
+}
+
+} // namespace
+
+bool WebcamInfoPageRow::shows(WebcamSectionId id) const
+{
+    return std::any_of(sections.cbegin(), sections.cend(), [id](const WebcamSection& section) { return section.id == id; });
+}
+
+const QList<WebcamInfoPageRow>& WebcamInfoPageRow::rows()
+{
+    static const QList<WebcamInfoPageRow> table = {km87(), km89()};
+    return table;
+}
+
+const WebcamInfoPageRow& WebcamInfoPageRow::of(TORV_DEVICE_TYPE type)
+{
+    const QList<WebcamInfoPageRow>& table = rows();
+    const auto row = std::find_if(table.cbegin(), table.cend(), [type](const WebcamInfoPageRow& candidate) {
+        return candidate.type == type;
+    });
+    if (row == table.cend())
+        qFatal("No webcam information page for model %d", int(type));
+    return *row;
+}
