@@ -5,6 +5,7 @@
 #include "protocols/CaptureBoxBlocks.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/CameraFeatureBlocks.h"
+#include "protocols/WebcamControlRanges.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/InformationBlocks.h"
 #include "protocols/PcieProtocol.h"
@@ -98,6 +99,7 @@ ModelDefaults buildBuiltIn()
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     CameraFeatureBlocks::addDefaults(defaults);
+    WebcamControlRanges::addDefaults(defaults);
     CaptureBoxBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
     addExtensionUnitBlocks(defaults);
@@ -136,6 +138,11 @@ void ModelDefaults::addFamilyDefaults(Family family, const nlohmann::json& state
 void ModelDefaults::setModelDefaults(const ModelInfo& model, nlohmann::json state)
 {
     m_modelDefaults[{model.name, model.modelId}] = std::move(state);
+}
+
+void ModelDefaults::addModelDefaults(const ModelInfo& model, const nlohmann::json& state)
+{
+    mergeInto(m_modelDefaults[{model.name, model.modelId}], state);
 }
 
 void ModelDefaults::addModelExtensionBlock(const ModelInfo& model, nlohmann::json block)

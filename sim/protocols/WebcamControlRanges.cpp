@@ -1,0 +1,68 @@
+#include "sim/protocols/WebcamControlRanges.h"
+
+#include "sim/ModelCatalog.h"
+#include "sim/ModelDefaults.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Sim {
+
+namespace {
+
+using nlohmann::json;
+
+// Range, step and default; the value starts at the default. Merged over the family's controls,
+// so a control's automatic mode stays.
+json range(int min, int max, int step, int value)
+{
+    return {{"min", min}, {"max", max}, {"step", step}, {"default", value}, {"value", value}};
+}
+
+// The KM89 scales its picture settings to one byte.
+json km89Controls()
+{
+    return {{"controls",
+             {{"brightness", range(0, 255, 1, 128)},
+              {"contrast", range(0, 255, 1, 128)},
+              {"hue", range(0, 255, 1, 128)},
+              {"saturation", range(0, 255, 1, 128)},
+              {"sharpness", range(0, 255, 1, 128)},
+              {"gain", range(0, 255, 1, 128)},
+              {"exposure", range(-11, -2, 1, -6)},
+              {"zoom", range(100, 189, 1, 100)},
+              {"whiteBalance", range(2800, 7500, 10, 5000)},
+              {"backlightCompensation", range(0, 1, 1, 0)},
+              {"powerLineFrequency", range(0, 2, 1, 1)},
+              {"focus", range(0, 380, 1, 190)}}}};
+}
+
+json km87Controls()
+{
+    return {{"controls",
+             {{"brightness", range(1, 19, 1, 10)},
+              {"contrast", range(0, 8, 1, 4)},
+              {"hue", range(-1000, 1000, 100, 0)},
+              {"saturation", range(0, 20, 1, 10)},
+              {"sharpness", range(0, 6, 1, 3)},
+              {"gain", range(0, 152, 1, 0)},
+              {"exposure", range(-13, 0, 1, -6)},
+              {"whiteBalance", range(2800, 10000, 10, 6400)},
+              {"backlightCompensation", range(0, 1, 1, 0)},
+              {"powerLineFrequency", range(0, 2, 1, 0)}}}};
+}
+
+void addControls(ModelDefaults& defaults, const char* name, const json& controls)
+{
+    if (const ModelInfo* model = ModelCatalog::findByName(name))
+        defaults.addModelDefaults(*model, controls);
+}
+
+}  // namespace
+
+void WebcamControlRanges::addDefaults(ModelDefaults& defaults)
+{
+    addControls(defaults, "KM89", km89Controls());
+    addControls(defaults, "KM87", km87Controls());
+}
+
+}  // namespace Sim
