@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QDir>
 #include <QEventLoop>
@@ -222,6 +223,35 @@ std::optional<QPixmap> vx92SecondUnit(MainWindow& window, const TorvModel& model
     return picture;
 }
 
+// The boxes of a page's collapsible sections that show now: the collapse boxes (fold) or the
+// expand boxes below the titles.
+QList<QCheckBox*> shownSectionBoxes(QWidget& page, bool expandBoxes)
+{
+    QList<QCheckBox*> boxes;
+    for (QCheckBox* box : page.findChildren<QCheckBox*>()) {
+        const bool expands = box->objectName().startsWith(QLatin1String("ckbExpandDown"));
+        if (box->objectName().startsWith(QLatin1String("ckbExpand")) && expands == expandBoxes && box->isVisibleTo(&page))
+            boxes << box;
+    }
+    return boxes;
+}
+
+// A webcam information page with every section folded, then unfolded again.
+std::optional<QPixmap> foldedSections(MainWindow& window, const TorvModel& model)
+{
+    QWidget* page = deviceListOf(window)->currentPage();
+    if (model.pageFamily != TorvPageFamily::Webcam || !page)
+        return std::nullopt;
+    for (QCheckBox* box : shownSectionBoxes(*page, false))
+        box->click();
+    settle(*page);
+    const QPixmap picture = window.grab();
+    for (QCheckBox* box : shownSectionBoxes(*page, true))
+        box->click();
+    settle(*page);
+    return picture;
+}
+
 // Every view of a picked device, one picture each; a step that brings a dialog adds the row
 // that opens it.
 struct View {
@@ -232,6 +262,7 @@ struct View {
 const View kViews[] = {
     {"info", &wholeWindow},
     {"info-full", &infoColumn},
+    {"info-folded", &foldedSections},
     {"extra", &extraPage},
     {"settings", &settingsPage},
     {"mode-aa", &vx92ModeAA},
