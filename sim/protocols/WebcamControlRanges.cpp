@@ -51,6 +51,72 @@ json km87Controls()
               {"powerLineFrequency", range(0, 2, 1, 0)}}}};
 }
 
+// The KM65, KM63 and the KM63D's two cameras keep the UVC ranges of their sensor.
+json km65Controls()
+{
+    return {{"controls",
+             {{"brightness", range(-64, 64, 1, 0)},
+              {"contrast", range(0, 95, 1, 0)},
+              {"hue", range(-2000, 2000, 40, 0)},
+              {"saturation", range(0, 100, 1, 64)},
+              {"sharpness", range(1, 7, 1, 2)},
+              {"gain", range(0, 256, 1, 0)},
+              {"exposure", range(-11, -2, 1, -6)},
+              {"gamma", range(100, 300, 1, 100)},
+              {"backlightCompensation", range(0, 1, 1, 1)},
+              {"powerLineFrequency", range(0, 2, 1, 2)},
+              {"whiteBalance", range(2800, 6500, 10, 4610)}}}};
+}
+
+json km63Controls()
+{
+    return {{"controls",
+             {{"brightness", range(0, 255, 1, 128)},
+              {"contrast", range(0, 95, 1, 34)},
+              {"hue", range(-2000, 2000, 40, 0)},
+              {"saturation", range(0, 100, 1, 40)},
+              {"sharpness", range(0, 70, 1, 5)},
+              {"gain", range(16, 255, 1, 16)},
+              {"exposure", range(-11, 0, 1, -4)},
+              {"gamma", range(100, 300, 1, 140)},
+              {"backlightCompensation", range(8, 200, 1, 64)},
+              {"powerLineFrequency", range(0, 2, 1, 2)},
+              {"whiteBalance", range(2800, 6500, 10, 4610)}}}};
+}
+
+json km60pControls()
+{
+    return {{"controls",
+             {{"brightness", range(0, 255, 1, 128)},
+              {"contrast", range(0, 255, 1, 128)},
+              {"hue", range(0, 255, 1, 128)},
+              {"saturation", range(0, 255, 1, 128)},
+              {"sharpness", range(0, 255, 1, 128)},
+              {"gain", range(0, 255, 1, 0)},
+              {"exposure", range(-11, -2, 1, -6)},
+              {"gamma", range(100, 300, 1, 200)},
+              {"backlightCompensation", range(0, 2, 1, 1)},
+              {"powerLineFrequency", range(0, 2, 1, 2)},
+              {"whiteBalance", range(2800, 6500, 10, 4610)},
+              {"focus", range(0, 511, 1, 255)}}}};
+}
+
+json km63dControls()
+{
+    return {{"controls",
+             {{"brightness", range(-64, 64, 1, 0)},
+              {"contrast", range(0, 95, 1, 0)},
+              {"hue", range(-2000, 2000, 40, 0)},
+              {"saturation", range(0, 100, 1, 64)},
+              {"sharpness", range(0, 6, 1, 0)},
+              {"exposure", range(-11, -2, 1, -6)},
+              {"gamma", range(100, 300, 1, 100)},
+              {"backlightCompensation", range(0, 1, 1, 0)},
+              {"powerLineFrequency", range(0, 2, 1, 2)},
+              {"whiteBalance", range(2800, 6500, 10, 4610)},
+              {"focus", range(0, 900, 1, 450)}}}};
+}
+
 void addControls(ModelDefaults& defaults, const char* name, const json& controls)
 {
     if (const ModelInfo* model = ModelCatalog::findByName(name))
@@ -63,6 +129,11 @@ void WebcamControlRanges::addDefaults(ModelDefaults& defaults)
 {
     addControls(defaults, "KM89", km89Controls());
     addControls(defaults, "KM87", km87Controls());
+    addControls(defaults, "KM65", km65Controls());
+    addControls(defaults, "KM63", km63Controls());
+    addControls(defaults, "KM60P", km60pControls());
+    addControls(defaults, "KM63R", km63dControls());
+    addControls(defaults, "KM63L", km63dControls());
 }
 
 }  // namespace Sim

@@ -212,21 +212,47 @@ void WebcamInfoPage::bind(const WebcamControl& control)
 // blocked and its handler connected only afterwards. A failed read leaves the fallback.
 void WebcamInfoPage::bindSlider(const WebcamControl& control)
 {
-    QSlider* slider = m_form->slider(QLatin1String(control.widget));
-    int value = control.fallback;
+    const QString name = QLatin1String(control.widget);
+    QSlider* slider = m_form->slider(name);
+    if (control.scaledByRange)
+        scaleByRange(control);
+    const RangeScale scale = m_rangeScales.value(name, {control.toCamera, control.toSlider, control.fallback, 0});
+    int value = scale.fallback;
     if (m_cameraController)
         m_cameraController->getValue(control.setting, value);
-    const int position = control.toSlider.apply(value);
+    const int position = scale.toSlider.apply(value);
     {
         const QSignalBlocker blocker(slider);
         slider->setValue(position);
         showValue(control, position);
     }
-    connect(slider, &QSlider::valueChanged, this, [this, &control](int moved) {
+    connect(slider, &QSlider::valueChanged, this, [this, &control, toCamera = scale.toCamera](int moved) {
         if (m_cameraController)
-            m_cameraController->setValue(control.setting, control.toCamera.apply(moved));
+            m_cameraController->setValue(control.setting, toCamera.apply(moved));
         showValue(control, moved);
     });
+}
+
+// The slider's 100 steps cover the span the camera reports; the minimum takes no further part.
+// Without a range, or with an empty or backward one, the setting counts as 0..255 at 128, as
+// the page's other rows scale.
+void WebcamInfoPage::scaleByRange(const WebcamControl& control)
+{
+    constexpr int kSteps = 100;
+    constexpr int kByteMaximum = 255;
+    constexpr int kByteDefault = 128;
+    KYTSDK::Device::Controller::KytDeviceControlRange range;
+    const bool read = m_cameraController && m_cameraController->getRange(control.setting, range) == 0;
+    int span = read ? range.max - range.min : 0;
+    int defaultValue = range.defaultValue;
+    if (span <= 0) {
+        span = kByteMaximum;
+        defaultValue = kByteDefault;
+    }
+    const float scale = static_cast<float>(span) / static_cast<float>(kSteps);
+    const WebcamFormula toSlider = WebcamFormula::over(scale);
+    m_rangeScales.insert(QLatin1String(control.widget),
+                         {WebcamFormula::times(scale), toSlider, defaultValue, toSlider.apply(defaultValue)});
 }
 
 void WebcamInfoPage::showValue(const WebcamControl& control, int position)
@@ -346,7 +372,8 @@ void WebcamInfoPage::restore(const QList<WebcamRestoreStep>& steps)
             continue;
         QWidget* target = m_form->widget(QLatin1String(step.widget));
         const QSignalBlocker blocker(step.when == WebcamRestoreStep::When::Silently ? target : nullptr);
-        setValueOf(target, step.value);
+        const bool fromRange = step.value == WebcamRestoreStep::kRangeRestorePosition;
+        setValueOf(target, fromRange ? m_rangeScales.value(QLatin1String(step.widget)).restorePosition : step.value);
     }
 }
 

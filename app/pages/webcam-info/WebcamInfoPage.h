@@ -9,6 +9,7 @@
 #include "pages/webcam-info/WebcamPageHook.h"
 #include "services/UtilityToolSdkManager.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +51,7 @@ private:
     void setExposureRowsEnabled(bool enabled);
     void resend(const char* slider);
     void showValue(const WebcamControl& control, int position);
+    void scaleByRange(const WebcamControl& control);
     void connectRestore(const char* button, const QList<WebcamRestoreStep>& steps);
     void restore(const QList<WebcamRestoreStep>& steps);
     QString text(const char* key) const;
@@ -66,4 +68,12 @@ private:
     std::unique_ptr<SectionToggles> m_toggles;
     std::unique_ptr<WebcamPageParts> m_parts;
     std::unique_ptr<WebcamPageHook> m_hook;
+    // A range-scaled slider's conversions and restore position, fixed at construction.
+    struct RangeScale {
+        WebcamFormula toCamera;
+        WebcamFormula toSlider;
+        int fallback;
+        int restorePosition;
+    };
+    QHash<QString, RangeScale> m_rangeScales;
 };

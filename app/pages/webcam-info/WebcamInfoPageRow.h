@@ -40,6 +40,9 @@ struct WebcamControl {
     int formValue = 50;
     Label label = Label::Position;
     const char* nameLabel = nullptr;  // a name label other than the row's usual one
+    // The slider's 100 steps cover the span of the range the camera reports: the camera's
+    // default gives the fallback and the restore position (the formulas above are not used).
+    bool scaledByRange = false;
 };
 
 // One step of a restore button: a widget set to a value with its signals live, so that its
@@ -50,8 +53,11 @@ struct WebcamRestoreStep {
         UnlessAiFraming,  // skipped while AI framing is switched on
         Silently          // with the widget's signals blocked (a combo emptied so that its next choice signals)
     };
+    // The restore position a range-scaled slider computed from the camera's default.
+    static constexpr int kRangeRestorePosition = -1000000;
+
     const char* widget;
-    int value;           // slider position, combo index, or 1 checked / 0 unchecked
+    int value;           // slider position, combo index, or 1 checked / 0 unchecked, or kRangeRestorePosition
     When when = When::Always;
 };
 

@@ -407,6 +407,10 @@ Erhöht den Kontrast automatisch passend zum Umgebungslicht für die beste Video
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Fehlerbehebung</translation>
     </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>Gamma</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

@@ -407,6 +407,10 @@ Automatically enhance the contrast according to the ambient light to obtain the 
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Troubleshooting</translation>
     </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>Gamma</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

@@ -407,6 +407,10 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Solución de problemas</translation>
     </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>Gamma</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

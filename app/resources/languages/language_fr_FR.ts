@@ -407,6 +407,10 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Dépannage</translation>
     </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>Gamma</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

@@ -407,6 +407,10 @@
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
     </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>Гамма</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

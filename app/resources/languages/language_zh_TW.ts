@@ -407,6 +407,10 @@
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>疑難排解</translation>
     </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>伽瑪</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

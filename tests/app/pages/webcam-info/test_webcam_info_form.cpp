@@ -7,6 +7,7 @@
 #include "shell/PageFactory.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -46,6 +47,10 @@ QStringList shownTexts(const QWidget& page)
     return texts;
 }
 
+// The section bodies, in the order of WebcamSectionId.
+const char* const kBodies[] = {"widgetCurrentlUsedInfo", "widgetVideoGeneral", "widgetVideoAdvance",
+                               "widgetVideoFocus",       "widgetAiFraming",    "widgetNoiseReduction"};
+
 } // namespace
 
 class TestWebcamInfoForm : public QObject {
@@ -56,6 +61,51 @@ private slots:
     {
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+    }
+
+    // Every member builds its sections at their heights and its controls at their ranges;
+    // folding every section takes off the sum of their steps, and unfolding brings it back.
+    void everyMemberBuildsItsRow_data() { addMemberRows(); }
+
+    void everyMemberBuildsItsRow()
+    {
+        QFETCH(QString, pageClass);
+        const WebcamInfoPageRow& row = rowOf(pageClass);
+        const auto page = build(pageClass);
+        const QWidget* contents = page->findChild<QWidget*>("scrollAreaWidgetContents");
+        QCOMPARE(contents->minimumHeight(), row.minimumPageHeight);
+        int folded = row.minimumPageHeight;
+        for (const WebcamSection& section : row.sections) {
+            folded -= section.collapseStep;
+            const char* body = kBodies[int(section.id)];
+            QVERIFY2(page->findChild<QWidget*>(QLatin1String(body)), body);
+            QCOMPARE(page->findChild<QWidget*>(QLatin1String(body))->minimumHeight(), section.bodyHeight);
+        }
+        for (const QList<WebcamControl>* controls : {&row.general, &row.advanced, &row.focus}) {
+            for (const WebcamControl& control : *controls) {
+                const QWidget* widget = page->findChild<QWidget*>(QLatin1String(control.widget));
+                QVERIFY2(widget, control.widget);
+                if (const auto* slider = qobject_cast<const QSlider*>(widget)) {
+                    QCOMPARE(slider->minimum(), control.minimum);
+                    QCOMPARE(slider->maximum(), control.maximum);
+                }
+            }
+        }
+        QList<QCheckBox*> collapse;
+        for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
+            if (box->objectName().startsWith(QLatin1String("ckbExpand"))
+                && !box->objectName().startsWith(QLatin1String("ckbExpandDown")))
+                collapse << box;
+        }
+        QCOMPARE(collapse.size(), row.sections.size());
+        for (QCheckBox* box : collapse)
+            box->click();
+        QCOMPARE(contents->minimumHeight(), folded);
+        for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
+            if (box->objectName().startsWith(QLatin1String("ckbExpandDown")))
+                box->click();
+        }
+        QCOMPARE(contents->minimumHeight(), row.minimumPageHeight);
     }
 
     void partsHaveTheirClassAndSize_data()
@@ -109,6 +159,17 @@ private slots:
         row("KM87", "widgetExposureEffect", "QWidget", {0, 30}, {any, 30});
         row("KM87", "widgetVideoNoiseMethod", "QWidget", {0, 30}, {any, 30});
         row("KM87", "cbVideoNRLevel", "QComboBox", {225, 26}, {any, any});
+        for (const char* page : {"KM65", "KM63"}) {
+            row(page, "widgetVideoGeneral", "QWidget", {566, 216}, {any, 216});
+            row(page, "widgetVideoAdvance", "QWidget", {566, 320}, {any, 320});
+            row(page, "widgetVideoAdv", "QWidget", {0, 314}, {any, 314});
+            row(page, "label_31", "QLabel", {150, 24}, {200, 24});
+            row(page, "widgetGamma", "QWidget", {541, 30}, {541, 30});
+        }
+        row("KM60P", "label_32", "QLabel", {150, 24}, {200, 24});
+        row("KM60P", "widgetVideoAdvance", "QWidget", {566, 320}, {any, 320});
+        row("KM63L", "widgetVideoAdvance", "QWidget", {566, 300}, {any, 300});
+        row("KM63L", "widgetVideoAdv", "QWidget", {0, 294}, {any, 294});
     }
 
     void partsHaveTheirClassAndSize()
@@ -192,7 +253,8 @@ private slots:
     {
         QTest::addColumn<QString>("pageClass");
         QTest::addColumn<int>("language");
-        for (const char* pageClass : {"WidgetKM89DevInfo", "WidgetKM87DevInfo"}) {
+        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
+            const char* pageClass = row.pageClass;
             for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
                 QTest::addRow("%s %d", pageClass, language) << QString::fromLatin1(pageClass) << language;
         }
@@ -245,12 +307,7 @@ private slots:
     }
 
     // Every picture the style sheets name is in the program's resources.
-    void everyPictureTheFormNamesExists_data()
-    {
-        QTest::addColumn<QString>("pageClass");
-        QTest::newRow("KM89") << "WidgetKM89DevInfo";
-        QTest::newRow("KM87") << "WidgetKM87DevInfo";
-    }
+    void everyPictureTheFormNamesExists_data() { addMemberRows(); }
 
     void everyPictureTheFormNamesExists()
     {
@@ -271,6 +328,22 @@ private slots:
     }
 
 private:
+    static void addMemberRows()
+    {
+        QTest::addColumn<QString>("pageClass");
+        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows())
+            QTest::newRow(row.pageClass) << QString::fromLatin1(row.pageClass);
+    }
+
+    static const WebcamInfoPageRow& rowOf(const QString& pageClass)
+    {
+        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
+            if (pageClass == QLatin1String(row.pageClass))
+                return row;
+        }
+        qFatal("no row %s", qPrintable(pageClass));
+    }
+
     // The keys stored under the family's context, from the English catalogue's source.
     static QStringList catalogueKeys()
     {
