@@ -36,14 +36,38 @@ namespace {
 constexpr const char* kKM89 = "KM89T1";
 constexpr const char* kKM87 = "KM87T1";
 
+// Each member on a bench camera of its own.
+struct Member {
+    const char* pageClass;
+    const char* model;
+    const char* serial;
+    TORV_DEVICE_TYPE type;
+};
+
+const Member kMembers[] = {
+    {"WidgetKM89DevInfo", "KM89", kKM89, TORV_DEVICE_KM89},    {"WidgetKM87DevInfo", "KM87", kKM87, TORV_DEVICE_KM87},
+    {"WidgetKM65DevInfo", "KM65", "KM65T1", TORV_DEVICE_KM65}, {"WidgetKM63DevInfo", "KM63", "KM63T1", TORV_DEVICE_KM63},
+    {"WidgetKM60PDevInfo", "KM60P", "KM60T1", TORV_DEVICE_KM60P},
+    {"WidgetKM63LDevInfo", "KM63L", "KM63LT1", TORV_DEVICE_KM63L},
+};
+
+const Member& memberOf(const QString& pageClass)
+{
+    for (const Member& member : kMembers) {
+        if (pageClass == QLatin1String(member.pageClass))
+            return member;
+    }
+    qFatal("no member %s", qPrintable(pageClass));
+}
+
 const char* serialOf(const QString& pageClass)
 {
-    return pageClass == QLatin1String("WidgetKM89DevInfo") ? kKM89 : kKM87;
+    return memberOf(pageClass).serial;
 }
 
 TORV_DEVICE_TYPE typeOf(const QString& pageClass)
 {
-    return pageClass == QLatin1String("WidgetKM89DevInfo") ? TORV_DEVICE_KM89 : TORV_DEVICE_KM87;
+    return memberOf(pageClass).type;
 }
 
 template <class Widget>
@@ -133,11 +157,15 @@ private slots:
                            "FirstExecuteProgram=true\n");
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+        m_bench.plug("KM65", "KM65T1");
+        m_bench.plug("KM63", "KM63T1");
+        m_bench.plug("KM60P", "KM60T1");
+        m_bench.plug("KM63L", "KM63LT1");
+        QTRY_COMPARE(AppBench::deviceMap().size(), int(std::size(kMembers)));
         // The model starts framing with noise reduction on; the tests start from every feature off.
         WebcamBench::setFeatures(m_bench.bench(), kKM89, {});
-        m_startStates[kKM89] = m_bench.bench().device(kKM89)->state();
-        m_startStates[kKM87] = m_bench.bench().device(kKM87)->state();
+        for (const Member& member : kMembers)
+            m_startStates[member.serial] = m_bench.bench().device(member.serial)->state();
     }
 
     void init()
@@ -152,7 +180,6 @@ private slots:
     // looks for; without a camera the model's key stays.
     void theOccupancyQueryAsksForTheCutPath()
     {
-        const std::string path = m_bench.bench().device(kKM89)->state().value("path", std::string());
         const QString cut = devicePath(kKM89).split(QStringLiteral("#{")).first();
         QVERIFY(cut.contains(QLatin1String("vid_d7e3&pid_b119")));
         QVERIFY(cut != devicePath(kKM89));
@@ -160,7 +187,6 @@ private slots:
         script(cut.toUtf8().constData(), "Zoom", "");
         auto page = open("WidgetKM89DevInfo");
         QCOMPARE(labelText(*page, "lblOccupied"), QStringLiteral("Zoom"));
-        Q_UNUSED(path);
     }
 
     void withoutACameraTheModelsKeyIsAsked()
@@ -322,6 +348,53 @@ private slots:
         row("KM87", "sliderWhiteBalance", 1, "whiteBalance 6470");
         row("KM87", "sliderWhiteBalance", 50, "whiteBalance 10000");
         row("KM87", "sliderWhiteBalance", -19, "whiteBalance 5030");
+        row("KM65", "sliderBrightness", 50, "brightness 0");
+        row("KM65", "sliderBrightness", 0, "brightness -64");
+        row("KM65", "sliderBrightness", 100, "brightness 64");
+        row("KM65", "sliderBrightness", 28, "brightness -28");
+        row("KM65", "sliderContrast", 10, "contrast 10");
+        row("KM65", "sliderContrast", 30, "contrast 29");
+        row("KM65", "sliderContrast", 50, "contrast 48");
+        row("KM65", "sliderContrast", 100, "contrast 95");
+        row("KM65", "sliderHue", 0, "hue -2000");
+        row("KM65", "sliderHue", 50, "hue 0");
+        row("KM65", "sliderHue", 100, "hue 2000");
+        row("KM65", "sliderSaturation", 64, "saturation 64");
+        row("KM65", "sliderSharpness", 8, "sharpness 1");
+        row("KM65", "sliderSharpness", 9, "sharpness 2");
+        row("KM65", "sliderSharpness", 24, "sharpness 2");
+        row("KM65", "sliderSharpness", 25, "sharpness 3");
+        row("KM65", "sliderSharpness", 90, "sharpness 6");
+        row("KM65", "sliderSharpness", 91, "sharpness 7");
+        row("KM65", "sliderExposure", 5, "exposure -11");
+        row("KM65", "sliderExposure", 6, "exposure -10");
+        row("KM65", "sliderExposure", 94, "exposure -2");
+        row("KM65", "sliderGain", 1, "gain 3");
+        row("KM65", "sliderGain", 50, "gain 128");
+        row("KM65", "sliderGain", 100, "gain 256");
+        row("KM65", "sliderGamma", 0, "gamma 100");
+        row("KM65", "sliderGamma", 100, "gamma 300");
+        row("KM65", "sliderWhiteBalance", -50, "whiteBalance 2800");
+        row("KM65", "sliderWhiteBalance", 0, "whiteBalance 4650");
+        row("KM65", "sliderWhiteBalance", 50, "whiteBalance 6500");
+        row("KM65", "sliderWhiteBalance", -1, "whiteBalance 4610");
+        row("KM63", "sliderBrightness", 50, "brightness 128");
+        row("KM63", "sliderSharpness", 100, "sharpness 70");
+        row("KM63", "sliderExposure", 63, "exposure -4");
+        row("KM63", "sliderExposure", 100, "exposure 0");
+        row("KM63", "sliderGain", 0, "gain 16");
+        row("KM63", "sliderGain", 100, "gain 255");
+        row("KM63", "sliderBacklight", 64, "backlightCompensation 64");
+        row("KM63", "sliderGamma", 20, "gamma 140");
+        row("KM60P", "sliderBrightness", 52, "brightness 133");
+        row("KM60P", "sliderHue", 45, "hue 115");
+        row("KM60P", "sliderSharpness", 60, "sharpness 153");
+        row("KM60P", "sliderBacklight", 2, "backlightCompensation 2");
+        row("KM60P", "sliderVideoFocus", 511, "focus 511", "");
+        row("KM63L", "sliderSharpness", 100, "sharpness 6");
+        row("KM63L", "sliderExposure", 100, "exposure -2");
+        row("KM63L", "sliderExposure", 0, "exposure -11");
+        row("KM63L", "sliderVideoFocus", 900, "focus 900", "");
     }
 
     void slidersWriteTheCamerasUnits()
@@ -375,6 +448,16 @@ private slots:
         row("KM87", "exposure", -3, "sliderExposure", 77, "77");
         row("KM87", "gain", 128, "sliderGain", 84, "84");
         row("KM87", "whiteBalance", 5030, "sliderWhiteBalance", -19, "-19");
+        row("KM65", "contrast", 4, "sliderContrast", 4, "4");
+        row("KM65", "sharpness", 2, "sliderSharpness", 16, "16");
+        row("KM65", "sharpness", 7, "sliderSharpness", 99, "99");
+        row("KM65", "exposure", -2, "sliderExposure", 99, "99");
+        row("KM65", "gain", 128, "sliderGain", 50, "50");
+        row("KM65", "gamma", 199, "sliderGamma", 50, "50");
+        row("KM63", "backlightCompensation", 0, "sliderBacklight", 8, "0");
+        row("KM63", "exposure", -4, "sliderExposure", 63, "63");
+        row("KM63L", "focus", 700, "sliderVideoFocus", 700, "");
+        row("KM63L", "sharpness", 3, "sliderSharpness", 49, "49");
     }
 
     void cameraValuesShowAsPositions()
@@ -409,6 +492,16 @@ private slots:
                               << QStringList{"sliderBrightness", "sliderContrast", "sliderHue", "sliderSaturation",
                                              "sliderSharpness", "sliderExposure", "sliderGain", "sliderWhiteBalance"}
                               << QList<int>{50, 50, 50, 50, 50, 54, 84, 0};
+        QTest::newRow("KM65") << "WidgetKM65DevInfo"
+                              << QStringList{"sliderBrightness", "sliderContrast", "sliderHue", "sliderSaturation",
+                                             "sliderSharpness", "sliderExposure", "sliderGain", "sliderGamma",
+                                             "sliderWhiteBalance"}
+                              << QList<int>{58, 4, 50, 50, 0, 55, 50, 0, 0};
+        QTest::newRow("KM63") << "WidgetKM63DevInfo"
+                              << QStringList{"sliderBrightness", "sliderExposure", "sliderGain", "sliderBacklight"}
+                              << QList<int>{4, 45, 47, 8};
+        QTest::newRow("KM63L") << "WidgetKM63LDevInfo" << QStringList{"sliderSharpness", "sliderVideoFocus", "sliderGamma"}
+                               << QList<int>{0, 450, 0};
     }
 
     void failedReadsShowTheFallbacks()
@@ -421,6 +514,8 @@ private slots:
         auto page = open(pageClass);
         for (int index = 0; index < sliders.size(); ++index)
             QCOMPARE(part<QSlider>(*page, qPrintable(sliders[index]))->value(), positions[index]);
+        if (page->findChild<QSlider*>(QStringLiteral("sliderGamma")))
+            QCOMPARE(labelText(*page, "lblGammaValue"), typeOf(pageClass) == TORV_DEVICE_KM60P ? "50" : "-50");
         QVERIFY(box(*page, "ckbWhiteBalance")->isChecked());
         QVERIFY(enabled(*page, "widgetWhiteBalanceValue"));
         QVERIFY(enabled(*page, "widgetExposure"));
@@ -515,6 +610,19 @@ private slots:
             << QStringList{"exposure -3", "exposure auto", "gain 0", "powerLineFrequency 0",
                            "backlightCompensation 0", "whiteBalance 5030"}
             << QStringList{"exposure auto"};
+        QTest::newRow("KM65 basic") << "WidgetKM65DevInfo" << "btnVideoGeneralRestore"
+                                    << QStringList{"sliderBrightness=80", "sliderSharpness=50"}
+                                    << QStringList{"brightness -28", "sharpness 2"} << QStringList{};
+        QTest::newRow("KM63 advanced, from manual")
+            << "WidgetKM63DevInfo" << "btnVideoAdvanceRestore"
+            << QStringList{"cbExposureEffect=1", "sliderExposure=20", "sliderGain=30"}
+            << QStringList{"exposure -4", "exposure auto", "gain 16"} << QStringList{};
+        QTest::newRow("KM60P focus") << "WidgetKM60PDevInfo" << "btnVideoFocusRestore"
+                                     << QStringList{"cbVideoFocus=0"} << QStringList{"focus auto"} << QStringList{};
+        QTest::newRow("KM63L advanced leaves gamma")
+            << "WidgetKM63LDevInfo" << "btnVideoAdvanceRestore"
+            << QStringList{"sliderGamma=70", "cbAntiFlicker=1", "sliderBacklight=1"}
+            << QStringList{"powerLineFrequency 2", "backlightCompensation 0"} << QStringList{};
         QTest::newRow("KM87 noise reduction") << "WidgetKM87DevInfo" << "btnNoiseReductionRestore"
                                               << QStringList{"cbVideoNRLevel=3"} << QStringList{"nr 0"}
                                               << QStringList{};
@@ -545,6 +653,68 @@ private slots:
         const std::size_t second = WebcamBench::mark(m_bench.bench());
         part<QPushButton>(*page, qPrintable(button))->click();
         QCOMPARE(WebcamBench::writesSince(m_bench.bench(), serialOf(pageClass), second), again);
+    }
+
+    // Contrast and gamma of the KM60P cover the span of the camera's range in 100 steps.
+    void km60pScalesContrastAndGammaByTheCamerasRange_data()
+    {
+        QTest::addColumn<json>("range");  // null: the range read fails
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("written");  // for slider 40
+        QTest::addColumn<int>("restorePosition");
+        QTest::newRow("0..255, 128") << json{{"min", 0}, {"max", 255}, {"default", 128}} << 128 << 50
+                                     << "contrast 102" << 50;
+        QTest::newRow("0..64, 32") << json{{"min", 0}, {"max", 64}, {"default", 32}} << 32 << 50 << "contrast 26" << 50;
+        QTest::newRow("100..300, the minimum takes no part")
+            << json{{"min", 100}, {"max", 300}, {"default", 200}} << 200 << 100 << "contrast 80" << 100;
+        QTest::newRow("a failed range read") << json() << 128 << 50 << "contrast 102" << 50;
+        QTest::newRow("a span of 0") << json{{"min", 50}, {"max", 50}, {"default", 50}} << 128 << 50 << "contrast 102"
+                                     << 50;
+        QTest::newRow("a span below 0") << json{{"min", 90}, {"max", 10}, {"default", 50}} << 128 << 50
+                                        << "contrast 102" << 50;
+    }
+
+    void km60pScalesContrastAndGammaByTheCamerasRange()
+    {
+        QFETCH(json, range);
+        QFETCH(int, value);
+        QFETCH(int, position);
+        QFETCH(QString, written);
+        QFETCH(int, restorePosition);
+        const char* serial = serialOf("WidgetKM60PDevInfo");
+        json patch = range.is_null() ? json::object() : range;
+        patch["value"] = value;
+        WebcamBench::setControl(m_bench.bench(), serial, "contrast", patch);
+        if (range.is_null())
+            m_bench.bench().faults().failAlways(serial, Sim::CameraControlProtocol::kRange, {});
+        auto page = open("WidgetKM60PDevInfo");
+        QCOMPARE(slider(*page, "sliderContrast")->value(), position);
+        const std::size_t mark = WebcamBench::mark(m_bench.bench());
+        moveTo(slider(*page, "sliderContrast"), 40);
+        QCOMPARE(WebcamBench::writesSince(m_bench.bench(), serial, mark).last(), written);
+        part<QPushButton>(*page, "btnVideoGeneralRestore")->click();
+        QCOMPARE(slider(*page, "sliderContrast")->value(), restorePosition);
+    }
+
+    void km60pWithoutACameraScalesAsTheOtherRows()
+    {
+        auto page = open("WidgetKM60PDevInfo", QStringLiteral("no-such-camera"));
+        QCOMPARE(slider(*page, "sliderContrast")->value(), 50);
+        QCOMPARE(slider(*page, "sliderGamma")->value(), 50);
+        moveTo(slider(*page, "sliderGamma"), 10);
+        part<QPushButton>(*page, "btnVideoAdvanceRestore")->click();
+        QCOMPARE(slider(*page, "sliderGamma")->value(), 50);
+    }
+
+    // A clamped reading shows its computed number until a language change shows the position.
+    void aClampedLabelShowsThePositionAfterALanguageChange()
+    {
+        WebcamBench::setControl(m_bench.bench(), serialOf("WidgetKM63DevInfo"), "backlightCompensation", {{"value", 0}});
+        auto page = open("WidgetKM63DevInfo");
+        QCOMPARE(labelText(*page, "lblBacklightValue"), QStringLiteral("0"));
+        QMetaObject::invokeMethod(page.get(), "retranslate");
+        QCOMPARE(labelText(*page, "lblBacklightValue"), QStringLiteral("8"));
     }
 
     void restoringWithFramingOnLeavesTheFieldOfView()
@@ -773,8 +943,8 @@ private slots:
     void retranslateKeepsEveryValue_data()
     {
         QTest::addColumn<QString>("pageClass");
-        QTest::newRow("KM89") << "WidgetKM89DevInfo";
-        QTest::newRow("KM87") << "WidgetKM87DevInfo";
+        for (const Member& member : kMembers)
+            QTest::newRow(member.model) << QString::fromLatin1(member.pageClass);
     }
 
     void retranslateKeepsEveryValue()
@@ -788,7 +958,6 @@ private slots:
         moveTo(slider(*page, "sliderWhiteBalance"), 7);
         combo(*page, "cbAntiFlicker")->setCurrentIndex(1);
         combo(*page, "cbExposureEffect")->setCurrentIndex(1);
-        const QList<QWidget*> widgets = page->findChildren<QWidget*>();
         QMap<QString, QString> before = snapshot(*page);
         script(devicePath(serial).toUtf8().constData(), "obs", "");
         const std::size_t mark = WebcamBench::mark(m_bench.bench());
@@ -811,7 +980,6 @@ private slots:
             QMetaObject::invokeMethod(page.get(), "retranslate");
             QCOMPARE(part<QPushButton>(*page, "btnAiFramingDetect")->text(), QStringLiteral("Pause Detection"));
         }
-        Q_UNUSED(widgets);
     }
 
     // No camera matched: the fallbacks' positions, the feature boxes off, and nothing written.
