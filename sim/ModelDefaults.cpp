@@ -6,6 +6,7 @@
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/CameraFeatureBlocks.h"
 #include "protocols/WebcamControlRanges.h"
+#include "protocols/FocusChipProtocol.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/InformationBlocks.h"
 #include "protocols/PcieProtocol.h"
@@ -100,6 +101,7 @@ ModelDefaults buildBuiltIn()
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
     CameraFeatureBlocks::addDefaults(defaults);
     WebcamControlRanges::addDefaults(defaults);
+    FocusChipProtocol::addDefaults(defaults);
     CaptureBoxBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
     addExtensionUnitBlocks(defaults);

@@ -381,15 +381,27 @@ void WebcamForm::buildFocus(QWidget* body)
     row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QHBoxLayout* layout = rowLayout("horizontalLayout_23", row);
     layout->addWidget(nameLabel("label_40", "LAB_FOCUS_MODE", row, WebcamStyles::rowLabel()));
+    const bool fixedFocus = m_row.focusModes == WebcamInfoPageRow::FocusModes::WithFixedFocus;
     QStringList modes{QStringLiteral("LAB_MANUAL_FOCUS"), QStringLiteral("LAB_AUTO_FOCUS")};
+    if (fixedFocus)
+        modes << QStringLiteral("LAB_FIXED_FOCUS");
     QComboBox* modeBox = comboBox("cbVideoFocus", row, modes, 200);
     modeBox->setMaximumWidth(200);
     layout->addWidget(modeBox);
     addGap(layout, m_row.focusGap, 20, QSizePolicy::Fixed);
     const WebcamControl& focus = m_row.focus.first();
     QSlider* slider = sliderOf(focus, row, 1, WebcamStyles::advancedSlider());
-    fixSize(slider, 150, 22);
+    fixSize(slider, fixedFocus ? 120 : 150, 22);
     layout->addWidget(slider);
+    if (fixedFocus) {
+        auto* refocus = make<QPushButton>("btnReautoFocus", row);
+        refocus->setMinimumSize(120, 28);
+        refocus->setMaximumSize(130, 28);
+        refocus->setFocusPolicy(Qt::NoFocus);
+        refocus->setStyleSheet(WebcamStyles::actionButton());
+        refocus->setText(QStringLiteral("LAB_REFOUCS"));
+        layout->addWidget(refocus);
+    }
     addGap(layout, 40, 20, QSizePolicy::Expanding);
 }
 

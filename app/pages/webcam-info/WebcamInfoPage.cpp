@@ -172,6 +172,15 @@ void WebcamInfoPage::initVideoFocus()
     if (!m_row.shows(WebcamSectionId::VideoFocus))
         return;
     connectRestore("btnVideoFocusRestore", m_row.restoreFocus);
+    if (m_row.focusModes == WebcamInfoPageRow::FocusModes::WithFixedFocus && m_hook)
+        m_hook->initFocusModes();
+    else
+        initFocusModes();
+    bind(m_row.focus.first());
+}
+
+void WebcamInfoPage::initFocusModes()
+{
     QComboBox* modes = m_form->combo(QStringLiteral("cbVideoFocus"));
     QSlider* focus = m_form->slider(QLatin1String(m_row.focus.first().widget));
     giveOwnView(modes);
@@ -188,7 +197,6 @@ void WebcamInfoPage::initVideoFocus()
             m_cameraController->setControlMode(KYT_DEVICE_SETTING_FOCUS, index == 1 ? CONTROL_FLAG_AUTO : CONTROL_FLAG_MANUAL);
         focus->setEnabled(index == 0);
     });
-    bind(m_row.focus.first());
 }
 
 void WebcamInfoPage::initNoiseReduction()

@@ -40,6 +40,7 @@ private:
     void initVideoGeneral();
     void initVideoAdvance();
     void initVideoFocus();
+    void initFocusModes();
     void initNoiseReduction();
 
     void bind(const WebcamControl& control);

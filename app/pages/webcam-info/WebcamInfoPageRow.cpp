@@ -1,5 +1,6 @@
 #include "pages/webcam-info/WebcamInfoPageRow.h"
 
+#include "pages/webcam-info/KM63RChipFocus.h"
 #include "pages/webcam-info/KM87NoiseReductionLevel.h"
 #include "pages/webcam-info/KM89AiControls.h"
 
@@ -174,6 +175,7 @@ WebcamInfoPageRow km89()
                 5000, -50, 50, 0)},
         {ranged("sliderVideoFocus", KYT_DEVICE_SETTING_FOCUS, F::identity(), F::identity(), 190, 0, 380, 190, Label::None)},
         20,
+        WebcamInfoPageRow::FocusModes::ManualAuto,
         basicRestore(50, 50, 50, 50, 50),
         {{"sliderExposure", 55},
          {"cbExposureEffect", 0},
@@ -222,6 +224,7 @@ WebcamInfoPageRow km87()
                 6400, -50, 50, 0)},
         {},
         0,
+        WebcamInfoPageRow::FocusModes::ManualAuto,
         basicRestore(50, 50, 50, 50, 0),
         // Emptied first, the exposure box always signals its return to auto.
         {{"cbExposureEffect", -1, When::Silently},
@@ -257,6 +260,7 @@ WebcamInfoPageRow plainWebcam(TORV_DEVICE_TYPE type, const char* pageClass, int 
                           {},
                           {},
                           20,
+                          WebcamInfoPageRow::FocusModes::ManualAuto,
                           {},
                           {},
                           {},
@@ -351,6 +355,21 @@ WebcamInfoPageRow km63l()
     return row;
 }
 
+// The KM63D's right camera: as its left one, with the KM65's sharpness and one-shot autofocus
+// through its focus chip.
+WebcamInfoPageRow km63r()
+{
+    WebcamInfoPageRow row = km63l();
+    row.type = TORV_DEVICE_KM63R;
+    row.pageClass = "WidgetKM63RDevInfo";
+    row.general[4] = slider("sliderSharpness", KYT_DEVICE_SETTING_SHARPNESS, F::over(16.49F, 0, 0.0F, 1),
+                            F::times(16.49F, -1), 1);
+    row.restoreGeneral = basicRestore(50, 0, 50, 64, 16);
+    row.focusModes = WebcamInfoPageRow::FocusModes::WithFixedFocus;
+    row.makeHook = &KM63RChipFocus::make;
+    return row;
+}
+
 } // namespace
 
 bool WebcamInfoPageRow::shows(WebcamSectionId id) const
@@ -360,7 +379,7 @@ bool WebcamInfoPageRow::shows(WebcamSectionId id) const
 
 const QList<WebcamInfoPageRow>& WebcamInfoPageRow::rows()
 {
-    static const QList<WebcamInfoPageRow> table = {km87(), km89(), km65(), km63(), km60p(), km63l()};
+    static const QList<WebcamInfoPageRow> table = {km87(), km89(), km65(), km63(), km60p(), km63r(), km63l()};
     return table;
 }
 

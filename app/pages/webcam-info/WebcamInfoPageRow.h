@@ -69,6 +69,10 @@ struct WebcamInfoPageRow {
         OffAndHertz  // "Disable", "50 Hz", "60 Hz": the index is the camera value
     };
     enum class NoiseReduction { None, Audio, VideoLevel };
+    enum class FocusModes {
+        ManualAuto,      // the camera's focus mode alone
+        WithFixedFocus   // also one-shot autofocus, through the focus chip (the page's hook)
+    };
 
     TORV_DEVICE_TYPE type;
     const char* pageClass;
@@ -84,6 +88,7 @@ struct WebcamInfoPageRow {
     QList<WebcamControl> advanced;  // in the order the page reads and the form stacks them
     QList<WebcamControl> focus;     // the focus slider; empty without a focus section
     int focusGap;                   // the gap between the focus mode box and its slider
+    FocusModes focusModes;
     QList<WebcamRestoreStep> restoreGeneral;
     QList<WebcamRestoreStep> restoreAdvanced;
     QList<WebcamRestoreStep> restoreFocus;

@@ -25,6 +25,8 @@ public:
     virtual void initBeforeImage() {}
     // The exposure-effect box of a model whose effects go beyond automatic and manual.
     virtual void initExposureEffect() {}
+    // The focus mode box of a model whose focus modes go beyond the camera's own.
+    virtual void initFocusModes() {}
     // After the image sections (KM89: audio noise reduction; KM87: the video noise level).
     virtual void initAfterImage() {}
     // After a language change has put the values back, with the widgets' signals blocked.

@@ -411,6 +411,14 @@ Erhöht den Kontrast automatisch passend zum Umgebungslicht für die beste Video
         <source>LAB_ADJUST_GAMMA</source>
         <translation>Gamma</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>Fester Fokus</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>Neu fokussieren</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

@@ -411,6 +411,14 @@ Automatically enhance the contrast according to the ambient light to obtain the 
         <source>LAB_ADJUST_GAMMA</source>
         <translation>Gamma</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>Fixed Focus</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>Refocus</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

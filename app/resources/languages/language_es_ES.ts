@@ -411,6 +411,14 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
         <source>LAB_ADJUST_GAMMA</source>
         <translation>Gamma</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>Enfoque fijo</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>Reenfocar</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

@@ -411,6 +411,14 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
         <source>LAB_ADJUST_GAMMA</source>
         <translation>Gamma</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>Mise au point fixe</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>Refaire la mise au point</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

@@ -411,6 +411,14 @@
         <source>LAB_ADJUST_GAMMA</source>
         <translation>ガンマ</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>固定フォーカス</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>再フォーカス</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

@@ -411,6 +411,14 @@
         <source>LAB_ADJUST_GAMMA</source>
         <translation>감마</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>고정 초점</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>다시 초점</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

@@ -411,6 +411,14 @@
         <source>LAB_ADJUST_GAMMA</source>
         <translation>Гамма</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>Фиксированный фокус</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>Перефокусировать</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

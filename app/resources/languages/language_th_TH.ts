@@ -411,6 +411,14 @@
         <source>LAB_ADJUST_GAMMA</source>
         <translation>แกมมา</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

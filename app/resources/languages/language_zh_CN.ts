@@ -411,6 +411,14 @@
         <source>LAB_ADJUST_GAMMA</source>
         <translation>伽马</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>固定对焦</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>重新对焦</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

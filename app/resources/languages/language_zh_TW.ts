@@ -411,6 +411,14 @@
         <source>LAB_ADJUST_GAMMA</source>
         <translation>伽瑪</translation>
     </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>固定對焦</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>重新對焦</translation>
+    </message>
 </context>
 <context>
     <name>WidgetPlaceholderPage</name>

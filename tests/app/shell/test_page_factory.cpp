@@ -127,10 +127,10 @@ private slots:
                                       "WidgetVX19DevInfo", "WidgetVX16DUO1DevInfo", "WidgetVX16DUO2DevInfo",
                                       "WidgetVX18DevInfo", "WidgetVX92DevInfo", "WidgetKM87DevInfo",
                                       "WidgetKM89DevInfo", "WidgetKM65DevInfo", "WidgetKM63DevInfo",
-                                      "WidgetKM60PDevInfo", "WidgetKM63LDevInfo"})
+                                      "WidgetKM60PDevInfo", "WidgetKM63LDevInfo", "WidgetKM63RDevInfo"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
         for (const char* pageClass : {"WidgetVX48DevInfo", "WidgetVX48G2Settings",
-                                      "WidgetVX48G2Rgb", "WidgetKM63RDevInfo"})
+                                      "WidgetVX48G2Rgb", "WidgetKM87Settings"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;
     }
 
