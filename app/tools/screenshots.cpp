@@ -283,6 +283,10 @@ const StateView kStateViews[] = {
     {TORV_DEVICE_VX48G2, "info-controller", R"({"gpio": {"0": 1, "2": 1}})"},
     // A multi-channel (0x14) HDMI source and nothing in the jacks.
     {TORV_DEVICE_VX48G2, "info-multichannel", R"({"gpio": {"0": 0, "2": 0}, "audioFormat": 20})"},
+    // The KM63R in each focus mode: manual, continuous autofocus, one-shot autofocus.
+    {TORV_DEVICE_KM63R, "info-focus-manual", R"({"controls": {"focus": {"auto": false}}})"},
+    {TORV_DEVICE_KM63R, "info-focus-auto", R"({"controls": {"focus": {"auto": true}}, "focusChipRegister": 32})"},
+    {TORV_DEVICE_KM63R, "info-focus-fixed", R"({"controls": {"focus": {"auto": true}}, "focusChipRegister": 16})"},
 };
 
 std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
@@ -294,7 +298,9 @@ std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
     return nullptr;
 }
 
-bool renderStates(MainWindow& window, const TorvModel& model, const QDir& folder)
+// A webcam page reads its camera once, when it is built: the device is picked again, and the
+// picture is its whole column.
+bool renderStates(MainWindow& window, const TorvModel& model, const QString& deviceId, const QDir& folder)
 {
     for (const StateView& view : kStateViews) {
         const std::shared_ptr<Sim::BenchDevice> device = view.type == model.type ? benchDeviceOf(model) : nullptr;
@@ -303,15 +309,27 @@ bool renderStates(MainWindow& window, const TorvModel& model, const QDir& folder
             continue;
         const nlohmann::json before = device->state();
         device->updateState([&](nlohmann::json& state) { state.merge_patch(nlohmann::json::parse(view.state)); });
-        // The worker shows its previous run: one run reads the new state, the next shows it.
-        settle(*page);
-        settle(*page);
-        const bool saved = save(window.grab(), folder, fileName(model, view.name));
+        const bool readOnce = model.pageFamily == TorvPageFamily::Webcam;
+        if (readOnce) {
+            pick(window, deviceId);
+        } else {
+            // The worker shows its previous run: one run reads the new state, the next shows it.
+            settle(*page);
+            settle(*page);
+        }
+        const std::optional<QPixmap> picture = readOnce ? infoColumn(window, model) : window.grab();
+        const bool saved = picture && save(*picture, folder, fileName(model, view.name));
         device->updateState([&](nlohmann::json& state) { state = before; });
-        settle(*page);
-        settle(*page);
-        if (!saved)
+        if (readOnce) {
+            pick(window, deviceId);
+        } else {
+            settle(*page);
+            settle(*page);
+        }
+        if (!saved) {
+            std::fprintf(stderr, "the %s view of %s was not saved\n", view.name, qPrintable(model.key));
             return false;
+        }
     }
     return true;
 }
@@ -327,7 +345,7 @@ bool renderModel(MainWindow& window, const TorvModel& model, const QString& devi
         if (picture && !save(*picture, folder, fileName(model, view.name)))
             return false;
     }
-    return renderStates(window, model, folder);
+    return renderStates(window, model, deviceId, folder);
 }
 
 } // namespace

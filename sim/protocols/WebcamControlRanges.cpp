@@ -101,14 +101,15 @@ json km60pControls()
               {"focus", range(0, 511, 1, 255)}}}};
 }
 
-json km63dControls()
+// The right camera's sharpness runs 1..7, the left one's 0..6.
+json km63dControls(int sharpnessMinimum, int sharpnessMaximum, int sharpnessDefault)
 {
     return {{"controls",
              {{"brightness", range(-64, 64, 1, 0)},
               {"contrast", range(0, 95, 1, 0)},
               {"hue", range(-2000, 2000, 40, 0)},
               {"saturation", range(0, 100, 1, 64)},
-              {"sharpness", range(0, 6, 1, 0)},
+              {"sharpness", range(sharpnessMinimum, sharpnessMaximum, 1, sharpnessDefault)},
               {"exposure", range(-11, -2, 1, -6)},
               {"gamma", range(100, 300, 1, 100)},
               {"backlightCompensation", range(0, 1, 1, 0)},
@@ -132,8 +133,8 @@ void WebcamControlRanges::addDefaults(ModelDefaults& defaults)
     addControls(defaults, "KM65", km65Controls());
     addControls(defaults, "KM63", km63Controls());
     addControls(defaults, "KM60P", km60pControls());
-    addControls(defaults, "KM63R", km63dControls());
-    addControls(defaults, "KM63L", km63dControls());
+    addControls(defaults, "KM63R", km63dControls(1, 7, 2));
+    addControls(defaults, "KM63L", km63dControls(0, 6, 0));
 }
 
 }  // namespace Sim
