@@ -6,7 +6,6 @@
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/CameraFeatureBlocks.h"
 #include "protocols/WebcamControlRanges.h"
-#include "protocols/FocusChipProtocol.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/InformationBlocks.h"
 #include "protocols/PcieProtocol.h"
@@ -99,9 +98,9 @@ ModelDefaults buildBuiltIn()
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
-    CameraFeatureBlocks::addDefaults(defaults);
+    // The webcams' own layers first: the blocks added after them append to those layers.
     WebcamControlRanges::addDefaults(defaults);
-    FocusChipProtocol::addDefaults(defaults);
+    CameraFeatureBlocks::addDefaults(defaults);
     CaptureBoxBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);
     addExtensionUnitBlocks(defaults);
@@ -140,11 +139,6 @@ void ModelDefaults::addFamilyDefaults(Family family, const nlohmann::json& state
 void ModelDefaults::setModelDefaults(const ModelInfo& model, nlohmann::json state)
 {
     m_modelDefaults[{model.name, model.modelId}] = std::move(state);
-}
-
-void ModelDefaults::addModelDefaults(const ModelInfo& model, const nlohmann::json& state)
-{
-    mergeInto(m_modelDefaults[{model.name, model.modelId}], state);
 }
 
 void ModelDefaults::addModelExtensionBlock(const ModelInfo& model, nlohmann::json block)

@@ -23,8 +23,6 @@ public:
     // Merges state over the family's defaults, for families that several protocol sides serve.
     void addFamilyDefaults(Family family, const nlohmann::json& state);
     void setModelDefaults(const ModelInfo& model, nlohmann::json state);
-    // Merges state over what the model's own layer holds so far.
-    void addModelDefaults(const ModelInfo& model, const nlohmann::json& state);
     // Appends an extension-unit block ({"unit", "selector", "data"}) to the model's own layer,
     // unless that layer already has a block for the same unit and selector.
     void addModelExtensionBlock(const ModelInfo& model, nlohmann::json block);

@@ -1,8 +1,6 @@
 #include "sim/protocols/FocusChipProtocol.h"
 
 #include "sim/BenchDevice.h"
-#include "sim/ModelCatalog.h"
-#include "sim/ModelDefaults.h"
 #include "sim/protocols/StateValues.h"
 
 #include <nlohmann/json.hpp>
@@ -72,10 +70,9 @@ void FocusChipProtocol::install(ProtocolTable& table)
     table.add(Family::Webcam, kSet, setRegister);
 }
 
-void FocusChipProtocol::addDefaults(ModelDefaults& defaults)
+nlohmann::json FocusChipProtocol::defaultState()
 {
-    if (const ModelInfo* model = ModelCatalog::findByName("KM63R"))
-        defaults.addModelDefaults(*model, {{kStateKey, kContinuousAutofocus}});
+    return {{kStateKey, kContinuousAutofocus}};
 }
 
 }  // namespace Sim

@@ -2,9 +2,9 @@
 
 #include "sim/ProtocolTable.h"
 
-namespace Sim {
+#include <nlohmann/json.hpp>
 
-class ModelDefaults;
+namespace Sim {
 
 // The device side of the KM63R's focus chip as the chip vendor's camera library reaches it
 // (its stand-in, sim/tools/SunplusCameraStandIn.cpp).
@@ -25,8 +25,8 @@ public:
     static constexpr const char* kStateKey = "focusChipRegister";
 
     static void install(ProtocolTable& table);
-    // The KM63R starts in continuous autofocus.
-    static void addDefaults(ModelDefaults& defaults);
+    // The KM63R's state: continuous autofocus.
+    static nlohmann::json defaultState();
 };
 
 }  // namespace Sim

@@ -2,6 +2,7 @@
 
 #include "sim/ModelCatalog.h"
 #include "sim/ModelDefaults.h"
+#include "sim/protocols/FocusChipProtocol.h"
 
 #include <nlohmann/json.hpp>
 
@@ -118,10 +119,11 @@ json km63dControls(int sharpnessMinimum, int sharpnessMaximum, int sharpnessDefa
               {"focus", range(0, 900, 1, 450)}}}};
 }
 
+// The model's own layer; the extension-unit blocks added after it append to it.
 void addControls(ModelDefaults& defaults, const char* name, const json& controls)
 {
     if (const ModelInfo* model = ModelCatalog::findByName(name))
-        defaults.addModelDefaults(*model, controls);
+        defaults.setModelDefaults(*model, controls);
 }
 
 }  // namespace
@@ -133,7 +135,9 @@ void WebcamControlRanges::addDefaults(ModelDefaults& defaults)
     addControls(defaults, "KM65", km65Controls());
     addControls(defaults, "KM63", km63Controls());
     addControls(defaults, "KM60P", km60pControls());
-    addControls(defaults, "KM63R", km63dControls(1, 7, 2));
+    json km63r = km63dControls(1, 7, 2);
+    km63r.merge_patch(FocusChipProtocol::defaultState());
+    addControls(defaults, "KM63R", km63r);
     addControls(defaults, "KM63L", km63dControls(0, 6, 0));
 }
 
