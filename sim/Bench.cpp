@@ -3,6 +3,7 @@
 #include "BenchDiscovery.h"
 #include "protocols/AvailabilityProtocol.h"
 #include "protocols/CameraControlProtocol.h"
+#include "protocols/FocusChipProtocol.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/HidInterface.h"
 #include "protocols/PcieProtocol.h"
@@ -36,6 +37,7 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
     HidInterface::install(m_protocols);
     UvcExtensionUnitProtocol::install(m_protocols);
     CameraControlProtocol::install(m_protocols);
+    FocusChipProtocol::install(m_protocols);
     Vx92Protocol::install(m_protocols);
     EdidBridgeProtocol::install(m_protocols);
     Vx64ConsoleProtocol::install(m_protocols);

@@ -5,6 +5,7 @@
 #include "protocols/CaptureBoxBlocks.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/CameraFeatureBlocks.h"
+#include "protocols/WebcamControlRanges.h"
 #include "protocols/EdidBridgeProtocol.h"
 #include "protocols/InformationBlocks.h"
 #include "protocols/PcieProtocol.h"
@@ -97,6 +98,8 @@ ModelDefaults buildBuiltIn()
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
+    // The webcams' own layers first: the blocks added after them append to those layers.
+    WebcamControlRanges::addDefaults(defaults);
     CameraFeatureBlocks::addDefaults(defaults);
     CaptureBoxBlocks::addDefaults(defaults);
     AudioLightingBlocks::addDefaults(defaults);

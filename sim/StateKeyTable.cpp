@@ -189,7 +189,7 @@ std::map<Family, Keys> buildTable()
         {Family::Vx92, joined({vx92Keys()})},
         {Family::Vx64, joined({consoleKeys()})},
         {Family::Vx64Pro, joined({vx64ProKeys(), consoleKeys()})},
-        {Family::Webcam, joined({})},
+        {Family::Webcam, joined({{{"focusChipRegister", kByte}}})},
         {Family::Microphone, joined({})},
     };
 }

@@ -13,3 +13,6 @@ const PageCreatorTable& lightingPages();
 
 // The VX92 performance test.
 const PageCreatorTable& performanceTestPages();
+
+// The webcam device-information family.
+const PageCreatorTable& webcamInfoPages();

@@ -19,7 +19,7 @@ struct PageEntry {
 // The tables of the families that bring pages.
 QList<const PageCreatorTable*> familyTables()
 {
-    return {&captureInfoPages(), &lightingPages(), &performanceTestPages()};
+    return {&captureInfoPages(), &lightingPages(), &performanceTestPages(), &webcamInfoPages()};
 }
 
 // The device-information, extra and settings pages of every model.

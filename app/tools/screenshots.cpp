@@ -32,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
@@ -398,6 +399,33 @@ std::optional<QPixmap> performancePassed(MainWindow& window, const TorvModel&)
 std::optional<QPixmap> performanceFailed(MainWindow& window, const TorvModel&)
 {
     return performanceVerdict(window, false);
+// The boxes of a page's collapsible sections that show now: the collapse boxes (fold) or the
+// expand boxes below the titles.
+QList<QCheckBox*> shownSectionBoxes(QWidget& page, bool expandBoxes)
+{
+    QList<QCheckBox*> boxes;
+    for (QCheckBox* box : page.findChildren<QCheckBox*>()) {
+        const bool expands = box->objectName().startsWith(QLatin1String("ckbExpandDown"));
+        if (box->objectName().startsWith(QLatin1String("ckbExpand")) && expands == expandBoxes && box->isVisibleTo(&page))
+            boxes << box;
+    }
+    return boxes;
+}
+
+// A webcam information page with every section folded, then unfolded again.
+std::optional<QPixmap> foldedSections(MainWindow& window, const TorvModel& model)
+{
+    QWidget* page = deviceListOf(window)->currentPage();
+    if (model.pageFamily != TorvPageFamily::Webcam || !page)
+        return std::nullopt;
+    for (QCheckBox* box : shownSectionBoxes(*page, false))
+        box->click();
+    settle(*page);
+    const QPixmap picture = window.grab();
+    for (QCheckBox* box : shownSectionBoxes(*page, true))
+        box->click();
+    settle(*page);
+    return picture;
 }
 
 // Every view of a picked device, one picture each; a step that brings a dialog adds the row
@@ -410,6 +438,7 @@ struct View {
 const View kViews[] = {
     {"info", &wholeWindow},
     {"info-full", &infoColumn},
+    {"info-folded", &foldedSections},
     {"extra", &extraPage},
     {"settings", &settingsPage},
     {"mode-aa", &vx92ModeAA},
@@ -437,6 +466,10 @@ const StateView kStateViews[] = {
     {TORV_DEVICE_VX48G2, "info-controller", R"({"gpio": {"0": 1, "2": 1}})"},
     // A multi-channel (0x14) HDMI source and nothing in the jacks.
     {TORV_DEVICE_VX48G2, "info-multichannel", R"({"gpio": {"0": 0, "2": 0}, "audioFormat": 20})"},
+    // The KM63R in each focus mode: manual, continuous autofocus, one-shot autofocus.
+    {TORV_DEVICE_KM63R, "info-focus-manual", R"({"controls": {"focus": {"auto": false}}})"},
+    {TORV_DEVICE_KM63R, "info-focus-auto", R"({"controls": {"focus": {"auto": true}}, "focusChipRegister": 32})"},
+    {TORV_DEVICE_KM63R, "info-focus-fixed", R"({"controls": {"focus": {"auto": true}}, "focusChipRegister": 16})"},
 };
 
 std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
@@ -448,7 +481,9 @@ std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
     return nullptr;
 }
 
-bool renderStates(MainWindow& window, const TorvModel& model, const QDir& folder)
+// A webcam page reads its camera once, when it is built: the device is picked again, and the
+// picture is its whole column.
+bool renderStates(MainWindow& window, const TorvModel& model, const QString& deviceId, const QDir& folder)
 {
     for (const StateView& view : kStateViews) {
         const std::shared_ptr<Sim::BenchDevice> device = view.type == model.type ? benchDeviceOf(model) : nullptr;
@@ -457,15 +492,27 @@ bool renderStates(MainWindow& window, const TorvModel& model, const QDir& folder
             continue;
         const nlohmann::json before = device->state();
         device->updateState([&](nlohmann::json& state) { state.merge_patch(nlohmann::json::parse(view.state)); });
-        // The worker shows its previous run: one run reads the new state, the next shows it.
-        settle(*page);
-        settle(*page);
-        const bool saved = save(window.grab(), folder, fileName(model, view.name));
+        const bool readOnce = model.pageFamily == TorvPageFamily::Webcam;
+        if (readOnce) {
+            pick(window, deviceId);
+        } else {
+            // The worker shows its previous run: one run reads the new state, the next shows it.
+            settle(*page);
+            settle(*page);
+        }
+        const std::optional<QPixmap> picture = readOnce ? infoColumn(window, model) : window.grab();
+        const bool saved = picture && save(*picture, folder, fileName(model, view.name));
         device->updateState([&](nlohmann::json& state) { state = before; });
-        settle(*page);
-        settle(*page);
-        if (!saved)
+        if (readOnce) {
+            pick(window, deviceId);
+        } else {
+            settle(*page);
+            settle(*page);
+        }
+        if (!saved) {
+            std::fprintf(stderr, "the %s view of %s was not saved\n", view.name, qPrintable(model.key));
             return false;
+        }
     }
     return true;
 }
@@ -481,7 +528,7 @@ bool renderModel(MainWindow& window, const TorvModel& model, const QString& devi
         if (picture && !save(*picture, folder, fileName(model, view.name)))
             return false;
     }
-    return renderStates(window, model, folder);
+    return renderStates(window, model, deviceId, folder);
 }
 
 // The EDID message box in each of its looks, once for all models.

@@ -20,7 +20,12 @@ protected:
     CameraControlProtocolTest()
     {
         Sim::DeviceDescription spec = SimTest::deviceOf("KM89", "K1");
-        spec.state = {{"controls", {{"zoom", {{"capabilities", 0}}}, {"pan", nullptr}}}};
+        // Brightness across zero and focus at 68, so the numbers' encoding shows.
+        spec.state = {{"controls",
+                       {{"zoom", {{"capabilities", 0}}},
+                        {"pan", nullptr},
+                        {"brightness", {{"min", -64}, {"max", 64}, {"step", 1}, {"default", 0}, {"value", 0}}},
+                        {"focus", {{"value", 68}}}}}};
         EXPECT_TRUE(m_bench.plug(spec).ok());
     }
 

@@ -473,6 +473,231 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetKM89DevInfo</name>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>Gegenlichtausgleich</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>Flimmerschutz</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>KI-Bildausschnitt</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>Nach dem Aktivieren ist das Sichtfeld gesperrt und die Rauschunterdrückung ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>KI-Hinweissymbol</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>Audio-Rauschunterdrückung</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>Autofokus</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Eingangsinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>Belichtungseffekt</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>Automatische Belichtung :
+Passt die Belichtung des Videos automatisch an das Umgebungslicht an.
+
+Manuelle Belichtung :
+Belichtung und Verstärkung des Videos von Hand einstellen.</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_KM89_INFO</source>
+        <translation>Automatische Belichtung :
+Passt die Belichtung des Videos automatisch an das Umgebungslicht an.
+
+Manuelle Belichtung :
+Belichtung und Verstärkung des Videos von Hand einstellen.
+
+Gesichtsbelichtung :
+Verbessert die Belichtung des Gesichts.
+
+Hoher Dynamikumfang :
+Erhöht den Kontrast automatisch passend zum Umgebungslicht für die beste Videoqualität.</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>Wenn aktiviert, werden die besten Einstellungen gewählt.</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>Gesichtsbelichtung</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>Sichtfeld</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>Diese Funktion ist bei aktivem KI-Bildausschnitt nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>Fokusmodus</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>Hoher Dynamikumfang</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>Wenn aktiviert, werden KI-Bildausschnitt und Sichtfeld ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>Manuelle Belichtung</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>Manueller Fokus</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>Reduktionsstufe</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>Erkennung anhalten</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>Erkennung starten</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>Bildeinstellung (Erweitert)</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>Bildeinstellung (Basis)</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>Wenn aktiviert, wird der KI-Bildausschnitt ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>Video-Rauschunterdrückung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Video in Verwendung</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>Fester Fokus</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>Neu fokussieren</translation>
+    </message>
+</context>
+<context>
     <name>WidgetPlaceholderPage</name>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>

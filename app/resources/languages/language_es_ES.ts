@@ -473,6 +473,231 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetKM89DevInfo</name>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>Compensación de contraluz</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>Antiparpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>Balance de blancos</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>Encuadre con IA</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>Al activarlo, se desactivan el campo de visión y la reducción de ruido</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>Icono de aviso de IA</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>Reducción de ruido de audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>Exposición automática</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>Enfoque automático</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>Efecto de exposición</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>Exposición automática :
+Ajusta automáticamente la exposición del vídeo según la luz ambiental.
+
+Exposición manual :
+Ajusta manualmente la exposición y la ganancia del vídeo.</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_KM89_INFO</source>
+        <translation>Exposición automática :
+Ajusta automáticamente la exposición del vídeo según la luz ambiental.
+
+Exposición manual :
+Ajusta manualmente la exposición y la ganancia del vídeo.
+
+Exposición facial :
+Mejora la exposición del rostro.
+
+Alto rango dinámico :
+Realza automáticamente el contraste según la luz ambiental para obtener la mejor calidad de vídeo.</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>Al activarlo, se optimizan los mejores ajustes.</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>Exposición facial</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>Campo de visión</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>Esta función no está disponible con el encuadre con IA activado</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>Modo de enfoque</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>Alto rango dinámico</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>Al activarlo, se desactivan el encuadre con IA y el campo de visión.</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>Exposición manual</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>Enfoque manual</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>Nivel de reducción</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>Pausar detección</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>Sensibilidad</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>Iniciar detección</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>Ajuste de imagen (avanzado)</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>Ajuste de imagen (básico)</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>Al activarlo, se desactiva el encuadre con IA</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>Reducción de ruido de vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo en uso</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>Enfoque fijo</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>Reenfocar</translation>
+    </message>
+</context>
+<context>
     <name>WidgetPlaceholderPage</name>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>

@@ -473,6 +473,231 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     </message>
 </context>
 <context>
+    <name>WidgetKM89DevInfo</name>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>Compensation du contre-jour</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>Anti-scintillement</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>Cadrage IA</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>Icône de rappel IA</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>Réduction du bruit audio</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>Mise au point automatique</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>Effet d'exposition</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>Exposition automatique :
+Ajuste automatiquement l'exposition de la vidéo selon la lumière ambiante.
+
+Exposition manuelle :
+Réglez à la main l'exposition et le gain de la vidéo.</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_KM89_INFO</source>
+        <translation>Exposition automatique :
+Ajuste automatiquement l'exposition de la vidéo selon la lumière ambiante.
+
+Exposition manuelle :
+Réglez à la main l'exposition et le gain de la vidéo.
+
+Exposition du visage :
+Améliore l'exposition du visage.
+
+Plage dynamique étendue :
+Renforce automatiquement le contraste selon la lumière ambiante pour une qualité vidéo optimale.</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>Une fois activé, les meilleurs réglages sont optimisés.</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>Exposition du visage</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>Champ de vision</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>Cette fonction est indisponible lorsque le cadrage IA est activé</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>Mode de mise au point</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>Plage dynamique étendue</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>Une fois activé, le cadrage IA et le champ de vision sont désactivés.</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>Exposition manuelle</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>Mise au point manuelle</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>Niveau de réduction</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>Suspendre la détection</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>Lancer la détection</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>Réglage de l'image (avancé)</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>Réglage de l'image (base)</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>Une fois activé, le cadrage IA est désactivé</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>Réduction du bruit vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo utilisée par</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>Mise au point fixe</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>Refaire la mise au point</translation>
+    </message>
+</context>
+<context>
     <name>WidgetPlaceholderPage</name>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>

@@ -473,6 +473,231 @@
     </message>
 </context>
 <context>
+    <name>WidgetKM89DevInfo</name>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>การชดเชยแสงย้อน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>เกน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>สีสัน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>ป้องกันภาพกะพริบ</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>ความอิ่มตัวของสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>สมดุลแสงขาว</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>การจัดเฟรมด้วย AI</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>ไอคอนแจ้งเตือน AI</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>การลดเสียงรบกวนของเสียง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>การรับแสงอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>โฟกัสอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>เอฟเฟกต์การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>การรับแสงอัตโนมัติ :
+ปรับค่าการรับแสงของวิดีโอตามแสงโดยรอบโดยอัตโนมัติ
+
+การรับแสงด้วยตนเอง :
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_KM89_INFO</source>
+        <translation>การรับแสงอัตโนมัติ :
+ปรับค่าการรับแสงของวิดีโอตามแสงโดยรอบโดยอัตโนมัติ
+
+การรับแสงด้วยตนเอง :
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง
+
+การรับแสงที่ใบหน้า :
+เพิ่มการรับแสงที่ใบหน้า
+
+ช่วงไดนามิกสูง :
+เพิ่มคอนทราสต์ตามแสงโดยรอบโดยอัตโนมัติเพื่อคุณภาพวิดีโอที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>เมื่อเปิดใช้ ระบบจะปรับการตั้งค่าที่ดีที่สุดให้</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>การรับแสงที่ใบหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>มุมมองภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>ฟังก์ชันนี้ใช้ไม่ได้เมื่อเปิดการจัดเฟรมด้วย AI</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>โหมดโฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>ช่วงไดนามิกสูง</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ การจัดเฟรมด้วย AI และมุมมองภาพจะถูกปิด</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>การรับแสงด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>โฟกัสด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>ระดับการลด</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>หยุดการตรวจจับชั่วคราว</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>ความไว</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>เริ่มการตรวจจับ</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>โฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>การปรับภาพ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>การปรับภาพ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ การจัดเฟรมด้วย AI จะถูกปิด</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>การลดสัญญาณรบกวนของวิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>วิดีโอที่ใช้งานอยู่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>การแก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>แกมมา</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
+</context>
+<context>
     <name>WidgetPlaceholderPage</name>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>

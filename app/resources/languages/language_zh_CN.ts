@@ -473,6 +473,231 @@
     </message>
 </context>
 <context>
+    <name>WidgetKM89DevInfo</name>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>背光补偿</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>防闪烁</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>白平衡</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI 取景</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>启用后，视野功能将不可用，降噪将被关闭</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>AI 提示图标</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>音频降噪</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>自动对焦</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>曝光效果</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>自动曝光 :
+根据环境光自动调整视频的曝光值。
+
+手动曝光 :
+手动调整视频的曝光和增益。</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_KM89_INFO</source>
+        <translation>自动曝光 :
+根据环境光自动调整视频的曝光值。
+
+手动曝光 :
+手动调整视频的曝光和增益。
+
+人脸曝光 :
+增强人脸的曝光效果。
+
+高动态范围 :
+根据环境光自动增强对比度，获得最佳视频画质。</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>启用后，将优化为最佳设置。</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>人脸曝光</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>视野</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>启用 AI 取景时此功能不可用</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>对焦模式</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>高动态范围</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>启用后，AI 取景和视野将被关闭。</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>手动曝光</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>手动对焦</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>降噪等级</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>暂停检测</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>开始检测</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>对焦</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>图像调整（高级）</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>图像调整（基础）</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>启用后，AI 取景将被关闭</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>视频降噪</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>视频占用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>固定对焦</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>重新对焦</translation>
+    </message>
+</context>
+<context>
     <name>WidgetPlaceholderPage</name>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>

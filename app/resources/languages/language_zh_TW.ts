@@ -473,6 +473,231 @@
     </message>
 </context>
 <context>
+    <name>WidgetKM89DevInfo</name>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>背光補償</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>防閃爍</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>銳利度</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>白平衡</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI 取景</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>啟用後，將無法使用視野功能，降噪也會關閉</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>AI 提示圖示</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>音訊降噪</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>自動曝光</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>自動對焦</translation>
+    </message>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>曝光效果</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>自動曝光 :
+依環境光線自動調整影像的曝光值。
+
+手動曝光 :
+手動調整影像的曝光與增益。</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_KM89_INFO</source>
+        <translation>自動曝光 :
+依環境光線自動調整影像的曝光值。
+
+手動曝光 :
+手動調整影像的曝光與增益。
+
+臉部曝光 :
+加強臉部的曝光效果。
+
+高動態範圍 :
+依環境光線自動加強對比，取得最佳影像品質。</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>啟用後，將最佳化為最佳設定。</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>臉部曝光</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>視野</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>啟用 AI 取景時無法使用此功能</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>對焦模式</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>高動態範圍</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>啟用後，AI 取景與視野將會關閉。</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>手動曝光</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>手動對焦</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>降噪等級</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>暫停偵測</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>恢復預設值</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>靈敏度</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>開始偵測</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>對焦</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>影像調整（進階）</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>影像調整（基本）</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>啟用後，AI 取景將會關閉</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>影像降噪</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>視訊佔用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>伽瑪</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>固定對焦</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>重新對焦</translation>
+    </message>
+</context>
+<context>
     <name>WidgetPlaceholderPage</name>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>

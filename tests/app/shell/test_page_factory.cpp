@@ -126,9 +126,11 @@ private slots:
         for (const char* pageClass : {"WidgetVX48G2DevInfo", "WidgetVX85DevInfo", "WidgetVX17DevInfo",
                                       "WidgetVX19DevInfo", "WidgetVX16DUO1DevInfo", "WidgetVX16DUO2DevInfo",
                                       "WidgetVX18DevInfo", "WidgetVX92DevInfo", "WidgetVX48G2Rgb",
-                                      "WidgetVX92PerformanceTest"})
+                                      "WidgetVX92PerformanceTest", "WidgetKM87DevInfo", "WidgetKM89DevInfo",
+                                      "WidgetKM65DevInfo", "WidgetKM63DevInfo", "WidgetKM60PDevInfo",
+                                      "WidgetKM63LDevInfo", "WidgetKM63RDevInfo"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
-        for (const char* pageClass : {"WidgetVX48DevInfo", "WidgetVX48G2Settings", "WidgetKM87DevInfo"})
+        for (const char* pageClass : {"WidgetVX48DevInfo", "WidgetVX48G2Settings", "WidgetKM87Settings"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;
     }
 

@@ -443,9 +443,10 @@ TEST_F(DeviceControllerTest, FaultsPlannedOnTheBenchAreUnsupportedSettings)
     }
     EXPECT_EQ(m_log.records("WARNING").size(), std::size(cases));
 
+    const auto gainBefore = control("gain")["value"];
     m_bench.m_bench->faults().failNext(kSerial, "camera.set", 1, {Sim::FaultKind::TransferFails});
     EXPECT_EQ(controller->setValue(KYT_DEVICE_SETTING_GAIN, 5), -2);
-    EXPECT_EQ(control("gain")["value"], 0);
+    EXPECT_EQ(control("gain")["value"], gainBefore);
 }
 
 TEST_F(DeviceControllerTest, AnUnpluggedCameraAnswersNoSetting)

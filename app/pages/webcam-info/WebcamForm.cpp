@@ -1,0 +1,660 @@
+#include "pages/webcam-info/WebcamForm.h"
+
+#include "pages/webcam-info/WebcamInfoPageRow.h"
+#include "pages/webcam-info/WebcamStyles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaximumSize = QWIDGETSIZE_MAX;
+constexpr int kRowWidth = 541;
+constexpr int kRowHeight = 30;
+constexpr int kSectionWidth = 566;
+constexpr int kBarHeight = 24;
+constexpr int kNoticeLeft = 150;
+constexpr int kNoticeWidth = 388;
+constexpr int kNoticeHeight = 32;
+
+// The parts of a section that carry its name.
+struct SectionLook {
+    WebcamSectionId id;
+    const char* title;
+    const char* icon;
+    const char* line;
+    const char* titleLabel;
+    int titleWidth;
+    const char* titleKey;
+    const char* restoreButton;  // null: none
+    const char* expandBox;
+    const char* body;
+    const char* collapseBox;
+};
+
+const SectionLook kSectionLooks[] = {
+    {WebcamSectionId::CurrentInfo, "widgetCurrentlUsedInfoTitle", "label_7", "lineCurrentUsedInfo", "label_8", 471,
+     "LAB_CURRENT_INFO", nullptr, "ckbExpandDownCurrentlUsedInfo", "widgetCurrentlUsedInfo", "ckbExpandCurrentlUsedInfo"},
+    {WebcamSectionId::VideoGeneral, "widgetVideoGeneralTitle", "label_16", "lineVideoGeneral", "label_18", 501,
+     "LAB_TAB_VIDEO_ADJUST_BASIC", "btnVideoGeneralRestore", "ckbExpandDownVideoGeneral", "widgetVideoGeneral",
+     "ckbExpandVideoGeneral"},
+    {WebcamSectionId::VideoAdvance, "widgetVideoAdvanceTitle", "label_22", "lineVideoAdvance", "label_23", 501,
+     "LAB_TAB_VIDEO_ADJUST_ADVANCED", "btnVideoAdvanceRestore", "ckbExpandDownVideoAdvance", "widgetVideoAdvance",
+     "ckbExpandVideoAdvance"},
+    {WebcamSectionId::VideoFocus, "widgetVideoFocusTitle", "label_13", "lineVideoFocus", "label_31", 471,
+     "LAB_TAB_FOCUS", "btnVideoFocusRestore", "ckbExpandDownVideoFocus", "widgetVideoFocus", "ckbExpandVideoFocus"},
+    {WebcamSectionId::AiFraming, "widgetAiFramingTitle", "label_34", "lineAiFraming", "label_35", 471,
+     "LAB_AI_FRAMING", nullptr, "ckbExpandDownAiFraming", "widgetAiFraming", "ckbExpandAiFraming"},
+    {WebcamSectionId::NoiseReduction, "widgetNoiseReductionTitle", "label_41", "lineNoiseReduction", "label_42", 471,
+     "LAB_MIC", "btnNoiseReductionRestore", "ckbExpandDownNoiseReduction", "widgetNoiseReduction",
+     "ckbExpandNoiseReduction"},
+};
+
+const SectionLook& lookOf(WebcamSectionId id)
+{
+    return *std::find_if(std::begin(kSectionLooks), std::end(kSectionLooks),
+                         [id](const SectionLook& look) { return look.id == id; });
+}
+
+// The parts of a slider row that carry its name, by the slider's name.
+struct SliderRowLook {
+    const char* slider;
+    const char* row;
+    const char* layout;
+    const char* nameLabel;
+    int nameMaximumWidth;
+    const char* nameKey;
+    const char* valueLabel;
+    const char* valueText;
+    bool dimmable;  // dimmed labels and the advanced slider style while the row is disabled
+};
+
+const SliderRowLook kSliderRows[] = {
+    {"sliderBrightness", "widgetBrightness", "horizontalLayout", "label_15", 150, "LAB_ADJUST_BRIGHTNESS",
+     "lblBrightnessValue", "50", false},
+    {"sliderContrast", "widgetContrast", "horizontalLayout_2", "label_17", 150, "LAB_ADJUST_CONTRAST",
+     "lblContrastValue", "50", false},
+    {"sliderHue", "widgetHue", "horizontalLayout_3", "label_19", 150, "LAB_ADJUST_HUE", "lblHueValue", "50", false},
+    {"sliderSaturation", "widgetSaturation", "horizontalLayout_5", "label_20", 150, "LAB_ADJUST_SATURATION",
+     "lblSaturationValue", "50", false},
+    {"sliderSharpness", "widgetSharpness", "horizontalLayout_6", "label_21", 150, "LAB_ADJUST_SHARPNESS",
+     "lblSharpnessValue", "50", false},
+    {"sliderExposure", "widgetExposure", "horizontalLayout_8", "label_25", 150, "LAB_EXPOSURE", "lblExposureValue",
+     "50", true},
+    {"sliderGain", "widgetGain", "horizontalLayout_9", "label_26", 150, "LAB_ADJUST_GAIN", "lblGainValue", "50", true},
+    {"sliderFieldView", "widgetFieldViewMothod", "horizontalLayout_10", "label_27", 250, "LAB_FIELD_OF_VIEW",
+     "lblFieldViewValue", "100\u00b0", true},
+    {"sliderBacklight", "widgetBacklight", "horizontalLayout_12", "label_29", 200, "LAB_ADJUST_BACKLIGHT_BALANCE",
+     "lblBacklightValue", "0", false},
+    {"sliderGamma", "widgetGamma", "horizontalLayout_14", "label_32", 200, "LAB_ADJUST_GAMMA", "lblGammaValue", "0",
+     false},
+};
+
+const SliderRowLook& sliderLookOf(const char* slider)
+{
+    const auto look = std::find_if(std::begin(kSliderRows), std::end(kSliderRows),
+                                   [slider](const SliderRowLook& candidate) { return qstrcmp(candidate.slider, slider) == 0; });
+    if (look == std::end(kSliderRows))
+        qFatal("No slider row %s on the webcam form", slider);
+    return *look;
+}
+
+void fixSize(QWidget* widget, int width, int height)
+{
+    widget->setMinimumSize(width, height);
+    widget->setMaximumSize(width, height);
+}
+
+void fixHeight(QWidget* widget, int height)
+{
+    widget->setMinimumHeight(height);
+    widget->setMaximumHeight(height);
+}
+
+void addGap(QBoxLayout* layout, int width, int height, QSizePolicy::Policy horizontal)
+{
+    layout->addItem(new QSpacerItem(width, height, horizontal, QSizePolicy::Minimum));
+}
+
+bool isWhiteBalanceSlider(const WebcamControl& control)
+{
+    return qstrcmp(control.widget, "sliderWhiteBalance") == 0;
+}
+
+// The page gives the field of view's row the first place on a page step: about half its range.
+constexpr int kFieldOfViewPageStep = 17;
+
+} // namespace
+
+WebcamForm::WebcamForm(QWidget* page, const WebcamInfoPageRow& row)
+    : m_row(row)
+{
+    buildFrame(page);
+    for (int index = 0; index < row.sections.size(); ++index)
+        buildSection(row.sections[index], index == row.sections.size() - 1);
+}
+
+QObject* WebcamForm::itemObject(const QString& name, const QMetaObject& type) const
+{
+    QObject* found = m_items.value(name);
+    if (!found || !type.cast(found))
+        qFatal("No %s %s on the webcam form", type.className(), qPrintable(name));
+    return found;
+}
+
+QWidget* WebcamForm::widget(const QString& name) const
+{
+    return item<QWidget>(name);
+}
+
+QSlider* WebcamForm::slider(const QString& name) const
+{
+    return item<QSlider>(name);
+}
+
+QComboBox* WebcamForm::combo(const QString& name) const
+{
+    return item<QComboBox>(name);
+}
+
+QCheckBox* WebcamForm::checkBox(const QString& name) const
+{
+    return item<QCheckBox>(name);
+}
+
+QLabel* WebcamForm::label(const QString& name) const
+{
+    return item<QLabel>(name);
+}
+
+QPushButton* WebcamForm::button(const QString& name) const
+{
+    return item<QPushButton>(name);
+}
+
+QLabel* WebcamForm::valueLabelOf(const char* slider) const
+{
+    return m_valueLabels.value(QLatin1String(slider));
+}
+
+template <class Item>
+Item* WebcamForm::make(const char* name, QWidget* parent)
+{
+    auto* made = new Item(parent);
+    made->setObjectName(QLatin1String(name));
+    m_items.insert(made->objectName(), made);
+    return made;
+}
+
+QHBoxLayout* WebcamForm::rowLayout(const char* name, QWidget* row)
+{
+    auto* layout = new QHBoxLayout(row);
+    layout->setObjectName(QLatin1String(name));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_items.insert(layout->objectName(), layout);
+    return layout;
+}
+
+void WebcamForm::buildFrame(QWidget* page)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(QLatin1String(m_row.pageClass));
+    page->resize(614, 432);
+    page->setWindowTitle(QStringLiteral("Form"));
+    page->setStyleSheet(WebcamStyles::page());
+    auto* scrollArea = make<QScrollArea>("scrollArea", page);
+    scrollArea->setGeometry(12, 12, 585, 408);
+    scrollArea->setStyleSheet(WebcamStyles::scrollArea());
+    scrollArea->setWidgetResizable(true);
+    m_contents = make<QWidget>("scrollAreaWidgetContents", nullptr);
+    m_contents->setGeometry(0, 0, 577, m_row.minimumPageHeight);
+    m_contents->setLayoutDirection(Qt::LeftToRight);
+    auto* column = new QVBoxLayout(m_contents);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_items.insert(column->objectName(), column);
+    m_column = column;
+    scrollArea->setWidget(m_contents);
+}
+
+void WebcamForm::buildSection(const WebcamSection& section, bool last)
+{
+    const SectionLook& look = lookOf(section.id);
+    m_column->addWidget(titleRow(section));
+    auto* expandBox = make<QCheckBox>(look.expandBox, m_contents);
+    expandBox->setMinimumSize(kSectionWidth, kBarHeight);
+    expandBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    expandBox->setLayoutDirection(Qt::LeftToRight);
+    expandBox->setStyleSheet(WebcamStyles::expandBar());
+    m_column->addWidget(expandBox);
+
+    auto* body = make<QWidget>(look.body, m_contents);
+    body->setMinimumSize(kSectionWidth, section.bodyHeight);
+    body->setMaximumSize(kMaximumSize, section.bodyMaximumHeight ? section.bodyMaximumHeight : section.bodyHeight);
+    body->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    body->setStyleSheet(WebcamStyles::sectionBody());
+    switch (section.id) {
+    case WebcamSectionId::CurrentInfo: buildOccupancy(body); break;
+    case WebcamSectionId::VideoGeneral: buildGeneral(body); break;
+    case WebcamSectionId::VideoAdvance: buildAdvanced(body); break;
+    case WebcamSectionId::VideoFocus: buildFocus(body); break;
+    case WebcamSectionId::AiFraming: buildAiFraming(body); break;
+    case WebcamSectionId::NoiseReduction:
+        if (m_row.noiseReduction == WebcamInfoPageRow::NoiseReduction::Audio)
+            buildAudioNoiseReduction(body);
+        else
+            buildVideoNoiseReduction(body);
+        break;
+    }
+    // The collapse box lies above any row that reaches under its corner.
+    auto* collapseBox = make<QCheckBox>(look.collapseBox, body);
+    collapseBox->setGeometry(542, 0, 24, 24);
+    collapseBox->setChecked(true);
+    collapseBox->setStyleSheet(WebcamStyles::collapseButton());
+    collapseBox->raise();
+    if (section.id == WebcamSectionId::AiFraming)
+        widget(QStringLiteral("widgetAiReminder"))->raise();
+    m_column->addWidget(body);
+    m_column->addItem(new QSpacerItem(20, section.spacerHeight, QSizePolicy::Minimum,
+                                      last ? QSizePolicy::Expanding : QSizePolicy::Fixed));
+}
+
+QWidget* WebcamForm::titleRow(const WebcamSection& section)
+{
+    const SectionLook& look = lookOf(section.id);
+    auto* title = make<QWidget>(look.title, m_contents);
+    title->setMinimumSize(kSectionWidth, kBarHeight);
+    title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* icon = make<QLabel>(look.icon, title);
+    icon->setGeometry(0, 0, 24, 24);
+    icon->setStyleSheet(WebcamStyles::sectionIcon());
+    auto* line = make<QFrame>(look.line, title);
+    line->setGeometry(0, 23, kSectionWidth, 1);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setStyleSheet(WebcamStyles::sectionLine());
+    auto* text = make<QLabel>(look.titleLabel, title);
+    text->setGeometry(24, 0, look.titleWidth, kBarHeight);
+    text->setStyleSheet(WebcamStyles::sectionTitle());
+    const bool videoNoise = section.id == WebcamSectionId::NoiseReduction
+        && m_row.noiseReduction == WebcamInfoPageRow::NoiseReduction::VideoLevel;
+    text->setText(QLatin1String(videoNoise ? "LAB_VIDEO_NR" : look.titleKey));
+    if (look.restoreButton) {
+        auto* restore = make<QPushButton>(look.restoreButton, title);
+        restore->setGeometry(544, 0, 20, 20);
+        fixSize(restore, 20, 20);
+        restore->setStyleSheet(WebcamStyles::restoreButton());
+        restore->setToolTip(QStringLiteral("LAB_RESTORE_DEFAULT"));
+    }
+    return title;
+}
+
+void WebcamForm::buildOccupancy(QWidget* body)
+{
+    auto* caption = make<QLabel>("label_14", body);
+    caption->setGeometry(0, 12, 188, kRowHeight);
+    caption->setMinimumHeight(kRowHeight);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setStyleSheet(WebcamStyles::rowLabel());
+    caption->setText(QStringLiteral("LAB_VIDEO_OCCUPIED_AP_IFO"));
+    auto* occupy = make<QWidget>("widgetOccupy", body);
+    occupy->setGeometry(212, 12, 354, kRowHeight);
+    fixHeight(occupy, kRowHeight);
+    occupy->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QHBoxLayout* layout = rowLayout("horizontalLayout_4", occupy);
+    auto* occupied = make<QLabel>("lblOccupied", occupy);
+    occupied->setStyleSheet(WebcamStyles::rowLabel());
+    // Another process chooses its own name: it is shown as it is, never as markup.
+    occupied->setTextFormat(Qt::PlainText);
+    occupied->setText(QStringLiteral("LAB_NO_VIDEO_OCCUPIED"));
+    layout->addWidget(occupied);
+    addGap(layout, 18, 24, QSizePolicy::Fixed);
+    auto* help = make<QPushButton>("btnHelp", occupy);
+    fixSize(help, 24, 24);
+    help->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    help->setFocusPolicy(Qt::NoFocus);
+    help->setStyleSheet(WebcamStyles::helpButton());
+    help->setToolTip(QStringLiteral("LAB_VIDEO_OCCUPIED_TOOL_TIP"));
+    layout->addWidget(help);
+    addGap(layout, 18, 24, QSizePolicy::Fixed);
+    auto* refresh = make<QPushButton>("btnRefresh", occupy);
+    fixSize(refresh, 20, 20);
+    refresh->setStyleSheet(WebcamStyles::refreshButton());
+    layout->addWidget(refresh);
+    addGap(layout, 40, 20, QSizePolicy::Expanding);
+}
+
+void WebcamForm::buildGeneral(QWidget* body)
+{
+    for (int index = 0; index < m_row.general.size(); ++index) {
+        QWidget* row = sliderRow(m_row.general[index], body);
+        row->setGeometry(24, m_row.basicRowTops.value(index), kRowWidth, kRowHeight);
+    }
+}
+
+void WebcamForm::buildAdvanced(QWidget* body)
+{
+    auto* column = make<QWidget>("widgetVideoAdv", body);
+    column->setGeometry(24, 6, kRowWidth, m_row.advancedColumnHeight);
+    fixHeight(column, m_row.advancedColumnHeight);
+    auto* layout = new QVBoxLayout(column);
+    layout->setObjectName(QStringLiteral("verticalLayout_2"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_items.insert(layout->objectName(), layout);
+    layout->addWidget(exposureEffectRow(column));
+    for (const WebcamControl& control : m_row.advanced) {
+        if (isWhiteBalanceSlider(control))
+            continue;  // it stands in the white balance row, beside its mode box
+        switch (control.kind) {
+        case WebcamControl::Kind::Slider:
+            layout->addWidget(control.label == WebcamControl::Label::FieldOfView ? fieldOfViewRow(control, column)
+                                                                               : sliderRow(control, column));
+            break;
+        case WebcamControl::Kind::AntiFlicker: layout->addWidget(antiFlickerRow(column)); break;
+        case WebcamControl::Kind::WhiteBalanceMode: {
+            const auto slider = std::find_if(m_row.advanced.cbegin(), m_row.advanced.cend(), isWhiteBalanceSlider);
+            layout->addWidget(whiteBalanceRow(*slider, column));
+            break;
+        }
+        }
+    }
+}
+
+void WebcamForm::buildFocus(QWidget* body)
+{
+    auto* row = make<QWidget>("widgetVideoFocusMothod", body);
+    row->setGeometry(24, 12, kRowWidth, kRowHeight);
+    fixHeight(row, kRowHeight);
+    row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QHBoxLayout* layout = rowLayout("horizontalLayout_23", row);
+    layout->addWidget(nameLabel("label_40", "LAB_FOCUS_MODE", row, WebcamStyles::rowLabel()));
+    const bool fixedFocus = m_row.focusModes == WebcamInfoPageRow::FocusModes::WithFixedFocus;
+    QStringList modes{QStringLiteral("LAB_MANUAL_FOCUS"), QStringLiteral("LAB_AUTO_FOCUS")};
+    if (fixedFocus)
+        modes << QStringLiteral("LAB_FIXED_FOCUS");
+    QComboBox* modeBox = comboBox("cbVideoFocus", row, modes, 200);
+    modeBox->setMaximumWidth(200);
+    layout->addWidget(modeBox);
+    addGap(layout, m_row.focusGap, 20, QSizePolicy::Fixed);
+    const WebcamControl& focus = m_row.focus.first();
+    QSlider* slider = sliderOf(focus, row, 1, WebcamStyles::advancedSlider());
+    fixSize(slider, fixedFocus ? 120 : 150, 22);
+    layout->addWidget(slider);
+    if (fixedFocus) {
+        auto* refocus = make<QPushButton>("btnReautoFocus", row);
+        refocus->setMinimumSize(120, 28);
+        refocus->setMaximumSize(130, 28);
+        refocus->setFocusPolicy(Qt::NoFocus);
+        refocus->setStyleSheet(WebcamStyles::actionButton());
+        refocus->setText(QStringLiteral("LAB_REFOUCS"));
+        layout->addWidget(refocus);
+    }
+    addGap(layout, 40, 20, QSizePolicy::Expanding);
+}
+
+void WebcamForm::buildAiFraming(QWidget* body)
+{
+    QWidget* enable = rowWithNotice(body, "widgetAiFramingEnable", "widgetAiFramingEnableMethod", "lblAiFramingNotice",
+                                    "LAB_AI_FRAMING_NOTICE", kRowHeight);
+    enable->setGeometry(24, 10, kRowWidth, 66);
+    enable->setMinimumHeight(66);
+    auto* enableRow = widget(QStringLiteral("widgetAiFramingEnableMethod"));
+    QHBoxLayout* enableLayout = rowLayout("horizontalLayout_27", enableRow);
+    enableLayout->addWidget(nameLabel("label_46", "LAB_AI_FRAMING", enableRow, WebcamStyles::rowLabel()));
+    enableLayout->addWidget(switchBox("ckbAiFraming", "LAB_ENABLE", enableRow, WebcamStyles::switchBox()));
+    addGap(enableLayout, 40, 20, QSizePolicy::Expanding);
+
+    auto* method = make<QWidget>("widgetAiFramingMothod", body);
+    method->setGeometry(24, 76, kRowWidth, kRowHeight);
+    fixHeight(method, kRowHeight);
+    QHBoxLayout* methodLayout = rowLayout("horizontalLayout_19", method);
+    methodLayout->addWidget(nameLabel("label_36", "LAB_SENSITIVITY", method, WebcamStyles::dimmableLabel()));
+    QComboBox* sensitivity = comboBox(
+        "cbSensitivity", method, {QStringLiteral("LAB_LOW"), QStringLiteral("LAB_MEDIUM"), QStringLiteral("LAB_HIGH")}, 150);
+    sensitivity->setMaximumWidth(150);
+    methodLayout->addWidget(sensitivity);
+    addGap(methodLayout, 20, 20, QSizePolicy::Fixed);
+    auto* detect = make<QPushButton>("btnAiFramingDetect", method);
+    detect->setMinimumHeight(28);
+    detect->setMaximumSize(200, 28);
+    detect->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    detect->setFocusPolicy(Qt::NoFocus);
+    detect->setStyleSheet(WebcamStyles::actionButton());
+    detect->setText(QStringLiteral("LAB_START_DETECTION"));
+    methodLayout->addWidget(detect);
+    addGap(methodLayout, 40, 20, QSizePolicy::Expanding);
+
+    auto* reminder = make<QWidget>("widgetAiReminder", body);
+    reminder->setGeometry(24, 124, kRowWidth, kRowHeight);
+    fixSize(reminder, kRowWidth, kRowHeight);
+    QHBoxLayout* reminderLayout = rowLayout("horizontalLayout_20", reminder);
+    reminderLayout->addWidget(nameLabel("label_38", "LAB_AI_REMINDER_ICON", reminder, WebcamStyles::dimmableLabel()));
+    reminderLayout->addWidget(switchBox("ckbAiReminder", "LAB_ENABLE", reminder, WebcamStyles::dimmableSwitch()));
+    auto* empty = make<QWidget>("widgetWhiteBalanceValue_4", reminder);
+    rowLayout("horizontalLayout_21", empty);
+    reminderLayout->addWidget(empty);
+    addGap(reminderLayout, 150, 24, QSizePolicy::Expanding);
+}
+
+void WebcamForm::buildAudioNoiseReduction(QWidget* body)
+{
+    QWidget* audio = rowWithNotice(body, "widgetAudioNoise", "widgetAudioNoiseMethod", "lblAudioNRInfo",
+                                   "LAB_VIDEO_AUDIO_NR_NOTICE", kRowHeight);
+    audio->setGeometry(24, 10, kRowWidth, 62);
+    audio->setMinimumHeight(62);
+    auto* row = widget(QStringLiteral("widgetAudioNoiseMethod"));
+    QHBoxLayout* layout = rowLayout("horizontalLayout_24", row);
+    layout->addWidget(nameLabel("label_43", "LAB_AUDIO_NR", row, WebcamStyles::rowLabel()));
+    layout->addWidget(switchBox("ckbAudioNoiseReduction", "LAB_ENABLE", row, WebcamStyles::switchBox()));
+    addGap(layout, 40, 20, QSizePolicy::Expanding);
+}
+
+void WebcamForm::buildVideoNoiseReduction(QWidget* body)
+{
+    auto* noise = make<QWidget>("widgetVideoNoise", body);
+    noise->setGeometry(24, 16, kRowWidth, kRowHeight);
+    fixHeight(noise, kRowHeight);
+    auto* row = make<QWidget>("widgetVideoNoiseMethod", noise);
+    row->setGeometry(0, 0, kRowWidth, kRowHeight);
+    fixHeight(row, kRowHeight);
+    QHBoxLayout* layout = rowLayout("horizontalLayout_24", row);
+    layout->addWidget(nameLabel("label_43", "LAB_NOISE_REDUCTION_LEVEL", row, WebcamStyles::rowLabel()));
+    layout->addWidget(comboBox("cbVideoNRLevel", row,
+                               {QStringLiteral("LAB_OFF"), QStringLiteral("LAB_LOW"), QStringLiteral("LAB_MEDIUM"),
+                                QStringLiteral("LAB_HIGH")},
+                               225));
+    addGap(layout, 40, 20, QSizePolicy::Expanding);
+}
+
+QWidget* WebcamForm::sliderRow(const WebcamControl& control, QWidget* parent)
+{
+    const SliderRowLook& look = sliderLookOf(control.widget);
+    auto* row = make<QWidget>(look.row, parent);
+    fixSize(row, kRowWidth, kRowHeight);
+    QHBoxLayout* layout = rowLayout(look.layout, row);
+    const QString labelStyle = look.dimmable ? WebcamStyles::dimmableLabel() : WebcamStyles::rowLabel();
+    layout->addWidget(nameLabel(control.nameLabel ? control.nameLabel : look.nameLabel, look.nameKey, row, labelStyle,
+                                look.nameMaximumWidth));
+    const int pageStep = control.label == WebcamControl::Label::FieldOfView ? kFieldOfViewPageStep : 1;
+    layout->addWidget(sliderOf(control, row, pageStep,
+                               look.dimmable ? WebcamStyles::advancedSlider() : WebcamStyles::slider()));
+    auto* value = make<QLabel>(look.valueLabel, row);
+    fixSize(value, 50, 24);
+    value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    value->setAlignment(Qt::AlignCenter);
+    value->setStyleSheet(labelStyle);
+    value->setText(QString::fromUtf8(look.valueText));
+    m_valueLabels.insert(QLatin1String(control.widget), value);
+    layout->addWidget(value);
+    addGap(layout, 150, 24, QSizePolicy::Expanding);
+    return row;
+}
+
+QWidget* WebcamForm::exposureEffectRow(QWidget* parent)
+{
+    const bool withFaceAndHdr = m_row.exposureEffect == WebcamInfoPageRow::ExposureEffect::WithFaceAndHdr;
+    auto* effect = make<QWidget>("widgetExposureEffect", parent);
+    QWidget* row = effect;
+    if (withFaceAndHdr) {
+        fixHeight(effect, 64);
+        row = make<QWidget>("widgetExposureEffectMothod", effect);
+        row->setGeometry(0, 0, kRowWidth, kRowHeight);
+        noticeLabel("lblExposureEffectInfo", "LAB_FACE_AUTO_INFO", effect, 32);
+    }
+    fixHeight(row, kRowHeight);
+    QHBoxLayout* layout = rowLayout("horizontalLayout_7", row);
+    layout->addWidget(nameLabel("label_24", "LAB_EXPOSURE_EFFECT", row, WebcamStyles::rowLabel()));
+    QStringList effects{QStringLiteral("LAB_AUTO_EXPOSURE"), QStringLiteral("LAB_MANUAL_EXPOSURE")};
+    if (withFaceAndHdr)
+        effects << QStringLiteral("LAB_FACE_EXPOSURE") << QStringLiteral("LAB_HDR");
+    layout->addWidget(comboBox("cbExposureEffect", row, effects, 225));
+    addGap(layout, 20, 20, QSizePolicy::Fixed);
+    auto* info = make<QPushButton>("btnHdcpInfo", row);
+    fixSize(info, 24, 24);
+    info->setFocusPolicy(Qt::NoFocus);
+    info->setStyleSheet(WebcamStyles::infoButton());
+    info->setToolTip(QLatin1String(withFaceAndHdr ? "LAB_EXPOSURE_KM89_INFO" : "LAB_EXPOSURE_INFO"));
+    layout->addWidget(info);
+    addGap(layout, 40, 20, QSizePolicy::Expanding);
+    return effect;
+}
+
+QWidget* WebcamForm::fieldOfViewRow(const WebcamControl& control, QWidget* parent)
+{
+    auto* container = make<QWidget>("widgetFieldView", parent);
+    fixSize(container, kRowWidth, 62);
+    QWidget* row = sliderRow(control, container);
+    row->setGeometry(0, 0, kRowWidth, kRowHeight);
+    noticeLabel("label_32", "LAB_FIELD_OF_VIEW_NOTICE", container, kRowHeight);
+    return container;
+}
+
+QWidget* WebcamForm::antiFlickerRow(QWidget* parent)
+{
+    auto* row = make<QWidget>("widgetAntiFlicker", parent);
+    fixHeight(row, kRowHeight);
+    QHBoxLayout* layout = rowLayout("horizontalLayout_11", row);
+    layout->addWidget(nameLabel("label_28", "LAB_ADJUST_POWERLIGHT", row, WebcamStyles::rowLabel()));
+    QStringList items{QStringLiteral("50 Hz"), QStringLiteral("60 Hz")};
+    if (m_row.antiFlicker == WebcamInfoPageRow::AntiFlicker::OffAndHertz)
+        items.prepend(QStringLiteral("LAB_OFF"));
+    layout->addWidget(comboBox("cbAntiFlicker", row, items, 225));
+    addGap(layout, 40, 20, QSizePolicy::Expanding);
+    return row;
+}
+
+QWidget* WebcamForm::whiteBalanceRow(const WebcamControl& control, QWidget* parent)
+{
+    auto* row = make<QWidget>("widgetWhiteBalance", parent);
+    fixSize(row, kRowWidth, kRowHeight);
+    QHBoxLayout* layout = rowLayout("horizontalLayout_13", row);
+    layout->addWidget(nameLabel("label_30", "LAB_ADJUST_WHITE_BALANCE", row, WebcamStyles::rowLabel()));
+    layout->addWidget(switchBox("ckbWhiteBalance", "LAB_AUTO", row, WebcamStyles::switchBox()));
+    addGap(layout, 20, 24, QSizePolicy::Fixed);
+    auto* valueRow = make<QWidget>("widgetWhiteBalanceValue", row);
+    QHBoxLayout* valueLayout = rowLayout("horizontalLayout_15", valueRow);
+    QSlider* slider = sliderOf(control, valueRow, 1, WebcamStyles::whiteBalanceSlider());
+    fixSize(slider, 150, 22);
+    valueLayout->addWidget(slider);
+    auto* value = make<QLabel>("lblWhiteBalanceValue", valueRow);
+    fixSize(value, 50, 24);
+    value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    value->setAlignment(Qt::AlignCenter);
+    value->setStyleSheet(WebcamStyles::dimmableLabel());
+    value->setText(QStringLiteral("0"));
+    m_valueLabels.insert(QLatin1String(control.widget), value);
+    valueLayout->addWidget(value);
+    layout->addWidget(valueRow);
+    addGap(layout, 150, 24, QSizePolicy::Expanding);
+    return row;
+}
+
+QWidget* WebcamForm::rowWithNotice(QWidget* parent, const char* name, const char* rowName, const char* notice,
+                                   const char* noticeKey, int noticeTop)
+{
+    auto* container = make<QWidget>(name, parent);
+    auto* row = make<QWidget>(rowName, container);
+    row->setGeometry(0, 0, kRowWidth, kRowHeight);
+    fixHeight(row, kRowHeight);
+    noticeLabel(notice, noticeKey, container, noticeTop);
+    return container;
+}
+
+QLabel* WebcamForm::nameLabel(const char* name, const char* key, QWidget* parent, const QString& style, int maximumWidth)
+{
+    auto* label = make<QLabel>(name, parent);
+    label->setMinimumSize(150, 24);
+    label->setMaximumSize(maximumWidth, 24);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setStyleSheet(style);
+    label->setText(QLatin1String(key));
+    return label;
+}
+
+QLabel* WebcamForm::noticeLabel(const char* name, const char* key, QWidget* parent, int top)
+{
+    auto* notice = make<QLabel>(name, parent);
+    notice->setGeometry(kNoticeLeft, top, kNoticeWidth, kNoticeHeight);
+    fixHeight(notice, kNoticeHeight);
+    notice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice->setWordWrap(true);
+    notice->setStyleSheet(WebcamStyles::dimmableLabel());
+    notice->setText(QLatin1String(key));
+    return notice;
+}
+
+QComboBox* WebcamForm::comboBox(const char* name, QWidget* parent, const QStringList& items, int minimumWidth)
+{
+    auto* box = make<QComboBox>(name, parent);
+    box->setMinimumSize(minimumWidth, 26);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFrame(false);
+    QFont font = box->font();
+    font.setBold(false);
+    box->setFont(font);
+    box->setStyleSheet(WebcamStyles::combo());
+    box->addItems(items);
+    return box;
+}
+
+QCheckBox* WebcamForm::switchBox(const char* name, const char* key, QWidget* parent, const QString& style)
+{
+    auto* box = make<QCheckBox>(name, parent);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setIconSize(QSize(24, 24));
+    box->setMinimumSize(0, 0);
+    box->setMaximumSize(300, 24);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    box->setChecked(true);
+    box->setStyleSheet(style);
+    box->setText(QLatin1String(key));
+    return box;
+}
+
+QSlider* WebcamForm::sliderOf(const WebcamControl& control, QWidget* parent, int pageStep, const QString& style)
+{
+    auto* slider = make<QSlider>(control.widget, parent);
+    slider->setOrientation(Qt::Horizontal);
+    slider->setMinimumSize(250, 22);
+    slider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    slider->setRange(control.minimum, control.maximum);
+    slider->setPageStep(pageStep);
+    slider->setValue(control.formValue);
+    slider->setStyleSheet(style);
+    return slider;
+}

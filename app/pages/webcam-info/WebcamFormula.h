@@ -1,0 +1,50 @@
+#pragma once
+
+// One conversion between a slider position and a camera value, in one direction. The webcams
+// scale their settings by a handful of rules; each is this one shape with its constants:
+//
+//   Float:   round(float(n * multiplier + offset) (* or /) factor + insideOffset) * outerMultiplier + outsideOffset
+//   Integer: ((n * multiplier + offset) / divisor) * outerMultiplier + outsideOffset, the division truncating
+//
+// round() takes half away from zero. The float steps are single-precision operations each, so
+// that a result does not depend on the compiler or the machine: 50 x 2.55 must give 128, which
+// double precision makes 127.
+struct WebcamFormula {
+    enum class Kind { Float, Integer };
+    enum class Operation { Multiply, Divide };
+
+    Kind kind = Kind::Integer;
+    int multiplier = 1;
+    int offset = 0;
+    Operation operation = Operation::Multiply;
+    float factor = 1.0F;
+    float insideOffset = 0.0F;
+    int divisor = 1;
+    int outerMultiplier = 1;
+    int outsideOffset = 0;
+
+    int apply(int value) const;
+
+    // The value itself.
+    static constexpr WebcamFormula identity() { return {}; }
+    // round((n + offset) * factor + insideOffset) + outsideOffset.
+    static constexpr WebcamFormula times(float factor, int offset = 0, float insideOffset = 0.0F, int outsideOffset = 0)
+    {
+        return {Kind::Float, 1, offset, Operation::Multiply, factor, insideOffset, 1, 1, outsideOffset};
+    }
+    // round((n + offset) / factor + insideOffset) + outsideOffset.
+    static constexpr WebcamFormula over(float factor, int offset = 0, float insideOffset = 0.0F, int outsideOffset = 0)
+    {
+        return {Kind::Float, 1, offset, Operation::Divide, factor, insideOffset, 1, 1, outsideOffset};
+    }
+    // round((n * multiplier + offset) / factor) * outerMultiplier: a value in coarse steps.
+    static constexpr WebcamFormula steps(int multiplier, int offset, float factor, int outerMultiplier)
+    {
+        return {Kind::Float, multiplier, offset, Operation::Divide, factor, 0.0F, 1, outerMultiplier, 0};
+    }
+    // ((n * multiplier + offset) / divisor) * outerMultiplier in integers.
+    static constexpr WebcamFormula integer(int multiplier, int offset, int divisor = 1, int outerMultiplier = 1)
+    {
+        return {Kind::Integer, multiplier, offset, Operation::Multiply, 1.0F, 0.0F, divisor, outerMultiplier, 0};
+    }
+};

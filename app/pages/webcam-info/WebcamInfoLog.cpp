@@ -1,0 +1,3 @@
+#include "pages/webcam-info/WebcamInfoLog.h"
+
+Q_LOGGING_CATEGORY(lcWebcamInfo, "ordwell.pages.webcam", QtInfoMsg)

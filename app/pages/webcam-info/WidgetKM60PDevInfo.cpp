@@ -1,0 +1,6 @@
+#include "pages/webcam-info/WidgetKM60PDevInfo.h"
+
+WidgetKM60PDevInfo::WidgetKM60PDevInfo(QWidget* parent, const QString& deviceId)
+    : WebcamInfoPage(WebcamInfoPageRow::of(TORV_DEVICE_KM60P), parent, deviceId)
+{
+}

@@ -1,0 +1,6 @@
+#include "pages/webcam-info/WidgetKM63RDevInfo.h"
+
+WidgetKM63RDevInfo::WidgetKM63RDevInfo(QWidget* parent, const QString& deviceId)
+    : WebcamInfoPage(WebcamInfoPageRow::of(TORV_DEVICE_KM63R), parent, deviceId)
+{
+}
