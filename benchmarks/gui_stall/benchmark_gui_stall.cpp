@@ -5,8 +5,8 @@
 // thread by design and is left out. Then a heartbeat runs on the GUI thread over real time for
 // the given milliseconds (default: three polls and a margin). Prints a line per scenario and,
 // last, "max_stall_ms: M", the longest gap beyond the beat over the scenarios that poll off the
-// GUI thread. The PCIe card pages read the device on the GUI thread on every tick by design:
-// their line has no aim and stays out of M.
+// GUI thread. The PCIe card pages and the group B pages without a worker read the device on the
+// GUI thread on every tick by design: their line has no aim and stays out of M.
 
 #include "StallMeter.h"
 
@@ -40,6 +40,7 @@ constexpr int kDefaultDurationMs = kPolls * StatePolling::kStatePeriodMs + kMarg
 constexpr int kDragStepMs = 40;
 
 void dragInputSlider(QWidget& page);
+void dragHeadphoneSlider(QWidget& page);
 
 // One page to measure, and what the user does while the heartbeat runs.
 struct Scenario {
@@ -58,13 +59,23 @@ const Scenario kScenarios[] = {
     {"VX17 polling", TORV_DEVICE_VX17, "WidgetVX17DevInfo", true, nullptr},
     {"VX92 polling", TORV_DEVICE_VX92, "WidgetVX92DevInfo", true, nullptr},
     {"VX18 polling", TORV_DEVICE_VX18, "WidgetVX18DevInfo", false, nullptr},
+    {"VX83V2 polling", TORV_DEVICE_VX83V2, "WidgetVX83V2DevInfo", true, nullptr},
+    {"VX46G2 polling", TORV_DEVICE_VX46G2, "WidgetVX46G2DevInfo", true, nullptr},
+    {"NQ24G2 polling", TORV_DEVICE_NQ24G2, "WidgetNQ24G2DevInfo", true, nullptr},
+    {"VX83 polling", TORV_DEVICE_VX83, "WidgetVX83DevInfo", false, nullptr},
+    {"NQ24 polling", TORV_DEVICE_NQ24, "WidgetNQ24DevInfo", false, nullptr},
+    {"VX62 polling", TORV_DEVICE_VX62, "WidgetVX62DevInfo", false, nullptr},
+    {"VX27 polling", TORV_DEVICE_VX27, "WidgetVX27DevInfo", false, nullptr},
+    {"VX29 polling", TORV_DEVICE_VX29, "WidgetVX29DevInfo", false, nullptr},
+    // The headphone thread confirms each position off the GUI thread; the page's poll does not.
+    {"VX29 headphone drag", TORV_DEVICE_VX29, "WidgetVX29DevInfo", false, &dragHeadphoneSlider},
 };
 
-// Drags the input slider from one end to the other and back as a hand would, then releases it;
-// each position starts its write-verify thread.
-void dragInputSlider(QWidget& page)
+// Drags a slider from one end to the other and back as a hand would, then releases it; each
+// position starts its write-verify thread.
+void dragSlider(QWidget& page, const QString& name)
 {
-    auto* slider = page.findChild<QSlider*>(QStringLiteral("sliderHdmi"));
+    auto* slider = page.findChild<QSlider*>(name);
     if (!slider)
         return;
     auto* drag = new QTimer(&page);
@@ -79,6 +90,16 @@ void dragInputSlider(QWidget& page)
         }
     });
     drag->start(kDragStepMs);
+}
+
+void dragInputSlider(QWidget& page)
+{
+    dragSlider(page, QStringLiteral("sliderHdmi"));
+}
+
+void dragHeadphoneSlider(QWidget& page)
+{
+    dragSlider(page, QStringLiteral("sliderHeadphone"));
 }
 
 // The measured time from the first argument; 0 when it is not a positive whole number.

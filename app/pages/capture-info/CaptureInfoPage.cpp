@@ -56,7 +56,7 @@ struct CaptureInfoPage::Section {
 };
 
 CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId)
-    : DevicePage(parent, PageDevice(row.model().identity.controllerKey, deviceId, row.model().identity.nameFragment))
+    : DevicePage(parent, row.pageDevice(deviceId))
     , m_row(row)
     , m_ui(buildForm(this))
     , m_parts(row, this, partsOf(*m_ui), device())
@@ -126,7 +126,7 @@ void CaptureInfoPage::startWithController()
     m_parts.hdcp().init();
     if (m_row.vrr) {
         m_vrr.showLink();
-        m_vrr.init();
+        m_vrr.init(m_row.keepFormOnFailedRead);
     }
     if (m_multiChannel) {
         m_multiChannel->showState();

@@ -3,10 +3,9 @@
 #include "pages/common/PageDevice.h"
 #include "pages/common/StatePolling.h"
 #include "platform/ProgramTime.h"
-#include "platform/RunningApps.h"
+#include "pages/common/PageRoutines.h"
 #include "services/DeviceStateWorker.h"
 #include "shell/DlgDebugMessageBox.h"
-#include "shell/DlgTipMessageBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,8 +16,6 @@
 namespace {
 
 constexpr auto kFirstMultiChannelFirmware = "1.0.8.0";
-// The maker's capture applications that hold the device's audio; a switch needs them closed.
-const QStringList kBlockingApplications = {QStringLiteral("Capvault 4"), QStringLiteral("Flowdesk")};
 // The device takes the command once the wait box is up, and needs 13 s to come back after it.
 constexpr int kCommandDelayMs = 300;
 constexpr int kSettleMs = 13000;
@@ -71,20 +68,11 @@ void MultiChannelSection::connectSwitch()
 
 void MultiChannelSection::onMultiChannelToggled(bool checked)
 {
-    const QString application = blockingApplication();
+    const QString application = PageRoutines::runningCaptureApplication();
     if (application.isEmpty())
         carryOut(checked);
     else
         refuse(checked, application);
-}
-
-QString MultiChannelSection::blockingApplication()
-{
-    for (const QString& application : kBlockingApplications) {
-        if (RunningApps::current().isRunning(application))
-            return application;
-    }
-    return {};
 }
 
 void MultiChannelSection::refuse(bool checked, const QString& application)
@@ -93,11 +81,7 @@ void MultiChannelSection::refuse(bool checked, const QString& application)
         const QSignalBlocker blocker(m_widgets.multiAudio);
         m_widgets.multiAudio->setChecked(!checked);
     }
-    DlgTipMessageBox reminder(m_page);
-    reminder.activateWindow();
-    reminder.raise();
-    reminder.setCloseAppMessage(application);
-    reminder.exec();
+    PageRoutines::remindToClose(m_page, application);
 }
 
 // Each switch has its own wait box and shots; a second toggle meanwhile overlaps the first,

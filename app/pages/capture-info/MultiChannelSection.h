@@ -43,7 +43,6 @@ private:
     void onMultiChannelToggled(bool checked);
     void refuse(bool checked, const QString& application);
     void carryOut(bool checked);
-    static QString blockingApplication();
 
     Widgets m_widgets;
     PageDevice& m_device;
