@@ -69,6 +69,9 @@ const Scenario kScenarios[] = {
     {"VX29 polling", TORV_DEVICE_VX29, "WidgetVX29DevInfo", false, nullptr},
     // The headphone thread confirms each position off the GUI thread; the page's poll does not.
     {"VX29 headphone drag", TORV_DEVICE_VX29, "WidgetVX29DevInfo", false, &dragHeadphoneSlider},
+    {"VX48Pro polling", TORV_DEVICE_VX48Pro, "WidgetVX48ProDevInfo", true, nullptr},
+    {"VX62G2 polling", TORV_DEVICE_VX62G2, "WidgetVX62G2DevInfo", true, nullptr},
+    {"VX48 polling", TORV_DEVICE_VX48, "WidgetVX48DevInfo", false, nullptr},
 };
 
 // Drags a slider from one end to the other and back as a hand would, then releases it; each

@@ -114,6 +114,37 @@ CaptureInfoPageRow vx27()
     return row;
 }
 
+// Multi-channel, HDCP and VRR on the reference form; the switch is offered by the firmware the
+// user's region needs.
+CaptureInfoPageRow vx48pro()
+{
+    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX48Pro, "WidgetVX48ProDevInfo", WorkerAtOnce, Reference, Yes, Yes);
+    row.multiChannel = true;
+    row.multiChannelGate = CaptureInfoPageRow::MultiChannelGate::RegionalFirmware;
+    row.vrr = true;
+    row.videoLabel = "lblVX48ProVideoFormat";
+    row.audioLabel = "labelVX48ProAudioFormat";
+    row.contentHeight = 614;
+    return row;
+}
+
+// Asks for its controller again on every tick that finds none or cannot read: each EDID
+// write restarts the device, and nothing else would bring the page's texts back.
+CaptureInfoPageRow vx48()
+{
+    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX48, "WidgetVX48DevInfo", GuiThread, Fixed, No, Yes);
+    row.reopenOnFailedRead = true;
+    return row;
+}
+
+CaptureInfoPageRow vx62g2()
+{
+    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX62G2, "WidgetVX62G2DevInfo", WorkerAtOnce, Fixed, Yes, Yes);
+    row.videoLabel = "lblVX62G2VideoFormat";
+    row.audioLabel = "labelVX62G2AudioFormat";
+    return row;
+}
+
 CaptureInfoPageRow vx29()
 {
     CaptureInfoPageRow row = groupB(TORV_DEVICE_VX29, "WidgetVX29DevInfo", GuiThread, Controls, Yes, No, WithoutRange);
@@ -148,6 +179,9 @@ const QList<CaptureInfoPageRow> kRows = {
     vx62(),
     vx27(),
     vx29(),
+    vx48pro(),
+    vx48(),
+    vx62g2(),
 };
 
 } // namespace

@@ -34,6 +34,11 @@ struct CaptureInfoPageRow {
         WithoutRange,            // "... / 8 bit", the rate as WithRange
         WithoutRangeOneDecimal   // "... / 60.0 Hz(FPS) / 8 bit"
     };
+    // What offers a member's multi-channel switch.
+    enum class MultiChannelGate {
+        FirmwareAndHdmi,  // firmware 1.0.8.0 and an HDMI input above 1.4, from the worker's runs
+        RegionalFirmware  // firmware 1.161.2.0 in region "cn", 1.1.2.0 elsewhere, read once
+    };
     // The recording settings a Controls member offers.
     enum class Recording {
         None,
@@ -85,6 +90,7 @@ struct CaptureInfoPageRow {
     bool learnMoreLink = false;            // the recording section links to the maker's help on it
     bool linkMode = false;                 // relink or scaling, from firmware 1.1.3.0 on
     int hdcpSectionHeight = 137;           // what folding the HDCP section takes off the column
+    MultiChannelGate multiChannelGate = MultiChannelGate::FirmwareAndHdmi;
 
     // The reference member: its context holds the texts the family shares.
     static constexpr const char* kFamilyContext = "WidgetVX48G2DevInfo";

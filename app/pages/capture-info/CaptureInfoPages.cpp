@@ -10,8 +10,11 @@
 #include "pages/capture-info/WidgetVX27DevInfo.h"
 #include "pages/capture-info/WidgetVX29DevInfo.h"
 #include "pages/capture-info/WidgetVX46G2DevInfo.h"
+#include "pages/capture-info/WidgetVX48DevInfo.h"
 #include "pages/capture-info/WidgetVX48G2DevInfo.h"
+#include "pages/capture-info/WidgetVX48ProDevInfo.h"
 #include "pages/capture-info/WidgetVX62DevInfo.h"
+#include "pages/capture-info/WidgetVX62G2DevInfo.h"
 #include "pages/capture-info/WidgetVX64DevInfo.h"
 #include "pages/capture-info/WidgetVX64PRODevInfo.h"
 #include "pages/capture-info/WidgetVX83DevInfo.h"
@@ -42,6 +45,9 @@ const PageCreatorTable& captureInfoPages()
         {"WidgetVX62DevInfo"_L1, &createWithDeviceId<WidgetVX62DevInfo>},
         {"WidgetVX27DevInfo"_L1, &createWithDeviceId<WidgetVX27DevInfo>},
         {"WidgetVX29DevInfo"_L1, &createWithDeviceId<WidgetVX29DevInfo>},
+        {"WidgetVX48ProDevInfo"_L1, &createWithDeviceId<WidgetVX48ProDevInfo>},
+        {"WidgetVX48DevInfo"_L1, &createWithDeviceId<WidgetVX48DevInfo>},
+        {"WidgetVX62G2DevInfo"_L1, &createWithDeviceId<WidgetVX62G2DevInfo>},
     };
     return pages;
 }

@@ -8,7 +8,10 @@
 #include "pages/capture-info/WidgetVX27DevInfo.h"
 #include "pages/capture-info/WidgetVX29DevInfo.h"
 #include "pages/capture-info/WidgetVX46G2DevInfo.h"
+#include "pages/capture-info/WidgetVX48DevInfo.h"
+#include "pages/capture-info/WidgetVX48ProDevInfo.h"
 #include "pages/capture-info/WidgetVX62DevInfo.h"
+#include "pages/capture-info/WidgetVX62G2DevInfo.h"
 #include "pages/capture-info/WidgetVX64DevInfo.h"
 #include "pages/capture-info/WidgetVX64PRODevInfo.h"
 #include "pages/capture-info/WidgetVX83DevInfo.h"
@@ -24,6 +27,7 @@
 #include "shell/DlgDebugMessageBox.h"
 #include "shell/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "shell/Region.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
@@ -98,6 +102,12 @@ const Member kMembers[] = {
      "labelVX62AudioFormat", "1920x1080p / 60 Hz(FPS)", maker<WidgetVX62DevInfo>()},
     {"WidgetVX29DevInfo", "VX29", TORV_DEVICE_VX29, "B29A1", Xu, false, false, false, "labelVX29VideoFormat",
      "labelVX29AudioFormat", "1920x1080p / 60 Hz(FPS)", maker<WidgetVX29DevInfo>()},
+    {"WidgetVX48ProDevInfo", "VX48Pro", TORV_DEVICE_VX48Pro, "B48PA1", Rtk, true, true, true, "lblVX48ProVideoFormat",
+     "labelVX48ProAudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX48ProDevInfo>()},
+    {"WidgetVX48DevInfo", "VX48", TORV_DEVICE_VX48, "B48A1", Xu, false, true, true, "labelVX48VideoFormat",
+     "labelVX48AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX48DevInfo>()},
+    {"WidgetVX62G2DevInfo", "VX62G2", TORV_DEVICE_VX62G2, "B62G2A1", Rtk, true, true, true, "lblVX62G2VideoFormat",
+     "labelVX62G2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX62G2DevInfo>()},
 };
 
 const Member& member(const QString& pageClass)
@@ -494,6 +504,9 @@ private slots:
         QTest::newRow("NQ24G2") << "WidgetNQ24G2DevInfo" << QStringList{"cbSourceDevice"} << QStringList();
         QTest::newRow("VX62") << "WidgetVX62DevInfo" << QStringList{"cbSourceDevice", "cbPcFreeQuality"}
                               << QStringList();
+        QTest::newRow("VX48Pro") << "WidgetVX48ProDevInfo" << QStringList{"cbSourceDevice"} << QStringList();
+        QTest::newRow("VX48") << "WidgetVX48DevInfo" << QStringList() << QStringList{"cbSourceDevice"};
+        QTest::newRow("VX62G2") << "WidgetVX62G2DevInfo" << QStringList{"cbSourceDevice"} << QStringList();
         QTest::newRow("VX29") << "WidgetVX29DevInfo"
                               << QStringList{"cbSourceDevice", "cbPcFreeQuality", "sliderHeadphone"}
                               << QStringList{"cbCompressionFormat"};
@@ -542,6 +555,11 @@ private slots:
                               << QStringList{"ckbExpandCurrentlUsedInfo", "ckbExpandHdcp", "ckbExpandQuality",
                                              "ckbExpandDownQuality", "ckbExpandDownHdcp", "ckbExpandDownCurrentlUsedInfo"}
                               << QList<int>{416, 279, 118, 279, 416, 470};
+        QTest::newRow("VX48Pro") << "WidgetVX48ProDevInfo"
+                                 << QStringList{"ckbExpandCurrentlUsedInfo", "ckbExpandMultiAudio", "ckbExpandHdcp",
+                                                "ckbExpandVRR", "ckbExpandDownCurrentlUsedInfo", "ckbExpandDownMultiAudio",
+                                                "ckbExpandDownHdcp", "ckbExpandDownVRR"}
+                                 << QList<int>{560, 494, 357, 280, 334, 400, 537, 614};
         QTest::newRow("VX29") << "WidgetVX29DevInfo"
                               << QStringList{"ckbExpandCurrentlUsedInfo", "ckbExpandAudioSetting", "ckbExpandHdcp",
                                              "ckbExpandQuality", "ckbExpandDownAudioSetting"}
@@ -831,6 +849,97 @@ private slots:
         QCOMPARE(part<QComboBox>(page, "cbSourceDevice")->currentIndex(), 1);
     }
 
+    // The multi-channel switch is offered by the firmware the region needs; the note and the
+    // icon follow, also after a language change.
+    void multiChannelGateByRegion_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("cn 1.161.2.0") << "CN" << "1.161.2.0" << true;
+        QTest::newRow("cn 1.161.1.9") << "CN" << "1.161.1.9" << false;
+        QTest::newRow("us 1.161.1.9") << "US" << "1.161.1.9" << true;
+        QTest::newRow("cn 1.2.0.0") << "CN" << "1.2.0.0" << false;
+        QTest::newRow("us 1.2.0.0") << "US" << "1.2.0.0" << true;
+        QTest::newRow("cn 1.2.0") << "CN" << "1.2.0" << false;
+        QTest::newRow("us 1.2.0") << "US" << "1.2.0" << false;
+        QTest::newRow("cn empty") << "CN" << "" << false;
+        QTest::newRow("us empty") << "US" << "" << false;
+    }
+
+    void multiChannelGateByRegion()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, version);
+        QFETCH(bool, offered);
+        setRegionNameOverride(region);
+        const Member shown = withFirmware(member(QStringLiteral("WidgetVX48ProDevInfo")), version);
+        setState(shown, {{"dolbyDevice", false}});
+        const auto page = open(shown);
+        const QString note = region == QLatin1String("CN") ? QStringLiteral("Firmware version 1.161.2.0 or above required")
+                                                           : QStringLiteral("Firmware version 1.1.2.0 or above required");
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(part<QWidget>(*page, "widgetMultiAudioMethod")->isEnabled(), offered);
+            QCOMPARE(part<QLabel>(*page, "lblMultiAudioInfo1")->text(), note);
+            QVERIFY(!part<QLabel>(*page, "imgFwVersion")->pixmap().isNull());
+            QCOMPARE(part<QCheckBox>(*page, "ckbMultiAudio")->isChecked(), !offered);
+            page->retranslate();
+        }
+        setRegionNameOverride(std::nullopt);
+    }
+
+    // While Flowdesk runs the switch goes back and nothing is sent; otherwise the signal and
+    // the wait box at once, the device command at 300 ms, polling again at 13 s.
+    void multiChannelSwitch_data()
+    {
+        QTest::addColumn<QStringList>("running");
+        QTest::newRow("Flowdesk runs") << QStringList{"Flowdesk"};
+        QTest::newRow("none runs") << QStringList();
+    }
+
+    void multiChannelSwitch()
+    {
+        QFETCH(QStringList, running);
+        const Member shown = withFirmware(member(QStringLiteral("WidgetVX48ProDevInfo")), QStringLiteral("1.1.2.0"));
+        setState(shown, {{"dolbyDevice", false}});
+        std::vector<std::string> names;
+        for (const QString& name : running)
+            names.push_back(name.toStdString());
+        m_bench.bench().host().setRunningApps(names);
+        ManualProgramTime time;
+        const auto page = open(shown);
+        QSignalSpy switches(page.get(), SIGNAL(notifyMultiChannelChanged()));
+        auto* box = part<QCheckBox>(*page, "ckbMultiAudio");
+        QVERIFY(!box->isChecked());
+        if (!running.isEmpty()) {
+            QString reminder;
+            whenModalOpens<DlgTipMessageBox>("Reminder", "btnOk", [&](DlgTipMessageBox& tip) {
+                reminder = tip.findChild<QLabel*>(QStringLiteral("lblMessage"))->text();
+            });
+            box->click();
+            QCOMPARE(reminder, QStringLiteral("Please close Flowdesk and try again."));
+            QVERIFY(!box->isChecked());
+            time.advance(13000);
+            QCOMPARE(switches.count(), 0);
+            QVERIFY(!device(shown).state()["dolbyDevice"].get<bool>());
+            return;
+        }
+        box->click();
+        QCOMPARE(switches.count(), 1);
+        QVERIFY(page->findChild<DlgDebugMessageBox*>());
+        QVERIFY(!stateTimer(*page)->isActive());
+        time.advance(299);
+        QVERIFY(!device(shown).state()["dolbyDevice"].get<bool>());
+        time.advance(1);
+        QVERIFY(device(shown).state()["dolbyDevice"].get<bool>());
+        time.advance(12699);
+        QVERIFY(!stateTimer(*page)->isActive());
+        time.advance(1);
+        QVERIFY(stateTimer(*page)->isActive());
+        QCOMPARE(stateTimer(*page)->interval(), 3500);
+        QVERIFY(box->isChecked());
+    }
+
     void vx64ShowsTheLogo()
     {
         WidgetVX64DevInfo page(nullptr);
@@ -1061,7 +1170,10 @@ private:
                       {"NQ24G2", "BNQ2A1"},
                       {"VX62", "B62A1"},
                       {"VX29", "B29A1"},
-                      {"VX64PRO", "B64PA1"}},
+                      {"VX64PRO", "B64PA1"},
+                      {"VX48Pro", "B48PA1"},
+                      {"VX48", "B48A1"},
+                      {"VX62G2", "B62G2A1"}},
                      AppBench::Time::Virtual};
 };
 

@@ -21,7 +21,8 @@ const QStringList kMembers{"WidgetVX48G2DevInfo", "WidgetVX85DevInfo", "WidgetVX
 // does not show.
 const QStringList kGroupBMembers{"WidgetVX83DevInfo",  "WidgetNQ24DevInfo",    "WidgetVX46G2DevInfo",
                                  "WidgetVX83V2DevInfo", "WidgetNQ24G2DevInfo", "WidgetVX64PRODevInfo",
-                                 "WidgetVX62DevInfo",  "WidgetVX27DevInfo",    "WidgetVX29DevInfo"};
+                                 "WidgetVX62DevInfo",  "WidgetVX27DevInfo",    "WidgetVX29DevInfo",
+                                 "WidgetVX48ProDevInfo", "WidgetVX48DevInfo",   "WidgetVX62G2DevInfo"};
 constexpr int kSourceDevices = 4;
 
 std::unique_ptr<QWidget> pageOf(const QString& pageClass)
