@@ -1070,10 +1070,9 @@ private:
     static void runHeadphoneThread(const QWidget& page, ManualProgramTime& time)
     {
         QThread* thread = headphoneThread(page);
-        for (int pass = 0; pass < 20 && !thread->wait(0); ++pass) {
-            QTRY_VERIFY(time.pending() > 0 || thread->isFinished());
+        // The thread may reach its pause after a move of the time: the time moves on until it ends.
+        for (int pass = 0; pass < 1000 && !thread->wait(2); ++pass)
             time.advance(200);
-        }
         QVERIFY(thread->wait(5000));
         QCoreApplication::processEvents();
         QVERIFY(thread->wait(5000));
