@@ -13,6 +13,8 @@
 #include "services/UiText.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
+#include "shell/PageFactory.h"
+#include "shell/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "services/CommonSettingManager.h"
@@ -428,6 +430,25 @@ std::optional<QPixmap> foldedSections(MainWindow& window, const TorvModel& model
     return picture;
 }
 
+// The VX48Pro page as a user in region "cn" sees it: there the demo device's firmware is below
+// what multi-channel needs. The page is built on its own for the device the list shows.
+std::optional<QPixmap> vx48ProInChina(MainWindow&, const TorvModel& model)
+{
+    if (model.type != TORV_DEVICE_VX48Pro)
+        return std::nullopt;
+    const QString id = UtilityToolSdkManager::instance()->getDeviceIdByPid(model.identity.controllerKey);
+    setRegionNameOverride(QStringLiteral("CN"));
+    std::unique_ptr<QWidget> page(PageFactory::create({QStringLiteral("WidgetVX48ProDevInfo"), nullptr, {id}}));
+    setRegionNameOverride(std::nullopt);
+    if (!page)
+        return std::nullopt;
+    page->resize(614, 432);
+    settle(*page);
+    const QPixmap picture = page->grab();
+    QMetaObject::invokeMethod(page.get(), "releaseDevice", Qt::DirectConnection);
+    return picture;
+}
+
 // Every view of a picked device, one picture each; a step that brings a dialog adds the row
 // that opens it.
 struct View {
@@ -452,6 +473,7 @@ const View kViews[] = {
     {"hdmi-custom", &hdmiCustomSize},
     {"performance-passed", &performancePassed},
     {"performance-failed", &performanceFailed},
+    {"info-cn", &vx48ProInChina},
 };
 
 // A model's information page with its bench device in another state (a JSON merge patch).

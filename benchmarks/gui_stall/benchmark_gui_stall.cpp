@@ -8,9 +8,9 @@
 // runs on the GUI thread over real time for
 // the given milliseconds (default: three polls and a margin). Prints a line per scenario and,
 // last, "max_stall_ms: M", the longest gap beyond the beat over the scenarios that poll off the
-// GUI thread. The PCIe card pages read the device on the GUI thread on every tick by design, and
-// the VX19 and card lighting pages write on it 50 ms apart: their lines have no aim and stay out
-// of M.
+// GUI thread. The PCIe card pages and the group B pages without a worker read the device on the
+// GUI thread on every tick by design, and the VX19 and card lighting pages write on it 50 ms
+// apart: their lines have no aim and stay out of M.
 
 #include "StallMeter.h"
 
@@ -48,6 +48,7 @@ constexpr int kDragStepMs = 40;
 void dragInputSlider(QWidget& page);
 void dragLightingSpeed(QWidget& page);
 void startPerformanceRun(QWidget& page);
+void dragHeadphoneSlider(QWidget& page);
 
 // One page to measure, and what the user does while the heartbeat runs.
 struct Scenario {
@@ -71,9 +72,22 @@ const Scenario kScenarios[] = {
     // The VX19 and the cards write their lighting on the GUI thread, 50 ms apart, by design.
     {"VX19 lighting drag", TORV_DEVICE_VX19, "WidgetVX19Rgb", false, &dragLightingSpeed},
     {"VX18 lighting drag", TORV_DEVICE_VX18, "WidgetVX18Rgb", false, &dragLightingSpeed},
+    {"VX83V2 polling", TORV_DEVICE_VX83V2, "WidgetVX83V2DevInfo", true, nullptr},
+    {"VX46G2 polling", TORV_DEVICE_VX46G2, "WidgetVX46G2DevInfo", true, nullptr},
+    {"NQ24G2 polling", TORV_DEVICE_NQ24G2, "WidgetNQ24G2DevInfo", true, nullptr},
+    {"VX83 polling", TORV_DEVICE_VX83, "WidgetVX83DevInfo", false, nullptr},
+    {"NQ24 polling", TORV_DEVICE_NQ24, "WidgetNQ24DevInfo", false, nullptr},
+    {"VX62 polling", TORV_DEVICE_VX62, "WidgetVX62DevInfo", false, nullptr},
+    {"VX27 polling", TORV_DEVICE_VX27, "WidgetVX27DevInfo", false, nullptr},
+    {"VX29 polling", TORV_DEVICE_VX29, "WidgetVX29DevInfo", false, nullptr},
+    // The headphone thread confirms each position off the GUI thread; the page's poll does not.
+    {"VX29 headphone drag", TORV_DEVICE_VX29, "WidgetVX29DevInfo", false, &dragHeadphoneSlider},
+    {"VX48Pro polling", TORV_DEVICE_VX48Pro, "WidgetVX48ProDevInfo", true, nullptr},
+    {"VX62G2 polling", TORV_DEVICE_VX62G2, "WidgetVX62G2DevInfo", true, nullptr},
+    {"VX48 polling", TORV_DEVICE_VX48, "WidgetVX48DevInfo", false, nullptr},
 };
 
-// Drags the slider from one end to the other and back as a hand would, then releases it.
+// Drags a slider from one end to the other and back as a hand would, then releases it.
 void dragSlider(QWidget& page, const QString& name)
 {
     auto* slider = page.findChild<QSlider*>(name);
@@ -116,6 +130,11 @@ void startPerformanceRun(QWidget& page)
 {
     if (auto* start = page.findChild<QPushButton*>(QStringLiteral("btnStartTest")))
         start->click();
+}
+
+void dragHeadphoneSlider(QWidget& page)
+{
+    dragSlider(page, QStringLiteral("sliderHeadphone"));
 }
 
 // The measured time from the first argument; 0 when it is not a positive whole number.

@@ -13,7 +13,8 @@ class WidgetVX17DevInfo;
 }
 
 // The device-information page of a capture model on the fixed form: the input information
-// and the HDCP section at fixed places, nothing to fold, no mixer, VRR or multi-channel. Every
+// and the HDCP section at fixed places, nothing to fold, no mixer, VRR or multi-channel; a
+// member without input information shows the HDCP section alone and polls nothing. Every
 // member Widget<model>DevInfo of this form is this class reading its row.
 class CaptureInfoFixedPage : public DevicePage {
     Q_OBJECT
@@ -26,11 +27,15 @@ public:
 protected:
     CaptureInfoFixedPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void queryOccupyName();
     void onNotifyDeviceState();
 
 private:
+    void removeInputSection();
+    void openFreshController();
     void startWithController();
 
     const CaptureInfoPageRow& m_row;

@@ -26,10 +26,17 @@ constexpr int kThreeSectionsHeight = 450;
 constexpr int kThreeSectionsHelpGap = 18;
 constexpr int kThreeSectionsRadioGap = 60;
 
-std::unique_ptr<Ui::WidgetVX48G2DevInfo> buildForm(QWidget* page)
+// The form before the family takes its texts: a member offered multi-channel by region
+// shows the switch on and the requirement of the other regions until it has read its device.
+std::unique_ptr<Ui::WidgetVX48G2DevInfo> buildForm(QWidget* page, const CaptureInfoPageRow& row)
 {
     auto form = std::make_unique<Ui::WidgetVX48G2DevInfo>();
     form->setupUi(page);
+    if (row.multiChannel && row.multiChannelGate == CaptureInfoPageRow::MultiChannelGate::RegionalFirmware) {
+        form->lblMultiAudioInfo1->setText(QStringLiteral("LAB_MULTI_AUDIO_INFO_3"));
+        form->ckbMultiAudio->setChecked(true);
+        form->widgetHdmiVersion->hide();
+    }
     return form;
 }
 
@@ -56,9 +63,9 @@ struct CaptureInfoPage::Section {
 };
 
 CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId)
-    : DevicePage(parent, PageDevice(row.model().identity.controllerKey, deviceId, row.model().identity.nameFragment))
+    : DevicePage(parent, row.pageDevice(deviceId))
     , m_row(row)
-    , m_ui(buildForm(this))
+    , m_ui(buildForm(this, row))
     , m_parts(row, this, partsOf(*m_ui), device())
     , m_toggles(m_ui->scrollAreaWidgetContents, contentHeightOf(row.form))
     , m_vrr({m_ui->rbVRROn, m_ui->rbVRROff, m_ui->lblVRRInfo}, device(), m_parts.textLookup(), this)
@@ -108,7 +115,8 @@ void CaptureInfoPage::buildMultiChannel()
                                                m_ui->imgHdmiVersion,         m_ui->lblMultiAudioInfo2};
     const MultiChannelSection::Hooks hooks{[this] { raiseSignal("notifyMultiChannelChanged"); },
                                            [this] { reacquireController(); }};
-    m_multiChannel = std::make_unique<MultiChannelSection>(widgets, device(), polling(), hooks, this);
+    m_multiChannel = std::make_unique<MultiChannelSection>(m_row.multiChannelGate, widgets, device(), polling(), hooks,
+                                                           m_parts.textLookup(), this);
 }
 
 // A page whose worker waits for a device shows a first reading at once; one whose worker
@@ -126,10 +134,10 @@ void CaptureInfoPage::startWithController()
     m_parts.hdcp().init();
     if (m_row.vrr) {
         m_vrr.showLink();
-        m_vrr.init();
+        m_vrr.init(m_row.keepFormOnFailedRead);
     }
     if (m_multiChannel) {
-        m_multiChannel->showState();
+        m_multiChannel->init();
         m_multiChannel->connectSwitch();
     }
 }
@@ -296,6 +304,8 @@ void CaptureInfoPage::retranslate()
         m_mixer->showPortStatus();
     if (m_row.vrr)
         m_vrr.showLink();
+    if (m_multiChannel)
+        m_multiChannel->showGate();
 }
 
 bool CaptureInfoPage::eventFilter(QObject* watched, QEvent* event)

@@ -40,8 +40,9 @@ public:
     QString text(const char* key) const;
     FormTexts::Lookup textLookup() const;
     void showSignal(const StatePolling::StateInfo& state);
-    // The texts of the installed language; the signal lines and the chosen source stay, and the
-    // source events and the occupancy query run once.
+    QString videoText(const StatePolling::StateInfo& state) const;
+    // The texts of the installed language; the signal lines and every combo's entry stay, no
+    // combo's handler runs, and the source events and the occupancy query run once.
     void retranslate();
 
     OccupancyLine& occupancy() { return m_occupancy; }
@@ -49,6 +50,7 @@ public:
 
 private:
     const CaptureInfoPageRow& m_row;
+    QWidget* m_page;
     Widgets m_widgets;
     FormTexts m_texts;
     OccupancyLine m_occupancy;

@@ -13,7 +13,6 @@ using KYTSDK::KytResult;
 // The device needs this long after a write before it reports the new values; the headset
 // jack's paths wait as long again after the read-back.
 constexpr int kSettleMs = 200;
-constexpr int kMatchesToConfirm = 3;
 
 } // namespace
 
@@ -35,8 +34,23 @@ const MixerTaskThread::Calls* callsOf(int kind);
 } // namespace
 
 MixerTaskThread::MixerTaskThread(QObject* parent)
-    : QThread(parent)
+    : MixerTaskThread(parent, Confirmation())
 {
+}
+
+MixerTaskThread::MixerTaskThread(QObject* parent, const Confirmation& confirmation)
+    : QThread(parent)
+    , m_confirmation(confirmation)
+{
+    connect(this, &QThread::finished, this, &MixerTaskThread::restartIfChangedAfterConfirming);
+}
+
+// A value set while a confirmed run was returning: the page's start found the thread running
+// and did nothing, so the thread starts itself for it.
+void MixerTaskThread::restartIfChangedAfterConfirming()
+{
+    if (m_endedConfirmed && !stopRequested() && m_changes != m_confirmedChanges)
+        start();
 }
 
 MixerTaskThread::~MixerTaskThread()
@@ -77,6 +91,7 @@ void MixerTaskThread::setLineInRemoveTask(bool removeFromComputer)
     m_removeFromComputer = removeFromComputer;
     m_kind = LineInPath;
     wantedOf(LineInPath).matches = 0;
+    ++m_changes;
 }
 
 void MixerTaskThread::setHeadphoneVolumeTask(int volume)
@@ -106,6 +121,7 @@ void MixerTaskThread::setVolume(Kind kind, int volume)
     wanted.volumeKnown = true;
     m_kind = kind;
     wanted.matches = 0;
+    ++m_changes;
 }
 
 void MixerTaskThread::setMute(Kind kind, bool mute)
@@ -115,6 +131,7 @@ void MixerTaskThread::setMute(Kind kind, bool mute)
     wanted.muteKnown = true;
     m_kind = kind;
     wanted.matches = 0;
+    ++m_changes;
 }
 
 void MixerTaskThread::stop()
@@ -143,11 +160,13 @@ MixerTaskThread::Wanted& MixerTaskThread::wantedOf(Kind kind)
 // A cycle uses the controller it read at its start; a page without one ends the run.
 void MixerTaskThread::run()
 {
+    m_endedConfirmed = false;
     const Calls* calls = callsOf(m_kind);
     if (!calls)
         return;
     Wanted& wanted = wantedOf(calls->kind);
-    const int cycleMs = calls->pausesAfterReadBack ? 2 * kSettleMs : kSettleMs;
+    const bool pausesAfterReadBack = calls->pausesAfterReadBack && m_confirmation.headsetPausesAfterReadBack;
+    const int cycleMs = pausesAfterReadBack ? 2 * kSettleMs : kSettleMs;
     while (!stopRequested()) {
         Controller* controller = m_controller;
         if (!controller)
@@ -160,11 +179,14 @@ void MixerTaskThread::run()
         write(*controller, *calls, wanted);
         if (!pause(kSettleMs))
             return;
+        const int changes = m_changes;
         const bool matched = readBackMatches(*controller, *calls, wanted);
-        if (calls->pausesAfterReadBack && !pause(kSettleMs))
+        if (pausesAfterReadBack && !pause(kSettleMs))
             return;
-        if (matched && ++wanted.matches >= kMatchesToConfirm) {
+        if (matched && ++wanted.matches >= m_confirmation.matches) {
             wanted.matches = 0;
+            m_confirmedChanges = changes;
+            m_endedConfirmed = true;
             return;
         }
     }
@@ -191,8 +213,16 @@ bool MixerTaskThread::learnUnknown(Controller& controller, const Calls& calls, W
 
 void MixerTaskThread::write(Controller& controller, const Calls& calls, const Wanted& wanted) const
 {
+    if (m_confirmation.writesMuteFirst)
+        writeMute(controller, calls, wanted);
     const int volume = wanted.volume;
     (controller.*calls.setVolume)(volume);
+    if (!m_confirmation.writesMuteFirst)
+        writeMute(controller, calls, wanted);
+}
+
+void MixerTaskThread::writeMute(Controller& controller, const Calls& calls, const Wanted& wanted) const
+{
     const bool mute = wanted.mute;
     if (calls.setMute) {
         (controller.*calls.setMute)(mute);

@@ -8,10 +8,12 @@
 
 // One audio path of a capture box's mixer, confirmed off the GUI thread: each cycle writes the
 // wanted volume and mute, waits, reads both back, and the run ends once the device has
-// reported the wanted pair three times since the path's last setter call (not necessarily in
-// a row). The page calls the setters on the GUI thread, also while a run goes on; the loop
-// reads every value afresh where it uses it. A value the page could not read from the device
-// is unknown: the thread reads it before it writes, so that it never writes a made-up value.
+// reported the wanted pair as often as the member asks since the path's last setter call (not
+// necessarily in a row); a failed read-back is no match. The page calls the setters on the GUI
+// thread, also while a run goes on; the loop reads every value afresh where it uses it, and a
+// value set after the run's last comparison starts the thread again. A value the page could
+// not read from the device is unknown: the thread reads it before it writes, so that it never
+// writes a made-up value.
 class MixerTaskThread : public QThread {
 public:
     using Controller = KYTSDK::Device::Controller::KytKYTDeviceController;
@@ -43,7 +45,15 @@ public:
     void stop();
 
 protected:
+    // How a member's device confirms a path.
+    struct Confirmation {
+        int matches = 3;                  // reports of the wanted pair that end a run
+        bool writesMuteFirst = false;     // the mute before the volume
+        bool headsetPausesAfterReadBack = true;  // the headset jack's paths settle after the read-back too
+    };
+
     explicit MixerTaskThread(QObject* parent);
+    MixerTaskThread(QObject* parent, const Confirmation& confirmation);
 
     void run() override;
 
@@ -62,13 +72,21 @@ private:
     void setMute(Kind kind, bool mute);
     bool learnUnknown(Controller& controller, const Calls& calls, Wanted& wanted) const;
     void write(Controller& controller, const Calls& calls, const Wanted& wanted) const;
+    void writeMute(Controller& controller, const Calls& calls, const Wanted& wanted) const;
     bool readBackMatches(Controller& controller, const Calls& calls, const Wanted& wanted) const;
     bool pause(int ms);
     bool stopRequested() const;
+    void restartIfChangedAfterConfirming();
+
+    const Confirmation m_confirmation;
 
     std::atomic<int> m_kind{NoPath};
     Wanted m_paths[4];
     std::atomic<bool> m_removeFromComputer{false};
     std::atomic<Controller*> m_controller{nullptr};
     std::atomic<bool> m_stop{false};
+    // Setter calls so far, and how many a run had seen when it confirmed the wanted pair.
+    std::atomic<int> m_changes{0};
+    std::atomic<int> m_confirmedChanges{0};
+    std::atomic<bool> m_endedConfirmed{false};
 };

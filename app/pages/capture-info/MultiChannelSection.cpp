@@ -3,10 +3,12 @@
 #include "pages/common/PageDevice.h"
 #include "pages/common/StatePolling.h"
 #include "platform/ProgramTime.h"
-#include "platform/RunningApps.h"
+#include "pages/common/PageRoutines.h"
 #include "services/DeviceStateWorker.h"
+#include "shell/Region.h"
+
+#include "kytsdk/KytString.h"
 #include "shell/DlgDebugMessageBox.h"
-#include "shell/DlgTipMessageBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,8 +19,9 @@
 namespace {
 
 constexpr auto kFirstMultiChannelFirmware = "1.0.8.0";
-// The maker's capture applications that hold the device's audio; a switch needs them closed.
-const QStringList kBlockingApplications = {QStringLiteral("Capvault 4"), QStringLiteral("Flowdesk")};
+// The regional gate: the firmware of region "cn" numbers its releases apart.
+constexpr auto kFirstChinaFirmware = "1.161.2.0";
+constexpr auto kFirstRegionalFirmware = "1.1.2.0";
 // The device takes the command once the wait box is up, and needs 13 s to come back after it.
 constexpr int kCommandDelayMs = 300;
 constexpr int kSettleMs = 13000;
@@ -31,14 +34,56 @@ QString requirementIcon(bool met)
 
 } // namespace
 
-MultiChannelSection::MultiChannelSection(const Widgets& widgets, PageDevice& device, StatePolling& polling,
-                                         const Hooks& hooks, QWidget* page)
-    : m_widgets(widgets)
+MultiChannelSection::MultiChannelSection(CaptureInfoPageRow::MultiChannelGate gate, const Widgets& widgets,
+                                         PageDevice& device, StatePolling& polling, const Hooks& hooks,
+                                         FormTexts::Lookup text, QWidget* page)
+    : m_gate(gate)
+    , m_widgets(widgets)
     , m_device(device)
     , m_polling(polling)
     , m_hooks(hooks)
+    , m_text(std::move(text))
     , m_page(page)
 {
+}
+
+void MultiChannelSection::init()
+{
+    if (m_gate == CaptureInfoPageRow::MultiChannelGate::RegionalFirmware)
+        readRegionalGate();
+    else
+        showState();
+}
+
+// A version of three parts or none counts far less than the thresholds; a setting the device
+// does not give leaves the switch as the form shows it.
+void MultiChannelSection::readRegionalGate()
+{
+    KYTSDK::KytString version;
+    m_device.controller()->getAPVersion(version);
+    const bool china = getCountryCode() == QLatin1String("cn");
+    const auto threshold = QLatin1String(china ? kFirstChinaFirmware : kFirstRegionalFirmware);
+    m_firmwareMet = DeviceStateWorker::versionToInt(QString::fromUtf8(version.getString()))
+        >= DeviceStateWorker::versionToInt(threshold);
+    m_regionalGateRead = true;
+    showGate();
+    if (m_firmwareMet) {
+        bool dolby = m_widgets.multiAudio->isChecked();
+        m_device.controller()->getDolbyDevice(dolby);
+        const QSignalBlocker blocker(m_widgets.multiAudio);
+        m_widgets.multiAudio->setChecked(dolby);
+    }
+}
+
+void MultiChannelSection::showGate()
+{
+    if (!m_regionalGateRead)
+        return;
+    const bool china = getCountryCode() == QLatin1String("cn");
+    m_widgets.firmwareInfo->setText(m_text(china ? "LAB_MULTI_AUDIO_INFO_4" : "LAB_MULTI_AUDIO_INFO_3"));
+    m_widgets.switchRow->setEnabled(m_firmwareMet);
+    m_widgets.firmwareInfo->setEnabled(m_firmwareMet);
+    m_widgets.firmwareIcon->setPixmap(QPixmap(requirementIcon(m_firmwareMet)));
 }
 
 // Before the worker's first run the version is empty (firmware not met) and the HDMI version
@@ -46,7 +91,7 @@ MultiChannelSection::MultiChannelSection(const Widgets& widgets, PageDevice& dev
 void MultiChannelSection::showState()
 {
     const DeviceStateWorker* worker = m_polling.worker();
-    if (!worker)
+    if (!worker || m_gate != CaptureInfoPageRow::MultiChannelGate::FirmwareAndHdmi)
         return;
     const bool firmwareMet = DeviceStateWorker::versionToInt(worker->getAPVersion())
         >= DeviceStateWorker::versionToInt(QLatin1String(kFirstMultiChannelFirmware));
@@ -71,20 +116,11 @@ void MultiChannelSection::connectSwitch()
 
 void MultiChannelSection::onMultiChannelToggled(bool checked)
 {
-    const QString application = blockingApplication();
+    const QString application = PageRoutines::runningCaptureApplication();
     if (application.isEmpty())
         carryOut(checked);
     else
         refuse(checked, application);
-}
-
-QString MultiChannelSection::blockingApplication()
-{
-    for (const QString& application : kBlockingApplications) {
-        if (RunningApps::current().isRunning(application))
-            return application;
-    }
-    return {};
 }
 
 void MultiChannelSection::refuse(bool checked, const QString& application)
@@ -93,11 +129,7 @@ void MultiChannelSection::refuse(bool checked, const QString& application)
         const QSignalBlocker blocker(m_widgets.multiAudio);
         m_widgets.multiAudio->setChecked(!checked);
     }
-    DlgTipMessageBox reminder(m_page);
-    reminder.activateWindow();
-    reminder.raise();
-    reminder.setCloseAppMessage(application);
-    reminder.exec();
+    PageRoutines::remindToClose(m_page, application);
 }
 
 // Each switch has its own wait box and shots; a second toggle meanwhile overlaps the first,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pages/capture-info/CaptureInfoPageRow.h"
+#include "pages/common/FormTexts.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,11 +14,12 @@ class QLabel;
 class QWidget;
 class StatePolling;
 
-// The multi-channel audio switch of the reference page. It is offered only with firmware from
-// 1.0.8.0 on and an HDMI input above 1.4, each shown with its icon. A switch is refused while
-// the maker's other capture applications run; otherwise the device switches its audio
-// handling, which takes it away for a while: polling stops for 13 s behind a wait box, and
-// the page reopens the device afterwards.
+// The multi-channel audio switch of the reference form. It is offered only with new enough
+// firmware, by the row's gate: from 1.0.8.0 on with an HDMI input above 1.4, each shown with
+// its icon and taken from the worker's runs; or from 1.161.2.0 on in region "cn" and 1.1.2.0
+// elsewhere, read from the device once. A switch is refused while the maker's other capture
+// applications run; otherwise the device switches its audio handling, which takes it away for
+// a while: polling stops for 13 s behind a wait box, and the page reopens the device afterwards.
 class MultiChannelSection {
 public:
     struct Widgets {
@@ -31,23 +35,31 @@ public:
         std::function<void()> reacquireController;  // reopens the device and hands it on
     };
 
-    MultiChannelSection(const Widgets& widgets, PageDevice& device, StatePolling& polling, const Hooks& hooks,
-                        QWidget* page);
+    MultiChannelSection(CaptureInfoPageRow::MultiChannelGate gate, const Widgets& widgets, PageDevice& device,
+                        StatePolling& polling, const Hooks& hooks, FormTexts::Lookup text, QWidget* page);
 
-    // The requirements from the worker's last completed run, and the device's setting when
-    // both are met.
+    // Once the page has a controller: the gate and the device's setting where it is met.
+    void init();
+    // On the worker's gate, the requirements from its last completed run, and the device's
+    // setting when both are met; nothing on the regional gate, which is read once.
     void showState();
+    // The regional gate's note and icon in the installed language; nothing on the worker's.
+    void showGate();
     void connectSwitch();
 
 private:
+    void readRegionalGate();
     void onMultiChannelToggled(bool checked);
     void refuse(bool checked, const QString& application);
     void carryOut(bool checked);
-    static QString blockingApplication();
 
+    CaptureInfoPageRow::MultiChannelGate m_gate;
     Widgets m_widgets;
     PageDevice& m_device;
     StatePolling& m_polling;
     Hooks m_hooks;
+    FormTexts::Lookup m_text;
     QWidget* m_page;
+    bool m_regionalGateRead = false;
+    bool m_firmwareMet = false;
 };

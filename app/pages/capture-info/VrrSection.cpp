@@ -30,9 +30,9 @@ void VrrSection::showLink()
     m_widgets.suggestion->setText(m_text("LAB_VRR_SUGGESTION").arg(link));
 }
 
-void VrrSection::init()
+void VrrSection::init(bool keepForm)
 {
-    bool enabled = false;
+    bool enabled = keepForm && m_widgets.on->isChecked();
     if (PageDevice::Controller* controller = m_device.controller())
         controller->getVRRFollowMode(enabled);
     (enabled ? m_widgets.on : m_widgets.off)->setChecked(true);

@@ -22,8 +22,9 @@ public:
 
     // The suggestion with its link, in the installed language.
     void showLink();
-    // Checks the device's mode (off when it cannot be read) and connects the radios.
-    void init();
+    // Checks the device's mode and connects the radios. When the mode cannot be read the radios
+    // stay as the form shows them where keepForm is set, else off is checked.
+    void init(bool keepForm);
 
 private:
     void onModeClicked(bool enable);

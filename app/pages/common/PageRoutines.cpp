@@ -3,6 +3,8 @@
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/NetworkManager.h"
+#include "platform/RunningApps.h"
+#include "shell/DlgTipMessageBox.h"
 
 #include <QStringList>
 
@@ -26,4 +28,22 @@ QString PageRoutines::linkText(const QString& address, const QString& text)
 void PageRoutines::logResultEvent(const QString& event, const QString& result)
 {
     DelegateGoogleAnalyticsV4::instance()->logEvent(event, {{AnalyticsKeys::Result, result}});
+}
+
+QString PageRoutines::runningCaptureApplication()
+{
+    for (const QString& application : {QStringLiteral("Capvault 4"), QStringLiteral("Flowdesk")}) {
+        if (RunningApps::current().isRunning(application))
+            return application;
+    }
+    return {};
+}
+
+void PageRoutines::remindToClose(QWidget* page, const QString& application)
+{
+    DlgTipMessageBox reminder(page);
+    reminder.activateWindow();
+    reminder.raise();
+    reminder.setCloseAppMessage(application);
+    reminder.exec();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // Small routines that the pages share.
 class PageRoutines {
 public:
@@ -14,4 +16,10 @@ public:
     static QString linkText(const QString& address, const QString& text);
     // Queues a usage event with its one parameter, "Result".
     static void logResultEvent(const QString& event, const QString& result);
+    // The first of the maker's capture applications that is running ("Capvault 4", then
+    // "Flowdesk"); empty when neither is. While one runs it holds the device's audio and
+    // video, so a switch that restarts the device has to wait.
+    static QString runningCaptureApplication();
+    // Asks the user, modally, to close the application and try again.
+    static void remindToClose(QWidget* page, const QString& application);
 };

@@ -28,6 +28,13 @@ bool hasPicture(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
     return state.width != 0 && state.height != 0;
 }
 
+// "1920x1080p": the scan letter follows the height.
+QString sizeText(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
+{
+    const QString scan = state.progressive ? QStringLiteral("p") : QStringLiteral("i");
+    return QStringLiteral("%1x%2%3").arg(state.width).arg(state.height).arg(scan);
+}
+
 }  // namespace
 
 QString SignalInfoText::video(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
@@ -45,14 +52,35 @@ QString SignalInfoText::cardAudio(const KYTSDK::Device::Controller::KytDeviceSta
     return hasPicture(state) ? audio(state) : QString::fromLatin1(kNotAvailable);
 }
 
+QString SignalInfoText::videoWithoutRange(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
+{
+    return videoWithRateNoRange(state, rateText(state.frameRate));
+}
+
+QString SignalInfoText::videoWithoutRangeOneDecimal(const KYTSDK::Device::Controller::KytDeviceStateInfo& state)
+{
+    return videoWithRateNoRange(state, QString::number(state.frameRate / 100.0, 'f', 1));
+}
+
+QString SignalInfoText::videoWithRateNoRange(const KYTSDK::Device::Controller::KytDeviceStateInfo& state,
+                                             const QString& rate)
+{
+    if (!hasPicture(state))
+        return QString::fromLatin1(kNotAvailable);
+    const QString size = sizeText(state);
+    const QString depth = depthWord(state.bitDepth);
+    if (depth.isEmpty())
+        return QStringLiteral("%1 / %2 Hz(FPS)").arg(size, rate);
+    return QStringLiteral("%1 / %2 Hz(FPS) / %3 bit").arg(size, rate, depth);
+}
+
 QString SignalInfoText::videoWithRate(const KYTSDK::Device::Controller::KytDeviceStateInfo& state, const QString& rate)
 {
     if (!hasPicture(state))
         return QString::fromLatin1(kNotAvailable);
     const QString range = state.dynamicRange == 2 ? QStringLiteral("HDR") : QStringLiteral("SDR");
-    const QString scan = state.progressive ? QStringLiteral("p") : QStringLiteral("i");
     const QString depth = depthWord(state.bitDepth);
-    const QString size = QStringLiteral("%1x%2%3").arg(state.width).arg(state.height).arg(scan);
+    const QString size = sizeText(state);
     if (depth.isEmpty())
         return QStringLiteral("%1 / %2 Hz(FPS) / %3").arg(size, rate, range);
     return QStringLiteral("%1 / %2 Hz(FPS) / %3 bit / %4").arg(size, rate, depth, range);

@@ -16,6 +16,14 @@ public:
     static QString cardVideo(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
     static QString cardAudio(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
 
+    // Boxes that report no dynamic range: the line ends at the depth, or at the rate where
+    // the depth is not one of the five codes ("1920x1080p / 60 Hz(FPS) / 8 bit").
+    static QString videoWithoutRange(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
+    // The same with the rate to one decimal, zeros kept ("60.0", "59.9").
+    static QString videoWithoutRangeOneDecimal(const KYTSDK::Device::Controller::KytDeviceStateInfo& state);
+
 private:
     static QString videoWithRate(const KYTSDK::Device::Controller::KytDeviceStateInfo& state, const QString& rate);
+    static QString videoWithRateNoRange(const KYTSDK::Device::Controller::KytDeviceStateInfo& state,
+                                        const QString& rate);
 };

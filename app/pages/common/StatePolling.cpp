@@ -37,6 +37,11 @@ void StatePolling::setReopenOnIdleTick(bool reopen)
     m_reopenOnIdleTick = reopen;
 }
 
+void StatePolling::setReopenOnFailedRead(bool reopen)
+{
+    m_reopenOnFailedRead = reopen;
+}
+
 void StatePolling::startTimer(const std::function<void()>& onTick)
 {
     m_timer = new PageTimer(m_page);
@@ -74,7 +79,9 @@ std::optional<StatePolling::StateInfo> StatePolling::take()
             m_device.reopen();
         return std::nullopt;
     }
-    return m_byWorker ? takeWorkerState() : readOnGuiThread();
+    if (m_byWorker)
+        return takeWorkerState();
+    return readOnGuiThread();
 }
 
 // The worker's record is that of its previous completed run; the run started here shows one
@@ -92,10 +99,14 @@ StatePolling::StateInfo StatePolling::takeWorkerState()
     return m_lastState;
 }
 
-StatePolling::StateInfo StatePolling::readOnGuiThread()
+std::optional<StatePolling::StateInfo> StatePolling::readOnGuiThread()
 {
     StateInfo reading{};
-    if (m_device.controller()->getDeviceState(reading) == 0)
+    if (m_device.controller()->getDeviceState(reading) == 0) {
         m_lastState = reading;
-    return m_lastState;
+        return m_lastState;
+    }
+    if (m_reopenOnFailedRead)
+        m_device.reopen();
+    return std::nullopt;
 }

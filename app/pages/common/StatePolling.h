@@ -31,6 +31,8 @@ public:
     void startWorker();
     // Whether a tick without a controller opens the device again (the default) or does nothing.
     void setReopenOnIdleTick(bool reopen);
+    // Whether a failed read on the GUI thread opens the device again (not by default).
+    void setReopenOnFailedRead(bool reopen);
     // Creates the state timer and starts it; each tick calls onTick.
     void startTimer(const std::function<void()>& onTick);
 
@@ -45,12 +47,13 @@ public:
     // The state to show on this tick. Without a controller there is nothing to show, and the
     // device is opened again where the page asks for it. A failed worker run makes the cache
     // probe and, where needed, reopen the device before the next one; a failed read on the GUI
-    // thread reopens nothing. The last reading stays shown meanwhile.
+    // thread reopens it only where the page asks for it. Nothing new is shown after a failed
+    // read on the GUI thread; the worker's last reading stays shown.
     std::optional<StateInfo> take();
 
 private:
     StateInfo takeWorkerState();
-    StateInfo readOnGuiThread();
+    std::optional<StateInfo> readOnGuiThread();
 
     QWidget* m_page;
     PageDevice& m_device;
@@ -58,6 +61,7 @@ private:
     DeviceStateWorker* m_worker = nullptr;
     bool m_byWorker = false;  // stays set once the worker is released
     bool m_reopenOnIdleTick = true;
+    bool m_reopenOnFailedRead = false;
     PageTimer* m_timer = nullptr;
     StateInfo m_lastState{};
 };

@@ -974,6 +974,74 @@ atmen</translation>
         <source>LAB_HDMI_IN</source>
         <translation>HDMI-Eingangslautstärke</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>Video-Ein- und Ausgabemodus des Geräts</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>Firmware-Version 1.1.3.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>Relink-Modus (Standard)</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>Die ursprüngliche Eingangsauflösung und Bildrate verwenden (empfohlen für Spiegelreflexkameras).</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>Skalierungsmodus</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>Das Eingangsvideo in eine unterstützte Auflösung und Bildrate umwandeln (empfohlen für Konsolenspiele).</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD-Karten-Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>Anzeigeeinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>Komprimierungsformat</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Diese Einstellungen gelten auch für die Bildqualität in Torvane Flowdesk.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>Firmware-Version 1.1.2.0 oder höher erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>Firmware-Version 1.161.2.0 oder höher erforderlich</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

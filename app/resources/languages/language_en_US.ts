@@ -974,6 +974,74 @@ Breathing</translation>
         <source>LAB_HDMI_IN</source>
         <translation>HDMI Input Volume</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>Device video input and output mode</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>Firmware version 1.1.3.0 or above is required</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>Relink Mode (Default)</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>Use the original input resolution and frame rate (recommended for DSLR usage).</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>Scaling Mode</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>Convert the input video to match a supported resolution and frame rate (Recommended for console gaming).</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD Card Settings</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>Display Settings</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Image Quality</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>Compression Format</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>These settings will also be applied to the image quality in Torvane Flowdesk.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Learn More</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>Firmware version 1.1.2.0 or above required</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>Firmware version 1.161.2.0 or above required</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

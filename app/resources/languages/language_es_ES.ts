@@ -974,6 +974,74 @@ arcoíris</translation>
         <source>LAB_HDMI_IN</source>
         <translation>Volumen de entrada HDMI</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>Modo de entrada y salida de vídeo del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>Se requiere la versión de firmware 1.1.3.0 o superior</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>Modo de reenlace (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>Usar la resolución y la velocidad de fotogramas originales de la entrada (recomendado para cámaras réflex).</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>Modo de escalado</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>Convertir el vídeo de entrada a una resolución y velocidad de fotogramas compatibles (recomendado para videoconsolas).</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Ajustes de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>Ajustes de visualización</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Calidad de imagen</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>Formato de compresión</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Estos ajustes también se aplicarán a la calidad de imagen de Torvane Flowdesk.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>Se requiere la versión de firmware 1.1.2.0 o superior</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>Se requiere la versión de firmware 1.161.2.0 o superior</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

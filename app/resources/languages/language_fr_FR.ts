@@ -974,6 +974,74 @@ arc-en-ciel</translation>
         <source>LAB_HDMI_IN</source>
         <translation>Volume d&apos;entrée HDMI</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>Mode d'entrée et de sortie vidéo de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>La version de firmware 1.1.3.0 ou ultérieure est requise</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>Mode de reliaison (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>Utiliser la résolution et la fréquence d'images d'origine de l'entrée (recommandé pour les reflex).</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>Mode de mise à l'échelle</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>Convertir la vidéo d'entrée vers une résolution et une fréquence d'images prises en charge (recommandé pour les consoles).</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Paramètres de la carte SD</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>Paramètres d'affichage</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Qualité d'image</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimale</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>Format de compression</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Ces paramètres s'appliquent aussi à la qualité d'image dans Torvane Flowdesk.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>Version de firmware 1.1.2.0 ou ultérieure requise</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>Version de firmware 1.161.2.0 ou ultérieure requise</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

@@ -974,6 +974,74 @@
         <source>LAB_HDMI_IN</source>
         <translation>HDMI 入力音量</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>デバイスの映像入出力モード</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>ファームウェアバージョン 1.1.3.0 以上が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>リリンクモード（既定）</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>元の入力解像度とフレームレートを使用します（一眼レフカメラでの使用に推奨）。</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>スケーリングモード</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>入力映像を対応する解像度とフレームレートに変換します（ゲーム機での使用に推奨）。</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD カード設定</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>表示設定</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>圧縮形式</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>これらの設定は Torvane Flowdesk の画質にも適用されます。</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>詳細はこちら</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>ファームウェアバージョン 1.1.2.0 以上が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>ファームウェアバージョン 1.161.2.0 以上が必要です</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

@@ -974,6 +974,74 @@
         <source>LAB_HDMI_IN</source>
         <translation>HDMI 입력 볼륨</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>장치 비디오 입력 및 출력 모드</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>펌웨어 버전 1.1.3.0 이상이 필요합니다</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>재연결 모드(기본값)</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>원래 입력 해상도와 프레임 속도를 사용합니다(DSLR 사용 시 권장).</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>스케일링 모드</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>입력 비디오를 지원되는 해상도와 프레임 속도로 변환합니다(콘솔 게임에 권장).</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD 카드 설정</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>디스플레이 설정</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>화질</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>최상</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>좋음</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>압축 형식</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>이 설정은 Torvane Flowdesk의 화질에도 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>자세히 알아보기</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>펌웨어 버전 1.1.2.0 이상 필요</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>펌웨어 버전 1.161.2.0 이상 필요</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

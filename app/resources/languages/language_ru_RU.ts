@@ -974,6 +974,74 @@
         <source>LAB_HDMI_IN</source>
         <translation>Громкость входа HDMI</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>Режим видеовхода и видеовыхода устройства</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>Требуется прошивка версии 1.1.3.0 или выше</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>Режим переподключения (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>Использовать исходное разрешение и частоту кадров входа (рекомендуется для зеркальных камер).</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>Режим масштабирования</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>Преобразовать входное видео в поддерживаемые разрешение и частоту кадров (рекомендуется для игровых консолей).</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Настройки SD-карты</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>Настройки изображения</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Качество изображения</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Наилучшее</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Хорошее</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>Формат сжатия</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Эти настройки также применяются к качеству изображения в Torvane Flowdesk.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>Требуется прошивка версии 1.1.2.0 или выше</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>Требуется прошивка версии 1.161.2.0 или выше</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

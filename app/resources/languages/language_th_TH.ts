@@ -974,6 +974,74 @@
         <source>LAB_HDMI_IN</source>
         <translation>ระดับเสียงอินพุต HDMI</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>โหมดอินพุตและเอาต์พุตวิดีโอของอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.1.3.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>โหมดเชื่อมต่อใหม่ (ค่าเริ่มต้น)</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>ใช้ความละเอียดและอัตราเฟรมเดิมของอินพุต (แนะนำสำหรับกล้อง DSLR)</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>โหมดปรับขนาด</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>แปลงวิดีโออินพุตให้ตรงกับความละเอียดและอัตราเฟรมที่รองรับ (แนะนำสำหรับเครื่องเล่นเกมคอนโซล)</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>การตั้งค่าการ์ด SD</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>การตั้งค่าการแสดงผล</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>คุณภาพของภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>ดี</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>ปกติ</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>รูปแบบการบีบอัด</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>การตั้งค่าเหล่านี้จะใช้กับคุณภาพของภาพใน Torvane Flowdesk ด้วย</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>เรียนรู้เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.1.2.0 ขึ้นไป</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.161.2.0 ขึ้นไป</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

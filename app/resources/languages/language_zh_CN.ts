@@ -974,6 +974,74 @@
         <source>LAB_HDMI_IN</source>
         <translation>HDMI 输入音量</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>设备视频输入与输出模式</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>需要固件版本 1.1.3.0 或以上</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>重新链接模式（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>使用原始输入分辨率和帧率（建议用于单反相机）。</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>缩放模式</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>将输入视频转换为支持的分辨率和帧率（建议用于游戏主机）。</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD 卡设置</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>显示设置</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>压缩格式</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>这些设置也将应用于 Torvane Flowdesk 中的画质。</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>需要固件版本 1.1.2.0 或以上</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>需要固件版本 1.161.2.0 或以上</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

@@ -974,6 +974,74 @@
         <source>LAB_HDMI_IN</source>
         <translation>HDMI 輸入音量</translation>
     </message>
+    <message>
+        <source>LAB_LINK_MODE</source>
+        <translation>裝置視訊輸入與輸出模式</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_SCALER_INFO</source>
+        <translation>需要韌體版本 1.1.3.0 或以上</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE</source>
+        <translation>重新連結模式（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_RELINK_MODE_INFO</source>
+        <translation>使用原始輸入解析度與影格率（建議用於單眼相機）。</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE</source>
+        <translation>縮放模式</translation>
+    </message>
+    <message>
+        <source>LAB_SCALING_MODE_INFO</source>
+        <translation>將輸入視訊轉換為支援的解析度與影格率（建議用於遊戲主機）。</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD 卡設定</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>顯示設定</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>壓縮格式</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>這些設定也會套用至 Torvane Flowdesk 的畫質。</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>需要韌體版本 1.1.2.0 或以上</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>需要韌體版本 1.161.2.0 或以上</translation>
+    </message>
 </context>
 <context>
     <name>WidgetVX48G2Rgb</name>

@@ -86,7 +86,7 @@ private slots:
         AppBench::HotplugProbe probe;
         m_bench.plug("KM89", "KM8900Z1");
         QVERIFY(probe.waitForEvents(kEventsPerCamera));
-        QCOMPARE(timers.pending(), 1);
+        QCOMPARE(timers.pending(&list), 1);
         const QString km89 = AppBench::newId(before);
         timers.advance(WidgetDeviceList::DebounceMs - 1);
         QCOMPARE(rowOf(list, km89), -1);
@@ -105,7 +105,7 @@ private slots:
 
         m_bench.unplug("KM8900Z1");
         QVERIFY(probe.waitForEvents(2 * kEventsPerCamera));
-        QCOMPARE(timers.pending(), 1);
+        QCOMPARE(timers.pending(&list), 1);
         timers.advance(WidgetDeviceList::DebounceMs);
         QCOMPARE(gone.count(), 1);
         QCOMPARE(list.currentDeviceId(), firstId);
@@ -130,14 +130,14 @@ private slots:
         WidgetDeviceList list;
         openWindow(list, opener);
         list.onDeviceInsert();
-        QCOMPARE(timers.pending(), 1);  // only the window's end
+        QCOMPARE(timers.pending(&list), 1);  // only the window's end
         timers.advance(lengthMs - 1);
         list.onDeviceRemove();
-        QCOMPARE(timers.pending(), 1);
+        QCOMPARE(timers.pending(&list), 1);
         timers.advance(1);
-        QCOMPARE(timers.pending(), 0);  // dropped events are not rescanned
+        QCOMPARE(timers.pending(&list), 0);  // dropped events are not rescanned
         list.onDeviceInsert();
-        QCOMPARE(timers.pending(), 1);  // the debounce
+        QCOMPARE(timers.pending(&list), 1);  // the debounce
     }
 
     void aShortWindowInsideALongOneEndsTheBusyState()
@@ -149,7 +149,7 @@ private slots:
         list.onChangedUsbSpeed();
         timers.advance(WidgetDeviceList::UsbSpeedBusyMs);
         list.onDeviceInsert();
-        QCOMPARE(timers.pending(), 2);  // the long window's end and the debounce
+        QCOMPARE(timers.pending(&list), 2);  // the long window's end and the debounce
     }
 
 private:

@@ -128,9 +128,13 @@ private slots:
                                       "WidgetVX18DevInfo", "WidgetVX92DevInfo", "WidgetVX48G2Rgb",
                                       "WidgetVX92PerformanceTest", "WidgetKM87DevInfo", "WidgetKM89DevInfo",
                                       "WidgetKM65DevInfo", "WidgetKM63DevInfo", "WidgetKM60PDevInfo",
-                                      "WidgetKM63LDevInfo", "WidgetKM63RDevInfo"})
+                                      "WidgetKM63LDevInfo", "WidgetKM63RDevInfo", "WidgetVX83DevInfo",
+                                      "WidgetNQ24DevInfo", "WidgetVX83V2DevInfo", "WidgetVX46G2DevInfo",
+                                      "WidgetNQ24G2DevInfo", "WidgetVX64PRODevInfo", "WidgetVX64DevInfo",
+                                      "WidgetVX62DevInfo", "WidgetVX27DevInfo", "WidgetVX29DevInfo",
+                                      "WidgetVX48ProDevInfo", "WidgetVX48DevInfo", "WidgetVX62G2DevInfo"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
-        for (const char* pageClass : {"WidgetVX48DevInfo", "WidgetVX48G2Settings", "WidgetKM87Settings"})
+        for (const char* pageClass : {"WidgetVX48G2Settings", "WidgetKM87Settings"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;
     }
 
@@ -149,7 +153,10 @@ private slots:
     {
         QTest::addColumn<int>("type");
         for (TORV_DEVICE_TYPE type : {TORV_DEVICE_VX48G2, TORV_DEVICE_VX85, TORV_DEVICE_VX17, TORV_DEVICE_VX19,
-                                      TORV_DEVICE_VX16DUO1, TORV_DEVICE_VX16DUO2, TORV_DEVICE_VX18})
+                                      TORV_DEVICE_VX16DUO1, TORV_DEVICE_VX16DUO2, TORV_DEVICE_VX18, TORV_DEVICE_VX83,
+                                      TORV_DEVICE_NQ24, TORV_DEVICE_VX83V2, TORV_DEVICE_VX46G2, TORV_DEVICE_NQ24G2,
+                                      TORV_DEVICE_VX62, TORV_DEVICE_VX27, TORV_DEVICE_VX29, TORV_DEVICE_VX48Pro,
+                                      TORV_DEVICE_VX48, TORV_DEVICE_VX62G2})
             QTest::newRow(qPrintable(QString(findTorvModel(type)->key))) << int(type);
     }
 

@@ -66,7 +66,8 @@ private slots:
             QCOMPARE(rowsOf(rows, row.type), 1);
             QCOMPARE(&CaptureInfoPageRow::of(row.type), &row);
             QCOMPARE(QString::fromLatin1(row.pageClass), findDeviceInfoPageRow(row.type)->pageClass());
-            QCOMPARE(row.model().pageFamily, TorvPageFamily::CaptureGroupA);
+            const TorvPageFamily family = row.model().pageFamily;
+            QVERIFY(family == TorvPageFamily::CaptureGroupA || family == TorvPageFamily::CaptureGroupB);
         }
     }
 

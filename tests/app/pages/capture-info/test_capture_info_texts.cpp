@@ -17,6 +17,12 @@ namespace {
 
 const QStringList kMembers{"WidgetVX48G2DevInfo", "WidgetVX85DevInfo", "WidgetVX17DevInfo", "WidgetVX19DevInfo",
                            "WidgetVX16DUO1DevInfo", "WidgetVX16DUO2DevInfo", "WidgetVX18DevInfo"};
+// The group B members, whose own sections (link mode, recording, headphone) the reference
+// does not show.
+const QStringList kGroupBMembers{"WidgetVX83DevInfo",  "WidgetNQ24DevInfo",    "WidgetVX46G2DevInfo",
+                                 "WidgetVX83V2DevInfo", "WidgetNQ24G2DevInfo", "WidgetVX64PRODevInfo",
+                                 "WidgetVX62DevInfo",  "WidgetVX27DevInfo",    "WidgetVX29DevInfo",
+                                 "WidgetVX48ProDevInfo", "WidgetVX48DevInfo",   "WidgetVX62G2DevInfo"};
 constexpr int kSourceDevices = 4;
 
 std::unique_ptr<QWidget> pageOf(const QString& pageClass)
@@ -125,6 +131,25 @@ private slots:
             QVERIFY2(!text.isEmpty() && text != QLatin1String(key), key);
         }
         QVERIFY(uiText("WidgetVX48G2DevInfo", CaptureInfoPageRow::kFamilyContext, "LAB_VRR_SUGGESTION").contains(u"%1"));
+    }
+
+    void groupBMembersFindEveryTextInEveryLanguage_data() { everyMemberFindsEveryTextInEveryLanguage_data(); }
+
+    // Each group B member shows no key and no unfilled placeholder in any language, and its
+    // own catalogue entries are none: every text it shares with the family is the family's.
+    void groupBMembersFindEveryTextInEveryLanguage()
+    {
+        QFETCH(int, language);
+        LanguageCatalogues catalogues;
+        catalogues.install(language);
+        for (const QString& member : kGroupBMembers) {
+            std::unique_ptr<QWidget> page = pageOf(member);
+            for (const QString& text : textsForEverySource(*page))
+                QVERIFY2(!text.contains(u": LAB_") && !text.contains(u"%1"), qPrintable(member + ' ' + text));
+            const QByteArray context = member.toLatin1();
+            for (const char* key : {"LAB_CURRENT_INFO", "LAB_PS4_PS5_SUGGESTION", "LAB_LINK_MODE", "LAB_OPTIMAL"})
+                QCOMPARE(uiText(context.constData(), key), QString::fromLatin1(key));
+        }
     }
 
     // The suggestion and the radios follow the new language; the signal lines and the chosen

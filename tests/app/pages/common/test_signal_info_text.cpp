@@ -48,6 +48,10 @@ private slots:
                                               << "1920x1080p / 59.90 Hz(FPS) / 16 bit / SDR" << "48 kHz";
         QTest::newRow("29.97") << stateOf(1920, 1080, true, 2997, 1, 4, 3)
                                << "1920x1080p / 29.97 Hz(FPS) / 12 bit / SDR" << "48 kHz";
+        QTest::newRow("60.50 keeps its zero") << stateOf(1920, 1080, true, 6050, 3, 2, 3)
+                                              << "1920x1080p / 60.50 Hz(FPS) / 8 bit / SDR" << "48 kHz";
+        QTest::newRow("audio code 4") << stateOf(1280, 720, true, 2500, 0, 2, 4)
+                                      << "1280x720p / 25 Hz(FPS) / 8 bit / SDR" << "N/A";
         QTest::newRow("rate 0") << stateOf(640, 480, true, 0, 1, 1, 3) << "640x480p / 0 Hz(FPS) / 6 bit / SDR"
                                 << "48 kHz";
     }
@@ -90,6 +94,39 @@ private slots:
         QFETCH(QString, audio);
         QCOMPARE(SignalInfoText::cardVideo(state), video);
         QCOMPARE(SignalInfoText::cardAudio(state), audio);
+    }
+
+    // The boxes without a dynamic range: two decimals without ".00", or one decimal as it comes.
+    void textsWithoutRange_data()
+    {
+        QTest::addColumn<KytDeviceStateInfo>("state");
+        QTest::addColumn<QString>("twoDecimals");
+        QTest::addColumn<QString>("oneDecimal");
+        QTest::newRow("1080p60 8 bit") << stateOf(1920, 1080, true, 6000, 2, 2, 3) << "1920x1080p / 60 Hz(FPS) / 8 bit"
+                                       << "1920x1080p / 60.0 Hz(FPS) / 8 bit";
+        QTest::newRow("no depth") << stateOf(1920, 1080, true, 5994, 1, 0, 3) << "1920x1080p / 59.94 Hz(FPS)"
+                                  << "1920x1080p / 59.9 Hz(FPS)";
+        QTest::newRow("depth 6 is unknown") << stateOf(1920, 1080, true, 6000, 1, 6, 3) << "1920x1080p / 60 Hz(FPS)"
+                                            << "1920x1080p / 60.0 Hz(FPS)";
+        QTest::newRow("interlaced") << stateOf(1920, 1080, false, 6000, 1, 2, 3) << "1920x1080i / 60 Hz(FPS) / 8 bit"
+                                    << "1920x1080i / 60.0 Hz(FPS) / 8 bit";
+        QTest::newRow("30.50 keeps its zero") << stateOf(1280, 720, true, 3050, 1, 3, 3)
+                                              << "1280x720p / 30.50 Hz(FPS) / 10 bit" << "1280x720p / 30.5 Hz(FPS) / 10 bit";
+        QTest::newRow("59.90") << stateOf(1920, 1080, true, 5990, 1, 2, 3) << "1920x1080p / 59.90 Hz(FPS) / 8 bit"
+                               << "1920x1080p / 59.9 Hz(FPS) / 8 bit";
+        QTest::newRow("100 Hz") << stateOf(1920, 1080, true, 10000, 1, 2, 3) << "1920x1080p / 100 Hz(FPS) / 8 bit"
+                                << "1920x1080p / 100.0 Hz(FPS) / 8 bit";
+        QTest::newRow("width 0") << stateOf(0, 1080, true, 6000, 1, 2, 3) << "N/A" << "N/A";
+        QTest::newRow("height 0") << stateOf(1920, 0, true, 6000, 1, 2, 3) << "N/A" << "N/A";
+    }
+
+    void textsWithoutRange()
+    {
+        QFETCH(KytDeviceStateInfo, state);
+        QFETCH(QString, twoDecimals);
+        QFETCH(QString, oneDecimal);
+        QCOMPARE(SignalInfoText::videoWithoutRange(state), twoDecimals);
+        QCOMPARE(SignalInfoText::videoWithoutRangeOneDecimal(state), oneDecimal);
     }
 };
 

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetNQ24DevInfo.h"
+
+WidgetNQ24DevInfo::WidgetNQ24DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoFixedPage(CaptureInfoPageRow::of(TORV_DEVICE_NQ24), parent, deviceId)
+{
+}

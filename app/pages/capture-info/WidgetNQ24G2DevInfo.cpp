@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetNQ24G2DevInfo.h"
+
+WidgetNQ24G2DevInfo::WidgetNQ24G2DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoControlsPage(CaptureInfoPageRow::of(TORV_DEVICE_NQ24G2), parent, deviceId)
+{
+}

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX29DevInfo.h"
+
+WidgetVX29DevInfo::WidgetVX29DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoControlsPage(CaptureInfoPageRow::of(TORV_DEVICE_VX29), parent, deviceId)
+{
+}

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX46G2DevInfo.h"
+
+WidgetVX46G2DevInfo::WidgetVX46G2DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoFixedPage(CaptureInfoPageRow::of(TORV_DEVICE_VX46G2), parent, deviceId)
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pages/capture-info/CaptureInfoFixedPage.h"
+
+// The device-information page of the VX46G2: input information and HDCP, read by a worker.
+class WidgetVX46G2DevInfo : public CaptureInfoFixedPage {
+    Q_OBJECT
+
+public:
+    WidgetVX46G2DevInfo(QWidget* parent, const QString& deviceId);
+
+signals:
+    // Never raised: the device list treats the reconnection after an HDCP change as a hot-plug.
+    void notifyHdcpChanged();
+};

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX48DevInfo.h"
+
+WidgetVX48DevInfo::WidgetVX48DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoFixedPage(CaptureInfoPageRow::of(TORV_DEVICE_VX48), parent, deviceId)
+{
+}

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX48ProDevInfo.h"
+
+WidgetVX48ProDevInfo::WidgetVX48ProDevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoPage(CaptureInfoPageRow::of(TORV_DEVICE_VX48Pro), parent, deviceId)
+{
+}

@@ -1,0 +1,12 @@
+#include "pages/capture-info/WidgetVX64DevInfo.h"
+
+#include "ui_WidgetVX64DevInfo.h"
+
+WidgetVX64DevInfo::WidgetVX64DevInfo(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::WidgetVX64DevInfo>())
+{
+    m_ui->setupUi(this);
+}
+
+WidgetVX64DevInfo::~WidgetVX64DevInfo() = default;

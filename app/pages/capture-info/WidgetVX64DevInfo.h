@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class WidgetVX64DevInfo;
+}
+
+// The device-information page of the VX64: the maker's logo. It talks to no device, and the
+// device list calls nothing on it.
+class WidgetVX64DevInfo : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WidgetVX64DevInfo(QWidget* parent);
+    ~WidgetVX64DevInfo() override;
+
+private:
+    std::unique_ptr<Ui::WidgetVX64DevInfo> m_ui;
+};

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX64PRODevInfo.h"
+
+WidgetVX64PRODevInfo::WidgetVX64PRODevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoFixedPage(CaptureInfoPageRow::of(TORV_DEVICE_VX64PRO), parent, deviceId)
+{
+}

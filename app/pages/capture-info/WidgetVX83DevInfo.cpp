@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX83DevInfo.h"
+
+WidgetVX83DevInfo::WidgetVX83DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoFixedPage(CaptureInfoPageRow::of(TORV_DEVICE_VX83), parent, deviceId)
+{
+}

@@ -1,0 +1,6 @@
+#include "pages/capture-info/WidgetVX83V2DevInfo.h"
+
+WidgetVX83V2DevInfo::WidgetVX83V2DevInfo(QWidget* parent, const QString& deviceId)
+    : CaptureInfoPage(CaptureInfoPageRow::of(TORV_DEVICE_VX83V2), parent, deviceId)
+{
+}
