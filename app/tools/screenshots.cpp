@@ -351,6 +351,8 @@ std::optional<QPixmap> hdmiCustomSize(MainWindow& window, const TorvModel& model
         if (auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cbMonitorSize")))
             size->setCurrentIndex(size->count() - 1);
     });
+}
+
 // The performance test's page at stack position 1 once one run on the bench's scripted streams
 // has ended (about 7 s), run on first use; null for a model without it.
 QWidget* finishedPerformanceTest(MainWindow& window)
@@ -401,6 +403,8 @@ std::optional<QPixmap> performancePassed(MainWindow& window, const TorvModel&)
 std::optional<QPixmap> performanceFailed(MainWindow& window, const TorvModel&)
 {
     return performanceVerdict(window, false);
+}
+
 // The boxes of a page's collapsible sections that show now: the collapse boxes (fold) or the
 // expand boxes below the titles.
 QList<QCheckBox*> shownSectionBoxes(QWidget& page, bool expandBoxes)
@@ -574,6 +578,11 @@ bool renderEdidMessageBoxes(const QDir& folder)
         box.show();
         QApplication::processEvents();
         if (!save(box.grab(), folder, QStringLiteral("edid-box-%1.png").arg(QLatin1String(look.name))))
+            return false;
+    }
+    return true;
+}
+
 // ---- the stale-device clean-up wizards of the models whose list cells carry them ----
 
 // A clean-up on the bench ends on the real clock here: wait for its marker, then take the poll
