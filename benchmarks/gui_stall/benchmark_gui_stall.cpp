@@ -78,7 +78,6 @@ const Scenario kScenarios[] = {
     {"VX83 polling", TORV_DEVICE_VX83, "WidgetVX83DevInfo", false, nullptr},
     {"NQ24 polling", TORV_DEVICE_NQ24, "WidgetNQ24DevInfo", false, nullptr},
     {"VX62 polling", TORV_DEVICE_VX62, "WidgetVX62DevInfo", false, nullptr},
-    {"VX27 polling", TORV_DEVICE_VX27, "WidgetVX27DevInfo", false, nullptr},
     {"VX29 polling", TORV_DEVICE_VX29, "WidgetVX29DevInfo", false, nullptr},
     // The headphone thread confirms each position off the GUI thread; the page's poll does not.
     {"VX29 headphone drag", TORV_DEVICE_VX29, "WidgetVX29DevInfo", false, &dragHeadphoneSlider},

@@ -44,8 +44,10 @@ int rowOf(const WidgetDeviceList& list, const QString& deviceId)
 
 QString shownPageClass(const WidgetDeviceList& list)
 {
-    const auto* page = qobject_cast<const WidgetPlaceholderPage*>(list.currentPage());
-    return page ? page->pageName() : QString();
+    const QWidget* page = list.currentPage();
+    if (const auto* placeholder = qobject_cast<const WidgetPlaceholderPage*>(page))
+        return placeholder->pageName();
+    return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
 }
 
 } // namespace

@@ -49,7 +49,8 @@ private slots:
     {
         m_time = std::make_unique<ManualProgramTime>();
         QString key = findTorvModel(TORV_DEVICE_VX48G2)->identity.controllerKey;
-        m_controller = UtilityToolSdkManager::instance()->openDevice(key, AppBench::deviceMap().firstKey(), QString());
+        const QString deviceId = AppBench::deviceMap().keys().value(0);
+        m_controller = UtilityToolSdkManager::instance()->openDevice(key, deviceId, QString());
         QVERIFY(m_controller);
         m_thread = std::make_unique<VX48G2RgbThread>(nullptr);
         m_thread->setController(m_controller);
