@@ -3,10 +3,12 @@
 #include "platform/LinuxDeviceInventory.h"
 #include "platform/LinuxFileChooser.h"
 #include "platform/LinuxProcessLauncher.h"
+#include "platform/LinuxProductCatalog.h"
 #include "platform/LinuxProgramTime.h"
 #include "platform/LinuxRunningApps.h"
 #include "platform/SimDeviceInventory.h"
 #include "platform/SimProcessLauncher.h"
+#include "platform/SimProductCatalog.h"
 #include "platform/SimProgramTime.h"
 #include "platform/SimRunningApps.h"
 
@@ -43,6 +45,7 @@ ProgramBackends::ProgramBackends(const std::shared_ptr<Sim::Bench>& bench)
     , fileChooser(std::make_unique<LinuxFileChooser>())
     , time(backendFor<ProgramTime, LinuxProgramTime, SimProgramTime>(bench))
     , deviceInventory(backendFor<DeviceInventory, LinuxDeviceInventory, SimDeviceInventory>(bench))
+    , productCatalog(backendFor<ProductCatalog, LinuxProductCatalog, SimProductCatalog>(bench))
 {
 }
 

@@ -9,6 +9,7 @@ class Bench;
 class DeviceInventory;
 class FileChooser;
 class ProcessLauncher;
+class ProductCatalog;
 class ProgramTime;
 class RunningApps;
 
@@ -28,4 +29,5 @@ struct ProgramBackends {
     std::unique_ptr<FileChooser> fileChooser;
     std::unique_ptr<ProgramTime> time;
     std::unique_ptr<DeviceInventory> deviceInventory;
+    std::unique_ptr<ProductCatalog> productCatalog;
 };

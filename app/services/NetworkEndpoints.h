@@ -4,13 +4,16 @@
 
 // Hosts that the program reaches: the maker's web site (pages opened in the browser),
 // the maker's version service (a reachability probe) and a well-known public site
-// (the other probe), and the maker's short-link host that page texts link through. Every
+// (the other probe), the maker's short-link host that page texts link through, and the
+// maker's software web service (versions and downloads) with its test server. Every
 // address is a scheme and host without a trailing slash.
 struct NetworkEndpoints {
     QString makerSite;
     QString versionService;
     QString publicSite;
     QString shortLinkSite;
+    QString softwareService;
+    QString softwareTestService;
 
     static const NetworkEndpoints& current();
     // Tests point the program at a server on 127.0.0.1.

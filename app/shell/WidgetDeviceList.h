@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+class DlgNetworkMessageBox;
 class QListWidgetItem;
 
 namespace Ui {
@@ -97,6 +98,8 @@ private:
     TORV_DEVICE_TYPE m_currentType = TORV_DEVICE_COUNT;
     QPointer<QWidget> m_currentPage;
     QPointer<QObject> m_debounceTimer;
+    // Shown from a pick until the picked device's page is up.
+    QPointer<DlgNetworkMessageBox> m_waitingBox;
     bool m_busy = false;
     std::int32_t m_hotplugId = 0;
 };

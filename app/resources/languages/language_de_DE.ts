@@ -32,6 +32,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>Nach dem Download wird Torvane Ordwell automatisch geschlossen, damit die Installation fortgesetzt werden kann.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>Dateiname</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -55,6 +90,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>Der VX92 kann jeweils nur mit einem Gerät verbunden werden. Bitte entfernen Sie das Gerät, bevor Sie fortfahren.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>Sie haben bereits die neueste Version.</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>Netzwerkverbindungsfehler</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>Bitte prüfen Sie das Netzwerkkabel oder die Netzwerkeinstellungen.</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>Keine Aktualisierung erforderlich</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>Aktualisierung bestätigen</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>Eine neue Version ist verfügbar. Möchten Sie aktualisieren?</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>Version:</translation>
     </message>
 </context>
 <context>
@@ -147,6 +248,33 @@ Es ist eine neuere Version verfügbar. Möchten Sie jetzt aktualisieren?</transl
     </message>
 </context>
 <context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Ich stimme zu, anonyme Nutzungsdaten zu teilen, um Ordwell zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzerfreundlichkeit</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>Willkommen bei Ordwell</translation>
+    </message>
+</context>
+<context>
     <name>DlgWaitingMessageBox</name>
     <message>
         <source>LAB_HDMI_EDID_APPLY</source>
@@ -155,6 +283,29 @@ Es ist eine neuere Version verfügbar. Möchten Sie jetzt aktualisieren?</transl
     <message>
         <source>LAB_INFO</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>Verbleibend:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>Abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -200,6 +351,29 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>Diese Seite ist in dieser Version von Ordwell nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(OBS-Studio-Plug-in)</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>Una vez completada la descarga, el sistema cerrará Torvane Ordwell automáticamente para continuar con la instalación.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>Error en la descarga</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>Descarga completada</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>Ubicación de guardado</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -55,6 +90,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>El VX92 solo puede conectarse a un dispositivo a la vez. Retire el dispositivo antes de continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>Ya tiene la versión más reciente.</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>Error de conexión de red</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>Compruebe la conexión del cable de red o la configuración de red.</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>No se requiere actualización</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Esperando...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>Confirmación de actualización</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>Hay una nueva versión disponible. ¿Desea actualizar?</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>Versión:</translation>
     </message>
 </context>
 <context>
@@ -147,6 +248,33 @@ Hay una versión más reciente disponible. ¿Desea actualizar ahora?</translatio
     </message>
 </context>
 <context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Acepto compartir datos de uso anónimos para ayudar a mejorar Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programa de mejora de la experiencia del usuario</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>Bienvenido a Ordwell</translation>
+    </message>
+</context>
+<context>
     <name>DlgWaitingMessageBox</name>
     <message>
         <source>LAB_HDMI_EDID_APPLY</source>
@@ -155,6 +283,29 @@ Hay una versión más reciente disponible. ¿Desea actualizar ahora?</translatio
     <message>
         <source>LAB_INFO</source>
         <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>Restante:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>
@@ -200,6 +351,29 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>Esta página no está disponible en esta versión de Ordwell.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(Complemento de OBS Studio)</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>ติดตั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>เมื่อดาวน์โหลดเสร็จ ระบบจะปิด Torvane Ordwell โดยอัตโนมัติเพื่อดำเนินการติดตั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>ดาวน์โหลดล้มเหลว</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>ตำแหน่งที่บันทึก</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>กำลังดาวน์โหลด...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -55,6 +90,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>VX92 เชื่อมต่อได้ครั้งละหนึ่งอุปกรณ์เท่านั้น โปรดถอดอุปกรณ์ออกก่อนดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>คุณมีเวอร์ชันล่าสุดอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>การเชื่อมต่อเครือข่ายผิดพลาด</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>โปรดตรวจสอบการเชื่อมต่อสายเครือข่ายหรือการตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>ไม่จำเป็นต้องอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>กำลังรอ...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>คำอธิบาย:</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>ยืนยันการอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>มีเวอร์ชันใหม่ ต้องการอัปเดตหรือไม่</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>เวอร์ชัน:</translation>
     </message>
 </context>
 <context>
@@ -147,6 +248,33 @@
     </message>
 </context>
 <context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>ยินยอมแบ่งปันข้อมูลการใช้งานแบบไม่ระบุตัวตนเพื่อช่วยปรับปรุง Ordwell</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>โครงการปรับปรุงประสบการณ์ผู้ใช้</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>เรียนรู้เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>ยินดีต้อนรับสู่ Ordwell</translation>
+    </message>
+</context>
+<context>
     <name>DlgWaitingMessageBox</name>
     <message>
         <source>LAB_HDMI_EDID_APPLY</source>
@@ -155,6 +283,29 @@
     <message>
         <source>LAB_INFO</source>
         <translation>ข้อมูล</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>เหลือ:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>นาที</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>เสร็จสมบูรณ์</translation>
     </message>
 </context>
 <context>
@@ -200,6 +351,29 @@
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>หน้านี้ยังไม่มีใน Ordwell เวอร์ชันนี้</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>ตรวจหาการอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(ปลั๊กอิน OBS Studio)</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>
