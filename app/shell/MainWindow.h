@@ -67,6 +67,8 @@ private slots:
     void onTranslateUpdate();
     void onDebugState(QString serial, bool enable);
     void onCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
+    // The first-run consent, then the end-of-service notice, each while its flag is set.
+    void showUEIandEndofServiceNotice();
 
 private:
     void finishStart();
@@ -85,6 +87,7 @@ private:
     void applyRegionLanguage();
     void retranslateUi();
     void shutDown();
+    void scheduleFirstRunNotices();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::function<bool()> m_startSdk;

@@ -230,6 +230,11 @@ void WidgetDeviceList::initUEC()
     if (!CommonSettingManager::instance()->getAgreeUecImprovement())
         return;
     DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::User, {{AnalyticsKeys::Country, systemCountryName()}});
+    connect(&m_systemInfoThread, &QThread::finished, this, [this] {
+        qCDebug(lcShell) << "Prepare to upload GA";
+        DelegateGoogleAnalyticsV4::instance()->logEvent(m_systemInfoThread.m_eventName, m_systemInfoThread.m_params);
+    });
+    m_systemInfoThread.start(QThread::InheritPriority);
 }
 
 void WidgetDeviceList::logDeviceModels()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/KytSystemInfoV4Thread.h"
 #include "services/DeviceCdcState.h"
 #include "services/DeviceRecognition.h"
 #include "services/TorvDeviceType.h"
@@ -100,6 +101,9 @@ private:
     QPointer<QObject> m_debounceTimer;
     // Shown from a pick until the picked device's page is up.
     QPointer<DlgNetworkMessageBox> m_waitingBox;
+    // Describes the PC for the "SystemInfoPC" event once the user agreed; waited for on
+    // destruction.
+    KytSystemInfoV4Thread m_systemInfoThread;
     bool m_busy = false;
     std::int32_t m_hotplugId = 0;
 };

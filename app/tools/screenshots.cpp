@@ -7,6 +7,8 @@
 // named on standard error and left out. Last, the dialogs of the online services are taken alone.
 
 #include "online/DlgDownloadMessageBox.h"
+#include "online/DlgFeedbackMessageBox.h"
+#include "online/DlgSoftwareServiceNotice.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
 #include "online/DlgUEImproveMessageBox.h"
@@ -333,6 +335,13 @@ QPixmap networkBox(void (DlgNetworkMessageBox::*mode)())
     return shot(box);
 }
 
+QPixmap feedbackBox(int state)
+{
+    DlgFeedbackMessageBox box;
+    box.setState(state);
+    return shot(box);
+}
+
 QPixmap downloadDialog(const std::function<void(DlgDownloadMessageBox&)>& state)
 {
     DlgDownloadMessageBox dialog(nullptr, kDownloadUrl, kDownloadUrl);
@@ -375,6 +384,14 @@ const DialogView kDialogViews[] = {
     {"consent", [] {
          DlgUEImproveMessageBox dialog;
          return shot(dialog);
+     }},
+    {"feedback-hint", [] { return feedbackBox(DlgFeedbackMessageBox::Hint); }},
+    {"feedback-sending", [] { return feedbackBox(DlgFeedbackMessageBox::Sending); }},
+    {"feedback-done", [] { return feedbackBox(DlgFeedbackMessageBox::Done); }},
+    {"feedback-failed", [] { return feedbackBox(DlgFeedbackMessageBox::Failed); }},
+    {"end-of-service", [] {
+         DlgSoftwareServiceNotice notice;
+         return shot(notice);
      }},
 };
 

@@ -67,6 +67,124 @@
     </message>
 </context>
 <context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>오류 보고서 파일이 첨부되었습니다</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>오류 보고서 첨부 중… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>기능 제안</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>기능 개선에 대한 제안이나 기타 의견을 들려주세요.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>문제 세부 정보</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>어떤 문제가 발생했으며 그때 어떤 작업을 하셨나요?</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>문제 신고</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>제품 이름</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>문제 유형</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>시스템 정보 및 오류 보고서 보내기(개인 정보 미포함)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>시스템 정보 보내기(개인 정보 미포함)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>피드백</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>의견을 보내 주셔서 감사합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>공식 웹사이트</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>안내</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>나가면 모든 데이터가 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>데이터를 보내는 중...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>데이터 제출</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>제출 실패</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>알 수 없는 오류로 데이터 제출에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>제출 완료</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -198,6 +316,43 @@
     <message>
         <source>LAB_OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>오류 보고서</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>다음 소프트웨어 제품은 단계적으로 지원이 종료됩니다. Mac 및 Windows 버전 모두 해당됩니다:
+&lt;br&gt;● Glintmill
+&lt;br&gt;● Capvault
+&lt;br&gt;● Hushcraft
+
+&lt;br&gt;&lt;br&gt;2025년 2월부터 이 버전들은 유지 관리 업데이트만 제공되며(새 기능 없음), 2025년 8월 이후에는 모든 지원이 종료됩니다.
+
+&lt;br&gt;&lt;br&gt;올인원 스트리밍 솔루션인 Flowdesk로 전환해 주십시오. 자세한 내용은 Flowdesk 웹사이트를 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_FD_OFFICIAL</source>
+        <translation>Flowdesk 웹사이트</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>소프트웨어 서비스 종료 안내</translation>
     </message>
 </context>
 <context>
@@ -351,6 +506,17 @@
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>이 버전의 Ordwell에서는 이 페이지를 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,124 @@
     </message>
 </context>
 <context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>แนบไฟล์รายงานข้อผิดพลาดแล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>กำลังแนบรายงานข้อผิดพลาด… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>อีเมล</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>ข้อเสนอแนะฟีเจอร์</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>เรายินดีรับฟังข้อเสนอแนะเพื่อปรับปรุงฟังก์ชันหรือความคิดเห็นอื่น ๆ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>ชื่อของคุณ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>รายละเอียดปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>คุณพบปัญหาอะไร และในขณะนั้นคุณทำขั้นตอนใดบ้าง</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>รายงานปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>ชื่อผลิตภัณฑ์</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>ประเภทปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>ส่งข้อมูลระบบและรายงานข้อผิดพลาด (ไม่มีข้อมูลส่วนบุคคล)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>ส่งข้อมูลระบบ (ไม่มีข้อมูลส่วนบุคคล)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>ความคิดเห็น</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>ขอบคุณสำหรับความคิดเห็นของคุณ</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>เว็บไซต์ทางการ</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>คำแนะนำ</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>ข้อมูลทั้งหมดจะถูกลบเมื่อคุณออก</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>กำลังส่งข้อมูล...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>ส่งข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>ส่งไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>การส่งข้อมูลล้มเหลวเนื่องจากข้อผิดพลาดที่ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>ส่งเสร็จสมบูรณ์</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -198,6 +316,43 @@
     <message>
         <source>LAB_OK</source>
         <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>รายงานข้อผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>ผลิตภัณฑ์ซอฟต์แวร์ต่อไปนี้จะค่อย ๆ ยุติการให้บริการ ทั้งเวอร์ชัน Mac และ Windows:
+&lt;br&gt;● Glintmill
+&lt;br&gt;● Capvault
+&lt;br&gt;● Hushcraft
+
+&lt;br&gt;&lt;br&gt;ตั้งแต่เดือนกุมภาพันธ์ 2025 เวอร์ชันเหล่านี้จะได้รับเพียงการอัปเดตเพื่อการบำรุงรักษา (ไม่มีฟีเจอร์ใหม่) และจะยุติการสนับสนุนทั้งหมดหลังเดือนสิงหาคม 2025
+
+&lt;br&gt;&lt;br&gt;โปรดเปลี่ยนไปใช้ Flowdesk โซลูชันสตรีมมิงแบบครบวงจรของเรา ดูรายละเอียดเพิ่มเติมได้ที่เว็บไซต์ Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_FD_OFFICIAL</source>
+        <translation>เว็บไซต์ Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>ประกาศสิ้นสุดการให้บริการซอฟต์แวร์</translation>
     </message>
 </context>
 <context>
@@ -351,6 +506,17 @@
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>หน้านี้ยังไม่มีใน Ordwell เวอร์ชันนี้</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>ดู</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>ลบ</translation>
     </message>
 </context>
 <context>

@@ -47,3 +47,10 @@ QStringList queuedEventNames()
         names << event.name;
     return names;
 }
+
+void enableUsageEvents()
+{
+    const SettingsFolder settings;
+    settings.writeFile("GAV4_MEASUREMENT_ID=G-TEST\nGAV4_API_SECRET=test-secret\n");
+    DelegateGoogleAnalyticsV4::instance();
+}

@@ -46,3 +46,6 @@ private:
 
 // The names of the usage events queued now, oldest first.
 QStringList queuedEventNames();
+// Makes the process's usage queue take events: it does only once sending is configured, which
+// it reads when it is made. Nothing is sent before the first-run consent has been answered.
+void enableUsageEvents();

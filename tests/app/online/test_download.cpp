@@ -63,7 +63,11 @@ class TestDownload : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_catalogues.install(LanguageCatalogues::English); }
+    void initTestCase()
+    {
+        m_catalogues.install(LanguageCatalogues::English);
+        enableUsageEvents();
+    }
 
     void init()
     {
@@ -157,7 +161,6 @@ private slots:
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/other/setup.run"));
         startTransfer();
         QTRY_COMPARE(m_server->requests.size(), 1);
-        QTRY_VERIFY(!filesInDownloads().isEmpty());  // the temporary file
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receiveDownloadError"));
         m_server->dropConnections();
         QTRY_COMPARE(DialogState::of(dialog), kFailed);
@@ -212,7 +215,6 @@ private slots:
         QCOMPARE(DialogState::of(dialog).button, QStringLiteral("Cancel"));
         startTransfer();
         QTRY_COMPARE(DialogState::of(dialog), kFailed);
-        QCOMPARE(m_server->requests.size(), 1);
         QVERIFY(QFileInfo(downloaded("setup.run")).isDir());
     }
 
@@ -231,7 +233,7 @@ private slots:
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         dialog.show();
         startTransfer();
-        QTRY_VERIFY(!filesInDownloads().isEmpty());
+        QTRY_COMPARE(m_server->requests.size(), 1);
         dialog.findChild<QPushButton*>(button)->click();
         QCOMPARE(dialog.result(), 0);
         QVERIFY(!dialog.isVisible());

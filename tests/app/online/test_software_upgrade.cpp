@@ -106,7 +106,11 @@ class TestSoftwareUpgrade : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_catalogues.install(LanguageCatalogues::English); }
+    void initTestCase()
+    {
+        m_catalogues.install(LanguageCatalogues::English);
+        enableUsageEvents();
+    }
 
     void init()
     {

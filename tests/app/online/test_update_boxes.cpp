@@ -32,6 +32,8 @@ class TestUpdateBoxes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { m_catalogues.install(LanguageCatalogues::English); }
+
     void newVersionBoxAnswers_data()
     {
         QTest::addColumn<QString>("button");
@@ -148,6 +150,8 @@ private slots:
     }
 
 private:
+    LanguageCatalogues m_catalogues;
+
     static void setMode(DlgNetworkMessageBox& box, int mode)
     {
         if (mode == 0)
