@@ -51,6 +51,8 @@ char* toString(const DialogState& state)
 
 const DialogState kComplete{"Download Complete", "Install", "-", false};
 const DialogState kFailed{"Downloading...", "Cancel", "Download Failed", true};
+// A refused install shows the failure and the retry, and leaves the status as it was.
+const DialogState kInstallRefused{"Download Complete", "Cancel", "Download Failed", true};
 
 QByteArray raw(const QByteArray& headers, const QByteArray& body)
 {
@@ -135,22 +137,34 @@ private slots:
         m_server->answer("/dl/setup.run", {raw(headers, kInstaller.left(1000)), true});
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         startTransfer();
-        const auto* bar = dialog.findChild<QProgressBar*>("progressBarPercent");
-        const auto* percent = dialog.findChild<QLabel*>("labelDownloadPercent");
-        const auto* left = dialog.findChild<QLabel*>("labelDownloadLeftTime");
-        QTRY_VERIFY(percent->text() != QStringLiteral("0 %"));
-        if (length) {
-            QCOMPARE(bar->maximum(), 100);
-            QCOMPARE(percent->text(), QStringLiteral("%1 %").arg(1000 * 100 / kInstaller.size()));
-            QVERIFY(left->text().startsWith(QStringLiteral("Remaining:")) || left->text() == QStringLiteral("Completed"));
-        } else {
-            QCOMPARE(bar->maximum(), 0);  // a busy bar
-            QCOMPARE(percent->text(), QString());
-            QCOMPARE(left->text(), QString());
-        }
+        QTRY_COMPARE(m_server->requests.size(), 1);
         m_server->continueOpen(kInstaller.mid(1000), true);
         QTRY_COMPARE(DialogState::of(dialog), kComplete);
         QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
+    }
+
+    // What the dialog shows for a progress report with and without a length.
+    void progressReports_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("percentText");
+        QTest::addColumn<QString>("leftTime");
+        QTest::newRow("with a length") << 42 << 100 << "42 %" << "Remaining: 12 seconds";
+        QTest::newRow("without a length: a busy bar") << int(DownloadManager::kUnknownPercent) << 0 << "" << "";
+    }
+
+    void progressReports()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, maximum);
+        QFETCH(QString, percentText);
+        QFETCH(QString, leftTime);
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.downloadInfo(percent, {}, leftTime, {}, {});
+        QCOMPARE(dialog.findChild<QProgressBar*>("progressBarPercent")->maximum(), maximum);
+        QCOMPARE(dialog.findChild<QLabel*>("labelDownloadPercent")->text(), percentText);
+        QCOMPARE(dialog.findChild<QLabel*>("labelDownloadLeftTime")->text(), leftTime);
     }
 
     void aCutConnectionFailsAndARetryStartsFromZero()
@@ -432,7 +446,7 @@ private slots:
             QCOMPARE(request.workingFolder, m_downloads->path());
             QVERIFY(QFileInfo(path).isExecutable());
         } else {
-            QTRY_COMPARE(DialogState::of(dialog), kFailed);
+            QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
             QCOMPARE(QFile::exists(path), outcome == "kept");
             QVERIFY(launcher.started.isEmpty());
             QVERIFY(desktop.opened.isEmpty());
