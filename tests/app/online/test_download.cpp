@@ -450,7 +450,7 @@ private slots:
             QCOMPARE(QFile::exists(path), outcome == "kept");
             QVERIFY(launcher.started.isEmpty());
             QVERIFY(desktop.opened.isEmpty());
-            QCOMPARE(m_time->pending(), 0);
+            QCOMPARE(m_time->pending(&dialog), 0);
             return;
         }
         QCOMPARE(dialog.result(), 0);
