@@ -124,6 +124,40 @@ Status readDevices(const json& section, std::vector<HostDevice>& devices)
     return Status::success();
 }
 
+Status readProduct(const json& entry, HostProduct& product)
+{
+    if (!entry.is_object())
+        return Status::failure("must be an object");
+    if (Status status = checkFields(entry, {"installedVersion", "releases"}); !status.ok())
+        return status;
+    const json version = entry.value("installedVersion", json(""));
+    if (!version.is_string())
+        return Status::failure("\"installedVersion\" must be a text");
+    const json releases = entry.value("releases", json::array());
+    const bool objects = releases.is_array()
+                      && std::all_of(releases.begin(), releases.end(), [](const json& release) { return release.is_object(); });
+    if (!objects)
+        return Status::failure("\"releases\" must be an array of objects");
+    product = {version.get<std::string>(), releases.dump()};
+    return Status::success();
+}
+
+Status readProducts(const json& section, std::map<std::string, HostProduct>& products)
+{
+    if (!section.contains("products"))
+        return Status::success();
+    const json& table = section.at("products");
+    if (!table.is_object())
+        return Status::failure("\"products\" must be an object keyed by module name");
+    for (const auto& entry : table.items()) {
+        HostProduct product;
+        if (Status status = readProduct(entry.value(), product); !status.ok())
+            return Status::failure("products[\"" + entry.key() + "\"]: " + status.message());
+        products.emplace(entry.key(), std::move(product));
+    }
+    return Status::success();
+}
+
 std::string requestText(const HostProcessRequest& request)
 {
     return json{{"program", request.program},
@@ -152,10 +186,10 @@ Status HostDescription::read(const json& section, HostDescription& host)
 {
     if (!section.is_object())
         return Status::failure("must be an object");
-    for (const Status& status : {checkFields(section, {"runningApps", "processes", "devices", "staleDevices"}),
+    for (const Status& status : {checkFields(section, {"runningApps", "processes", "devices", "staleDevices", "products"}),
                                  readRunningApps(section, host.runningApps),
                                  readProcesses(section, host.processes), readDevices(section, host.devices),
-                                 readStaleDevices(section, host.staleDevices)}) {
+                                 readStaleDevices(section, host.staleDevices), readProducts(section, host.products)}) {
         if (!status.ok())
             return status;
     }
@@ -197,6 +231,19 @@ std::vector<HostDevice> BenchHost::devices() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_host.devices;
+}
+
+void BenchHost::setProduct(const std::string& moduleName, HostProduct product)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_host.products[moduleName] = std::move(product);
+}
+
+HostProduct BenchHost::product(const std::string& moduleName) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_host.products.find(moduleName);
+    return found == m_host.products.end() ? HostProduct{} : found->second;
 }
 
 bool BenchHost::isRunning(const std::string& name) const

@@ -39,12 +39,21 @@ struct HostDevice {
     std::string friendlyName;
 };
 
+// One of the maker's products as the maker's product library finds it on the host: the version
+// installed (empty: not installed) and the releases its service lists, a JSON array of objects
+// kept as text.
+struct HostProduct {
+    std::string installedVersion;
+    std::string releasesJson = "[]";
+};
+
 // The "host" section of a bench file: facts of the machine rather than of a device.
 struct HostDescription {
     std::vector<std::string> runningApps;
     std::map<std::string, HostProcessAnswer> processes;  // by absolute program path
     std::vector<HostDevice> devices;
     StaleDeviceDescription staleDevices;
+    std::map<std::string, HostProduct> products;  // by module name
 
     // Failure messages name the field that is wrong.
     static Status read(const nlohmann::json& section, HostDescription& host);
@@ -66,10 +75,13 @@ public:
     void setRunningApps(std::vector<std::string> names);
     void setProcessAnswer(const std::string& program, HostProcessAnswer answer);
     void setDevices(std::vector<HostDevice> devices);
+    void setProduct(const std::string& moduleName, HostProduct product);
 
     // Exact name, case counts.
     bool isRunning(const std::string& name) const;
     std::vector<HostDevice> devices() const;
+    // A product the host does not list is not installed and has no releases.
+    HostProduct product(const std::string& moduleName) const;
     // A program with no answer fails to start, as a missing program does.
     HostProcessAnswer startDetached(const HostProcessRequest& request);
     // A program that hangs takes the whole time limit on the bench's clock.

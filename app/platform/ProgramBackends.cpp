@@ -3,12 +3,14 @@
 #include "platform/LinuxDeviceInventory.h"
 #include "platform/LinuxFileChooser.h"
 #include "platform/LinuxProcessLauncher.h"
+#include "platform/LinuxProductCatalog.h"
 #include "platform/LinuxProgramTime.h"
 #include "platform/LinuxRunningApps.h"
 #include "platform/LinuxVideoStreams.h"
 #include "platform/LinuxStaleDeviceCleanup.h"
 #include "platform/SimDeviceInventory.h"
 #include "platform/SimProcessLauncher.h"
+#include "platform/SimProductCatalog.h"
 #include "platform/SimProgramTime.h"
 #include "platform/SimRunningApps.h"
 #include "platform/SimVideoStreams.h"
@@ -49,6 +51,7 @@ ProgramBackends::ProgramBackends(const std::shared_ptr<Sim::Bench>& bench)
     , deviceInventory(backendFor<DeviceInventory, LinuxDeviceInventory, SimDeviceInventory>(bench))
     , videoStreams(backendFor<VideoStreams, LinuxVideoStreams, SimVideoStreams>(bench))
     , staleDeviceCleanup(backendFor<StaleDeviceCleanup, LinuxStaleDeviceCleanup, SimStaleDeviceCleanup>(bench))
+    , productCatalog(backendFor<ProductCatalog, LinuxProductCatalog, SimProductCatalog>(bench))
 {
 }
 

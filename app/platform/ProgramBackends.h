@@ -9,6 +9,7 @@ class Bench;
 class DeviceInventory;
 class FileChooser;
 class ProcessLauncher;
+class ProductCatalog;
 class ProgramTime;
 class RunningApps;
 class VideoStreams;
@@ -32,4 +33,5 @@ struct ProgramBackends {
     std::unique_ptr<DeviceInventory> deviceInventory;
     std::unique_ptr<VideoStreams> videoStreams;
     std::unique_ptr<StaleDeviceCleanup> staleDeviceCleanup;
+    std::unique_ptr<ProductCatalog> productCatalog;
 };

@@ -2,6 +2,8 @@
 
 #include "ui_MainWindow.h"
 
+#include "online/DlgSoftwareServiceNotice.h"
+#include "online/DlgUEImproveMessageBox.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
@@ -119,6 +121,40 @@ void MainWindow::init()
     }
     m_ui->bgMask->hide();
     updateDeviceList();
+    scheduleFirstRunNotices();
+}
+
+// Shown only with a supported device connected: otherwise at a later start that has one.
+void MainWindow::scheduleFirstRunNotices()
+{
+    constexpr int kNoticeDelayMs = 2000;
+    CommonSettingManager* settings = CommonSettingManager::instance();
+    const bool pending = settings->getFirstExecuteProgram() || settings->getEndofServiceNotice();
+    if (pending && !UtilityToolSdkManager::instance()->getDeviceMap().isEmpty())
+        ProgramTime::current().startSingleShot(kNoticeDelayMs, this, [this] { showUEIandEndofServiceNotice(); });
+}
+
+void MainWindow::showUEIandEndofServiceNotice()
+{
+    CommonSettingManager* settings = CommonSettingManager::instance();
+    const QPointer<MainWindow> self(this);
+    if (settings->getFirstExecuteProgram()) {
+        {
+            DlgUEImproveMessageBox consent(nullptr);
+            consent.exec();
+        }
+        if (!self)
+            return;
+        settings->setFirstExecuteProgram(false);
+        const ModelPageSet* pages = m_deviceList ? findModelPageSet(m_deviceList->currentType()) : nullptr;
+        if (QWidget* page = pages ? m_stackedPages->widget(pages->settingsPosition()) : nullptr)
+            PageWiring::call(page, "updateUecImprovement");
+    }
+    if (settings->getEndofServiceNotice()) {
+        DlgSoftwareServiceNotice notice(nullptr);
+        notice.exec();
+        settings->setEndofServiceNotice(false);
+    }
 }
 
 void MainWindow::createUserUuid()

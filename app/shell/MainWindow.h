@@ -72,6 +72,8 @@ private slots:
     void onCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
     void showDeviceRenameTutorial(QString pid);
     void showDeviceDeleteTutorial(QString pid);
+    // The first-run consent, then the end-of-service notice, each while its flag is set.
+    void showUEIandEndofServiceNotice();
 
 private:
     void finishStart();
@@ -95,6 +97,7 @@ private:
     void showCleanupWizard(DeviceCleanupWizard* wizard, const QString& pid);
     void onCleanupWizardClosed(DeviceCleanupWizard* wizard);
     bool cleanupWizardShown() const;
+    void scheduleFirstRunNotices();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::function<bool()> m_startSdk;

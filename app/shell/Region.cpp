@@ -31,9 +31,14 @@ QString countryCodeOfRegionName(const QString& regionName)
     return QStringLiteral("others");
 }
 
+QString getRegionName()
+{
+    return regionNameOverride().value_or(systemRegionName());
+}
+
 QString getCountryCode()
 {
-    return countryCodeOfRegionName(regionNameOverride().value_or(systemRegionName()));
+    return countryCodeOfRegionName(getRegionName());
 }
 
 void setRegionNameOverride(std::optional<QString> regionName)

@@ -9,6 +9,10 @@
 // region and for a region that cannot be read. Never fails.
 QString getCountryCode();
 
+// The two-letter region name as the system (or a test's override) gives it, "other" when
+// none can be read: the feedback names the country from it.
+QString getRegionName();
+
 // The mapping itself, from a two-letter region name in any letter case.
 QString countryCodeOfRegionName(const QString& regionName);
 

@@ -2,6 +2,7 @@
 
 #include "ui_WidgetDeviceList.h"
 
+#include "online/DlgNetworkMessageBox.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
@@ -200,12 +201,19 @@ void WidgetDeviceList::onListViewSelected(const QModelIndex& index)
             cell->setCurrent(false);
     }
     const int row = index.row();
+    if (!m_waitingBox) {
+        m_waitingBox = new DlgNetworkMessageBox(this);
+        m_waitingBox->setWaiting();
+    }
+    m_waitingBox->show();
     ProgramTime::current().startSingleShot(PickDelayMs, this, [this, row] { showPicked(row); });
 }
 
 // The map may have changed since the pick: a row that no longer exists shows nothing.
 void WidgetDeviceList::showPicked(int row)
 {
+    if (m_waitingBox)
+        m_waitingBox->close();
     if (row < 0 || row >= m_deviceMap.size())
         return;
     const QString deviceId = m_deviceMap.keys().at(row);
@@ -222,6 +230,11 @@ void WidgetDeviceList::initUEC()
     if (!CommonSettingManager::instance()->getAgreeUecImprovement())
         return;
     DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::User, {{AnalyticsKeys::Country, systemCountryName()}});
+    connect(&m_systemInfoThread, &QThread::finished, this, [this] {
+        qCDebug(lcShell) << "Prepare to upload GA";
+        DelegateGoogleAnalyticsV4::instance()->logEvent(m_systemInfoThread.m_eventName, m_systemInfoThread.m_params);
+    });
+    m_systemInfoThread.start(QThread::InheritPriority);
 }
 
 void WidgetDeviceList::logDeviceModels()

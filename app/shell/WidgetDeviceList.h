@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/KytSystemInfoV4Thread.h"
 #include "services/DeviceCdcState.h"
 #include "services/DeviceRecognition.h"
 #include "services/TorvDeviceType.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+class DlgNetworkMessageBox;
 class QListWidgetItem;
 
 namespace Ui {
@@ -99,6 +101,11 @@ private:
     TORV_DEVICE_TYPE m_currentType = TORV_DEVICE_COUNT;
     QPointer<QWidget> m_currentPage;
     QPointer<QObject> m_debounceTimer;
+    // Shown from a pick until the picked device's page is up.
+    QPointer<DlgNetworkMessageBox> m_waitingBox;
+    // Describes the PC for the "SystemInfoPC" event once the user agreed; waited for on
+    // destruction.
+    KytSystemInfoV4Thread m_systemInfoThread;
     bool m_busy = false;
     std::int32_t m_hotplugId = 0;
 };

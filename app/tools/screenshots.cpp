@@ -4,13 +4,21 @@
 // the ids it gives them (none, one, or two for the VX92); then each view of the table below is
 // taken, and then the states of the second table: the model's bench device is put in that
 // state, the page reads it, and the window is taken. A model without a device on the bench is
-// named on standard error and left out.
+// named on standard error and left out. Last, the dialogs of the online services are taken alone.
 
 #include "pages/lighting/LightingPageRow.h"
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
 #include "services/UiText.h"
+#include "online/DlgDownloadMessageBox.h"
+#include "online/DlgFeedbackMessageBox.h"
+#include "online/DlgSoftwareServiceNotice.h"
+#include "online/DlgNetworkMessageBox.h"
+#include "online/DlgNewVersionMessageBox.h"
+#include "online/DlgUEImproveMessageBox.h"
+#include "online/DownloadTarget.h"
+#include "online/WidgetSoftwareUpgrade.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/PageFactory.h"
@@ -38,6 +46,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -49,6 +58,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -57,6 +67,7 @@
 #include <cstdio>
 #include <memory>
 #include <iterator>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -676,6 +687,103 @@ bool renderCleanupWizards(MainWindow& window, const DeviceRecognition::DeviceMap
     return true;
 }
 
+// The dialogs of the online services, taken alone as <folder>/dialog-<name>.png.
+struct DialogView {
+    const char* name;
+    std::function<QPixmap()> take;
+};
+
+template <class Dialog>
+QPixmap shot(Dialog& dialog)
+{
+    dialog.show();
+    QApplication::processEvents();
+    return dialog.grab();
+}
+
+// Nothing is fetched: the download goes to a closed local port, and the shot is taken before
+// its start.
+const QUrl kDownloadUrl(QStringLiteral("http://127.0.0.1:9/downloads/Ordwell-4.1.26.run"));
+
+QPixmap networkBox(void (DlgNetworkMessageBox::*mode)())
+{
+    DlgNetworkMessageBox box;
+    (box.*mode)();
+    return shot(box);
+}
+
+QPixmap feedbackBox(int state)
+{
+    DlgFeedbackMessageBox box;
+    box.setState(state);
+    return shot(box);
+}
+
+QPixmap downloadDialog(const std::function<void(DlgDownloadMessageBox&)>& state)
+{
+    DlgDownloadMessageBox dialog(nullptr, kDownloadUrl, kDownloadUrl);
+    state(dialog);
+    return shot(dialog);
+}
+
+// The panel with the bench host's product list, once its three silent queries have answered.
+QPixmap upgradePanel()
+{
+    WidgetSoftwareUpgrade panel;
+    panel.setStyleSheet(QStringLiteral("background-color:rgb(29,29,29);"));
+    int answers = 0;
+    QObject::connect(&panel, &WidgetSoftwareUpgrade::requestLatestApp, [&answers] { ++answers; });
+    panel.initialize();
+    QElapsedTimer waited;
+    waited.start();
+    while (answers < 3 && waited.elapsed() < kPickTimeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return shot(panel);
+}
+
+const DialogView kDialogViews[] = {
+    {"new-version", [] {
+         DlgNewVersionMessageBox box;
+         box.setContent(QStringLiteral("4.1.26"), QStringLiteral("<p>Faster device start.</p><p>Fixes the EDID import.</p>"));
+         return shot(box);
+     }},
+    {"network-no-update", [] { return networkBox(&DlgNetworkMessageBox::setNoUpdateRequired); }},
+    {"network-error", [] { return networkBox(&DlgNetworkMessageBox::setNetworkError); }},
+    {"network-waiting", [] { return networkBox(&DlgNetworkMessageBox::setWaiting); }},
+    {"download-downloading", [] {
+         return downloadDialog([](DlgDownloadMessageBox& dialog) {
+             dialog.downloadInfo(42, QString(), QStringLiteral("Remaining: 12 seconds"), QString(), QString());
+         });
+     }},
+    {"download-failed", [] { return downloadDialog([](DlgDownloadMessageBox& dialog) { dialog.downloadFail(); }); }},
+    {"download-complete", [] { return downloadDialog([](DlgDownloadMessageBox& dialog) { dialog.downloadFinish(); }); }},
+    {"software-upgrade", &upgradePanel},
+    {"consent", [] {
+         DlgUEImproveMessageBox dialog;
+         return shot(dialog);
+     }},
+    {"feedback-hint", [] { return feedbackBox(DlgFeedbackMessageBox::Hint); }},
+    {"feedback-sending", [] { return feedbackBox(DlgFeedbackMessageBox::Sending); }},
+    {"feedback-done", [] { return feedbackBox(DlgFeedbackMessageBox::Done); }},
+    {"feedback-failed", [] { return feedbackBox(DlgFeedbackMessageBox::Failed); }},
+    {"end-of-service", [] {
+         DlgSoftwareServiceNotice notice;
+         return shot(notice);
+     }},
+};
+
+bool renderDialogs(const QDir& folder)
+{
+    QTemporaryDir downloads;
+    DownloadTarget::setDownloadFolderOverride(downloads.path());
+    for (const DialogView& view : kDialogViews) {
+        if (!save(view.take(), folder, QStringLiteral("dialog-%1.png").arg(QLatin1String(view.name))))
+            return false;
+    }
+    DownloadTarget::setDownloadFolderOverride(std::nullopt);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -702,5 +810,5 @@ int main(int argc, char* argv[])
         else if (!renderModel(window, model, deviceId, folder))
             return 1;
     }
-    return renderCleanupWizards(window, devices, folder) ? 0 : 1;
+    return renderCleanupWizards(window, devices, folder) && renderDialogs(folder) ? 0 : 1;
 }

@@ -83,6 +83,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>After the download is complete, the system will automatically close Torvane Ordwell to proceed with installation.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>Download Complete</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>Save Location</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>File Name</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -134,6 +169,124 @@
     </message>
 </context>
 <context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>Error report file attached</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>Attaching error report… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>Feature Suggestion</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>We’d love to hear your suggestions for improving functionality or other feedback.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>Your Name</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>Issue Details</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>What issue did you encounter and what steps did you take at that time?</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>Report an Issue</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>Product Name</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>Issue Category</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>Send system information and error report (No personal data included)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>Send system information (No personal data included)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>Thank you for your feedback.</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>official website</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>All data will be erased after you leave.</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>Sending data...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>Submit Data</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>Submission Failed</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>The data submission failed due to an unknown error.</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>Submission Complete</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -157,6 +310,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>The VX92 can only connect to one device at a time. Please remove the device before proceeding.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>You already have the latest version.</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>Network connection error</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>Please check the network cable connection or network settings.</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>No Update Required</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Waiting...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>Update Confirmation</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>A new version is available. Would you like to update?</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>Version:</translation>
     </message>
 </context>
 <context>
@@ -199,6 +418,43 @@
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Error Report</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>The following software products will be phased out. This applies to both Mac and Windows versions:
+&lt;br&gt;● Glintmill
+&lt;br&gt;● Capvault
+&lt;br&gt;● Hushcraft
+
+&lt;br&gt;&lt;br&gt;These versions will receive maintenance updates only (no new features) starting February 2025. All support will be discontinued after August 2025.
+
+&lt;br&gt;&lt;br&gt;Please switch to Flowdesk, our all-in-one streaming solution. Visit the Flowdesk website for more details.</translation>
+    </message>
+    <message>
+        <source>LAB_FD_OFFICIAL</source>
+        <translation>Flowdesk Website</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>Software End of Service Notice</translation>
     </message>
 </context>
 <context>
@@ -246,6 +502,33 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>Please update the firmware to the latest version.
 There is a newer version available, do you want to update now?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Agree to share anonymous usage data to help improve Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>User Experience Improvement Program</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Learn More</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>Welcome to Ordwell</translation>
     </message>
 </context>
 <context>
@@ -432,6 +715,29 @@ If a resolution you need is missing, put it in place of an extended resolution w
     <message>
         <source>LAB_INFO</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>Remaining:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>Completed</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1008,40 @@ Automatically enhance the contrast according to the ambient light to obtain the 
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>This page is not available in this version of Ordwell.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(OBS Studio Plugin)</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>Una vez completada la descarga, el sistema cerrará Torvane Ordwell automáticamente para continuar con la instalación.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>Error en la descarga</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>Descarga completada</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>Ubicación de guardado</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -134,6 +169,124 @@
     </message>
 </context>
 <context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>Archivo de informe de errores adjunto</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>Adjuntando el informe de errores… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>Sugerencia de función</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>Nos encantaría conocer sus sugerencias para mejorar las funciones u otros comentarios.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>Su nombre</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>Detalles del problema</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>¿Qué problema encontró y qué pasos siguió en ese momento?</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>Categoría del problema</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>Enviar información del sistema e informe de errores (sin datos personales)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>Enviar información del sistema (sin datos personales)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Comentarios</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>Gracias por sus comentarios.</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>sitio web oficial</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>Todos los datos se borrarán al salir.</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>Enviando datos...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>Enviar datos</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>Error en el envío</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>El envío de datos falló debido a un error desconocido.</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>Envío completado</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -157,6 +310,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>El VX92 solo puede conectarse a un dispositivo a la vez. Retire el dispositivo antes de continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>Ya tiene la versión más reciente.</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>Error de conexión de red</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>Compruebe la conexión del cable de red o la configuración de red.</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>No se requiere actualización</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Esperando...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>Confirmación de actualización</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>Hay una nueva versión disponible. ¿Desea actualizar?</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>Versión:</translation>
     </message>
 </context>
 <context>
@@ -199,6 +418,43 @@
     <message>
         <source>LAB_OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Informe de errores</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>Los siguientes productos de software se retirarán progresivamente. Esto se aplica a las versiones para Mac y Windows:
+&lt;br&gt;● Glintmill
+&lt;br&gt;● Capvault
+&lt;br&gt;● Hushcraft
+
+&lt;br&gt;&lt;br&gt;A partir de febrero de 2025, estas versiones solo recibirán actualizaciones de mantenimiento (sin nuevas funciones). Todo el soporte finalizará después de agosto de 2025.
+
+&lt;br&gt;&lt;br&gt;Cambie a Flowdesk, nuestra solución de streaming todo en uno. Visite el sitio web de Flowdesk para obtener más información.</translation>
+    </message>
+    <message>
+        <source>LAB_FD_OFFICIAL</source>
+        <translation>Sitio web de Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>Aviso de fin de servicio del software</translation>
     </message>
 </context>
 <context>
@@ -246,6 +502,33 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>Actualice el firmware a la versión más reciente.
 Hay una versión más reciente disponible. ¿Desea actualizar ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Acepto compartir datos de uso anónimos para ayudar a mejorar Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programa de mejora de la experiencia del usuario</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>Bienvenido a Ordwell</translation>
     </message>
 </context>
 <context>
@@ -432,6 +715,29 @@ Si falta una resolución que necesita, póngala en lugar de una resolución ampl
     <message>
         <source>LAB_INFO</source>
         <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>Restante:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1008,40 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>Esta página no está disponible en esta versión de Ordwell.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(Complemento de OBS Studio)</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>Une fois le téléchargement terminé, Torvane Ordwell se fermera automatiquement pour procéder à l'installation.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>Emplacement d'enregistrement</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>Nom du fichier</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -134,6 +169,124 @@
     </message>
 </context>
 <context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>Fichier de rapport d'erreur joint</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>Ajout du rapport d'erreur… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>Suggestion de fonctionnalité</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>Nous aimerions connaître vos suggestions d'amélioration des fonctions ou vos autres commentaires.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>Détails du problème</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>Quel problème avez-vous rencontré et quelles étapes avez-vous suivies à ce moment-là ?</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>Catégorie du problème</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>Envoyer les informations système et le rapport d'erreur (aucune donnée personnelle)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>Envoyer les informations système (aucune donnée personnelle)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Commentaires</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>Merci pour vos commentaires.</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>site officiel</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>Conseils</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>Toutes les données seront effacées lorsque vous quitterez.</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>Envoi des données...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>Envoyer les données</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>Échec de l'envoi</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>L'envoi des données a échoué en raison d'une erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>Envoi terminé</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -157,6 +310,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>Le VX92 ne peut se connecter qu'à un seul appareil à la fois. Veuillez retirer l'appareil avant de continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>Vous disposez déjà de la dernière version.</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>Erreur de connexion réseau</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>Veuillez vérifier la connexion du câble réseau ou les paramètres réseau.</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>Aucune mise à jour requise</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>Confirmation de mise à jour</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>Une nouvelle version est disponible. Voulez-vous mettre à jour ?</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>Version :</translation>
     </message>
 </context>
 <context>
@@ -199,6 +418,43 @@
     <message>
         <source>LAB_OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Rapport d'erreur</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>Les logiciels suivants seront progressivement retirés. Cela concerne les versions Mac et Windows :
+&lt;br&gt;● Glintmill
+&lt;br&gt;● Capvault
+&lt;br&gt;● Hushcraft
+
+&lt;br&gt;&lt;br&gt;À partir de février 2025, ces versions ne recevront plus que des mises à jour de maintenance (aucune nouvelle fonction). Toute assistance cessera après août 2025.
+
+&lt;br&gt;&lt;br&gt;Veuillez passer à Flowdesk, notre solution de streaming tout-en-un. Consultez le site web de Flowdesk pour plus de détails.</translation>
+    </message>
+    <message>
+        <source>LAB_FD_OFFICIAL</source>
+        <translation>Site web de Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>Avis de fin de service des logiciels</translation>
     </message>
 </context>
 <context>
@@ -246,6 +502,33 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>Veuillez mettre à jour le micrologiciel vers la dernière version.
 Une version plus récente est disponible. Voulez-vous effectuer la mise à jour maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>J'accepte de partager des données d'utilisation anonymes pour aider à améliorer Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programme d'amélioration de l'expérience utilisateur</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>Bienvenue dans Ordwell</translation>
     </message>
 </context>
 <context>
@@ -432,6 +715,29 @@ S&apos;il manque une résolution, mettez-la à la place d&apos;une résolution �
     <message>
         <source>LAB_INFO</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>Restant :</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1008,40 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>Cette page n'est pas disponible dans cette version d'Ordwell.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(Plug-in OBS Studio)</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>

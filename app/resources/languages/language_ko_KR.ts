@@ -83,6 +83,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>다운로드가 완료되면 설치를 진행하기 위해 Torvane Ordwell이 자동으로 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>다운로드 실패</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>다운로드 완료</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>저장 위치</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>파일 이름</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -134,6 +169,124 @@
     </message>
 </context>
 <context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>오류 보고서 파일이 첨부되었습니다</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>오류 보고서 첨부 중… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>기능 제안</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>기능 개선에 대한 제안이나 기타 의견을 들려주세요.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>문제 세부 정보</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>어떤 문제가 발생했으며 그때 어떤 작업을 하셨나요?</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>문제 신고</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>제품 이름</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>문제 유형</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>시스템 정보 및 오류 보고서 보내기(개인 정보 미포함)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>시스템 정보 보내기(개인 정보 미포함)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>피드백</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>의견을 보내 주셔서 감사합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>공식 웹사이트</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>안내</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>나가면 모든 데이터가 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>데이터를 보내는 중...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>데이터 제출</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>제출 실패</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>알 수 없는 오류로 데이터 제출에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>제출 완료</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -157,6 +310,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>VX92는 한 번에 하나의 장치에만 연결할 수 있습니다. 계속하기 전에 장치를 분리하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>이미 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>네트워크 연결 오류</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>네트워크 케이블 연결 또는 네트워크 설정을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>업데이트가 필요하지 않습니다</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>기다리는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>설명:</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>새 버전을 사용할 수 있습니다. 업데이트하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>버전:</translation>
     </message>
 </context>
 <context>
@@ -199,6 +418,43 @@
     <message>
         <source>LAB_OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>오류 보고서</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>다음 소프트웨어 제품은 단계적으로 지원이 종료됩니다. Mac 및 Windows 버전 모두 해당됩니다:
+&lt;br&gt;● Glintmill
+&lt;br&gt;● Capvault
+&lt;br&gt;● Hushcraft
+
+&lt;br&gt;&lt;br&gt;2025년 2월부터 이 버전들은 유지 관리 업데이트만 제공되며(새 기능 없음), 2025년 8월 이후에는 모든 지원이 종료됩니다.
+
+&lt;br&gt;&lt;br&gt;올인원 스트리밍 솔루션인 Flowdesk로 전환해 주십시오. 자세한 내용은 Flowdesk 웹사이트를 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_FD_OFFICIAL</source>
+        <translation>Flowdesk 웹사이트</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>소프트웨어 서비스 종료 안내</translation>
     </message>
 </context>
 <context>
@@ -246,6 +502,33 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>펌웨어를 최신 버전으로 업데이트하십시오.
 새 버전을 사용할 수 있습니다. 지금 업데이트하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Ordwell 개선을 위해 익명 사용 데이터 공유에 동의합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>사용자 경험 개선 프로그램</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>자세히 알아보기</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>Ordwell에 오신 것을 환영합니다</translation>
     </message>
 </context>
 <context>
@@ -432,6 +715,29 @@
     <message>
         <source>LAB_INFO</source>
         <translation>정보</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>남은 시간:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1008,40 @@
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>이 버전의 Ordwell에서는 이 페이지를 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(OBS Studio 플러그인)</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>

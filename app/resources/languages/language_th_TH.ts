@@ -83,6 +83,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>ติดตั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>เมื่อดาวน์โหลดเสร็จ ระบบจะปิด Torvane Ordwell โดยอัตโนมัติเพื่อดำเนินการติดตั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>ดาวน์โหลดล้มเหลว</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>ตำแหน่งที่บันทึก</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>กำลังดาวน์โหลด...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -134,6 +169,124 @@
     </message>
 </context>
 <context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>แนบไฟล์รายงานข้อผิดพลาดแล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>กำลังแนบรายงานข้อผิดพลาด… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>อีเมล</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>ข้อเสนอแนะฟีเจอร์</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>เรายินดีรับฟังข้อเสนอแนะเพื่อปรับปรุงฟังก์ชันหรือความคิดเห็นอื่น ๆ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>ชื่อของคุณ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>รายละเอียดปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>คุณพบปัญหาอะไร และในขณะนั้นคุณทำขั้นตอนใดบ้าง</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>รายงานปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>ชื่อผลิตภัณฑ์</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>ประเภทปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>ส่งข้อมูลระบบและรายงานข้อผิดพลาด (ไม่มีข้อมูลส่วนบุคคล)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>ส่งข้อมูลระบบ (ไม่มีข้อมูลส่วนบุคคล)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>ความคิดเห็น</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>ขอบคุณสำหรับความคิดเห็นของคุณ</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>เว็บไซต์ทางการ</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>คำแนะนำ</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>ข้อมูลทั้งหมดจะถูกลบเมื่อคุณออก</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>กำลังส่งข้อมูล...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>ส่งข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>ส่งไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>การส่งข้อมูลล้มเหลวเนื่องจากข้อผิดพลาดที่ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>ส่งเสร็จสมบูรณ์</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -157,6 +310,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>VX92 เชื่อมต่อได้ครั้งละหนึ่งอุปกรณ์เท่านั้น โปรดถอดอุปกรณ์ออกก่อนดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>คุณมีเวอร์ชันล่าสุดอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>การเชื่อมต่อเครือข่ายผิดพลาด</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>โปรดตรวจสอบการเชื่อมต่อสายเครือข่ายหรือการตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>ไม่จำเป็นต้องอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>กำลังรอ...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>คำอธิบาย:</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>ยืนยันการอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>มีเวอร์ชันใหม่ ต้องการอัปเดตหรือไม่</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>เวอร์ชัน:</translation>
     </message>
 </context>
 <context>
@@ -199,6 +418,43 @@
     <message>
         <source>LAB_OK</source>
         <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>รายงานข้อผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>ผลิตภัณฑ์ซอฟต์แวร์ต่อไปนี้จะค่อย ๆ ยุติการให้บริการ ทั้งเวอร์ชัน Mac และ Windows:
+&lt;br&gt;● Glintmill
+&lt;br&gt;● Capvault
+&lt;br&gt;● Hushcraft
+
+&lt;br&gt;&lt;br&gt;ตั้งแต่เดือนกุมภาพันธ์ 2025 เวอร์ชันเหล่านี้จะได้รับเพียงการอัปเดตเพื่อการบำรุงรักษา (ไม่มีฟีเจอร์ใหม่) และจะยุติการสนับสนุนทั้งหมดหลังเดือนสิงหาคม 2025
+
+&lt;br&gt;&lt;br&gt;โปรดเปลี่ยนไปใช้ Flowdesk โซลูชันสตรีมมิงแบบครบวงจรของเรา ดูรายละเอียดเพิ่มเติมได้ที่เว็บไซต์ Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_FD_OFFICIAL</source>
+        <translation>เว็บไซต์ Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>ประกาศสิ้นสุดการให้บริการซอฟต์แวร์</translation>
     </message>
 </context>
 <context>
@@ -246,6 +502,33 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>โปรดอัปเดตเฟิร์มแวร์เป็นเวอร์ชันล่าสุด
 มีเวอร์ชันใหม่กว่าพร้อมใช้งาน ต้องการอัปเดตตอนนี้หรือไม่</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>ยินยอมแบ่งปันข้อมูลการใช้งานแบบไม่ระบุตัวตนเพื่อช่วยปรับปรุง Ordwell</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>โครงการปรับปรุงประสบการณ์ผู้ใช้</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>เรียนรู้เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>ยินดีต้อนรับสู่ Ordwell</translation>
     </message>
 </context>
 <context>
@@ -432,6 +715,29 @@
     <message>
         <source>LAB_INFO</source>
         <translation>ข้อมูล</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>เหลือ:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>นาที</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>เสร็จสมบูรณ์</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1008,40 @@
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>หน้านี้ยังไม่มีใน Ordwell เวอร์ชันนี้</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>ดู</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>ลบ</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>ตรวจหาการอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(ปลั๊กอิน OBS Studio)</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,41 @@
     </message>
 </context>
 <context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>下載完成後，系統將自動關閉 Torvane Ordwell 以進行安裝。</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>下載完成</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>儲存位置</translation>
+    </message>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>檔案名稱</translation>
+    </message>
+</context>
+<context>
     <name>DlgEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -134,6 +169,124 @@
     </message>
 </context>
 <context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>已附加錯誤報告檔案</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>正在附加錯誤報告… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>功能建議</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>歡迎提供改善功能的建議或其他意見。</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>您的姓名</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>問題詳情</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>您遇到了什麼問題？當時進行了哪些操作？</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>回報問題</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>產品名稱</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>問題類別</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>傳送系統資訊與錯誤報告（不含個人資料）</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>傳送系統資訊（不含個人資料）</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>意見回饋</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>感謝您的意見回饋。</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>官方網站</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>離開後所有資料將被清除。</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>正在傳送資料...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>提交資料</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>提交失敗</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>因未知錯誤，資料提交失敗。</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>提交完成</translation>
+    </message>
+</context>
+<context>
     <name>DlgHdmiInfo</name>
     <message>
         <source>LAB_HDMI_INFO</source>
@@ -157,6 +310,72 @@
     <message>
         <source>LAB_VX92_ONLY_ONE</source>
         <translation>VX92 一次只能連接一台裝置。請先移除裝置再繼續。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>您已擁有最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>網路連線錯誤</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>請檢查網路線連接或網路設定。</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>無需更新</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>請稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>說明：</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>更新確認</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>有新版本可用，是否要更新？</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>版本：</translation>
     </message>
 </context>
 <context>
@@ -199,6 +418,43 @@
     <message>
         <source>LAB_OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>錯誤報告</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>以下軟體產品將逐步停止提供，Mac 與 Windows 版本皆適用：
+&lt;br&gt;● Glintmill
+&lt;br&gt;● Capvault
+&lt;br&gt;● Hushcraft
+
+&lt;br&gt;&lt;br&gt;自 2025 年 2 月起，這些版本僅提供維護更新（不再新增功能），並於 2025 年 8 月後停止所有支援。
+
+&lt;br&gt;&lt;br&gt;請改用我們的一站式直播解決方案 Flowdesk。詳情請造訪 Flowdesk 網站。</translation>
+    </message>
+    <message>
+        <source>LAB_FD_OFFICIAL</source>
+        <translation>Flowdesk 官方網站</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>軟體終止服務通知</translation>
     </message>
 </context>
 <context>
@@ -246,6 +502,33 @@
         <source>LAB_UPDATE_FW_TO_LATEST</source>
         <translation>請將韌體更新至最新版本。
 有更新的版本可用，是否要立即更新？</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>同意分享匿名使用資料以協助改善 Ordwell。</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>使用者體驗改善計畫</translation>
+    </message>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>歡迎使用 Ordwell</translation>
     </message>
 </context>
 <context>
@@ -432,6 +715,29 @@
     <message>
         <source>LAB_INFO</source>
         <translation>資訊</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>剩餘：</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
@@ -702,6 +1008,40 @@
     <message>
         <source>LAB_PAGE_NOT_IN_BUILD</source>
         <translation>此版本的 Ordwell 尚未提供此頁面。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>LAB_FDPLUG_VER</source>
+        <translation>Flowdesk PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_FD_VER</source>
+        <translation>Flowdesk</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>（OBS Studio 外掛程式）</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,8 @@ inline QStringList styleSheetImages(const QWidget* root)
     return images;
 }
 
-// Collects the addresses handed to QDesktopServices::openUrl while it lives.
+// Collects the addresses (web pages and local files) handed to QDesktopServices::openUrl while
+// it lives.
 class UrlCatcher : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
+#include "online/DlgNetworkMessageBox.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceList.h"
 #include "shell/WidgetDeviceListCell.h"
@@ -10,6 +11,8 @@
 #include "kytsdk/KytCore.h"
 
 #include <QLabel>
+
+#include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,6 +51,17 @@ QString shownPageClass(const WidgetDeviceList& list)
     if (const auto* placeholder = qobject_cast<const WidgetPlaceholderPage*>(page))
         return placeholder->pageName();
     return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
+}
+
+// The waiting box a pick shows: the list's child, in its waiting mode, without a button.
+bool waitingBoxShown(const WidgetDeviceList& list)
+{
+    const auto boxes = list.findChildren<DlgNetworkMessageBox*>();
+    return std::any_of(boxes.cbegin(), boxes.cend(), [](const DlgNetworkMessageBox* box) {
+        const auto buttons = box->findChildren<QPushButton*>();
+        const bool noButton = std::none_of(buttons.cbegin(), buttons.cend(), [](QPushButton* b) { return b->isVisibleTo(b->window()); });
+        return box->isVisible() && !box->isModal() && noButton;
+    });
 }
 
 } // namespace
@@ -99,7 +113,11 @@ private slots:
 
         const auto* strip = list.findChild<QListWidget*>("listWidgetDeviceList");
         list.onListViewSelected(strip->model()->index(rowOf(list, km89), 0));
-        timers.advance(WidgetDeviceList::PickDelayMs);
+        QVERIFY(waitingBoxShown(list));
+        timers.advance(WidgetDeviceList::PickDelayMs - 1);
+        QVERIFY(waitingBoxShown(list));
+        timers.advance(1);
+        QVERIFY(!waitingBoxShown(list));
         QCOMPARE(picked.count(), 1);
         QCOMPARE(picked.value(0).value(1).toString(), km89);
         QCOMPARE(shownPageClass(list), QStringLiteral("WidgetKM89DevInfo"));
@@ -113,6 +131,13 @@ private slots:
         QCOMPARE(list.currentDeviceId(), firstId);
         QCOMPARE(rowOf(list, km89), -1);
         QVERIFY(km89Page.isNull());
+
+        // A pick of a row that went meanwhile shows nothing, and the waiting box still closes.
+        list.onListViewSelected(strip->model()->index(strip->count(), 0));
+        QVERIFY(waitingBoxShown(list));
+        timers.advance(WidgetDeviceList::PickDelayMs);
+        QVERIFY(!waitingBoxShown(list));
+        QCOMPARE(picked.count(), 1);
     }
 
     void busyWindowsDropEventsAndTheFirstEndClearsThem_data()

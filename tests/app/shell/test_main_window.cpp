@@ -114,7 +114,13 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setRegionNameOverride(QStringLiteral("us")); }
+    // The first-run notices are modal: these cases are not about them, so the settings say
+    // they were shown.
+    void initTestCase()
+    {
+        setRegionNameOverride(QStringLiteral("us"));
+        m_settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
+    }
 
     void showsTheFirstDeviceWithItsModelsPages()
     {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class DownloadManager;
+
+namespace Ui {
+class DlgDownloadMessageBox;
+}
+
+// Downloads an installer or firmware updater into the Downloads folder with progress, cancel
+// and retry, and on Install opens an archive or starts the file once its signature verifies.
+// Run modally: 1 (3500 ms after the file was opened or started), 0 after cancel or close.
+// The download starts at construction, from the mirror address for region "cn", else from
+// the download address; retries use the same address, so Install finds the same file.
+class DlgDownloadMessageBox : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kEndAfterInstallMs = 3500;
+    // A .minisig file is a few hundred bytes; anything far larger is no signature.
+    static constexpr qint64 kSignatureLimitBytes = 8192;
+
+    DlgDownloadMessageBox(QWidget* parent, QUrl downloadUrl, QUrl mirrorUrl);
+    ~DlgDownloadMessageBox() override;
+
+    // Selects the usage events of an application installer.
+    void setIsApp(bool isApp);
+    void setShowAutoCloseNotice(bool show);
+
+public slots:
+    void downloadFinish();
+    void downloadFail();
+    void downloadInfo(int percent, QString speedUnit, QString leftTime, QString receivedFileSize,
+                      QString totalFileSize);
+
+private slots:
+    void on_btnCancel_clicked();
+    void on_btnClose_clicked();
+    void on_btnRefresh_clicked();
+
+private:
+    void startDownload();
+    void startManager();
+    void showComplete();
+    void showFailed();
+    void install();
+    void verifyAndStart(const QByteArray& signatureText);
+    void refuseInstall(bool removeFile);
+    void endAfterInstall();
+    void stopManager();
+
+    std::unique_ptr<Ui::DlgDownloadMessageBox> m_ui;
+    QUrl m_downloadUrl;
+    QUrl m_mirrorUrl;
+    QUrl m_chosenUrl;
+    QString m_fileName;
+    QString m_filePath;
+    bool m_complete = false;
+    bool m_showAutoCloseNotice = true;
+    bool m_isApp = false;
+    bool m_installing = false;
+    QPointer<DownloadManager> m_downloadManager;
+    QNetworkAccessManager m_signatureNetwork;
+};

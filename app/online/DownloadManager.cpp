@@ -1,0 +1,233 @@
+#include "online/DownloadManager.h"
+
+#include "online/DownloadTarget.h"
+#include "platform/ProgramTime.h"
+#include "services/UiText.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QNetworkRequest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDownload, "ordwell.online.download", QtInfoMsg)
+
+constexpr qint64 kKiB = 1024;
+constexpr qint64 kMiB = 1024 * kKiB;
+constexpr qint64 kGiB = 1024 * kMiB;
+
+QString number(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+QString text(const char* key)
+{
+    return uiText("DownloadManager", key);
+}
+
+int secondsLeft(qint64 remainingBytes, double bytesPerSecond)
+{
+    const double seconds = std::ceil(static_cast<double>(remainingBytes) / bytesPerSecond);
+    if (!std::isfinite(seconds) || seconds < std::numeric_limits<int>::min() || seconds > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(seconds);
+}
+
+}  // namespace
+
+DownloadManager::DownloadManager(QObject* parent)
+    : QObject(parent)
+    , m_downloadFolder(DownloadTarget::downloadFolder())
+{
+}
+
+DownloadManager::~DownloadManager()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void DownloadManager::append(const QUrl& url)
+{
+    if (m_queue.isEmpty())
+        ProgramTime::current().startSingleShot(kStartDelayMs, this, [this] { startNextDownload(); });
+    m_queue.append(url);
+}
+
+void DownloadManager::startNextDownload()
+{
+    if (m_queue.isEmpty())
+        return;
+    const QUrl url = m_queue.takeFirst();
+    const std::optional<QString> name = DownloadTarget::fileNameOf(url);
+    if (!name) {
+        qCWarning(lcDownload) << "[DownloadManager] refused address" << url.toDisplayString();
+        return fail();
+    }
+    m_fileOutput = std::make_unique<QSaveFile>(QDir(m_downloadFolder).absoluteFilePath(*name));
+    m_written = 0;
+    if (!m_fileOutput->open(QIODevice::WriteOnly)) {
+        qCWarning(lcDownload) << "[DownloadManager] cannot write" << m_fileOutput->fileName()
+                              << m_fileOutput->errorString();
+        return fail();
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    m_reply = m_network.get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &DownloadManager::downloadProgress);
+    connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::downloadFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::downloadReadyRead);
+    connect(m_reply, &QNetworkReply::errorOccurred, this, &DownloadManager::receiveDownloadError);
+    m_downloadTimer.start();
+}
+
+void DownloadManager::downloadReadyRead()
+{
+    if (!m_reply)
+        return;
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return fail();
+    const QByteArray data = m_reply->readAll();
+    if (m_fileOutput && m_fileOutput->write(data) == data.size()) {
+        m_written += data.size();
+        return;
+    }
+    qCWarning(lcDownload) << "[DownloadManager] write failed";
+    fail();
+}
+
+void DownloadManager::downloadFinished()
+{
+    if (!m_reply)
+        return;
+    if (!isComplete() || !m_fileOutput->commit())
+        return fail();
+    m_fileOutput.reset();
+    releaseReply();
+    if (m_queue.isEmpty())
+        emit dloadFinished();
+}
+
+bool DownloadManager::isComplete() const
+{
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool statusOk = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    const bool lengthOk = !length.isValid() || length.toLongLong() == m_written;
+    return statusOk && m_reply->error() == QNetworkReply::NoError && m_fileOutput && m_written > 0 && lengthOk;
+}
+
+void DownloadManager::receiveDownloadError(QNetworkReply::NetworkError code)
+{
+    qCWarning(lcDownload).noquote() << "[DownloadManager][receiveDownloadError][error]"
+                                    << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    if (code == QNetworkReply::OperationCanceledError)
+        return;
+    fail();
+}
+
+void DownloadManager::downloadStop()
+{
+    if (m_reply) {
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    qCDebug(lcDownload) << "[DownloadManager][downloadStop]";
+    const bool dropped = m_fileOutput != nullptr;
+    dropOutput();
+    qCDebug(lcDownload) << "[DownloadManager][downloadStop][fileOutput.remove()]" << dropped;
+}
+
+void DownloadManager::downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
+{
+    if (!m_reply || m_reply->error() != QNetworkReply::NoError
+        || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return;
+    const QString received = sizeText(bytesReceived);
+    const double elapsedMs = static_cast<double>(m_downloadTimer.elapsed());
+    const double speed = elapsedMs > 0 ? bytesReceived * 1000.0 / elapsedMs : 0.0;
+    // No length from the server: Qt gives -1 (or 0), which would make a nonsense percentage.
+    if (bytesTotal <= 0) {
+        emit dloadInfo(kUnknownPercent, speedText(speed), QString(), received, QString());
+        return;
+    }
+    const int percent = static_cast<int>(bytesReceived * 100 / bytesTotal);
+    emit dloadInfo(percent, speedText(speed), timeLeftText(secondsLeft(bytesTotal - bytesReceived, speed)), received,
+                   sizeText(bytesTotal));
+}
+
+void DownloadManager::fail()
+{
+    dropOutput();
+    releaseReply();
+    emit dloadFail();
+}
+
+void DownloadManager::releaseReply()
+{
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    m_reply->deleteLater();
+    m_reply = nullptr;
+}
+
+void DownloadManager::dropOutput()
+{
+    if (m_fileOutput)
+        m_fileOutput->cancelWriting();
+    m_fileOutput.reset();
+}
+
+QString DownloadManager::sizeText(qint64 bytes)
+{
+    if (bytes < kKiB)
+        return QStringLiteral("%1 bytes").arg(number(static_cast<double>(bytes)));
+    if (bytes < kMiB)
+        return QStringLiteral("%1 Kb").arg(number(static_cast<double>(bytes) / kKiB));
+    if (bytes < kGiB)
+        return QStringLiteral("%1 Mb").arg(number(static_cast<double>(bytes) / kMiB));
+    return QStringLiteral("%1 Gb").arg(number(static_cast<double>(bytes) / kGiB));
+}
+
+QString DownloadManager::speedText(double bytesPerSecond)
+{
+    const QString second = text("LAB_UNIT_SECOND");
+    if (bytesPerSecond < 1024.0)
+        return QStringLiteral("%1 bytes / %2").arg(number(bytesPerSecond), second);
+    if (bytesPerSecond < 1048576.0)
+        return QStringLiteral("%1 KB / %2").arg(number(bytesPerSecond / 1024), second);
+    return QStringLiteral("%1 MB / %2").arg(number(bytesPerSecond / 1048576), second);
+}
+
+QString DownloadManager::timeLeftText(int seconds)
+{
+    if (seconds <= 0)
+        return text("LAB_UPLOAD_COMPLETE");
+    const QString hours = QStringLiteral(" %1 ") + text("LAB_UNIT_HOUR");
+    const QString minutes = QStringLiteral(" %1 ") + text("LAB_UNIT_MIMUTE");
+    const QString secondsText = QStringLiteral(" %1 ") + text("LAB_UNIT_SECOND");
+    QString left = text("LAB_REAMIN");
+    if (seconds < 60)
+        return left + secondsText.arg(seconds);
+    if (seconds >= 3600) {
+        left += hours.arg(seconds / 3600);
+        if ((seconds % 3600) / 60 > 0)
+            left += minutes.arg((seconds % 3600) / 60);
+    } else {
+        left += minutes.arg(seconds / 60);
+    }
+    if (seconds % 60 > 0)
+        left += secondsText.arg(seconds % 60);
+    return left;
+}

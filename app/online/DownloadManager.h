@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSaveFile>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+// Downloads one queued address into the Downloads folder, 1000 ms after it was queued.
+// Each transfer writes a temporary file of its own beside the final name and takes the final
+// name only once complete: status 200, no error, at least one byte, and exactly the length
+// the server gave when it gave one. Any other end is a failure and leaves nothing behind.
+// GUI thread.
+class DownloadManager : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kStartDelayMs = 1000;
+    // dloadInfo's percent while the server gives no length.
+    static constexpr int kUnknownPercent = -1;
+
+    explicit DownloadManager(QObject* parent = nullptr);
+    ~DownloadManager() override;
+
+    void append(const QUrl& url);
+    // Stops the transfer and drops what it received; the final name is never touched.
+    void downloadStop();
+
+    static QString sizeText(qint64 bytes);
+    static QString speedText(double bytesPerSecond);
+    static QString timeLeftText(int seconds);
+
+signals:
+    void dloadFinished();
+    void dloadFail();
+    // Without a length: kUnknownPercent and an empty time-left text.
+    void dloadInfo(int percent, QString speed, QString timeLeft, QString receivedSize, QString totalSize);
+
+public slots:
+    void startNextDownload();
+    void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void downloadFinished();
+    void downloadReadyRead();
+    void receiveDownloadError(QNetworkReply::NetworkError code);
+
+private:
+    bool isComplete() const;
+    void fail();
+    void releaseReply();
+    void dropOutput();
+
+    QNetworkAccessManager m_network;
+    QList<QUrl> m_queue;
+    QNetworkReply* m_reply = nullptr;
+    std::unique_ptr<QSaveFile> m_fileOutput;
+    qint64 m_written = 0;
+    QElapsedTimer m_downloadTimer;
+    QString m_downloadFolder;
+};

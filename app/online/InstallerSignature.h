@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whether a downloaded installer may be started: its detached minisign signature must verify
+// against the program's public key, which is fixed when the program is built (never read from
+// the settings). Fails closed: no key, no signature, any doubt.
+namespace InstallerSignature {
+
+enum class Verdict {
+    Verified,
+    NoKey,         // the program was built without a public key
+    Unreadable,    // the file cannot be read
+    Malformed,     // the signature text is no minisign signature
+    Legacy,        // a signature over the whole file, which is not accepted
+    OtherKey,      // signed with another key
+    Mismatch,      // the file or the trusted comment changed, or the signature is forged
+};
+
+// The public key built in: the base64 line of a minisign public key; empty for none.
+QByteArray publicKey();
+// Tests sign with a throw-away key.
+void setPublicKey(const QByteArray& base64Line);
+
+Verdict verifyFile(const QString& filePath, const QByteArray& signatureText);
+
+}  // namespace InstallerSignature

@@ -1,0 +1,157 @@
+#include "online/SoftwareInfoApi.h"
+
+#include "online/SoftwareReleases.h"
+#include "services/CommonSettingManager.h"
+#include "services/NetworkEndpoints.h"
+#include "services/NetworkManager.h"
+#include "shell/Region.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSoftwareInfo, "ordwell.online.software", QtInfoMsg)
+
+const QString kApplicationKind = QStringLiteral("Application");
+const QString kFirmwareKind = QStringLiteral("Firmware");
+const QString kServicePath = QStringLiteral("/software/software_api.php");
+
+// Field 5 names the calling application to the service; the same in every query.
+QByteArray formBody(const QList<std::pair<QString, QString>>& fields)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("os"), QStringLiteral("6"));
+    for (const auto& [key, value] : fields)
+        query.addQueryItem(key, value);
+    query.addQueryItem(QStringLiteral("torvane_api"), QStringLiteral("capvault_express"));
+    return query.toString(QUrl::FullyEncoded).toLatin1();
+}
+
+QByteArray firmwareForm(const QString& productId, const QString& category)
+{
+    return formBody({{QStringLiteral("p_id"), productId},
+                     {QStringLiteral("p_category_s"), category},
+                     {QStringLiteral("p_category"), QStringLiteral("1")}});
+}
+
+}  // namespace
+
+SoftwareInfoApi::SoftwareInfoApi(QObject* parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+SoftwareInfoApi::~SoftwareInfoApi()
+{
+    // Deleting the manager now aborts its replies before this object's signals go.
+    delete m_network;
+    m_network = nullptr;
+}
+
+// clang-format off
+void SoftwareInfoApi::getLatestApp(QString currentVersion) { queryLatestApp(currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48G2(QString currentVersion) { queryLatestFW(QStringLiteral("43"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48(QString currentVersion) { queryLatestFW(QStringLiteral("2"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48Pro(QString currentVersion) { queryLatestFW(QStringLiteral("54"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX85(QString currentVersion) { queryLatestFW(QStringLiteral("48"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX17(QString currentVersion) { queryLatestFW(QStringLiteral("44"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX19(QString currentVersion) { queryLatestFW(QStringLiteral("45"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX16DUO1(QString currentVersion) { queryLatestFWCategory10(QStringLiteral("24"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX18(QString currentVersion) { queryLatestFWCategory10(QStringLiteral("1"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX92(QString currentVersion) { queryLatestFW(QStringLiteral("59"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX62(QString currentVersion) { queryLatestFW(QStringLiteral("4"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX62G2(QString currentVersion) { queryLatestFW(QStringLiteral("57"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX64(QString currentVersion) { queryLatestFW(QStringLiteral("52"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX64PRO(QString currentVersion) { queryLatestFW(QStringLiteral("53"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX27(QString currentVersion) { queryLatestFW(QStringLiteral("12"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX29(QString currentVersion) { queryLatestFW(QStringLiteral("50"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX83(QString currentVersion) { queryLatestFW(QStringLiteral("49"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX83V2(QString currentVersion) { queryLatestFW(QStringLiteral("56"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX46G2(QString currentVersion) { queryLatestFW(QStringLiteral("39"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_NQ24(QString currentVersion) { queryLatestFW(QStringLiteral("35"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_NQ24G2(QString currentVersion) { queryLatestFW(QStringLiteral("55"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_KM65(QString currentVersion) { queryLatestFW(QStringLiteral("29"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_KM87(QString currentVersion) { queryLatestFW(QStringLiteral("28"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_HZ40G2(QString currentVersion) { queryLatestFW(QStringLiteral("51"), currentVersion); }
+// clang-format on
+
+std::int64_t SoftwareInfoApi::versionToNumber(const QString& version)
+{
+    return SoftwareReleases::versionToNumber(version);
+}
+
+QUrl SoftwareInfoApi::serviceUrl()
+{
+    const NetworkEndpoints& endpoints = NetworkEndpoints::current();
+    if (!CommonSettingManager::instance()->isTestServer())
+        return QUrl(endpoints.softwareService + kServicePath);
+    QUrl url(endpoints.softwareTestService + kServicePath);
+    url.setScheme(QStringLiteral("http"));
+    return url;
+}
+
+void SoftwareInfoApi::queryLatestApp(const QString& currentVersion)
+{
+    postForm(formBody({{QStringLiteral("p_category_s"), QStringLiteral("45")},
+                       {QStringLiteral("p_category"), QStringLiteral("2")}}),
+             kApplicationKind, currentVersion);
+}
+
+void SoftwareInfoApi::queryLatestFW(const QString& productId, const QString& currentVersion)
+{
+    postForm(firmwareForm(productId, QStringLiteral("20")), kFirmwareKind, currentVersion);
+}
+
+void SoftwareInfoApi::queryLatestFWCategory10(const QString& productId, const QString& currentVersion)
+{
+    postForm(firmwareForm(productId, QStringLiteral("10")), kFirmwareKind, currentVersion);
+}
+
+void SoftwareInfoApi::postForm(const QByteArray& body, const QString& kind, const QString& currentVersion)
+{
+    QNetworkRequest request(serviceUrl());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = m_network->post(request, body);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, kind, currentVersion] { onReplyFinished(reply, kind, currentVersion); });
+}
+
+void SoftwareInfoApi::onReplyFinished(QNetworkReply* reply, const QString& kind, const QString& currentVersion)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcSoftwareInfo) << "software query failed" << kind << reply->error();
+        reply->deleteLater();
+        return;
+    }
+    parseSoftwareInfo(reply->readAll(), kind, currentVersion);
+    reply->deleteLater();
+}
+
+void SoftwareInfoApi::parseSoftwareInfo(const QByteArray& body, const QString& kind, const QString& currentVersion)
+{
+    const std::optional<QStringList> latest = SoftwareReleases::latestRelease(body, getCountryCode(), currentVersion);
+    const bool haveLatest = latest.has_value();
+    const QStringList info = latest.value_or(QStringList());
+    if (kind == kApplicationKind)
+        emit requestLatestApp(haveLatest, info);
+    else
+        emit requestLatestFW(haveLatest, info);
+}
+
+bool isOnline()
+{
+    NetworkManager network;
+    if (network.pingPublicSite())
+        return true;
+    qCDebug(lcSoftwareInfo) << "isOnline Ping Google Fail";
+    if (network.pingTorvaneServer())
+        return true;
+    qCDebug(lcSoftwareInfo) << "isOnline Ping Torvane Fail";
+    return false;
+}

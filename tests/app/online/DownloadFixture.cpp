@@ -1,0 +1,56 @@
+#include "DownloadFixture.h"
+
+#include "services/DelegateGoogleAnalyticsV4.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+bool runMinisign(const QStringList& arguments)
+{
+    QProcess minisign;
+    minisign.start(QStringLiteral("/usr/bin/minisign"), arguments);
+    return minisign.waitForFinished(30000) && minisign.exitStatus() == QProcess::NormalExit && minisign.exitCode() == 0;
+}
+
+}  // namespace
+
+SigningKey::SigningKey()
+{
+    const QString pub = m_folder.filePath(QStringLiteral("key.pub"));
+    const QString sec = m_folder.filePath(QStringLiteral("key.sec"));
+    if (!runMinisign({"-G", "-W", "-f", "-p", pub, "-s", sec}))
+        QTest::qFail("minisign -G failed", __FILE__, __LINE__);
+    QFile file(pub);
+    if (file.open(QIODevice::ReadOnly))
+        m_publicLine = file.readAll().split('\n').value(1).trimmed();
+}
+
+QByteArray SigningKey::sign(const QString& filePath, bool legacy) const
+{
+    const QString signature = m_folder.filePath(QStringLiteral("last.minisig"));
+    QStringList arguments{"-S", "-s", m_folder.filePath(QStringLiteral("key.sec")), "-m", filePath, "-x", signature};
+    if (legacy)
+        arguments << "-l";
+    if (!runMinisign(arguments))
+        QTest::qFail("minisign -S failed", __FILE__, __LINE__);
+    QFile file(signature);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList queuedEventNames()
+{
+    QStringList names;
+    for (const AnalyticsEvent& event : DelegateGoogleAnalyticsV4::instance()->queuedEvents())
+        names << event.name;
+    return names;
+}
+
+void enableUsageEvents()
+{
+    const SettingsFolder settings;
+    settings.writeFile("GAV4_MEASUREMENT_ID=G-TEST\nGAV4_API_SECRET=test-secret\n");
+    DelegateGoogleAnalyticsV4::instance();
+}

@@ -1,0 +1,517 @@
+#include "DownloadFixture.h"
+#include "ShellTestSupport.h"
+
+#include "online/DlgDownloadMessageBox.h"
+#include "online/DownloadManager.h"
+#include "online/DownloadTarget.h"
+#include "online/InstallerSignature.h"
+#include "online/InstallerStart.h"
+#include "shell/Region.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using Response = ScriptedHttpServer::Response;
+Q_DECLARE_METATYPE(Response)
+
+namespace {
+
+const QByteArray kInstaller = QByteArray("installer body ").repeated(4000);
+
+// The visible state of a download dialog, as one comparable text.
+struct DialogState {
+    QString status;
+    QString button;
+    QString leftTime;  // "-" when hidden
+    bool retry = false;
+
+    static DialogState of(const DlgDownloadMessageBox& dialog)
+    {
+        const auto* left = dialog.findChild<QLabel*>("labelDownloadLeftTime");
+        return {dialog.findChild<QLabel*>("lblDownloadStatus")->text(), dialog.findChild<QPushButton*>("btnCancel")->text(),
+                left->isVisibleTo(&dialog) ? left->text() : QStringLiteral("-"),
+                dialog.findChild<QPushButton*>("btnRefresh")->isVisibleTo(&dialog)};
+    }
+    bool operator==(const DialogState& other) const
+    {
+        return status == other.status && button == other.button && leftTime == other.leftTime && retry == other.retry;
+    }
+};
+
+char* toString(const DialogState& state)
+{
+    return QTest::toString(QStringLiteral("{%1 | %2 | %3 | retry %4}")
+                               .arg(state.status, state.button, state.leftTime, state.retry ? "yes" : "no"));
+}
+
+const DialogState kComplete{"Download Complete", "Install", "-", false};
+const DialogState kFailed{"Downloading...", "Cancel", "Download Failed", true};
+// A refused install shows the failure and the retry, and leaves the status as it was.
+const DialogState kInstallRefused{"Download Complete", "Cancel", "Download Failed", true};
+
+QByteArray raw(const QByteArray& headers, const QByteArray& body)
+{
+    return "HTTP/1.1 " + headers + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+}  // namespace
+
+class TestDownload : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_catalogues.install(LanguageCatalogues::English);
+        enableUsageEvents();
+    }
+
+    void init()
+    {
+        m_settings = std::make_unique<SettingsFolder>();
+        m_downloads = std::make_unique<QTemporaryDir>();
+        DownloadTarget::setDownloadFolderOverride(m_downloads->path());
+        m_server = std::make_unique<ScriptedHttpServer>();
+        m_time = std::make_unique<ManualProgramTime>();
+        setRegionNameOverride(QStringLiteral("US"));
+    }
+
+    void cleanup()
+    {
+        m_time.reset();
+        DownloadTarget::setDownloadFolderOverride(std::nullopt);
+        InstallerSignature::setPublicKey({});
+        InstallerStart::setElevationProgramOverride(std::nullopt);
+        setRegionNameOverride(std::nullopt);
+    }
+
+    void serverBehaviours_data()
+    {
+        QTest::addColumn<Response>("response");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("200 with a length") << ScriptedHttpServer::reply(200, kInstaller) << true;
+        QTest::newRow("200 without a length") << Response{raw("200 OK", kInstaller)} << true;
+        QTest::newRow("404") << ScriptedHttpServer::reply(404, "missing") << false;
+        QTest::newRow("204") << Response{raw("204 No Content", {})} << false;
+        QTest::newRow("302 without a body") << Response{raw("302 Found\r\nLocation: /elsewhere", {})} << false;
+        QTest::newRow("200 with length 0") << ScriptedHttpServer::reply(200, {}) << false;
+        QTest::newRow("200, no length, no body") << Response{raw("200 OK", {})} << false;
+        QTest::newRow("a body shorter than its length")
+            << Response{"HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n" + kInstaller.left(100)}
+            << false;
+    }
+
+    void serverBehaviours()
+    {
+        QFETCH(Response, response);
+        QFETCH(bool, complete);
+        m_server->answer("/dl/setup.run", response);
+        const int downloadsBefore = queuedEventNames().count("CheckFwDownloadCount");
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/mirror/setup.run"));
+        startTransfer();
+        QTRY_VERIFY(DialogState::of(dialog) == kComplete || DialogState::of(dialog) == kFailed);
+        QCOMPARE(DialogState::of(dialog), complete ? kComplete : kFailed);
+        QCOMPARE(QFile::exists(downloaded("setup.run")), complete);
+        if (complete)
+            QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
+        QCOMPARE(queuedEventNames().count("CheckFwDownloadCount") - downloadsBefore, complete ? 1 : 0);
+        QTRY_COMPARE(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList());
+    }
+
+    void progressWithAndWithoutALength_data()
+    {
+        QTest::addColumn<bool>("length");
+        QTest::newRow("with a length") << true;
+        QTest::newRow("without a length") << false;
+    }
+
+    void progressWithAndWithoutALength()
+    {
+        QFETCH(bool, length);
+        const QByteArray headers = length ? "200 OK\r\nContent-Length: " + QByteArray::number(kInstaller.size()) : "200 OK";
+        m_server->answer("/dl/setup.run", {raw(headers, kInstaller.left(1000)), true});
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        startTransfer();
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        m_server->continueOpen(kInstaller.mid(1000), true);
+        QTRY_COMPARE(DialogState::of(dialog), kComplete);
+        QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
+    }
+
+    // What the dialog shows for a progress report with and without a length.
+    void progressReports_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("percentText");
+        QTest::addColumn<QString>("leftTime");
+        QTest::newRow("with a length") << 42 << 100 << "42 %" << "Remaining: 12 seconds";
+        QTest::newRow("without a length: a busy bar") << int(DownloadManager::kUnknownPercent) << 0 << "" << "";
+    }
+
+    void progressReports()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, maximum);
+        QFETCH(QString, percentText);
+        QFETCH(QString, leftTime);
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.downloadInfo(percent, {}, leftTime, {}, {});
+        QCOMPARE(dialog.findChild<QProgressBar*>("progressBarPercent")->maximum(), maximum);
+        QCOMPARE(dialog.findChild<QLabel*>("labelDownloadPercent")->text(), percentText);
+        QCOMPARE(dialog.findChild<QLabel*>("labelDownloadLeftTime")->text(), leftTime);
+    }
+
+    void aCutConnectionFailsAndARetryStartsFromZero()
+    {
+        const QByteArray headers = "200 OK\r\nContent-Length: " + QByteArray::number(kInstaller.size());
+        m_server->answerInTurn("/dl/setup.run",
+                               {{raw(headers, kInstaller.left(2000)), true}, ScriptedHttpServer::reply(200, kInstaller)});
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/other/setup.run"));
+        startTransfer();
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receiveDownloadError"));
+        m_server->dropConnections();
+        QTRY_COMPARE(DialogState::of(dialog), kFailed);
+        QTRY_COMPARE(filesInDownloads(), QStringList());
+        dialog.findChild<QPushButton*>("btnRefresh")->click();
+        startTransfer();
+        QTRY_COMPARE(DialogState::of(dialog), kComplete);
+        QCOMPARE(m_server->requests.size(), 2);
+        QCOMPARE(m_server->requests.last().path, QByteArray("/dl/setup.run"));
+        QVERIFY(!m_server->requests.last().headers.contains("range"));
+        QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
+    }
+
+    void anUnwritableFolderFailsAtOnce()
+    {
+        QFile blocker(m_downloads->filePath("not-a-folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        DownloadTarget::setDownloadFolderOverride(m_downloads->filePath("not-a-folder/Downloads"));
+        m_server->answer("/dl/setup.run", ScriptedHttpServer::reply(200, kInstaller));
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
+        startTransfer();
+        QCOMPARE(DialogState::of(dialog), kFailed);
+        QVERIFY(m_server->requests.isEmpty());
+    }
+
+    void twoDialogsOnOneNameKeepTheirOwnFiles()
+    {
+        const QByteArray headers = "200 OK\r\nContent-Length: " + QByteArray::number(kInstaller.size());
+        m_server->answerInTurn("/dl/setup.run",
+                               {{raw(headers, kInstaller.left(3000)), true}, ScriptedHttpServer::reply(200, kInstaller)});
+        DlgDownloadMessageBox first(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        startTransfer();
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        first.reject();  // Esc: the transfer goes on
+        DlgDownloadMessageBox second(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        startTransfer();
+        QTRY_COMPARE(DialogState::of(second), kComplete);
+        QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
+        m_server->continueOpen(kInstaller.mid(3000), true);
+        QTRY_COMPARE(DialogState::of(first), kComplete);
+        QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
+        QTRY_COMPARE(filesInDownloads(), QStringList{"setup.run"});
+    }
+
+    void aFolderOfTheNameIsNoDownload()
+    {
+        QVERIFY(QDir(m_downloads->path()).mkdir("setup.run"));
+        m_server->answer("/dl/setup.run", ScriptedHttpServer::reply(200, kInstaller));
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        QCOMPARE(DialogState::of(dialog).button, QStringLiteral("Cancel"));
+        startTransfer();
+        QTRY_COMPARE(DialogState::of(dialog), kFailed);
+        QVERIFY(QFileInfo(downloaded("setup.run")).isDir());
+    }
+
+    void cancelStopsTheTransferAndLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Cancel") << "btnCancel";
+        QTest::newRow("close") << "btnClose";
+    }
+
+    void cancelStopsTheTransferAndLeavesNothing()
+    {
+        QFETCH(QString, button);
+        const QByteArray headers = "200 OK\r\nContent-Length: " + QByteArray::number(kInstaller.size());
+        m_server->answer("/dl/setup.run", {raw(headers, kInstaller.left(2000)), true});
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.show();
+        startTransfer();
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        dialog.findChild<QPushButton*>(button)->click();
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(filesInDownloads(), QStringList());
+        m_server->continueOpen(kInstaller.mid(2000), true);
+        QCoreApplication::processEvents();
+        QCOMPARE(filesInDownloads(), QStringList());
+    }
+
+    void refusedAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("no name") << "%1/dl/";
+        QTest::newRow("dot") << "%1/dl/.";
+        QTest::newRow("dot dot") << "%1/dl/%2E%2E";
+        QTest::newRow("decoded slash") << "%1/dl/..%2F..%2Fevil.run";
+        QTest::newRow("control character") << "%1/dl/a%0Ab.run";
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("data") << "data:application/octet-stream,abc";
+        QTest::newRow("qrc") << "qrc:/images/component_ic_info.png";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/setup.run";
+    }
+
+    void refusedAddresses()
+    {
+        QFETCH(QString, address);
+        const QUrl hostile(QString(address).replace(QStringLiteral("%1"), QString::fromLatin1(m_server->base())));
+        QVERIFY(!DownloadTarget::fileNameOf(hostile));
+        DlgDownloadMessageBox dialog(nullptr, hostile, hostile);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused address"));
+        startTransfer();
+        QCOMPARE(DialogState::of(dialog), kFailed);
+        QVERIFY(m_server->requests.isEmpty());
+        QCOMPARE(filesInDownloads(), QStringList());
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "https://h/a/setup.run" << "setup.run";
+        QTest::newRow("decoded") << "https://h/a/Ordwell%20Setup%20%284.1%29.run" << "Ordwell Setup (4.1).run";
+        QTest::newRow("query ignored") << "http://h/a/setup.run?x=1" << "setup.run";
+    }
+
+    void fileNames()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, name);
+        QCOMPARE(DownloadTarget::fileNameOf(QUrl(address)).value_or(QString()), name);
+    }
+
+    void anExistingFileCountsAsDownloaded()
+    {
+        writeFile(downloaded("setup.run"), "already here");
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        QCOMPARE(DialogState::of(dialog), kComplete);
+        QCOMPARE(dialog.findChild<QLabel*>("labelDownloadPercent")->text(), QStringLiteral("100 %"));
+        QVERIFY(dialog.findChild<QLabel*>("labelInstallerInfo")->isVisibleTo(&dialog));
+        dialog.setShowAutoCloseNotice(false);
+        QVERIFY(!dialog.findChild<QLabel*>("labelInstallerInfo")->isVisibleTo(&dialog));
+        QCOMPARE(m_time->pending(), 0);
+        QVERIFY(m_server->requests.isEmpty());
+        QCOMPARE(dialog.findChild<QLabel*>("labelDownloadFileName")->text(), QStringLiteral("File Name : setup.run"));
+        QCOMPARE(dialog.findChild<QLabel*>("labelDownloadPath")->text(),
+                 QStringLiteral("Save Location : ") + m_downloads->path() + "/");
+    }
+
+    void theRegionChoosesTheAddress_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("cn takes the mirror") << "CN" << QByteArray("/mirror/fw-m.bin");
+        QTest::newRow("hk takes the mirror") << "HK" << QByteArray("/mirror/fw-m.bin");
+        QTest::newRow("us takes the download") << "US" << QByteArray("/dl/fw-g.bin");
+        QTest::newRow("others take the download") << "BR" << QByteArray("/dl/fw-g.bin");
+    }
+
+    void theRegionChoosesTheAddress()
+    {
+        QFETCH(QString, region);
+        QFETCH(QByteArray, path);
+        setRegionNameOverride(region);
+        m_server->answer(path, ScriptedHttpServer::reply(200, kInstaller));
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/fw-g.bin"), url("/mirror/fw-m.bin"));
+        startTransfer();
+        QTRY_COMPARE(DialogState::of(dialog), kComplete);
+        QCOMPARE(m_server->requests.value(0).path, path);
+        QCOMPARE(filesInDownloads(), QStringList{QString::fromLatin1(path.mid(path.lastIndexOf('/') + 1))});
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        enum { Size, Speed, TimeLeft };
+        QTest::newRow("size 0") << int(Size) << 0.0 << "0.0 bytes";
+        QTest::newRow("size -5") << int(Size) << -5.0 << "-5.0 bytes";
+        QTest::newRow("size 1023") << int(Size) << 1023.0 << "1023.0 bytes";
+        QTest::newRow("size 1024") << int(Size) << 1024.0 << "1.0 Kb";
+        QTest::newRow("size 1536") << int(Size) << 1536.0 << "1.5 Kb";
+        QTest::newRow("size 5 MiB") << int(Size) << 5.0 * 1048576 << "5.0 Mb";
+        QTest::newRow("size 2 GiB") << int(Size) << 2.0 * 1073741824 << "2.0 Gb";
+        QTest::newRow("speed 0") << int(Speed) << 0.0 << "0.0 bytes / seconds";
+        QTest::newRow("speed 1023") << int(Speed) << 1023.0 << "1023.0 bytes / seconds";
+        QTest::newRow("speed 1536") << int(Speed) << 1536.0 << "1.5 KB / seconds";
+        QTest::newRow("speed 3 MiB") << int(Speed) << 3.0 * 1048576 << "3.0 MB / seconds";
+        QTest::newRow("left 0") << int(TimeLeft) << 0.0 << "Completed";
+        QTest::newRow("left -5") << int(TimeLeft) << -5.0 << "Completed";
+        QTest::newRow("left 45") << int(TimeLeft) << 45.0 << "Remaining: 45 seconds";
+        QTest::newRow("left 60") << int(TimeLeft) << 60.0 << "Remaining: 1 minutes";
+        QTest::newRow("left 125") << int(TimeLeft) << 125.0 << "Remaining: 2 minutes 5 seconds";
+        QTest::newRow("left 3600") << int(TimeLeft) << 3600.0 << "Remaining: 1 hours";
+        QTest::newRow("left 3720") << int(TimeLeft) << 3720.0 << "Remaining: 1 hours 2 minutes";
+        QTest::newRow("left 3661") << int(TimeLeft) << 3661.0 << "Remaining: 1 hours 1 minutes 1 seconds";
+    }
+
+    void texts()
+    {
+        QFETCH(int, function);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        const QString made = function == 0   ? DownloadManager::sizeText(qint64(value))
+                           : function == 1 ? DownloadManager::speedText(value)
+                                           : DownloadManager::timeLeftText(int(value));
+        QCOMPARE(made, text);
+    }
+
+    void install_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("signature");  // how the server's .minisig is made
+        QTest::addColumn<bool>("isApp");
+        QTest::addColumn<QString>("outcome");  // opened, started, kept, removed
+        QTest::newRow("zip is opened") << "pack.zip" << "none" << false << "opened";
+        QTest::newRow("no key built in") << "setup.run" << "no key" << true << "kept";
+        QTest::newRow("no signature to be had") << "setup.run" << "none" << false << "kept";
+        QTest::newRow("another key") << "setup.run" << "other key" << true << "removed";
+        QTest::newRow("a changed byte") << "setup.run" << "changed" << false << "removed";
+        QTest::newRow("a malformed signature") << "setup.run" << "malformed" << false << "removed";
+        QTest::newRow("a legacy signature") << "setup.run" << "legacy" << false << "removed";
+        QTest::newRow("a good signature") << "setup.run" << "good" << true << "started";
+        QTest::newRow("a good signature, elevated") << "setup.run" << "good, elevated" << false << "started";
+    }
+
+    void install()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, signature);
+        QFETCH(bool, isApp);
+        QFETCH(QString, outcome);
+        const SigningKey key;
+        const SigningKey otherKey;
+        const QString path = downloaded(fileName);
+        writeFile(path, kInstaller);
+        const QByteArray served = "/dl/" + fileName.toLatin1();
+        if (signature != "no key")
+            InstallerSignature::setPublicKey(key.publicLine());
+        if (signature == "good" || signature == "good, elevated" || signature == "changed")
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        else if (signature == "other key")
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, otherKey.sign(path)));
+        else if (signature == "legacy")
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path, true)));
+        else if (signature == "malformed")
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, "untrusted comment: x\nnot base64\n"));
+        if (signature == "changed")
+            writeFile(path, QByteArray(kInstaller).replace(100, 1, "X"));
+        InstallerStart::setElevationProgramOverride(signature == "good, elevated" ? QStringLiteral("/bin/true") : QString());
+
+        UrlCatcher desktop;
+        RecordingLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url(served), url(served));
+        dialog.setIsApp(isApp);
+        dialog.show();
+        const QString event = isApp ? QStringLiteral("CheckAppInstallCount") : QStringLiteral("CheckFwInstallCount");
+        const int eventsBefore = queuedEventNames().count(event);
+        if (outcome != "opened" && outcome != "started")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not started|no signature|does not verify"));
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QCOMPARE(queuedEventNames().count(event) - eventsBefore, 1);
+
+        if (outcome == "opened") {
+            QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        } else if (outcome == "started") {
+            QTRY_COMPARE(launcher.started.size(), 1);
+            const ProcessRequest& request = launcher.started.first();
+            if (signature == "good, elevated") {
+                QCOMPARE(request.program, QStringLiteral("/bin/true"));
+                QCOMPARE(request.arguments, QStringList{path});
+            } else {
+                QCOMPARE(request.program, path);
+                QCOMPARE(request.arguments, QStringList());
+            }
+            QCOMPARE(request.workingFolder, m_downloads->path());
+            QVERIFY(QFileInfo(path).isExecutable());
+        } else {
+            QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+            QCOMPARE(QFile::exists(path), outcome == "kept");
+            QVERIFY(launcher.started.isEmpty());
+            QVERIFY(desktop.opened.isEmpty());
+            QCOMPARE(m_time->pending(&dialog), 0);
+            return;
+        }
+        QCOMPARE(dialog.result(), 0);
+        m_time->advance(DlgDownloadMessageBox::kEndAfterInstallMs - 1);
+        QCOMPARE(dialog.result(), 0);
+        m_time->advance(1);
+        QCOMPARE(dialog.result(), 1);
+        QVERIFY(QFile::exists(path));
+    }
+
+    void aVerifiedScriptRunsForReal()
+    {
+        m_time.reset();  // the real time of the program: the dialog's end is not looked at here
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        const QString folder = m_downloads->filePath("it's $HOME (really); yes");
+        QVERIFY(QDir().mkpath(folder));
+        DownloadTarget::setDownloadFolderOverride(folder);
+        const QString marker = m_downloads->filePath("marker");
+        const QString path = folder + "/run me 'now' $(x); (y).sh";
+        writeFile(path, "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$(pwd)\" > '" + marker.toUtf8() + "'\n");
+        const QByteArray served = "/dl/" + QUrl::toPercentEncoding("run me 'now' $(x); (y).sh");
+        m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        DlgDownloadMessageBox dialog(nullptr, url(served), url(served));
+        QCOMPARE(DialogState::of(dialog), kComplete);
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_VERIFY(QFile::exists(marker));
+        QTRY_COMPARE(contentOf(marker), (path + "|" + folder).toUtf8());
+    }
+
+private:
+    QUrl url(const QByteArray& path) const { return QUrl(QString::fromLatin1(m_server->base() + path)); }
+    QString downloaded(const QString& name) const { return m_downloads->filePath(name); }
+
+    void startTransfer() { m_time->advance(DownloadManager::kStartDelayMs); }
+
+    QStringList filesInDownloads() const
+    {
+        return QDir(m_downloads->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeFile(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    LanguageCatalogues m_catalogues;
+    std::unique_ptr<SettingsFolder> m_settings;
+    std::unique_ptr<QTemporaryDir> m_downloads;
+    std::unique_ptr<ScriptedHttpServer> m_server;
+    std::unique_ptr<ManualProgramTime> m_time;
+};
+
+QTEST_MAIN(TestDownload)
+#include "test_download.moc"

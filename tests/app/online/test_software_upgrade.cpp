@@ -1,0 +1,365 @@
+#include "DownloadFixture.h"
+#include "ShellTestSupport.h"
+
+#include "online/DlgDownloadMessageBox.h"
+#include "online/DlgNetworkMessageBox.h"
+#include "online/DlgNewVersionMessageBox.h"
+#include "online/DownloadTarget.h"
+#include "online/WidgetSoftwareUpgrade.h"
+#include "platform/ProductCatalog.h"
+#include "services/NetworkEndpoints.h"
+#include "shell/Region.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+QJsonObject release(const QString& version, const QString& country = QStringLiteral("tw,us,others"),
+                    bool visible = true, const QString& file = QStringLiteral("Ordwell.zip"))
+{
+    return {{"version", version},
+            {"download_global", "https://global.example/dl/" + file},
+            {"download_ftp", "https://mirror.example/dl/" + file},
+            {"description", "<p>notes " + version + "</p>"},
+            {"country", country},
+            {"visible", visible}};
+}
+
+// The maker's products for one test; a product can be held back, so that its answer comes late.
+class FakeCatalog : public ProductCatalog {
+public:
+    FakeCatalog() { ProductCatalog::install(this); }
+    ~FakeCatalog() override
+    {
+        release(QString());
+        ProductCatalog::install(nullptr);
+    }
+
+    QString installedVersion(const QString& moduleName) const override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_installed.value(moduleName);
+    }
+    QJsonArray releases(const QString& moduleName) const override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_queries[moduleName];
+        m_released.wait(lock, [&] { return m_heldBack != moduleName; });
+        return m_releases.value(moduleName);
+    }
+
+    void set(const QString& moduleName, const QString& installed, const QJsonArray& releases)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_installed.insert(moduleName, installed);
+        m_releases.insert(moduleName, releases);
+    }
+    void holdBack(const QString& moduleName)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_heldBack = moduleName;
+    }
+    void release(const QString&)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_heldBack.clear();
+        }
+        m_released.notify_all();
+    }
+    int queries(const QString& moduleName) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_queries.value(moduleName);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_released;
+    QHash<QString, QString> m_installed;
+    QHash<QString, QJsonArray> m_releases;
+    mutable QHash<QString, int> m_queries;
+    QString m_heldBack;
+};
+
+bool shown(const WidgetSoftwareUpgrade& panel, const char* mark)
+{
+    return panel.findChild<QLabel*>(mark)->isVisibleTo(&panel);
+}
+
+QString text(const WidgetSoftwareUpgrade& panel, const char* label)
+{
+    return panel.findChild<QLabel*>(label)->text();
+}
+
+}  // namespace
+
+class TestSoftwareUpgrade : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_catalogues.install(LanguageCatalogues::English);
+        enableUsageEvents();
+    }
+
+    void init()
+    {
+        m_settings = std::make_unique<SettingsFolder>();
+        m_catalog = std::make_unique<FakeCatalog>();
+        m_downloads = std::make_unique<QTemporaryDir>();
+        DownloadTarget::setDownloadFolderOverride(m_downloads->path());
+        m_server = std::make_unique<ScriptedHttpServer>();
+        m_server->answer("/", ScriptedHttpServer::reply(200, "ok"));
+        NetworkEndpoints endpoints = NetworkEndpoints::defaults();
+        endpoints.publicSite = QString::fromLatin1(m_server->base());
+        NetworkEndpoints::setCurrent(endpoints);
+        setRegionNameOverride(QStringLiteral("US"));
+    }
+
+    void cleanup()
+    {
+        m_catalog.reset();
+        NetworkEndpoints::setCurrent(NetworkEndpoints::defaults());
+        DownloadTarget::setDownloadFolderOverride(std::nullopt);
+        setRegionNameOverride(std::nullopt);
+    }
+
+    void initQueriesSilentlyAndMarksNewReleases()
+    {
+        m_catalog->set("Ordwell", {}, {release("4.1.26")});
+        m_catalog->set("Flowdesk", "1.2.0", {release("1.2.0")});
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        QSignalSpy tips(&panel, &WidgetSoftwareUpgrade::notifySettingUpgradeTip);
+        panel.initialize();
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+        QCOMPARE(m_catalog->queries("Ordwell"), 1);
+        QCOMPARE(m_catalog->queries("Flowdesk"), 1);
+        QCOMPARE(m_catalog->queries("FlowdeskObsPlugin"), 1);
+        QCOMPARE(text(panel, "labelSoftwareVersion"), QStringLiteral("v4.1.25"));
+        QCOMPARE(text(panel, "labelFDVersion"), QStringLiteral("v1.2.0"));
+        QCOMPARE(text(panel, "labelFDPlugVersion"), QStringLiteral("N/A"));
+        QVERIFY(shown(panel, "imgUpdateAppTip"));
+        QVERIFY(!shown(panel, "imgUpdateAppTip_2"));
+        QVERIFY(!shown(panel, "imgUpdateAppTip_3"));
+        QVERIFY(tips.contains(QVariantList{true}));
+        QCOMPARE(tips.last(), QVariantList{true});
+        QVERIFY(panel.findChildren<DlgNetworkMessageBox*>().isEmpty());
+
+        // The newer release is gone: the mark goes, and with no product left, the hint.
+        m_catalog->set("Ordwell", {}, {});
+        panel.querySoftwareUpdate(Torvane::Ordwell, false);
+        QTRY_COMPARE(answers.count(), 4);
+        QVERIFY(!shown(panel, "imgUpdateAppTip"));
+        QCOMPARE(tips.last(), QVariantList{false});
+    }
+
+    void theFirstQualifyingReleaseWins_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("us takes the global address") << "US" << "https://global.example/dl/Ordwell.zip";
+        QTest::newRow("cn takes the mirror") << "CN" << "https://mirror.example/dl/Ordwell.zip";
+    }
+
+    void theFirstQualifyingReleaseWins()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, url);
+        setRegionNameOverride(region);
+        m_catalog->set("Ordwell", {},
+                       {release("4.1.20", "us,cn"), release("4.1.40", "us,cn", false), release("4.1.50", "CN,jp"),
+                        release("4.1.26", "us,cn"), release("4.1.30", "us,cn")});
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+        const auto ordwell = std::find_if(answers.cbegin(), answers.cend(), [](const QVariantList& answer) {
+            return answer.at(4).value<Torvane::ObsProduct>() == Torvane::Ordwell;
+        });
+        QVERIFY(ordwell != answers.cend());
+        QCOMPARE(ordwell->at(1).toString(), QStringLiteral("4.1.26"));
+        QCOMPARE(ordwell->at(2).toString(), url);
+        QCOMPARE(ordwell->at(3).toString(), QStringLiteral("<p>notes 4.1.26</p>"));
+    }
+
+    void isNewerVersion_data()
+    {
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("4.1.26 > 4.1.25") << "4.1.26" << "4.1.25" << true;
+        QTest::newRow("4.2 > 4.1.25") << "4.2" << "4.1.25" << true;
+        QTest::newRow("4.1 = 4.1.0") << "4.1" << "4.1.0" << false;
+        QTest::newRow("4.1.25.1 > 4.1.25") << "4.1.25.1" << "4.1.25" << true;
+        QTest::newRow("equal") << "4.1.25" << "4.1.25" << false;
+        QTest::newRow("older") << "4.1.3" << "4.1.25" << false;
+        QTest::newRow("x5 counts 0") << "4.1.x5" << "4.1.0" << false;
+        QTest::newRow("anything against nothing") << "0.0.1" << "" << true;
+    }
+
+    void isNewerVersion()
+    {
+        QFETCH(QString, candidate);
+        QFETCH(QString, current);
+        QFETCH(bool, newer);
+        QCOMPARE(WidgetSoftwareUpgrade::isNewerVersion(candidate, current), newer);
+    }
+
+    void offlineShowsTheNetworkErrorAndAsksNothing()
+    {
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+        ScriptedHttpServer down;  // answers every probe with 404
+        NetworkEndpoints endpoints = NetworkEndpoints::current();
+        endpoints.publicSite = QString::fromLatin1(down.base());
+        endpoints.versionService = QString::fromLatin1(down.base());
+        NetworkEndpoints::setCurrent(endpoints);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("checkUrl"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("checkUrl"));
+        panel.findChild<QPushButton*>("btnSoftwareUpdate")->click();
+        const auto boxes = panel.findChildren<DlgNetworkMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first()->isVisible());
+        QVERIFY(!boxes.first()->isModal());
+        QCOMPARE(boxes.first()->findChild<QLabel*>("labelTitle")->text(), QStringLiteral("Network connection error"));
+        QCOMPARE(m_catalog->queries("Ordwell"), 1);
+    }
+
+    void interactiveWithoutANewerReleaseSaysSo()
+    {
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+        panel.findChild<QPushButton*>("btnFDPlugUpdate")->click();
+        QTRY_COMPARE(answers.count(), 4);
+        const auto boxes = panel.findChildren<DlgNetworkMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->findChild<QLabel*>("labelTitle")->text(), QStringLiteral("No Update Required"));
+    }
+
+    void installingThisApplicationAsksToClose_data()
+    {
+        QTest::addColumn<bool>("thisApplication");
+        QTest::newRow("Ordwell") << true;
+        QTest::newRow("Flowdesk") << false;
+    }
+
+    void installingThisApplicationAsksToClose()
+    {
+        QFETCH(bool, thisApplication);
+        const QString product = thisApplication ? QStringLiteral("Ordwell") : QStringLiteral("Flowdesk");
+        m_catalog->set(product, thisApplication ? QString() : QStringLiteral("1.0.0"),
+                       {release(thisApplication ? "4.1.26" : "1.1.0", "us", true, product + ".zip")});
+        touch(product + ".zip");
+        ManualProgramTime time;
+        UrlCatcher desktop;
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        QSignalSpy upgrade(&panel, &WidgetSoftwareUpgrade::notifyUpgradeApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+        const int updatesBefore = queuedEventNames().count("CheckAppUpdateCount");
+
+        bool notice = false;
+        whenModalOpens<DlgNewVersionMessageBox>(thisApplication ? "4.1.26" : "1.1.0", "btnOk");
+        answerDownload(time, notice);
+        panel.findChild<QPushButton*>(thisApplication ? "btnSoftwareUpdate" : "btnFDUpdate")->click();
+        QTRY_COMPARE(answers.count(), 4);
+        QTRY_COMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.opened.first(), QUrl::fromLocalFile(m_downloads->filePath(product + ".zip")));
+        QCOMPARE(notice, thisApplication);
+        QCOMPARE(upgrade.count(), thisApplication ? 1 : 0);
+        QCOMPARE(queuedEventNames().count("CheckAppUpdateCount") - updatesBefore, 1);
+    }
+
+    // After a Flowdesk press, this application's late silent reply is shown (one flag for
+    // the panel), and its installer closes the application.
+    void aLateSilentReplyForThisApplicationIsShown()
+    {
+        m_catalog->set("Ordwell", {}, {release("4.1.26", "us", true, "Ordwell.zip")});
+        touch("Ordwell.zip");
+        m_catalog->holdBack("Ordwell");
+        ManualProgramTime time;
+        UrlCatcher desktop;
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        QSignalSpy upgrade(&panel, &WidgetSoftwareUpgrade::notifyUpgradeApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 2);
+        panel.findChild<QPushButton*>("btnFDUpdate")->click();
+        QTRY_COMPARE(answers.count(), 3);
+        bool notice = false;
+        whenModalOpens<DlgNewVersionMessageBox>("4.1.26", "btnOk");
+        answerDownload(time, notice);
+        m_catalog->release("Ordwell");
+        QTRY_COMPARE(upgrade.count(), 1);
+        QVERIFY(notice);
+    }
+
+    void retranslationKeepsTheVersions()
+    {
+        m_catalog->set("Flowdesk", "1.2.0", {});
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+        m_catalogues.install(4);
+        panel.retranslate();
+        const QString german = panel.findChild<QPushButton*>("btnFDUpdate")->text();
+        m_catalogues.install(LanguageCatalogues::English);
+        QCOMPARE(text(panel, "labelSoftwareVersion"), QStringLiteral("v4.1.25"));
+        QCOMPARE(text(panel, "labelFDVersion"), QStringLiteral("v1.2.0"));
+        QCOMPARE(text(panel, "labelFDPlugVersion"), QStringLiteral("N/A"));
+        QVERIFY(german != QStringLiteral("LAB_CHECK_UPDATE"));
+        QVERIFY(german != QStringLiteral("Check for Updates"));
+    }
+
+private:
+    void touch(const QString& name)
+    {
+        QFile file(m_downloads->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("archive");
+    }
+
+    // Presses Install in the download dialog once it opens and lets its 3500 ms pass.
+    static void answerDownload(ManualProgramTime& time, bool& notice)
+    {
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, qApp, [poll, &time, &notice] {
+            auto* dialog = qobject_cast<DlgDownloadMessageBox*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->deleteLater();
+            poll->stop();
+            notice = dialog->findChild<QLabel*>("labelInstallerInfo")->isVisibleTo(dialog);
+            dialog->findChild<QPushButton*>("btnCancel")->click();
+            time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
+        });
+        poll->start(0);
+    }
+
+    LanguageCatalogues m_catalogues;
+    std::unique_ptr<SettingsFolder> m_settings;
+    std::unique_ptr<FakeCatalog> m_catalog;
+    std::unique_ptr<QTemporaryDir> m_downloads;
+    std::unique_ptr<ScriptedHttpServer> m_server;
+};
+
+QTEST_MAIN(TestSoftwareUpgrade)
+#include "test_software_upgrade.moc"
