@@ -796,6 +796,9 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
+    // The first-run notices are modal; they are taken alone with the other dialogs.
+    CommonSettingManager::instance()->setFirstExecuteProgram(false);
+    CommonSettingManager::instance()->setEndofServiceNotice(false);
     // The main window loads the catalogues the boxes' texts come from.
     MainWindow window;
     window.show();

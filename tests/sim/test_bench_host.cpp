@@ -100,7 +100,7 @@ protected:
 
 TEST_F(BenchHostTest, RunningAppsMatchExactlyAndChangeAtRunTime)
 {
-    m_bench.host().describe({{"Capvault 4"}, {}, {}, {}});
+    m_bench.host().describe({{"Capvault 4"}, {}, {}, {}, {}});
     EXPECT_TRUE(m_bench.host().isRunning("Capvault 4"));
     EXPECT_FALSE(m_bench.host().isRunning("capvault 4"));
     EXPECT_FALSE(m_bench.host().isRunning("Capvault"));

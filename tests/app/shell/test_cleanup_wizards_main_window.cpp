@@ -84,8 +84,10 @@ private slots:
     {
         QVERIFY(m_dataFolder.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataFolder.path()));
-        // Not a first run, which would take the region's language.
+        // Not a first run, which would take the region's language; the first-run notices are
+        // modal and not what these cases are about.
         CommonSettingManager::instance()->setFirstExecuteProgram(false);
+        CommonSettingManager::instance()->setEndofServiceNotice(false);
         CommonSettingManager::instance()->setSoftwareLanguage(0);
         setRegionNameOverride(QStringLiteral("cn"));
         StaleDeviceCleanup::install(&m_cleanup);

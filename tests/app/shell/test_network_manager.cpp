@@ -11,6 +11,18 @@
 
 // A local stand-in for the version service, the public site and any other host: the
 // path decides the status, and every request's User-Agent is kept.
+namespace {
+
+// The probes' four sites at one address; the services they do not ask stay empty.
+NetworkEndpoints probesAt(const QString& base)
+{
+    NetworkEndpoints endpoints;
+    endpoints.makerSite = endpoints.versionService = endpoints.publicSite = endpoints.shortLinkSite = base;
+    return endpoints;
+}
+
+} // namespace
+
 class TestNetworkManager : public QObject {
     Q_OBJECT
 
@@ -52,7 +64,7 @@ private slots:
 
     void probesAskTheirEndpoints()
     {
-        NetworkEndpoints::setCurrent({m_base, m_base, m_base, m_base});
+        NetworkEndpoints::setCurrent(probesAt(m_base));
         NetworkManager network;
         QVERIFY(network.pingTorvaneServer());
         QVERIFY(network.pingPublicSite());
@@ -61,7 +73,7 @@ private slots:
     void offlineBothProbesFailAndNameTheirUrls()
     {
         const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
-        NetworkEndpoints::setCurrent({closed, closed, closed, closed});
+        NetworkEndpoints::setCurrent(probesAt(closed));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("checkUrl.*/api/v2/kyt/version/.*refused"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("checkUrl.*:\\d+/\".*refused"));
         NetworkManager network;
