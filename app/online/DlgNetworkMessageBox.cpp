@@ -11,10 +11,7 @@ DlgNetworkMessageBox::DlgNetworkMessageBox(QWidget* parent)
 {
     DialogStyle::makeFrameless(this);
     m_ui->setupUi(this);
-    const QString button = DialogStyle::smallDarkButton(QStringLiteral("rgba(255,255,255,180)"), 13);
-    m_ui->btnOk->setStyleSheet(button);
-    m_ui->btnCancle->setStyleSheet(button);
-    m_ui->btnClose->setStyleSheet(DialogStyle::windowCloseButton());
+    DialogStyle::styleMessageButtons(m_ui->btnOk, m_ui->btnCancle, m_ui->btnClose);
     m_ui->btnOk->setText(uiText(this, "LAB_OK"));
     m_ui->btnCancle->setText(uiText(this, "LAB_CANCEL"));
     setWindowTitle(uiText(this, "LAB_INFO"));

@@ -1,6 +1,7 @@
 #include "shell/DialogStyle.h"
 
 #include <QDialog>
+#include <QPushButton>
 
 namespace DialogStyle {
 
@@ -26,6 +27,14 @@ QString windowCloseButton()
 void makeFrameless(QDialog* dialog)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void styleMessageButtons(QPushButton* ok, QPushButton* cancel, QPushButton* close)
+{
+    const QString button = smallDarkButton(QStringLiteral("rgba(255,255,255,180)"), 13);
+    ok->setStyleSheet(button);
+    cancel->setStyleSheet(button);
+    close->setStyleSheet(windowCloseButton());
 }
 
 } // namespace DialogStyle

@@ -17,4 +17,7 @@ QString windowCloseButton();
 // own title bar.
 void makeFrameless(QDialog* dialog);
 
+// A message box's OK and Cancel buttons in the small dark look, and its close button.
+void styleMessageButtons(QPushButton* ok, QPushButton* cancel, QPushButton* close);
+
 } // namespace DialogStyle

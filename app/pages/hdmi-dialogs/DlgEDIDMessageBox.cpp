@@ -13,10 +13,7 @@ DlgEDIDMessageBox::DlgEDIDMessageBox(QWidget* parent)
 {
     DialogStyle::makeFrameless(this);
     m_ui->setupUi(this);
-    const QString buttonLook = DialogStyle::smallDarkButton(QStringLiteral("rgba(255,255,255,180)"), 13);
-    m_ui->btnOk->setStyleSheet(buttonLook);
-    m_ui->btnCancle->setStyleSheet(buttonLook);
-    m_ui->btnClose->setStyleSheet(DialogStyle::windowCloseButton());
+    DialogStyle::styleMessageButtons(m_ui->btnOk, m_ui->btnCancle, m_ui->btnClose);
     setWindowTitle(uiText(this, "LAB_INFO"));
 }
 

@@ -30,7 +30,7 @@ struct TimingSpec {
     int hz;
 };
 
-// An 18-byte detailed timing descriptor that decodes to exactly the spec.
+// An 18-byte detailed timing descriptor that decodes to exactly the given timing.
 Bytes descriptor(const TimingSpec& timing);
 // A 256-byte image: the timings in descriptor slots 0 to 4 (two in the base block, the rest
 // in the CTA block), the screen size in cm, and the FreeSync block when vrr is set.
