@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "BenchDiscovery.h"
+#include "BenchLogPorts.h"
 #include "protocols/AvailabilityProtocol.h"
 #include "protocols/CameraControlProtocol.h"
 #include "protocols/FocusChipProtocol.h"
@@ -47,6 +48,14 @@ Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
 }
 
 Bench::~Bench() = default;
+
+BenchLogPorts& Bench::logPorts()
+{
+    std::lock_guard<std::mutex> lock(m_logPortsMutex);
+    if (!m_logPorts)
+        m_logPorts = std::make_unique<BenchLogPorts>(*this);
+    return *m_logPorts;
+}
 
 BenchDiscovery& Bench::discovery()
 {

@@ -23,6 +23,7 @@
 namespace Sim {
 
 class BenchDiscovery;
+class BenchLogPorts;
 
 // The simulated device bench: the virtual devices plugged in right now, the protocol
 // side that answers for them, the faults to inject and the log of every call.
@@ -67,6 +68,9 @@ public:
     // What the devices show to discovery (sysfs facts, GStreamer devices, serial ports, default
     // audio); made on first use, so benches that never meet discovery write no sysfs tree.
     BenchDiscovery& discovery();
+    // The serial ports of the devices' troubleshooting output (pseudo-terminal pairs); made on
+    // first use.
+    BenchLogPorts& logPorts();
 
     KYTSDK::Platform::Clock& clock() const { return m_clock; }
     FaultPlan& faults() { return m_faults; }
@@ -107,6 +111,8 @@ private:
     // Last, so that it goes first: it unsubscribes from this bench.
     std::mutex m_discoveryMutex;
     std::unique_ptr<BenchDiscovery> m_discovery;
+    std::mutex m_logPortsMutex;
+    std::unique_ptr<BenchLogPorts> m_logPorts;
 };
 
 }  // namespace Sim

@@ -14,6 +14,7 @@
 #include "protocols/UvcExtensionUnitProtocol.h"
 #include "protocols/Vx64ConsoleProtocol.h"
 #include "protocols/Vx64ProProtocol.h"
+#include "protocols/Vx29EdidBlock.h"
 #include "protocols/Vx92Protocol.h"
 
 #include <algorithm>
@@ -57,7 +58,6 @@ std::vector<ExtensionUnitBlock> extensionUnitBlocks()
         {15, 19, noHdrMetadata},
         {16, 19, noHdrMetadata},
         {24, 19, noHdrMetadata},
-        {11, 19, UvcExtensionUnitProtocol::vx29EdidBlock()},
     };
 }
 
@@ -68,6 +68,8 @@ void addExtensionUnitBlocks(ModelDefaults& defaults)
             defaults.addModelExtensionBlock(
                 *model, UvcExtensionUnitProtocol::blockOnDefaultUnit(static_cast<std::uint8_t>(row.selector), row.data));
     }
+    if (const ModelInfo* vx29 = ModelCatalog::findById(11))
+        defaults.addModelExtensionBlock(*vx29, Vx29EdidBlock::defaultBlock());
 }
 
 ModelDefaults buildBuiltIn()

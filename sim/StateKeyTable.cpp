@@ -48,7 +48,8 @@ Keys everyFamilyKeys()
 {
     const StateShape unit = object({{"id", kInteger}, {"guid", kText}});
     const StateShape block = object({{"unit", kInteger}, {"selector", kInteger}, {"data", kBytes},
-                                     {"length", kInteger}, {"answers", mapOf(kBytes)}});
+                                     {"length", kInteger}, {"answers", mapOf(kBytes)},
+                                     {"edid", kBytes}, {"defaultEdid", kBytes}});
     const StateShape control = object({{"value", kInteger}, {"min", kInteger}, {"max", kInteger}, {"step", kInteger},
                                        {"default", kInteger}, {"auto", kFlag}, {"capabilities", kInteger}});
     return {
@@ -87,6 +88,7 @@ Keys realtekKeys()
         {"dolbyDevice", kFlag},
         {"headphoneMuteIgnoresWrites", kFlag},
         {"dynamicLighting", kFlag},
+        {"phone", object({{"locksOn", listOf(listOf(kInteger))}, {"asleep", kFlag}})},
     };
     keys.insert(keys.end(), others.begin(), others.end());
     return keys;

@@ -278,9 +278,9 @@ void DlgFeedback::collectLogData()
 
 void DlgFeedback::pack(const QString& sourceFolder)
 {
-    auto* thread = new ZipThread(sourceFolder, m_uploadFilePath);
-    connect(thread, &QThread::finished, this, [this, thread] { onAttachmentPacked(thread); });
-    thread->start(QThread::InheritPriority);
+    m_zipThread = std::make_unique<ZipThread>(sourceFolder, m_uploadFilePath);
+    connect(m_zipThread.get(), &QThread::finished, this, &DlgFeedback::onAttachmentPacked);
+    m_zipThread->start(QThread::InheritPriority);
 }
 
 QString DlgFeedback::getLogFolderName() const
@@ -296,17 +296,23 @@ QString DlgFeedback::getLogFolderName() const
     return {};
 }
 
-void DlgFeedback::onAttachmentPacked(ZipThread* thread)
+void DlgFeedback::onAttachmentPacked()
 {
-    const QFileInfo archive(m_uploadFilePath);
-    const qint64 size = archive.exists() ? archive.size() : 0;
-    if (isSupportedFile(m_uploadFilePath) && size <= kAttachmentLimitBytes) {
-        ProgramTime::current().startSingleShot(1000, this, [thread] { delete thread; });
+    constexpr int kThreadDeletionDelayMs = 1000;
+    if (passesAttachmentCheck(m_uploadFilePath)) {
+        ProgramTime::current().startSingleShot(kThreadDeletionDelayMs, this, [this] { m_zipThread.reset(); });
         return;
     }
+    const QFileInfo archive(m_uploadFilePath);
     qCWarning(lcFeedback) << "[CloudSuggestFeedbackAgent][sendData][extension not support or capacity exceed]"
-                          << archive.suffix() << size;
-    delete thread;
+                          << archive.suffix() << (archive.exists() ? archive.size() : 0);
+    m_zipThread.reset();
+}
+
+bool DlgFeedback::passesAttachmentCheck(const QString& path)
+{
+    const QFileInfo archive(path);
+    return isSupportedFile(path) && (archive.exists() ? archive.size() : 0) <= kAttachmentLimitBytes;
 }
 
 bool DlgFeedback::isSupportedFile(const QString& path)

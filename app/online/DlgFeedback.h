@@ -43,13 +43,14 @@ public:
     // The request's form body, items in their fixed order.
     QByteArray requestBody();
     static bool isSupportedFile(const QString& path);
+    // An allowed suffix and at most kAttachmentLimitBytes; a missing file counts as empty.
+    static bool passesAttachmentCheck(const QString& path);
     // The file's suffix in lower case, a comma, and its Base64 text percent-encoded.
     static QString getUploadFileString(const QString& path);
     QString getLogFolderName() const;
     QString uploadFilePath() const { return m_uploadFilePath; }
     // The private folder the archives are written into.
     QString archiveFolder() const { return m_archiveFolder.path(); }
-    KytSystemInfoV4Thread& systemInfoThread() { return m_systemInfoThread; }
 
 public slots:
     void onUploadPercentage();
@@ -65,7 +66,7 @@ private:
     void packUsbData();
     void collectLogData();
     void pack(const QString& sourceFolder);
-    void onAttachmentPacked(ZipThread* thread);
+    void onAttachmentPacked();
     DlgFeedbackMessageBox* newMessageBox(int state);
 
     QString m_modelName;
@@ -82,4 +83,7 @@ private:
     // On Linux the temporary folder is shared between users: the archives go into one of
     // the dialog's own, readable by the owner only.
     QTemporaryDir m_archiveFolder;
+    // The packing under way or just ended; a dialog destroyed meanwhile interrupts it before
+    // its folder goes.
+    std::unique_ptr<ZipThread> m_zipThread;
 };

@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcSystemInfo, "ordwell.online.systeminfo", QtInfoMsg)
 
 KytSystemInfoV4Thread::KytSystemInfoV4Thread(QObject* parent)
     : QThread(parent)
+    , m_reader(SystemInfoReader::machine())
 {
 }
 

@@ -15,9 +15,6 @@ public:
     // Waits for a run still going.
     ~KytSystemInfoV4Thread() override;
 
-    // Tests read a fixture tree.
-    void setReader(SystemInfoReader reader) { m_reader = std::move(reader); }
-
     EventParams m_params;
     QString m_eventName;
     QString m_os;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTextStream>
 
@@ -29,7 +30,23 @@ QString hexId(const QString& sysfsValue)
     return sysfsValue.startsWith(QLatin1String("0x")) ? sysfsValue.mid(2).toLower() : sysfsValue.toLower();
 }
 
+std::optional<SystemInfoReader>& machineOverride()
+{
+    static std::optional<SystemInfoReader> reader;
+    return reader;
+}
+
 }  // namespace
+
+SystemInfoReader SystemInfoReader::machine()
+{
+    return machineOverride().value_or(SystemInfoReader());
+}
+
+void SystemInfoReader::setMachineOverride(std::optional<SystemInfoReader> reader)
+{
+    machineOverride() = std::move(reader);
+}
 
 SystemInfoReader::SystemInfoReader(QString root, QString pciIds)
     : m_root(std::move(root))
@@ -150,9 +167,10 @@ std::optional<qint64> SystemInfoReader::memoryBytes() const
 
 QString SystemInfoReader::productPlatform() const
 {
-    const QDir supplies(path(QStringLiteral("sys/class/power_supply")));
-    if (!supplies.exists())
+    const QFileInfo folder(path(QStringLiteral("sys/class/power_supply")));
+    if (!folder.isDir() || !folder.isReadable())
         return {};
+    const QDir supplies(folder.filePath());
     for (const QString& supply : supplies.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const auto value = [&](const char* name) { return readTrimmed(supplies.filePath(supply + QLatin1Char('/') + QLatin1String(name))); };
         const QString scope = value("scope");

@@ -12,6 +12,11 @@ public:
     explicit SystemInfoReader(QString root = QStringLiteral("/"),
                               QString pciIds = QStringLiteral("/usr/share/misc/pci.ids"));
 
+    // The reader of this machine, or the one a test put in its place.
+    static SystemInfoReader machine();
+    // Tests describe a fixture tree instead; std::nullopt returns to the machine's own.
+    static void setMachineOverride(std::optional<SystemInfoReader> reader);
+
     // The "model name" of /proc/cpuinfo, once per physical package; empty when none is named.
     QStringList processorNames() const;
     // The display-class PCI functions behind /sys/class/drm/card<N>, named from the PCI id

@@ -16,3 +16,6 @@ const PageCreatorTable& performanceTestPages();
 
 // The webcam device-information family.
 const PageCreatorTable& webcamInfoPages();
+
+// The capture settings family, group A.
+const PageCreatorTable& captureSettingsPages();

@@ -9,8 +9,11 @@ namespace {
 
 // The source of a capture node; the benchmark and a test put a test source in its place.
 constexpr char kDeviceSource[] = "v4l2src device=%1";
-// A few buffers in the sink let the source run ahead of a read without losing a byte.
-constexpr char kPipelineTail[] = " ! capsfilter name=filter ! appsink name=sink sync=false max-buffers=4";
+// Every buffer the sink holds is one the source cannot refill: a capture node's queue has only
+// a few, and a test source allocates a new frame for each. So the sink queues one sample, keeps
+// no last one, and holds the stream (dropping nothing) until the meter has taken it.
+constexpr char kPipelineTail[] =
+    " ! capsfilter name=filter ! appsink name=sink sync=false max-buffers=1 enable-last-sample=false";
 
 GstElement* childOf(GstElement* pipeline, const char* name)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/LinuxDeviceInventory.h"
 #include "platform/LinuxFileChooser.h"
+#include "platform/LinuxLogPorts.h"
 #include "platform/LinuxProcessLauncher.h"
 #include "platform/LinuxProductCatalog.h"
 #include "platform/LinuxProgramTime.h"
@@ -9,6 +10,7 @@
 #include "platform/LinuxVideoStreams.h"
 #include "platform/LinuxStaleDeviceCleanup.h"
 #include "platform/SimDeviceInventory.h"
+#include "platform/SimLogPorts.h"
 #include "platform/SimProcessLauncher.h"
 #include "platform/SimProductCatalog.h"
 #include "platform/SimProgramTime.h"
@@ -52,6 +54,7 @@ ProgramBackends::ProgramBackends(const std::shared_ptr<Sim::Bench>& bench)
     , videoStreams(backendFor<VideoStreams, LinuxVideoStreams, SimVideoStreams>(bench))
     , staleDeviceCleanup(backendFor<StaleDeviceCleanup, LinuxStaleDeviceCleanup, SimStaleDeviceCleanup>(bench))
     , productCatalog(backendFor<ProductCatalog, LinuxProductCatalog, SimProductCatalog>(bench))
+    , logPorts(backendFor<LogPorts, LinuxLogPorts, SimLogPorts>(bench))
 {
 }
 

@@ -8,6 +8,7 @@ class Bench;
 
 class DeviceInventory;
 class FileChooser;
+class LogPorts;
 class ProcessLauncher;
 class ProductCatalog;
 class ProgramTime;
@@ -34,4 +35,5 @@ struct ProgramBackends {
     std::unique_ptr<VideoStreams> videoStreams;
     std::unique_ptr<StaleDeviceCleanup> staleDeviceCleanup;
     std::unique_ptr<ProductCatalog> productCatalog;
+    std::unique_ptr<LogPorts> logPorts;
 };

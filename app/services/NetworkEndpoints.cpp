@@ -20,6 +20,17 @@ NetworkEndpoints NetworkEndpoints::defaults()
             QStringLiteral("https://www.torvane.com/product-detail/Flowdesk")};
 }
 
+NetworkEndpoints NetworkEndpoints::closedLoopback()
+{
+    const QString closed = QStringLiteral("http://127.0.0.1:9");
+    NetworkEndpoints endpoints = defaults();
+    for (QString* address : {&endpoints.makerSite, &endpoints.versionService, &endpoints.publicSite,
+                             &endpoints.shortLinkSite, &endpoints.softwareService, &endpoints.softwareTestService,
+                             &endpoints.supportService})
+        *address = closed;
+    return endpoints;
+}
+
 const NetworkEndpoints& NetworkEndpoints::current()
 {
     return currentEndpoints();

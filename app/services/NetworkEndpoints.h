@@ -23,4 +23,7 @@ struct NetworkEndpoints {
     // Tests point the program at a server on 127.0.0.1.
     static void setCurrent(const NetworkEndpoints& endpoints);
     static NetworkEndpoints defaults();
+    // Every service on a closed port of this machine: for tests and benchmarks whose pages
+    // check the network, so that they find it offline at once and send nothing outside.
+    static NetworkEndpoints closedLoopback();
 };

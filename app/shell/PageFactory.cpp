@@ -19,7 +19,8 @@ struct PageEntry {
 // The tables of the families that bring pages.
 QList<const PageCreatorTable*> familyTables()
 {
-    return {&captureInfoPages(), &lightingPages(), &performanceTestPages(), &webcamInfoPages()};
+    return {&captureInfoPages(), &lightingPages(), &performanceTestPages(), &webcamInfoPages(),
+            &captureSettingsPages()};
 }
 
 // The device-information, extra and settings pages of every model.

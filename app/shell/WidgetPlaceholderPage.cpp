@@ -16,12 +16,22 @@ WidgetPlaceholderPage::~WidgetPlaceholderPage() = default;
 
 void WidgetPlaceholderPage::retranslate()
 {
+    m_calledOperations << QStringLiteral("retranslate");
     m_ui->retranslateUi(this);
 }
 
-// A placeholder polls nothing and records nothing: the device operations have no work.
-void WidgetPlaceholderPage::stopStateTimer() {}
+// A placeholder polls nothing and records no log: the device operations have no work.
+void WidgetPlaceholderPage::stopStateTimer()
+{
+    m_calledOperations << QStringLiteral("stopStateTimer");
+}
 
-void WidgetPlaceholderPage::onCdcState(DEVICE_CDC_STATE) {}
+void WidgetPlaceholderPage::onCdcState(DEVICE_CDC_STATE)
+{
+    m_calledOperations << QStringLiteral("onCdcState");
+}
 
-void WidgetPlaceholderPage::updateUecImprovement() {}
+void WidgetPlaceholderPage::updateUecImprovement()
+{
+    m_calledOperations << QStringLiteral("updateUecImprovement");
+}

@@ -4,6 +4,7 @@
 #include "services/TorvDeviceType.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     ~WidgetPlaceholderPage() override;
 
     QString pageName() const { return m_pageName; }
+    // The operations called on it, in order: the wiring can be watched before the real page.
+    QStringList calledOperations() const { return m_calledOperations; }
 
 public slots:
     void retranslate();
@@ -45,4 +48,5 @@ signals:
 private:
     std::unique_ptr<Ui::WidgetPlaceholderPage> m_ui;
     QString m_pageName;
+    QStringList m_calledOperations;
 };

@@ -7,12 +7,15 @@
 // named on standard error and left out. Last, the dialogs of the online services are taken alone.
 
 #include "pages/lighting/LightingPageRow.h"
+#include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
 #include "services/UiText.h"
 #include "online/DlgDownloadMessageBox.h"
+#include "online/DlgFeedback.h"
 #include "online/DlgFeedbackMessageBox.h"
+#include "online/DlgReportLog.h"
 #include "online/DlgSoftwareServiceNotice.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
@@ -35,12 +38,15 @@
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
+#include "sim/BenchDiscovery.h"
 #include "sim/ModelCatalog.h"
 #include "sim/ProcessBench.h"
+#include "sim/SysfsTree.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QAbstractButton>
+#include <filesystem>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -51,10 +57,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -147,10 +156,9 @@ std::optional<QPixmap> wholeWindow(MainWindow& window, const TorvModel&)
     return window.grab();
 }
 
-// The information page's whole scrolling column, on the colour the window shows behind it.
-std::optional<QPixmap> infoColumn(MainWindow& window, const TorvModel&)
+// A page's whole scrolling column, on the colour the window shows behind it.
+std::optional<QPixmap> columnOf(MainWindow& window, QWidget* page)
 {
-    QWidget* page = deviceListOf(window)->currentPage();
     auto* area = page ? page->findChild<QScrollArea*>() : nullptr;
     if (!area)
         return std::nullopt;
@@ -160,6 +168,11 @@ std::optional<QPixmap> infoColumn(MainWindow& window, const TorvModel&)
     picture.fill(shot.pixelColor(page->mapTo(&window, QPoint(2, 2))));
     column->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
+}
+
+std::optional<QPixmap> infoColumn(MainWindow& window, const TorvModel&)
+{
+    return columnOf(window, deviceListOf(window)->currentPage());
 }
 
 // A page of the main window's stack, in the position the model's page set gives it.
@@ -242,6 +255,51 @@ std::optional<QPixmap> lightingDynamic(MainWindow& window, const TorvModel& mode
 std::optional<QPixmap> settingsPage(MainWindow& window, const TorvModel& model)
 {
     return stackedPage(window, findModelPageSet(model.type)->settingsPosition());
+}
+
+// The capture settings page's whole column, every section of it.
+std::optional<QPixmap> settingsColumn(MainWindow& window, const TorvModel& model)
+{
+    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
+    const int position = findModelPageSet(model.type)->settingsPosition();
+    if (model.pageFamily != TorvPageFamily::CaptureGroupA || !stack || position >= stack->count())
+        return std::nullopt;
+    QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, position));
+    const std::optional<QPixmap> picture = columnOf(window, stack->currentWidget());
+    QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, 0));
+    return picture;
+}
+
+// The VX19 settings page on a link of the given speed (as sysfs writes it) and width: its
+// device section shows for slow links only. The page is built on its own for the listed device,
+// whose link is its host controller's.
+std::optional<QPixmap> vx19OnLink(MainWindow& window, const TorvModel& model, const char* speed, const char* width)
+{
+    if (model.type != TORV_DEVICE_VX19)
+        return std::nullopt;
+    const std::filesystem::path host =
+        Sim::processBench()->discovery().sysfsRoot() / "devices/pci0000:00/0000:00:14.0";
+    for (const char* attribute : {"current_link_speed", "max_link_speed"})
+        Sim::SysfsTree::write(host, attribute, speed);
+    for (const char* attribute : {"current_link_width", "max_link_width"})
+        Sim::SysfsTree::write(host, attribute, width);
+    const QString id = UtilityToolSdkManager::instance()->getDeviceIdByPid(model.identity.controllerKey);
+    std::unique_ptr<QWidget> page(PageFactory::create({findModelPageSet(model.type)->settingsPageClass(), &window, {id}}));
+    if (!page)
+        return std::nullopt;
+    page->setGeometry(window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"))->geometry());
+    page->show();
+    return columnOf(window, page.get());
+}
+
+std::optional<QPixmap> vx19SlowLink(MainWindow& window, const TorvModel& model)
+{
+    return vx19OnLink(window, model, "2.5 GT/s PCIe", "1");
+}
+
+std::optional<QPixmap> vx19FastLink(MainWindow& window, const TorvModel& model)
+{
+    return vx19OnLink(window, model, "8.0 GT/s PCIe", "4");
 }
 
 // The VX92 page in one source mode, chosen as a user chooses it; the rows follow once the
@@ -344,7 +402,8 @@ std::optional<QPixmap> hdmiMergePage(MainWindow& window, const TorvModel& model)
 std::optional<QPixmap> hdmiCopyPage(MainWindow& window, const TorvModel& model)
 {
     const HdmiDialogRow* row = findModelRow(HdmiDialogRow::rows(), model.type);
-    if (!row || row->form == HdmiDialogRow::Form::NoModes)
+    const bool hasCopyPage = row && (row->form == HdmiDialogRow::Form::Reference || row->form == HdmiDialogRow::Form::PcieCard);
+    if (!hasCopyPage)
         return std::nullopt;
     return hdmiDialog(window, model, [](QDialog& dialog) {
         auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
@@ -477,6 +536,9 @@ const View kViews[] = {
     {"info-folded", &foldedSections},
     {"extra", &extraPage},
     {"settings", &settingsPage},
+    {"settings-full", &settingsColumn},
+    {"settings-link-shown", &vx19SlowLink},
+    {"settings-link-hidden", &vx19FastLink},
     {"mode-aa", &vx92ModeAA},
     {"mode-bb", &vx92ModeBB},
     {"mode-ab", &vx92ModeAB},
@@ -589,6 +651,37 @@ bool renderEdidMessageBoxes(const QDir& folder)
         box.show();
         QApplication::processEvents();
         if (!save(box.grab(), folder, QStringLiteral("edid-box-%1.png").arg(QLatin1String(look.name))))
+            return false;
+    }
+    return true;
+}
+
+// The VX48Pro's custom-EDID box in each of its full states, the check with its rows marked.
+bool renderCustomEdidBoxes(const QDir& folder)
+{
+    const struct {
+        const char* name;
+        void (*set)(DlgCustomEDIDMessageBox& box);
+    } states[] = {
+        {"agree", [](DlgCustomEDIDMessageBox& box) { box.showAgreeQuestion(); }},
+        {"switching", [](DlgCustomEDIDMessageBox& box) { box.showSwitching(); }},
+        {"checking", [](DlgCustomEDIDMessageBox& box) {
+             box.showChecking();
+             box.setEDIDState1(QStringLiteral("O"));
+             box.setEDIDState2(QStringLiteral("X"));
+             box.setEDIDState3(uiText("DlgVX48ProHdmi", "LAB_CHECKING"));
+             box.showScreenOnWarning();
+             box.showStopButton();
+         }},
+        {"change-failed", [](DlgCustomEDIDMessageBox& box) { box.showChangeFailed(); }},
+        {"restore-default", [](DlgCustomEDIDMessageBox& box) { box.showRestoreDefault(); }},
+    };
+    for (const auto& state : states) {
+        DlgCustomEDIDMessageBox box;
+        state.set(box);
+        box.show();
+        QApplication::processEvents();
+        if (!save(box.grab(), folder, QStringLiteral("custom-edid-box-%1.png").arg(QLatin1String(state.name))))
             return false;
     }
     return true;
@@ -719,6 +812,39 @@ QPixmap feedbackBox(int state)
     return shot(box);
 }
 
+// The form as a page opens it, with a few words typed in.
+QPixmap feedbackForm(int category, bool hasLog)
+{
+    DlgFeedback form(nullptr, QStringLiteral("VX48G2"), hasLog ? QStringLiteral("ttyACM0") : QString(),
+                     QStringLiteral("1.0.8.0"), hasLog);
+    form.findChild<QComboBox*>(QStringLiteral("cbSuggestCategory"))->setCurrentIndex(category);
+    form.findChild<QPlainTextEdit*>(QStringLiteral("edSuggestDescribe"))
+        ->setPlainText(QStringLiteral("The picture stops after a few minutes at 4K60."));
+    form.findChild<QLineEdit*>(QStringLiteral("edReportName"))->setText(QStringLiteral("Ann"));
+    form.findChild<QLineEdit*>(QStringLiteral("edReportEmail"))->setText(QStringLiteral("ann@example.com"));
+    return shot(form);
+}
+
+// The report-log dialog over a few logs of one recording folder, removed afterwards.
+QPixmap reportLogDialog()
+{
+    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                    + QStringLiteral("/VX48G2_ttyACM0"));
+    logs.mkpath(QStringLiteral("."));
+    for (const char* name : {"VX48G2_20261214_090909.log", "VX48G2_20261215_101010.log", "VX48G2_20261216_080000.log"}) {
+        QFile file(logs.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("[12/16 08:00:00]\nboot\n");
+    }
+    QPixmap picture;
+    {
+        DlgReportLog dialog(nullptr, QStringLiteral("VX48G2"), QStringLiteral("ttyACM0"));
+        picture = shot(dialog);
+    }
+    QDir(logs).removeRecursively();
+    return picture;
+}
+
 QPixmap downloadDialog(const std::function<void(DlgDownloadMessageBox&)>& state)
 {
     DlgDownloadMessageBox dialog(nullptr, kDownloadUrl, kDownloadUrl);
@@ -766,6 +892,11 @@ const DialogView kDialogViews[] = {
     {"feedback-sending", [] { return feedbackBox(DlgFeedbackMessageBox::Sending); }},
     {"feedback-done", [] { return feedbackBox(DlgFeedbackMessageBox::Done); }},
     {"feedback-failed", [] { return feedbackBox(DlgFeedbackMessageBox::Failed); }},
+    {"feedback-report", [] { return feedbackForm(0, false); }},
+    {"feedback-report-log", [] { return feedbackForm(0, true); }},
+    {"feedback-suggestion", [] { return feedbackForm(1, false); }},
+    {"feedback-suggestion-log", [] { return feedbackForm(1, true); }},
+    {"report-log", &reportLogDialog},
     {"end-of-service", [] {
          DlgSoftwareServiceNotice notice;
          return shot(notice);
@@ -804,6 +935,8 @@ int main(int argc, char* argv[])
     window.show();
     QApplication::processEvents();
     if (!renderEdidMessageBoxes(folder))
+        return 1;
+    if (!renderCustomEdidBoxes(folder))
         return 1;
     const DeviceRecognition::DeviceMap devices = UtilityToolSdkManager::instance()->getDeviceMap();
     for (const TorvModel& model : torvModelTable()) {

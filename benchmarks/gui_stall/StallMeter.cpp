@@ -1,7 +1,5 @@
 #include "StallMeter.h"
 
-#include <algorithm>
-
 StallMeter::StallMeter(int periodMs)
     : m_periodMs(periodMs)
 {
@@ -13,6 +11,7 @@ StallMeter::StallMeter(int periodMs)
 void StallMeter::start()
 {
     m_sinceLastBeat.start();
+    m_sinceStart.start();
     m_timer.start();
 }
 
@@ -26,5 +25,8 @@ void StallMeter::beat()
     const double gapMs = double(m_sinceLastBeat.nsecsElapsed()) / 1e6;
     m_sinceLastBeat.start();
     ++m_beats;
-    m_maxStallMs = std::max(m_maxStallMs, gapMs - m_periodMs);
+    if (gapMs - m_periodMs > m_maxStallMs) {
+        m_maxStallMs = gapMs - m_periodMs;
+        m_maxStallAtMs = m_sinceStart.elapsed();
+    }
 }

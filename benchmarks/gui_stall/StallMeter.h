@@ -15,6 +15,8 @@ public:
     void stop();
 
     double maxStallMs() const { return m_maxStallMs; }
+    // When the longest stall ended, in ms after start.
+    qint64 maxStallAtMs() const { return m_maxStallAtMs; }
     int beats() const { return m_beats; }
 
 private:
@@ -22,7 +24,9 @@ private:
 
     QTimer m_timer;
     QElapsedTimer m_sinceLastBeat;
+    QElapsedTimer m_sinceStart;
     int m_periodMs;
     int m_beats = 0;
     double m_maxStallMs = 0;
+    qint64 m_maxStallAtMs = 0;
 };

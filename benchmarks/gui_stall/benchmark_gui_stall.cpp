@@ -3,10 +3,14 @@
 // turn; one scenario drags the VX48G2 input slider while its mixer threads confirm each
 // position, and the lighting pages drag their speed slider once they have started (the VX48G2's
 // write threads carry each step; its Dynamic Lighting check runs every 5000 ms); another runs the
-// VX92 performance test on the unit's four streaming outputs. Each page is built and shown first;
+// VX92 performance test on the unit's four streaming outputs; the settings pages record the
+// troubleshooting log (the VX48G2 a fast stream, the VX92 during its per-output switch and then
+// from its five ports). Each page is built and shown first;
 // its construction reads the device on the GUI thread by design and is left out. Then a heartbeat
 // runs on the GUI thread over real time for
-// the given milliseconds (default: three polls and a margin). Prints a line per scenario and,
+// the given milliseconds (default: three polls and a margin); a second argument runs only the
+// scenarios whose name contains it. Prints a line per scenario, the device calls the GUI
+// thread made while measured, and,
 // last, "max_stall_ms: M", the longest gap beyond the beat over the scenarios that poll off the
 // GUI thread. The PCIe card pages and the group B pages without a worker read the device on the
 // GUI thread on every tick by design, and the VX19 and card lighting pages write on it 50 ms
@@ -15,7 +19,9 @@
 #include "StallMeter.h"
 
 #include "pages/common/StatePolling.h"
+#include "pages/lighting/LightingControlType.h"
 #include "pages/lighting/LightingPageRow.h"
+#include "services/NetworkEndpoints.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
@@ -23,8 +29,14 @@
 
 #include "kytsdk/KytCore.h"
 
+#include "sim/Bench.h"
+#include "sim/BenchDevice.h"
+#include "sim/BenchLogPorts.h"
+#include "sim/ProcessBench.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -34,7 +46,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -44,11 +61,20 @@ constexpr int kMarginMs = 500;
 constexpr int kDefaultDurationMs = kPolls * StatePolling::kStatePeriodMs + kMarginMs;
 // A drag moves the input slider one position every so often, end to end and back.
 constexpr int kDragStepMs = 40;
+// The lighting pages are measured from this long after their start.
+constexpr int kLightingStartMarginMs = 100;
+constexpr int kBetweenChecksMs = LightingControlType::kCheckPeriodMs - 2 * kLightingStartMarginMs;
+// The bench's boxes whose log ports the recording scenarios fill.
+constexpr const char* kStallVX48G2 = "VX48G2STALL";
+constexpr const char* kStallVX92 = "VX92STALL";
 
 void dragInputSlider(QWidget& page);
 void dragLightingSpeed(QWidget& page);
 void startPerformanceRun(QWidget& page);
 void dragHeadphoneSlider(QWidget& page);
+void streamVX48G2Log(QWidget& page);
+void startVX92Recording(QWidget& page);
+void streamVX92Logs(QWidget& page);
 
 // One page to measure, and what the user does while the heartbeat runs.
 struct Scenario {
@@ -57,6 +83,7 @@ struct Scenario {
     const char* pageClass;
     bool aimed;  // polls off the GUI thread, so its stalls count towards the aim
     void (*during)(QWidget& page);
+    int longestMs = 0;  // a shorter measured time than the run's, when not 0
 };
 
 const Scenario kScenarios[] = {
@@ -68,7 +95,10 @@ const Scenario kScenarios[] = {
     {"VX92 polling", TORV_DEVICE_VX92, "WidgetVX92DevInfo", true, nullptr},
     {"VX92 performance test", TORV_DEVICE_VX92, "WidgetVX92PerformanceTest", true, &startPerformanceRun},
     {"VX18 polling", TORV_DEVICE_VX18, "WidgetVX18DevInfo", false, nullptr},
-    {"VX48G2 lighting drag", TORV_DEVICE_VX48G2, "WidgetVX48G2Rgb", true, &dragLightingSpeed},
+    // The write threads carry the drag; the measured time ends before the next Dynamic Lighting
+    // check, which reads the device on the GUI thread every 5000 ms by design: the second line.
+    {"VX48G2 lighting drag", TORV_DEVICE_VX48G2, "WidgetVX48G2Rgb", true, &dragLightingSpeed, kBetweenChecksMs},
+    {"VX48G2 lighting drag and checks", TORV_DEVICE_VX48G2, "WidgetVX48G2Rgb", false, &dragLightingSpeed},
     // The VX19 and the cards write their lighting on the GUI thread, 50 ms apart, by design.
     {"VX19 lighting drag", TORV_DEVICE_VX19, "WidgetVX19Rgb", false, &dragLightingSpeed},
     {"VX18 lighting drag", TORV_DEVICE_VX18, "WidgetVX18Rgb", false, &dragLightingSpeed},
@@ -84,7 +114,21 @@ const Scenario kScenarios[] = {
     {"VX48Pro polling", TORV_DEVICE_VX48Pro, "WidgetVX48ProDevInfo", true, nullptr},
     {"VX62G2 polling", TORV_DEVICE_VX62G2, "WidgetVX62G2DevInfo", true, nullptr},
     {"VX48 polling", TORV_DEVICE_VX48, "WidgetVX48DevInfo", false, nullptr},
+    // The settings pages' log recording: a box whose output is on when its page is built records
+    // a fast stream; the VX92 switches its outputs one after the other, then records five ports.
+    {"VX48G2 settings recording a fast log", TORV_DEVICE_VX48G2, "WidgetVX48G2Settings", true, &streamVX48G2Log},
+    // Each 150 ms step of the switch reads and writes one output on the GUI thread, by design.
+    {"VX92 settings per-output switch", TORV_DEVICE_VX92, "WidgetVX92Settings", false, &startVX92Recording},
+    {"VX92 settings recording five ports", TORV_DEVICE_VX92, "WidgetVX92Settings", true, &streamVX92Logs},
 };
+
+// Lets the page run before the heartbeat starts.
+void waitOutsideTheMeasurement(int ms)
+{
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+}
 
 // Drags a slider from one end to the other and back as a hand would, then releases it.
 void dragSlider(QWidget& page, const QString& name)
@@ -112,16 +156,16 @@ void dragInputSlider(QWidget& page)
     dragSlider(page, QStringLiteral("sliderHdmi"));
 }
 
-// Once the lighting page has started (its controls are connected then, and the Dynamic
-// Lighting check runs every 5000 ms), the speed slider is dragged: each step is one write.
+// The lighting page starts before the measurement (its start reads the device on the GUI
+// thread by design, like a construction; its controls are connected then, and the Dynamic
+// Lighting check runs every 5000 ms); then the speed slider is dragged: each step is one write.
 void dragLightingSpeed(QWidget& page)
 {
-    constexpr int kStartMarginMs = 100;
     for (const LightingPageRow& row : LightingPageRow::table()) {
         if (page.objectName() == QLatin1String(row.pageClass))
-            QTimer::singleShot(row.startDelayMs + kStartMarginMs, &page,
-                               [&page] { dragSlider(page, QStringLiteral("sliderSpeed")); });
+            waitOutsideTheMeasurement(row.startDelayMs + kLightingStartMarginMs);
     }
+    dragSlider(page, QStringLiteral("sliderSpeed"));
 }
 
 // A run of the performance test: four meters read the unit's four outputs for about 7 s.
@@ -134,6 +178,60 @@ void startPerformanceRun(QWidget& page)
 void dragHeadphoneSlider(QWidget& page)
 {
     dragSlider(page, QStringLiteral("sliderHeadphone"));
+}
+
+// Answers the reminder that a start shows modally, once its loop runs, and presses Start.
+void pressStart(QWidget& page)
+{
+    auto* start = page.findChild<QPushButton*>(QStringLiteral("btnStart"));
+    if (!start)
+        return;
+    auto* answer = new QTimer(&page);
+    QObject::connect(answer, &QTimer::timeout, &page, [answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            answer->deleteLater();
+            modal->close();
+        }
+    });
+    answer->start(0);
+    start->click();
+}
+
+// Writes a chunk of log text into each port every period, as a device that logs fast would.
+void streamInto(QWidget& page, const char* serial, std::vector<std::uint16_t> productIds)
+{
+    constexpr int kPeriodMs = 1;
+    static const std::string line = "rtk: video timing 3840x2160p60 locked, audio 48000 Hz stable\n\r\t";
+    auto* stream = new QTimer(&page);
+    QObject::connect(stream, &QTimer::timeout, &page, [serial, productIds] {
+        const std::shared_ptr<Sim::Bench> bench = Sim::processBench();
+        std::string chunk;
+        for (int repeat = 0; repeat < 32; ++repeat)
+            chunk += line;
+        for (const std::uint16_t productId : productIds)
+            bench->logPorts().write(serial, productId, Sim::Bytes(chunk.begin(), chunk.end()));
+    });
+    stream->start(kPeriodMs);
+}
+
+// The box's output was switched on before the page was built, so the page records at once.
+void streamVX48G2Log(QWidget& page)
+{
+    streamInto(page, kStallVX48G2, {0xb10c});
+}
+
+void startVX92Recording(QWidget& page)
+{
+    pressStart(page);
+}
+
+// The switch and the please-wait time pass before the measurement; then five ports stream.
+void streamVX92Logs(QWidget& page)
+{
+    constexpr int kSwitchedMs = 16000;
+    pressStart(page);
+    waitOutsideTheMeasurement(kSwitchedMs);
+    streamInto(page, kStallVX92, {0xb11a, 0xb11b, 0xb11c, 0xb11d, Sim::BenchLogPorts::kMicrocontrollerProductId});
 }
 
 // The measured time from the first argument; 0 when it is not a positive whole number.
@@ -181,6 +279,30 @@ std::unique_ptr<QWidget> showPage(const Scenario& scenario, const QStringList& d
     return page;
 }
 
+// The device calls the GUI thread made since the call log was last cleared, by call kind: a
+// stall of some multiple of the bench's 20 ms comes from one of these.
+void printGuiThreadCalls(const Scenario& scenario)
+{
+    const std::shared_ptr<Sim::Bench> bench = Sim::processBench();
+    if (!bench)
+        return;
+    std::map<std::string, int> calls;
+    for (const Sim::CallRecord& record : bench->callLog().records()) {
+        if (record.thread == std::this_thread::get_id())
+            ++calls[record.callKind];
+    }
+    std::printf("%s GUI-thread device calls:", scenario.name);
+    for (const auto& [kind, count] : calls)
+        std::printf(" %s x%d", kind.c_str(), count);
+    std::printf("%s\n", calls.empty() ? " none" : "");
+}
+
+void clearCallLog()
+{
+    if (const std::shared_ptr<Sim::Bench> bench = Sim::processBench())
+        bench->callLog().clear();
+}
+
 double measure(int durationMs)
 {
     StallMeter meter(kBeatMs);
@@ -188,7 +310,8 @@ double measure(int durationMs)
     QTimer::singleShot(durationMs, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     meter.stop();
-    std::printf("heartbeats: %d every %d ms over %d ms\n", meter.beats(), kBeatMs, durationMs);
+    std::printf("heartbeats: %d every %d ms over %d ms; the longest stall ended at %lld ms\n", meter.beats(), kBeatMs,
+                durationMs, meter.maxStallAtMs());
     return meter.maxStallMs();
 }
 
@@ -215,11 +338,16 @@ double run(const Scenario& scenario, int durationMs)
     const QStringList deviceIds = deviceIdsOf(model);
     if (deviceIds.isEmpty())
         return -1;
+    if (scenario.during == &streamVX48G2Log)
+        Sim::processBench()->device(kStallVX48G2)->updateState([](nlohmann::json& state) { state["cdc"] = 1; });
     std::unique_ptr<QWidget> page = showPage(scenario, deviceIds);
     if (scenario.during)
         scenario.during(*page);
-    const double maxStallMs = measure(durationMs);
+    clearCallLog();
+    const double maxStallMs =
+        measure(scenario.longestMs > 0 ? std::min(durationMs, scenario.longestMs) : durationMs);
     printSignal(*page, model);
+    printGuiThreadCalls(scenario);
     return maxStallMs;
 }
 
@@ -229,7 +357,8 @@ int main(int argc, char* argv[])
 {
     const int durationMs = durationFrom(argc, argv);
     if (durationMs == 0)
-        return fail("usage: benchmark_gui_stall [duration-ms from 1 to 600000]");
+        return fail("usage: benchmark_gui_stall [duration-ms from 1 to 600000 [scenario name part]]");
+    const char* const only = argc > 2 ? argv[2] : "";
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KYTSDK_SIM_BENCH", ORDWELL_GUI_STALL_BENCH, 1);
     // A settings folder of its own, so that no user's settings are read or written.
@@ -237,6 +366,8 @@ int main(int argc, char* argv[])
     setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
 
     QApplication application(argc, argv);
+    // The settings pages check the network when they are made.
+    NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
     LanguageCatalogues catalogues;
     catalogues.install(LanguageCatalogues::English);
     UtilityToolSdkManager* const devices = UtilityToolSdkManager::instance();
@@ -244,6 +375,8 @@ int main(int argc, char* argv[])
         return fail("the SDK did not start");
     double maxStallMs = 0;
     for (const Scenario& scenario : kScenarios) {
+        if (std::strstr(scenario.name, only) == nullptr)
+            continue;
         const double stallMs = run(scenario, durationMs);
         if (stallMs < 0)
             return fail("the bench lacks a device of a measured page");

@@ -1,7 +1,10 @@
 // Whether the USB throughput meter ever limits the rate it measures: four meters read four
 // non-live test sources (3840 x 2160 NV12, as fast as they come) through the Linux reader,
 // while four bare pipelines of the same source end in a fakesink that only counts the bytes
-// of each buffer, all in the same run. Prints both byte rates and, last, "ratio: R", the
+// of each buffer, all in the same run. The meters' side counts what their loops read, sample
+// by sample: the rate a meter publishes is a signed 32-bit number that stops at 2,147,483,647
+// bytes a second, above what a 10 Gbit/s USB output carries but below what a test source
+// gives. Prints both byte rates, the mean of the published rates and, last, "ratio: R", the
 // meters' total bytes a second over the bare pipelines'. Aim: at least 0.9, so that a slow
 // meter never gives a user a false "failed".
 
@@ -31,7 +34,32 @@ constexpr int kWarmUpMs = 1500;
 constexpr char kCaps[] = "video/x-raw,format=NV12,width=3840,height=2160,framerate=30/1";
 constexpr char kSource[] = "videotestsrc is-live=false pattern=black ! %1";
 
-// Every meter reads its own test source, whatever the name.
+// What one meter's loop reads: the bytes of every sample the reader hands it.
+class CountingReader : public VideoReader {
+public:
+    CountingReader(std::unique_ptr<VideoReader> reader, std::atomic<qint64>& bytes)
+        : m_reader(std::move(reader))
+        , m_bytes(bytes)
+    {
+    }
+
+    QList<VideoType> nativeTypes() const override { return m_reader->nativeTypes(); }
+    void setType(const VideoType& type) override { m_reader->setType(type); }
+
+    VideoSample read() override
+    {
+        const VideoSample sample = m_reader->read();
+        if (sample.outcome == VideoSample::Outcome::Frame)
+            m_bytes.fetch_add(sample.bytes, std::memory_order_relaxed);
+        return sample;
+    }
+
+private:
+    const std::unique_ptr<VideoReader> m_reader;
+    std::atomic<qint64>& m_bytes;
+};
+
+// Every meter reads its own test source, whatever the name, and counts what it reads.
 class TestSourceStreams : public VideoStreams {
 public:
     QList<VideoCapability> capabilitiesOf(const QString&) const override
@@ -41,9 +69,25 @@ public:
 
     std::unique_ptr<VideoReader> openReader(const QString&) const override
     {
-        return std::make_unique<LinuxVideoReader>(QString::fromLatin1(kSource).arg(QLatin1String(kCaps)),
-                                                  QLatin1String(kCaps));
+        const int index = m_opened.fetch_add(1);
+        if (index >= kMeters)
+            return nullptr;
+        auto reader = std::make_unique<LinuxVideoReader>(QString::fromLatin1(kSource).arg(QLatin1String(kCaps)),
+                                                         QLatin1String(kCaps));
+        return std::make_unique<CountingReader>(std::move(reader), m_read[index]);
     }
+
+    qint64 bytesRead() const
+    {
+        qint64 total = 0;
+        for (const auto& bytes : m_read)
+            total += bytes.load();
+        return total;
+    }
+
+private:
+    mutable std::atomic<int> m_opened{0};
+    mutable std::array<std::atomic<qint64>, kMeters> m_read{};
 };
 
 // A bare pipeline of the same source, counting the bytes its sink gets.
@@ -110,22 +154,24 @@ int main(int argc, char* argv[])
     QThread::msleep(kWarmUpMs);
     QElapsedTimer measured;
     measured.start();
+    const qint64 readAtStart = streams.bytesRead();
     qint64 bareAtStart = 0;
     for (const auto& pipeline : bare)
         bareAtStart += pipeline->bytes();
-    // The meters publish once a second: their rate is the mean of what they publish.
-    double meterRateSum = 0;
+    // The published rates, once a second, for the log beside the counted ones.
+    double publishedSum = 0;
     int readings = 0;
     while (measured.elapsed() < durationMs - kWarmUpMs) {
         QThread::msleep(1000);
         for (const auto& meter : meters)
-            meterRateSum += meter->getSpeed();
+            publishedSum += meter->getSpeed();
         ++readings;
     }
+    const qint64 readBytes = streams.bytesRead() - readAtStart;
     qint64 bareBytes = -bareAtStart;
     for (const auto& pipeline : bare)
         bareBytes += pipeline->bytes();
-    const double bareRate = double(bareBytes) * 1000.0 / double(measured.elapsed());
+    const double elapsedSeconds = double(measured.elapsed()) / 1000.0;
     for (const auto& meter : meters)
         meter->requestStop();
     for (auto& meter : meters)
@@ -133,8 +179,11 @@ int main(int argc, char* argv[])
     bare = {};
     VideoStreams::install(nullptr);
 
-    const double meterRate = readings > 0 ? meterRateSum / readings : 0;
-    std::printf("meters: %.0f bytes/s over %d readings\n", meterRate, readings);
+    const double meterRate = double(readBytes) / elapsedSeconds;
+    const double bareRate = double(bareBytes) / elapsedSeconds;
+    std::printf("meters read: %.0f bytes/s\n", meterRate);
+    std::printf("meters published: %.0f bytes/s, mean of %d readings\n", readings > 0 ? publishedSum / readings : 0.0,
+                readings);
     std::printf("bare pipelines: %.0f bytes/s\n", bareRate);
     std::printf("ratio: %.3f\n", bareRate > 0 ? meterRate / bareRate : 0.0);
     return 0;

@@ -1,6 +1,7 @@
 #include "sim/protocols/RealtekProtocol.h"
 
 #include "sim/BenchDevice.h"
+#include "sim/protocols/PhoneSource.h"
 #include "sim/protocols/RealtekSideChannel.h"
 #include "sim/protocols/StateValues.h"
 
@@ -17,6 +18,8 @@
 //   audioSamplingRate, audioFormat                        chip codes (rate 1, 4, 7; format 0x14 multi-channel)
 //   cableConnected, videoStable                           0/1, read as 32-bit values
 //   rawTiming                                             the 40-byte timing block of the input
+//   phone                                                 a phone on the input, which then answers for
+//                                                         videoStable and rawTiming (PhoneSource.h)
 //   gpio                                                  pin number (text) -> byte, group 1 only
 //   hdcpMode, hdrToSdr, vrrFollow                         switches
 //   hdrMetadata                                           the 32-byte HDR metadata block
@@ -180,6 +183,20 @@ ProtocolTable::Handler readText(const char* key, std::size_t length)
     return [key, length](const CallRequest& request) {
         return answer(textBytes(StateValues::textAt(request.device.state(), key, ""), length));
     };
+}
+
+// A phone on the input answers for the input's signal.
+ProtocolTable::Handler unlessPhone(ProtocolTable::Handler handler, Bytes (*phoneAnswer)(const json& state))
+{
+    return [handler = std::move(handler), phoneAnswer](const CallRequest& request) {
+        const json state = request.device.state();
+        return PhoneSource::present(state) ? answer(phoneAnswer(state)) : handler(request);
+    };
+}
+
+Bytes phoneVideoStable(const json& state)
+{
+    return littleEndian(PhoneSource::videoStable(state), 4);
 }
 
 CallResult readGpio(const CallRequest& request)
@@ -438,8 +455,8 @@ void RealtekProtocol::install(ProtocolTable& table)
     add("AT_Audio_Send_Non_Pcm_Data", writeChoice("nonPcmOutput", {0, 1}));
 
     add("AT_HdmiRX_Get_Cable_Connect", readValue("cableConnected", 4));
-    add("AT_HdmiRX_Get_VideoStable", readValue("videoStable", 4));
-    add("AT_HdmiRX_GetRawTimingInfo", readBlock("rawTiming", 40));
+    add("AT_HdmiRX_Get_VideoStable", unlessPhone(readValue("videoStable", 4), &phoneVideoStable));
+    add("AT_HdmiRX_GetRawTimingInfo", unlessPhone(readBlock("rawTiming", 40), &PhoneSource::rawTiming));
     add("AT_GPIO_Get_Param", readGpio);
     add("AT_Hdmi_Get_HDCP_Mode", readValue("hdcpMode", 1));
     add("AT_SetHDMI_HDCP_OnOff", writeValue("hdcpMode", 1, false));

@@ -3,6 +3,7 @@
 #include "sim/protocols/CameraParameterQuery.h"
 #include "sim/protocols/SampleEdid.h"
 #include "sim/protocols/StateValues.h"
+#include "sim/protocols/Vx29EdidBlock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -148,6 +149,7 @@ CallResult setCurrent(const CallRequest& request)
         (*block)["length"] = setup->length;
         (*block)["data"] = Bytes(request.data.begin() + kSetupSize, request.data.end());
         CameraParameterQuery::answer(*block);
+        Vx29EdidBlock::answer(*block);
         accepted = true;
     });
     return accepted ? CallResult{CallStatus::Ok, {}} : stall();

@@ -22,6 +22,7 @@ namespace Sim {
 //   "blocks"  [{"unit": 4, "selector": 11, "data": [1, 2, 3], "length": 3}]; "length" is what
 //             GET_LEN reports (the size of "data" when missing), and GET_CUR and SET_CUR move
 //             exactly that many bytes; a block with "answers" answers by request (CameraParameterQuery.h)
+//             and the VX29's selector 19 with "edid" acts as its box does (Vx29EdidBlock.h)
 //
 // Every request starts with the 8-byte USB setup packet: bmRequestType, bRequest,
 // wValue = selector << 8, wIndex = unit << 8 | VideoControl interface (0), wLength, little-endian:

@@ -3,11 +3,13 @@
 #include "pages/common/PageRoutines.h"
 #include "services/UtilityToolSdkManager.h"
 
-PageDevice::PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment, Store store)
+PageDevice::PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment, Store store,
+                       KeyAfterOpen keyAfterOpen)
     : m_pidKey(pidKey)
     , m_deviceId(deviceId)
     , m_nameFragment(nameFragment)
     , m_store(store)
+    , m_keyAfterOpen(keyAfterOpen)
 {
 }
 
@@ -16,7 +18,8 @@ void PageDevice::reopen()
     UtilityToolSdkManager* cache = UtilityToolSdkManager::instance();
     m_controller = m_store == Store::VX92Outputs ? cache->openVX92Device(m_pidKey, m_deviceId)
                                                  : cache->openDevice(m_pidKey, m_deviceId, m_nameFragment);
-    m_pidKey = PageRoutines::cutPidKey(m_pidKey);
+    if (m_keyAfterOpen == KeyAfterOpen::CutAtInterfaceClass)
+        m_pidKey = PageRoutines::cutPidKey(m_pidKey);
 }
 
 void PageDevice::reopenAs(const QString& deviceId)

@@ -13,14 +13,17 @@ public:
     // Which of the controller cache's stores holds the device's controller: the one capture
     // controller, or the VX92's outputs, which stay open side by side.
     enum class Store { Capture, VX92Outputs };
+    // What the key keeps after an open: the matched path up to its interface class ("#{"),
+    // which still matches that device, or the whole matched path.
+    enum class KeyAfterOpen { CutAtInterfaceClass, WholePath };
 
     // pidKey: the path fragment the controller cache matches at first; nameFragment: the part
     // of the display name that tells twin channels apart, empty for none.
     PageDevice(const QString& pidKey, const QString& deviceId, const QString& nameFragment,
-               Store store = Store::Capture);
+               Store store = Store::Capture, KeyAfterOpen keyAfterOpen = KeyAfterOpen::CutAtInterfaceClass);
 
-    // Opens the device again through the cache (null when it is not there) and keeps the
-    // matched path up to its interface class, which still matches that device.
+    // Opens the device again through the cache (null when it is not there) and keeps the key
+    // the way the page asked for.
     void reopen();
     // The same for a device that came back under another id.
     void reopenAs(const QString& deviceId);
@@ -35,5 +38,6 @@ private:
     QString m_deviceId;
     QString m_nameFragment;
     Store m_store;
+    KeyAfterOpen m_keyAfterOpen;
     Controller* m_controller = nullptr;
 };

@@ -50,7 +50,9 @@ QString timingText(const Timing& timing)
         .arg(QStringLiteral("FPS"));
 }
 
-void removeDuplicateTimings(const QList<Timing>& activeTimings, QList<Timing>& supportedTimings)
+namespace {
+
+void dropActiveTimings(const QList<Timing>& activeTimings, QList<Timing>& supportedTimings)
 {
     for (qsizetype index = supportedTimings.size() - 1; index >= 0; --index) {
         const Timing& candidate = supportedTimings.at(index);
@@ -59,6 +61,18 @@ void removeDuplicateTimings(const QList<Timing>& activeTimings, QList<Timing>& s
         if (active)
             supportedTimings.removeAt(index);
     }
+}
+
+} // namespace
+
+void removeDuplicateTimings(const QList<Timing>& activeTimings, QList<Timing>& supportedTimings)
+{
+    dropActiveTimings(activeTimings, supportedTimings);
+}
+
+void removeCommonTimings(const QList<Timing>& activeTimings, QList<Timing>& replaceableTimings)
+{
+    dropActiveTimings(activeTimings, replaceableTimings);
 }
 
 QList<Timing> toQList(const TimingList& list)

@@ -26,8 +26,10 @@ int cmTextToInt(const QString& text);
 bool sameTiming(const Timing& a, const Timing& b);
 // "1920x1080P@60HZ (FPS)"
 QString timingText(const Timing& timing);
-// Takes every timing that is active out of the replaceable list, each entry at most once.
+// Takes every timing that is active out of the replaceable list, each entry at most once; the
+// rest keep their order. Group A's dialogs and group B's name it differently.
 void removeDuplicateTimings(const QList<Timing>& activeTimings, QList<Timing>& supportedTimings);
+void removeCommonTimings(const QList<Timing>& activeTimings, QList<Timing>& replaceableTimings);
 
 QList<Timing> toQList(const TimingList& list);
 void fill(TimingList& list, const QList<Timing>& timings);

@@ -72,6 +72,15 @@ ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* con
     const QString path = FileChooser::current().openFileName(parent, boxText("LAB_IMPORT"), documentsFolder(), binFilter());
     if (path.isEmpty())
         return ImportOutcome::Cancelled;
+    const ImportOutcome outcome = loadImageFile(parent, controller, path);
+    if (outcome == ImportOutcome::Loaded || outcome == ImportOutcome::Refused)
+        showLoadResult(parent, outcome == ImportOutcome::Loaded);
+    return outcome;
+}
+
+ImportOutcome loadImageFile(QWidget* parent, EdidDialogHelpers::Controller* controller, const QString& path,
+                            const std::function<void()>& beforeMessage)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ImportOutcome::CannotOpen;
@@ -80,6 +89,8 @@ ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* con
         return ImportOutcome::SizeUnknown;
     // A short file would leave the rest of the image to chance: refused before anything is sent.
     if (static_cast<std::uint64_t>(file.size()) < size) {
+        if (beforeMessage)
+            beforeMessage();
         showFailure(parent, boxText("LAB_LOAD"), boxText("LAB_LOAD_FAIL_SHORT").arg(file.size()).arg(size));
         return ImportOutcome::TooShort;
     }
@@ -87,9 +98,8 @@ ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* con
     file.close();
     if (static_cast<std::uint64_t>(image.size()) != size)
         return ImportOutcome::CannotOpen;
-    const bool loaded = controller->importEDID(reinterpret_cast<std::uint8_t*>(image.data()), size) == 0;
-    showLoadResult(parent, loaded);
-    return loaded ? ImportOutcome::Loaded : ImportOutcome::Refused;
+    return controller->importEDID(reinterpret_cast<std::uint8_t*>(image.data()), size) == 0 ? ImportOutcome::Loaded
+                                                                                           : ImportOutcome::Refused;
 }
 
 bool endsDialog(ImportOutcome outcome)

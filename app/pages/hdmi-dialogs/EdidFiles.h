@@ -2,6 +2,8 @@
 
 #include "pages/hdmi-dialogs/EdidDialogHelpers.h"
 
+#include <functional>
+
 class QWidget;
 
 // The EDID image of a device to and from a file the user chooses, for the EDID dialogs of
@@ -21,6 +23,10 @@ enum class ExportOutcome { Cancelled, Saved, Failed };
 // Asks for a file and loads its first EDID-size bytes into the device. parent: the dialog
 // the file chooser and the boxes belong to.
 ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* controller);
+// Loads the first EDID-size bytes of the file at path into the device. Shows nothing but the
+// short-file message, and runs beforeMessage (when given) just before that.
+ImportOutcome loadImageFile(QWidget* parent, EdidDialogHelpers::Controller* controller, const QString& path,
+                            const std::function<void()>& beforeMessage = {});
 // Whether the dialog ends with 1 after this import: once something was sent, the opener
 // reopens the device.
 bool endsDialog(ImportOutcome outcome);

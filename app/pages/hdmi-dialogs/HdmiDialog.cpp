@@ -3,6 +3,8 @@
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/EdidFiles.h"
 #include "pages/hdmi-dialogs/HdmiDialogForm.h"
+#include "pages/hdmi-dialogs/MobileEdidForm.h"
+#include "pages/hdmi-dialogs/MobileEdidMode.h"
 #include "pages/hdmi-dialogs/WheelBlocker.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
@@ -68,6 +70,8 @@ HdmiDialog::HdmiDialog(const HdmiDialogRow& row, QWidget* parent, const QString&
     m_widgets = EdidWidgets::find(this);
     m_texts = std::make_unique<FormTexts>(this);
     m_texts->apply([this](const char* key) { return text(key); });
+    if (m_row.mobileMode)
+        m_mobile = std::make_unique<MobileEdidMode>(*this);
     openController();
     if (m_row.deferredSetupMs > 0)
         ProgramTime::current().startSingleShot(m_row.deferredSetupMs, this, [this] { initFromDevice(); });
@@ -101,6 +105,12 @@ void HdmiDialog::adaptForm()
         delete findChild<QWidget*>(QStringLiteral("label_13"));
         delete findChild<QWidget*>(QStringLiteral("cbPerferResolution"));
     }
+    if (!m_row.formSize.isEmpty())
+        resize(m_row.formSize);
+    if (m_row.mobileMode)
+        MobileEdidForm::addMobileRow(this);
+    if (m_row.scrollHeight > 0)
+        HdmiDialogForm::scrollBelowTitle(this, m_row.scrollHeight);
 }
 
 void HdmiDialog::openController()
@@ -131,8 +141,11 @@ void HdmiDialog::raiseDebugState()
 
 void HdmiDialog::initFromDevice()
 {
-    if (!controller)
+    if (!controller) {
+        if (m_row.closesUnopened)
+            connectCloseButtons();
         return;
+    }
     connectSignals();
     if (m_widgets.pages)
         initEDIDMode();
@@ -140,10 +153,9 @@ void HdmiDialog::initFromDevice()
         readHdmiVersion();
         connect(m_widgets.hdmiVersion, &QComboBox::currentIndexChanged, this, &HdmiDialog::onHdmiVersionChanged);
     }
-    loadTimings();
-    EdidTimingEditing::initMonitorSizeCombo(m_widgets, fields(), this);
-    if (m_widgets.preferred)
-        initPreferredCombo();
+    reload();
+    if (m_mobile)
+        m_mobile->initMobileMode();
 }
 
 void HdmiDialog::connectSignals()
@@ -151,15 +163,12 @@ void HdmiDialog::connectSignals()
     m_widgets.addRes->setText(text("LAB_ADD_RES_FREQ").arg(QLatin1String(m_row.modelText)));
     if (m_widgets.hdmiVersion)
         m_widgets.hdmiVersion->setView(new QListView);
-    for (QPushButton* button : {m_widgets.close, m_widgets.closeDialog}) {
-        if (m_row.closeButtons == HdmiDialogRow::CloseButtons::Done)
-            connect(button, &QPushButton::clicked, this, [this] { done(0); });
-        else
-            connect(button, &QPushButton::clicked, this, &QDialog::close);
-    }
+    connectCloseButtons();
     for (int slot = 0; slot < int(m_widgets.activeSlots.size()); ++slot) {
-        connect(m_widgets.activeSlots[slot], &QPushButton::clicked, this,
-                [this, slot] { EdidTimingEditing::onActiveSlotClicked(m_widgets, fields(), slot); });
+        connect(m_widgets.activeSlots[slot], &QPushButton::clicked, this, [this, slot] {
+            EdidTimingEditing::onActiveSlotClicked(m_widgets, fields(), slot);
+            keepSwapWithinLists();
+        });
     }
     connect(m_widgets.swap, &QPushButton::clicked, this, &HdmiDialog::swapTimings);
     if (m_row.fileTransfer) {
@@ -169,8 +178,28 @@ void HdmiDialog::connectSignals()
     connect(m_widgets.apply, &QPushButton::clicked, this, &HdmiDialog::onApplyClicked);
     connect(m_widgets.replaceableList, &QListWidget::clicked, this, [this](const QModelIndex& index) {
         EdidTimingEditing::onReplaceableRowClicked(m_widgets, fields(), index.row());
+        keepSwapWithinLists();
     });
     connect(m_widgets.restore, &QPushButton::clicked, this, &HdmiDialog::onRestoreClicked);
+}
+
+// A row remembered from a longer list, or slot 0 of an empty one, names no timing to swap.
+void HdmiDialog::keepSwapWithinLists()
+{
+    const bool within = checkedSlot >= 0 && checkedSlot < activeTimings.size() && selectedRow >= 0
+                     && selectedRow < supportedTimings.size();
+    if (m_row.swapWithinLists && !within)
+        m_widgets.swap->setEnabled(false);
+}
+
+void HdmiDialog::connectCloseButtons()
+{
+    for (QPushButton* button : {m_widgets.close, m_widgets.closeDialog}) {
+        if (m_row.closeButtons == HdmiDialogRow::CloseButtons::Done)
+            connect(button, &QPushButton::clicked, this, [this] { done(0); });
+        else
+            connect(button, &QPushButton::clicked, this, &QDialog::close);
+    }
 }
 
 void HdmiDialog::initEDIDMode()
@@ -195,11 +224,8 @@ void HdmiDialog::onModeClicked(int mode)
     if (m_row.modeReload == HdmiDialogRow::ModeReload::Nothing)
         return;
     loadTimings();
-    if (pageOfMode(mode) == kCopyPage)
-        return;
-    EdidTimingEditing::initMonitorSizeCombo(m_widgets, fields(), this);
-    if (m_widgets.preferred)
-        initPreferredCombo();
+    if (pageOfMode(mode) != kCopyPage)
+        initSizeAndPreferred();
 }
 
 // Before the combo is connected, so that opening the dialog writes nothing.
@@ -216,6 +242,13 @@ void HdmiDialog::readHdmiVersion()
 void HdmiDialog::loadTimings()
 {
     readTimings();
+    if (m_mobile)
+        m_mobile->filterLoadedTimings();
+    showTimings();
+}
+
+void HdmiDialog::showTimings()
+{
     activeTimings = toQList(activeList);
     supportedTimings = toQList(supportedList);
     removeDuplicateTimings(activeTimings, supportedTimings);
@@ -226,6 +259,19 @@ void HdmiDialog::loadTimings()
         slot->setChecked(slot == m_widgets.activeSlots.front());
     m_widgets.apply->setEnabled(false);
     m_widgets.swap->setEnabled(false);
+}
+
+void HdmiDialog::initSizeAndPreferred()
+{
+    EdidTimingEditing::initMonitorSizeCombo(m_widgets, fields(), this);
+    if (m_widgets.preferred)
+        initPreferredCombo();
+}
+
+void HdmiDialog::reload()
+{
+    loadTimings();
+    initSizeAndPreferred();
 }
 
 // The lists are emptied first, so that each holds what the device reported this time. A member
@@ -354,6 +400,10 @@ void HdmiDialog::applyTimings()
     syncTimingLists();
     screenWidthCm = cmTextToInt(m_widgets.screenWidth->text());
     screenHeightCm = cmTextToInt(m_widgets.screenHeight->text());
+    if (m_mobile && m_mobile->forcesTiming()) {
+        m_mobile->forceFirstActiveTiming();
+        return;
+    }
     TimingList preferredToSend;
     if (preferredOnlyList.size() > 0 && preferredList.size() > 0) {
         const QList<Timing> active = toQList(activeList);
@@ -384,7 +434,17 @@ void HdmiDialog::onHdmiVersionChanged(int index)
         raiseDebugState();
     QDialog* box = showWaitingBox();
     scheduleWrite([this, index] { applyHdmiVersion(index); });
+    if (m_row.hdmiChangeReloads)
+        ProgramTime::current().startSingleShot(m_row.hdmiWait.ms, this, [this] { reloadAfterHdmiChange(); });
     startWait(m_row.hdmiWait, box);
+}
+
+// The device has restarted with the default EDID of its new version.
+void HdmiDialog::reloadAfterHdmiChange()
+{
+    openController();
+    if (controller)
+        reload();
 }
 
 // The device's answers are not looked at: the event is queued and the descriptor images are
@@ -484,6 +544,8 @@ void HdmiDialog::done(int result)
 {
     if (result == 0 && m_endsWithWrite)
         return;
+    if (m_mobile)
+        m_mobile->stopForClose();
     QDialog::done(result);
 }
 

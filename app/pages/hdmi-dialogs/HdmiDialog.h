@@ -15,6 +15,7 @@
 
 class DlgHdmiInfo;
 class HdmiDialogForm;
+class MobileEdidMode;
 
 // The "HDMI Compatibility" dialog of the group A capture models: EDID mode, screen size, HDMI
 // version, the extended timings and their preferred one, restore and, on the PCIe cards, EDID
@@ -37,7 +38,13 @@ protected:
     // path: the settings page's device id.
     HdmiDialog(const HdmiDialogRow& row, QWidget* parent, const QString& path);
 
+    // The phone and tablet EDID of a member whose row has it, else null.
+    MobileEdidMode* mobileMode() const { return m_mobile.get(); }
+
 private:
+    // It drives the dialog's own reads and widgets.
+    friend class MobileEdidMode;
+
     using Timing = EdidDialogHelpers::Timing;
     using TimingList = EdidDialogHelpers::TimingList;
 
@@ -49,12 +56,18 @@ private:
 
     void initFromDevice();
     void connectSignals();
+    void connectCloseButtons();
+    void keepSwapWithinLists();
     void initEDIDMode();
     void readHdmiVersion();
     void onModeClicked(int mode);
 
     void loadTimings();
     void readTimings();
+    // The views of what was read: slots, list, slot 0 chosen, Apply and Swap off.
+    void showTimings();
+    void initSizeAndPreferred();
+    void reload();
     void updateActiveTimingButtons();
     void updatePreferredCombo();
     void initPreferredCombo();
@@ -66,6 +79,7 @@ private:
     void onRestoreClicked();
     void onHdmiVersionChanged(int index);
     void applyHdmiVersion(int index);
+    void reloadAfterHdmiChange();
     void importEDIDFile();
     void exportEDIDFile();
 
@@ -102,6 +116,7 @@ private:
 
     EdidWidgets m_widgets;
     std::unique_ptr<FormTexts> m_texts;
+    std::unique_ptr<MobileEdidMode> m_mobile;
     bool m_endsWithWrite = false;  // a write that ends the dialog has been started
     bool m_endDue = false;         // a wait that ends the dialog has run out, or an import was sent
     int m_endingWaits = 0;

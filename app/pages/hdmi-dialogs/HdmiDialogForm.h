@@ -14,4 +14,7 @@ public:
 
     // Builds the row's form on the dialog.
     static std::unique_ptr<HdmiDialogForm> build(HdmiDialogRow::Form form, QDialog* dialog);
+    // Moves every control below the title strip into a vertical scroll area (scrollArea)
+    // whose contents (scrollAreaWidgetContents) are at least height high.
+    static void scrollBelowTitle(QDialog* dialog, int height);
 };

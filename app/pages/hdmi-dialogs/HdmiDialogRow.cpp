@@ -2,6 +2,8 @@
 
 #include "services/TorvModelTable.h"
 
+#include <utility>
+
 namespace {
 
 using Row = HdmiDialogRow;
@@ -38,7 +40,13 @@ Row chipBox(TORV_DEVICE_TYPE type, const char* dialogClass, const char* modelTex
             0,
             {},
             {},
-            {}};
+            {},
+            {},
+            0,
+            false,
+            false,
+            false,
+            false};
 }
 
 // The chip's four versions on the form without modes.
@@ -127,6 +135,90 @@ Row vx18()
     return row;
 }
 
+// A group B box on the chip: two versions without descriptor images, the first active timing
+// the preferred one, close requests, close buttons that work without a device, and no Swap
+// for a slot or row beyond its list.
+Row groupBBox(TORV_DEVICE_TYPE type, const char* dialogClass, const char* modelText)
+{
+    Row row = chipBox(type, dialogClass, modelText);
+    row.hdmiEntries = {{"2.0", 1}, {"1.4", 0}};
+    row.burnsDescriptors = false;
+    row.hdmiWait = {10000, true};
+    row.preferred = Row::Preferred::FirstActive;
+    row.closeButtons = Row::CloseButtons::CloseRequest;
+    row.closesUnopened = true;
+    row.swapWithinLists = true;
+    return row;
+}
+
+// The phone and tablet EDID in a scrolling form; an HDMI change reads the restarted device
+// again and leaves the dialog open.
+Row vx48Pro()
+{
+    Row row = groupBBox(TORV_DEVICE_VX48Pro, "DlgVX48ProHdmi", "VX48Pro");
+    row.formSize = {658, 825};
+    row.scrollHeight = 928;
+    row.hdmiWait = {10000, false};
+    row.hdmiChangeReloads = true;
+    row.mobileMode = true;
+    return row;
+}
+
+// The reference form a little taller, Apply and Close below the pages.
+Row vx62G2()
+{
+    Row row = groupBBox(TORV_DEVICE_VX62G2, "DlgVX62G2Hdmi", "VX62G2");
+    row.formSize = {658, 964};
+    row.placements = {{"background", {2, 2, 654, 960}},
+                      {"btnEDIDApply", {425, 908, 80, 24}},
+                      {"btnClose", {530, 908, 80, 24}}};
+    return row;
+}
+
+// VX83 and VX48: no HDMI section; EDID files, and a short answer read once more.
+Row withFiles(TORV_DEVICE_TYPE type, const char* dialogClass, const char* modelText)
+{
+    Row row = groupBBox(type, dialogClass, modelText);
+    row.form = Row::Form::TimingList;
+    row.hdmiEntries = {};
+    row.timingReads = Row::TimingReads::ActiveFirstWithRetry;
+    row.fileTransfer = true;
+    row.hoverBox = false;
+    return row;
+}
+
+// A mode dialog: the modes behind a firmware gate, never accepted.
+Row modeBox(TORV_DEVICE_TYPE type, const char* dialogClass, Row::Form form, Row::ModeGate gate)
+{
+    Row row = groupBBox(type, dialogClass, "");
+    row.form = form;
+    row.hdmiEntries = {};
+    row.preferred = Row::Preferred::None;
+    row.hoverBox = false;
+    row.modeGate = std::move(gate);
+    return row;
+}
+
+// Read 200 ms after opening behind a 4 s wait; Apply and Restore write at once and wait 4 s,
+// and each mode click waits as its step says.
+Row vx29()
+{
+    Row row = modeBox(TORV_DEVICE_VX29, "DlgVX29Hdmi", Row::Form::ModesOneTiming,
+                      {"1.0.1.16", "labVX29InternalInfo", {{"line_6", {24, 98}}, {"widgeHdmiResolution", {24, 140}}}});
+    row.modeSteps = {{0, 1000, 4000, true}, {1, 0, 3000, false}, {2, 1000, 4000, true}};
+    row.deferredSetupMs = 200;
+    row.openingWaitMs = 4000;
+    row.applyWait = {4000, false};
+    row.restoreWait = {4000, false};
+    return row;
+}
+
+Row vx46g2()
+{
+    return modeBox(TORV_DEVICE_VX46G2, "DlgVX46G2Hdmi", Row::Form::ModesOnly,
+                   {"1.2.6.1", "labVX46G2InternalInfo", {{"line_6", {44, 85}}}});
+}
+
 const QList<Row> kRows = {
     chipBox(TORV_DEVICE_VX48G2, "DlgVX48G2Hdmi", "VX48G2"),
     chipBox(TORV_DEVICE_VX19, "DlgVX19Hdmi", "VX19"),
@@ -136,6 +228,15 @@ const QList<Row> kRows = {
     pcieCard(TORV_DEVICE_VX16DUO1, "DlgVX16DUO1Hdmi", "VX16D DUO 1", true),
     vx16Duo2(),
     vx18(),
+    // Group B.
+    vx48Pro(),
+    vx62G2(),
+    withFiles(TORV_DEVICE_VX83, "DlgVX83Hdmi", "VX83"),
+    withFiles(TORV_DEVICE_VX48, "DlgVX48Hdmi", "VX48"),
+    withoutModes(groupBBox(TORV_DEVICE_VX83V2, "DlgVX83V2Hdmi", "VX83")),
+    withoutModes(groupBBox(TORV_DEVICE_NQ24G2, "DlgNQ24G2Hdmi", "NQ24G2")),
+    vx29(),
+    vx46g2(),
 };
 
 } // namespace

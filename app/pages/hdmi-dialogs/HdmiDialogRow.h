@@ -3,7 +3,9 @@
 #include "services/TorvModel.h"
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 // How one member of the HDMI compatibility dialog family differs from the others.
 struct HdmiDialogRow {
@@ -14,7 +16,11 @@ struct HdmiDialogRow {
     enum class Form {
         Reference,  // DlgVX48G2Hdmi.ui: mode row, copy and merge pages
         NoModes,    // DlgVX85Hdmi.ui: the three merge-page sections on the dialog itself
-        PcieCard    // DlgVX16DUO1Hdmi.ui: modes and EDID files, no HDMI section
+        PcieCard,   // DlgVX16DUO1Hdmi.ui: modes and EDID files, no HDMI section
+        // Group B's forms.
+        TimingList,      // DlgVX83Hdmi.ui: screen size, timings and EDID files, no HDMI section
+        ModesOneTiming,  // DlgVX29Hdmi.ui: gated modes, screen size and one preferred timing
+        ModesOnly        // DlgVX46G2Hdmi.ui: the gated mode row alone
     };
     // What a click on a mode radio reads again after it has written the mode.
     enum class ModeReload {
@@ -83,6 +89,35 @@ struct HdmiDialogRow {
     QList<Placement> placements;  // geometry that differs from the form's
     QList<Look> looks;
     QList<Key> keys;
+    // The forms of the group B boxes.
+    QSize formSize;          // the dialog's size where it differs from its form's; empty: the form's
+    int scrollHeight;        // > 0: below the title strip everything scrolls, the contents this high
+    bool hdmiChangeReloads;  // the HDMI wait ends by reopening the device and reading it again
+    bool closesUnopened;     // the close buttons close the dialog also when no device was opened
+    bool swapWithinLists;    // Swap is enabled only while the chosen slot and row both name a timing
+    bool mobileMode;         // the phone and tablet EDID row with its timing detection
+
+    struct Move {
+        const char* objectName;
+        QPoint position;
+    };
+    // Group B: what a mode dialog's firmware gate and mode radios do.
+    struct ModeGate {
+        const char* firmware;         // the first AP firmware that offers the modes; null: no gate
+        const char* note;             // the label that asks for that firmware, hidden once it is met
+        QList<Move> moves;            // the rows below the note move up once it is hidden
+    };
+    struct ModeStep {
+        int mode;              // KytEDIDSplitterMode
+        int reloadMs;          // the timings are read again this long after the click; 0: never
+        int endMs;             // the waiting box closes this long after the click
+        bool showsResolutions; // the resolution area at the end
+    };
+
+    // Group B's mode dialogs.
+    ModeGate modeGate{nullptr, nullptr, {}};
+    QList<ModeStep> modeSteps{};  // empty: a mode click only writes the mode
+    int openingWaitMs = 0;      // the waiting box shown from construction on; 0: none
 
     // The reference member: its context holds the texts the family shares.
     static constexpr const char* kFamilyContext = "DlgVX48G2Hdmi";

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>Sind Sie einverstanden?</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>Wenn die Smartphone-/Tablet-Auflösung aktiviert ist, wechselt das System automatisch in den 「internen Modus」 und zu 「HDMI 2.0」.</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>Wechsel zur Smartphone-/Tablet-Auflösung (etwa 25–30 Sekunden)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Wird geprüft..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>Smartphone-/Tablet-Auflösung wird geprüft (etwa 1–2 Minuten)
+
+Wird bei „Automatisch“ keine passende Auflösung erkannt, wechseln Sie bitte in den Modus „Manuell“.
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>Wichtig: Bitte verhindern Sie, dass Ihr Smartphone/Tablet in den Ruhezustand wechselt.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>Bitte prüfen Sie, ob der Bildschirm Ihres Smartphones/Tablets eingeschaltet ist, oder entsperren Sie das Gerät erneut.</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>Aktivierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>Schließen Sie diese Seite und setzen Sie zurück</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>Keine passende Auflösung gefunden. Der Standard wird wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Auflösung ändern :
+
+Sie können die Videoauflösung des HDMI-Ausgangs auf
+die optimale Auflösung Ihres Monitors einstellen.
+Steht die Auflösung des gewünschten Monitors nicht
+in der aktuell verwendeten Auflösungsliste, können Sie
+mit den folgenden Schritten die benötigte erweiterte
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@ Es ist eine neuere Version verfügbar. Möchten Sie jetzt aktualisieren?</transl
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Auflösung ändern :
+
+Sie können die Videoauflösung des HDMI-Ausgangs auf
+die optimale Auflösung Ihres Monitors einstellen.
+Steht die Auflösung des gewünschten Monitors nicht
+in der aktuell verwendeten Auflösungsliste, können Sie
+mit den folgenden Schritten die benötigte erweiterte
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>Firmware-Version 1.0.1.16 oder höher erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>Nur die Einstellungen der Capture-Karte zählen. Die Angaben des Bildschirms werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>Firmware-Version 1.2.6.1 oder höher erforderlich</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@ Fehlt eine benötigte Auflösung, setzen Sie sie mit den folgenden Schritten an 
     <message>
         <source>LAB_EXPORT</source>
         <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Auflösung ändern :
+
+Sie können die Videoauflösung des HDMI-Ausgangs auf
+die optimale Auflösung Ihres Monitors einstellen.
+Steht die Auflösung des gewünschten Monitors nicht
+in der aktuell verwendeten Auflösungsliste, können Sie
+mit den folgenden Schritten die benötigte erweiterte
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>Smartphone-/Tablet-Auflösung</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>Nur im internen Modus und mit HDMI 2.0 verfügbar
+
+Diese Funktion kann aktiviert werden, wenn die Videoquelle ein Smartphone oder Tablet ist</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Erneut erkennen</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Für Apple-Geräte wird 1080P@120Hz empfohlen. Wird die Auflösung nicht unterstützt, kann das Gerät neu starten.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Wird geprüft..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Auflösung ändern :
+
+Sie können die Videoauflösung des HDMI-Ausgangs auf
+die optimale Auflösung Ihres Monitors einstellen.
+Steht die Auflösung des gewünschten Monitors nicht
+in der aktuell verwendeten Auflösungsliste, können Sie
+mit den folgenden Schritten die benötigte erweiterte
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Auflösung ändern :
+
+Sie können die Videoauflösung des HDMI-Ausgangs auf
+die optimale Auflösung Ihres Monitors einstellen.
+Steht die Auflösung des gewünschten Monitors nicht
+in der aktuell verwendeten Auflösungsliste, können Sie
+mit den folgenden Schritten die benötigte erweiterte
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1711,137 @@ eine autorisierte Software eines Drittanbieters die Beleuchtung dieses Geräts.
 Ist die Beleuchtungssteuerung eingeschaltet und auf dem Computer eine solche
 Software installiert, kann sie den Effekt steuern und ändern.
 Ist die Beleuchtungssteuerung ausgeschaltet, leuchtet das Gerät nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>Über die Capture-Karte</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Ich stimme zu, anonyme Nutzungsdaten zu teilen, um Ordwell zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>Schließen Sie alle Apps, starten Sie dann die Aufzeichnung und öffnen Sie die Apps erneut, um das Problem zu reproduzieren.</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>Mit dieser Aktion können Sie auftretende Fehler aufzeichnen.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>Treiberversion</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardware-Informationen</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzerfreundlichkeit</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Probleme auftreten, finden Sie Lösungen in den häufig gestellten Fragen.</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>Aktuelle PCIe-Generation</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>Aktuelle Anzahl der PCIe-Lanes</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>Die Aufzeichnung läuft … Wenn Sie das Problem reproduziert haben, füllen Sie unten unter Feedback das Formular aus und senden Sie es ab.</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>Reproduzierten Fehler aufzeichnen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>Do you agree?</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>When the mobile/tablet resolution is enabled, the system will automatically switch to 「Internal Mode」 and 「HDMI 2.0」.</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Waiting...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>Switching to mobile/tablet resolution (about 25–30 seconds)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Checking..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>Checking mobile / tablet resolution (about 1–2 minutes)
+
+When &quot;Auto&quot; is selected, if no matching resolution is detected, please switch to &quot;Manual&quot; mode.
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>Important:Please keep your mobile / tablet from entering sleep mode.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>Please check whether your phone / tablet screen is on, or unlock your device again.</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>Activation Failed</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>Close this page and reset</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>No matching resolution found. Restoring default.</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Change Resolution :
+
+You can adjust the HDMI output video resolution to
+the optimal resolution for your monitor.
+If the resolution of the monitor you want to use is
+not in the resolution list currently in use, then
+you can follow the steps below to replace the extended
+resolution you need to prevent the screen from distortion.</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@ There is a newer version available, do you want to update now?</translation>
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Change Resolution :
+
+You can adjust the HDMI output video resolution to
+the optimal resolution for your monitor.
+If the resolution of the monitor you want to use is
+not in the resolution list currently in use, then
+you can follow the steps below to replace the extended
+resolution you need to prevent the screen from distortion.</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>Firmware version 1.0.1.16 or above is required</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>Based on capture card settings only. Display specifications are ignored.</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>Firmware version 1.2.6.1 or above is required</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@ If a resolution you need is missing, put it in place of an extended resolution w
     <message>
         <source>LAB_EXPORT</source>
         <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Change Resolution :
+
+You can adjust the HDMI output video resolution to
+the optimal resolution for your monitor.
+If the resolution of the monitor you want to use is
+not in the resolution list currently in use, then
+you can follow the steps below to replace the extended
+resolution you need to prevent the screen from distortion.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>Mobile / Tablet Resolution</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>Only available in Internal Mode and HDMI 2.0
+
+This feature can be enabled when the video source is a mobile phone or tablet</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>Auto Detect</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Re-detect</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Apple devices recommend 1080P@120Hz. If the resolution is not supported, it may cause the device to restart.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Checking..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Change Resolution :
+
+You can adjust the HDMI output video resolution to
+the optimal resolution for your monitor.
+If the resolution of the monitor you want to use is
+not in the resolution list currently in use, then
+you can follow the steps below to replace the extended
+resolution you need to prevent the screen from distortion.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Change Resolution :
+
+You can adjust the HDMI output video resolution to
+the optimal resolution for your monitor.
+If the resolution of the monitor you want to use is
+not in the resolution list currently in use, then
+you can follow the steps below to replace the extended
+resolution you need to prevent the screen from distortion.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1713,137 @@ computer is equipped with a third-party light control software,
 it may happen that the lighting effect will be controlled, resulting
 in a change in the effect. When the lighting control is turned off, 
 the device will not show lights.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>About Capture Card</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Agree to share anonymous usage data to help improve Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>Please close all apps, then start recording, and reopen the apps to reproduce the issue.</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>This action helps you record any errors that occur.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>Device Information</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>Driver Version</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardware Information</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Help and Suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>User Experience Improvement Program</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Learn More</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>If you encounter any issues, please check the FAQ for solutions.</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>Current PCIe Generation</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>Current PCIe Lane Count</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Performance Test</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Error Report</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>Recording has started... After reproducing the issue, please go to Feedback below to fill out the form and submit.</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>Record My Reproduced Error</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Resolution Settings</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI Compatibility</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>

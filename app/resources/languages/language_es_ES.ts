@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>¿Está de acuerdo?</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>Al activar la resolución de móvil/tableta, el sistema cambiará automáticamente a 「Modo interno」 y 「HDMI 2.0」.</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Esperando...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>Cambiando a la resolución de móvil/tableta (unos 25–30 segundos)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Comprobando..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>Comprobando la resolución de móvil/tableta (unos 1–2 minutos)
+
+Si con &quot;Automático&quot; no se detecta ninguna resolución compatible, cambie al modo &quot;Manual&quot;.
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>Importante: evite que su móvil/tableta entre en modo de suspensión.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>Compruebe si la pantalla del teléfono/tableta está encendida o vuelva a desbloquear el dispositivo.</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>Error de activación</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>Cierre esta página y restablezca</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>No se encontró ninguna resolución compatible. Restaurando la predeterminada.</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Cambiar resolución :
+
+Puede ajustar la resolución de vídeo de la salida HDMI a
+la resolución óptima de su monitor.
+Si la resolución del monitor que desea usar no está
+en la lista de resoluciones en uso, puede seguir
+los pasos siguientes para sustituir la resolución extendida
+que necesita y evitar que la imagen se distorsione.</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@ Hay una versión más reciente disponible. ¿Desea actualizar ahora?</translatio
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Cambiar resolución :
+
+Puede ajustar la resolución de vídeo de la salida HDMI a
+la resolución óptima de su monitor.
+Si la resolución del monitor que desea usar no está
+en la lista de resoluciones en uso, puede seguir
+los pasos siguientes para sustituir la resolución extendida
+que necesita y evitar que la imagen se distorsione.</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>Se requiere la versión de firmware 1.0.1.16 o superior</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>Solo se usan los ajustes de la capturadora. Se ignoran las especificaciones de la pantalla.</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>Se requiere la versión de firmware 1.2.6.1 o superior</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@ Si falta una resolución que necesita, póngala en lugar de una resolución ampl
     <message>
         <source>LAB_EXPORT</source>
         <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Cambiar resolución :
+
+Puede ajustar la resolución de vídeo de la salida HDMI a
+la resolución óptima de su monitor.
+Si la resolución del monitor que desea usar no está
+en la lista de resoluciones en uso, puede seguir
+los pasos siguientes para sustituir la resolución extendida
+que necesita y evitar que la imagen se distorsione.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>Resolución de móvil/tableta</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>Solo disponible en modo interno y HDMI 2.0
+
+Esta función se puede activar cuando la fuente de vídeo es un teléfono móvil o una tableta</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Volver a detectar</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Para dispositivos Apple se recomienda 1080P@120Hz. Si la resolución no es compatible, el dispositivo puede reiniciarse.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Comprobando..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Cambiar resolución :
+
+Puede ajustar la resolución de vídeo de la salida HDMI a
+la resolución óptima de su monitor.
+Si la resolución del monitor que desea usar no está
+en la lista de resoluciones en uso, puede seguir
+los pasos siguientes para sustituir la resolución extendida
+que necesita y evitar que la imagen se distorsione.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Cambiar resolución :
+
+Puede ajustar la resolución de vídeo de la salida HDMI a
+la resolución óptima de su monitor.
+Si la resolución del monitor que desea usar no está
+en la lista de resoluciones en uso, puede seguir
+los pasos siguientes para sustituir la resolución extendida
+que necesita y evitar que la imagen se distorsione.</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1711,137 @@ autorizado de otro fabricante controla la iluminación de este dispositivo.
 Con el control de iluminación activado, si el equipo tiene un software
 de iluminación de terceros, este puede controlar y cambiar el efecto.
 Con el control de iluminación desactivado, el dispositivo no se ilumina.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>Acerca de la capturadora</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Acepto compartir datos de uso anónimos para ayudar a mejorar Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>Cierre todas las aplicaciones, inicie la grabación y vuelva a abrir las aplicaciones para reproducir el problema.</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>Esta acción le ayuda a registrar los errores que se produzcan.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>Versión del controlador</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Información del hardware</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Ayuda y sugerencias</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programa de mejora de la experiencia del usuario</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Si tiene algún problema, consulte las preguntas frecuentes para encontrar soluciones.</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>Generación PCIe actual</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>Número actual de carriles PCIe</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Prueba de rendimiento</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Informe de errores</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>La grabación ha comenzado... Tras reproducir el problema, vaya a Comentarios, más abajo, para rellenar el formulario y enviarlo.</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>Registrar el error reproducido</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Ajustes de resolución</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>Compatibilidad HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>Êtes-vous d&apos;accord ?</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>Lorsque la résolution mobile/tablette est activée, le système passe automatiquement en 「Mode interne」 et en 「HDMI 2.0」.</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>En attente...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>Passage à la résolution mobile/tablette (environ 25 à 30 secondes)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Vérification..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>Vérification de la résolution mobile / tablette (environ 1 à 2 minutes)
+
+Si aucune résolution adaptée n&apos;est détectée en « Auto », passez en mode « Manuel ».
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>Important : empêchez votre mobile / tablette de passer en veille.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>Vérifiez que l&apos;écran de votre téléphone / tablette est allumé, ou déverrouillez à nouveau l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>Échec de l&apos;activation</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>Fermez cette page et réinitialisez</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>Aucune résolution adaptée trouvée. Rétablissement de la valeur par défaut.</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Modifier la résolution :
+
+Vous pouvez régler la résolution vidéo de la sortie HDMI sur
+la résolution optimale de votre moniteur.
+Si la résolution du moniteur que vous voulez utiliser
+ne figure pas dans la liste des résolutions en usage,
+suivez les étapes ci-dessous pour mettre en place la résolution
+étendue dont vous avez besoin et éviter que l&apos;image soit déformée.</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@ Une version plus récente est disponible. Voulez-vous effectuer la mise à jour 
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Modifier la résolution :
+
+Vous pouvez régler la résolution vidéo de la sortie HDMI sur
+la résolution optimale de votre moniteur.
+Si la résolution du moniteur que vous voulez utiliser
+ne figure pas dans la liste des résolutions en usage,
+suivez les étapes ci-dessous pour mettre en place la résolution
+étendue dont vous avez besoin et éviter que l&apos;image soit déformée.</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>La version de firmware 1.0.1.16 ou ultérieure est requise</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>Seuls les réglages de la carte d&apos;acquisition comptent. Les caractéristiques de l&apos;écran sont ignorées.</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>La version de firmware 1.2.6.1 ou ultérieure est requise</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@ S&apos;il manque une résolution, mettez-la à la place d&apos;une résolution �
     <message>
         <source>LAB_EXPORT</source>
         <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Modifier la résolution :
+
+Vous pouvez régler la résolution vidéo de la sortie HDMI sur
+la résolution optimale de votre moniteur.
+Si la résolution du moniteur que vous voulez utiliser
+ne figure pas dans la liste des résolutions en usage,
+suivez les étapes ci-dessous pour mettre en place la résolution
+étendue dont vous avez besoin et éviter que l&apos;image soit déformée.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>Résolution mobile / tablette</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>Disponible uniquement en mode interne et en HDMI 2.0
+
+Cette fonction peut être activée lorsque la source vidéo est un téléphone mobile ou une tablette</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Relancer la détection</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Pour les appareils Apple, 1080P@120Hz est recommandé. Si la résolution n&apos;est pas prise en charge, l&apos;appareil peut redémarrer.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Vérification..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Modifier la résolution :
+
+Vous pouvez régler la résolution vidéo de la sortie HDMI sur
+la résolution optimale de votre moniteur.
+Si la résolution du moniteur que vous voulez utiliser
+ne figure pas dans la liste des résolutions en usage,
+suivez les étapes ci-dessous pour mettre en place la résolution
+étendue dont vous avez besoin et éviter que l&apos;image soit déformée.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Modifier la résolution :
+
+Vous pouvez régler la résolution vidéo de la sortie HDMI sur
+la résolution optimale de votre moniteur.
+Si la résolution du moniteur que vous voulez utiliser
+ne figure pas dans la liste des résolutions en usage,
+suivez les étapes ci-dessous pour mettre en place la résolution
+étendue dont vous avez besoin et éviter que l&apos;image soit déformée.</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1711,137 @@ d&apos;un autre fabricant pilote l&apos;éclairage de cet appareil.
 Si le contrôle de l&apos;éclairage est activé et qu&apos;un tel logiciel est
 installé sur l&apos;ordinateur, il peut piloter et modifier l&apos;effet.
 Si le contrôle de l&apos;éclairage est désactivé, l&apos;appareil ne s&apos;allume pas.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>À propos de la carte d’acquisition</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>J’accepte de partager des données d’utilisation anonymes pour aider à améliorer Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>Fermez toutes les applications, lancez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>Cette action vous aide à enregistrer les erreurs qui se produisent.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>Informations sur l’appareil</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>Version du pilote</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Informations matérielles</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Aide et suggestions</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programme d’amélioration de l’expérience utilisateur</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>En cas de problème, consultez la FAQ pour trouver des solutions.</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>Génération PCIe actuelle</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>Nombre actuel de voies PCIe</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Test de performances</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Rapport d’erreur</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>L’enregistrement a commencé… Après avoir reproduit le problème, ouvrez Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>Enregistrer l’erreur reproduite</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Paramètres de résolution</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>Compatibilité HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>同意しますか？</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>スマートフォン/タブレット解像度を有効にすると、システムは自動的に「内部モード」と「HDMI 2.0」に切り替わります。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>待機中...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>スマートフォン/タブレット解像度に切り替えています（約 25～30 秒）</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>確認中..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>スマートフォン/タブレット解像度を確認しています（約 1～2 分）
+
+「自動」で一致する解像度が検出されない場合は、「手動」モードに切り替えてください。
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>重要：スマートフォン/タブレットがスリープしないようにしてください。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>スマートフォン/タブレットの画面がオンになっているか確認するか、もう一度ロックを解除してください。</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>有効化に失敗しました</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>このページを閉じてリセットしてください</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>一致する解像度が見つかりません。既定値に戻します。</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>解像度の変更 :
+
+HDMI 出力の映像解像度を
+モニターに最適な解像度に調整できます。
+使用したいモニターの解像度が
+現在使用中の解像度リストにない場合は、
+以下の手順で必要な拡張解像度に置き換えて
+画面のゆがみを防ぐことができます。</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>解像度の変更 :
+
+HDMI 出力の映像解像度を
+モニターに最適な解像度に調整できます。
+使用したいモニターの解像度が
+現在使用中の解像度リストにない場合は、
+以下の手順で必要な拡張解像度に置き換えて
+画面のゆがみを防ぐことができます。</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>ファームウェアバージョン 1.0.1.16 以上が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>キャプチャーカードの設定のみに基づきます。ディスプレイの仕様は無視されます。</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>ファームウェアバージョン 1.2.6.1 以上が必要です</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@
     <message>
         <source>LAB_EXPORT</source>
         <translation>エクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>解像度の変更 :
+
+HDMI 出力の映像解像度を
+モニターに最適な解像度に調整できます。
+使用したいモニターの解像度が
+現在使用中の解像度リストにない場合は、
+以下の手順で必要な拡張解像度に置き換えて
+画面のゆがみを防ぐことができます。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>スマートフォン/タブレット解像度</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>内部モードかつ HDMI 2.0 でのみ使用できます
+
+映像ソースがスマートフォンまたはタブレットの場合に有効にできます</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>自動検出</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>再検出</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Apple 製デバイスには 1080P@120Hz を推奨します。対応していない解像度の場合、デバイスが再起動することがあります。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>確認中..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>解像度の変更 :
+
+HDMI 出力の映像解像度を
+モニターに最適な解像度に調整できます。
+使用したいモニターの解像度が
+現在使用中の解像度リストにない場合は、
+以下の手順で必要な拡張解像度に置き換えて
+画面のゆがみを防ぐことができます。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>解像度の変更 :
+
+HDMI 出力の映像解像度を
+モニターに最適な解像度に調整できます。
+使用したいモニターの解像度が
+現在使用中の解像度リストにない場合は、
+以下の手順で必要な拡張解像度に置き換えて
+画面のゆがみを防ぐことができます。</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1710,137 @@
 ライティング制御がオンのとき、コンピューターにサードパーティ製ソフトウェアが
 あると、ライティング効果がそのソフトウェアに制御されて変わることがあります。
 ライティング制御がオフのとき、デバイスは点灯しません。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>キャプチャーカードについて</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>匿名の使用状況データを共有して Ordwell の改善に協力することに同意します。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>すべてのアプリを閉じてから記録を開始し、アプリを開き直して問題を再現してください。</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>この操作により、発生したエラーを記録できます。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>ドライバーバージョン</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>ハードウェア情報</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>ヘルプとご意見</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>ユーザーエクスペリエンス向上プログラム</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>詳細はこちら</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>現在の PCIe 世代</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>現在の PCIe レーン数</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>パフォーマンステスト</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>エラーレポート</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>ソフトウェア</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>記録を開始しました… 問題を再現したら、下のフィードバックからフォームに記入して送信してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>再現したエラーを記録</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>解像度設定</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI 互換性</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>

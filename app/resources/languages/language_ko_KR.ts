@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>잠시 기다려 주십시오</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>동의하십니까?</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>휴대폰/태블릿 해상도를 켜면 시스템이 자동으로 「내부 모드」와 「HDMI 2.0」으로 전환됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>대기 중...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>휴대폰/태블릿 해상도로 전환하는 중입니다(약 25~30초)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>확인 중..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>휴대폰/태블릿 해상도를 확인하는 중입니다(약 1~2분)
+
+&quot;자동&quot;에서 맞는 해상도가 감지되지 않으면 &quot;수동&quot; 모드로 전환하십시오.
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>중요: 휴대폰/태블릿이 절전 모드로 전환되지 않도록 하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>휴대폰/태블릿 화면이 켜져 있는지 확인하거나 기기의 잠금을 다시 해제하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>활성화 실패</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>이 페이지를 닫고 재설정하십시오</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>맞는 해상도를 찾지 못했습니다. 기본값으로 복원합니다.</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>해상도 변경 :
+
+HDMI 출력 비디오 해상도를
+모니터에 가장 알맞은 해상도로 조정할 수 있습니다.
+사용하려는 모니터의 해상도가
+현재 사용 중인 해상도 목록에 없으면
+아래 단계에 따라 필요한 확장 해상도로 바꾸어
+화면 왜곡을 막을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>해상도 변경 :
+
+HDMI 출력 비디오 해상도를
+모니터에 가장 알맞은 해상도로 조정할 수 있습니다.
+사용하려는 모니터의 해상도가
+현재 사용 중인 해상도 목록에 없으면
+아래 단계에 따라 필요한 확장 해상도로 바꾸어
+화면 왜곡을 막을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>펌웨어 버전 1.0.1.16 이상이 필요합니다</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>캡처 카드 설정만 사용합니다. 디스플레이 사양은 무시됩니다.</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>펌웨어 버전 1.2.6.1 이상이 필요합니다</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@
     <message>
         <source>LAB_EXPORT</source>
         <translation>내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>해상도 변경 :
+
+HDMI 출력 비디오 해상도를
+모니터에 가장 알맞은 해상도로 조정할 수 있습니다.
+사용하려는 모니터의 해상도가
+현재 사용 중인 해상도 목록에 없으면
+아래 단계에 따라 필요한 확장 해상도로 바꾸어
+화면 왜곡을 막을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>휴대폰/태블릿 해상도</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>내부 모드 및 HDMI 2.0에서만 사용할 수 있습니다
+
+비디오 소스가 휴대폰 또는 태블릿일 때 이 기능을 켤 수 있습니다</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>자동 감지</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>다시 감지</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Apple 기기에는 1080P@120Hz를 권장합니다. 지원되지 않는 해상도이면 장치가 다시 시작될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>확인 중..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>해상도 변경 :
+
+HDMI 출력 비디오 해상도를
+모니터에 가장 알맞은 해상도로 조정할 수 있습니다.
+사용하려는 모니터의 해상도가
+현재 사용 중인 해상도 목록에 없으면
+아래 단계에 따라 필요한 확장 해상도로 바꾸어
+화면 왜곡을 막을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>해상도 변경 :
+
+HDMI 출력 비디오 해상도를
+모니터에 가장 알맞은 해상도로 조정할 수 있습니다.
+사용하려는 모니터의 해상도가
+현재 사용 중인 해상도 목록에 없으면
+아래 단계에 따라 필요한 확장 해상도로 바꾸어
+화면 왜곡을 막을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1711,137 @@
 조명 제어가 켜져 있을 때 컴퓨터에 타사 조명 제어 소프트웨어가 있으면
 조명 효과가 그 소프트웨어에 의해 제어되어 바뀔 수 있습니다.
 조명 제어가 꺼져 있으면 장치에 불이 켜지지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>캡처 카드 정보</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Ordwell 개선을 위해 익명 사용 데이터를 공유하는 데 동의합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>모든 앱을 닫은 후 기록을 시작하고, 앱을 다시 열어 문제를 재현하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>이 작업으로 발생하는 오류를 기록할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>세부 정보</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>드라이버 버전</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>하드웨어 정보</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>도움말 및 제안</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>사용자 경험 개선 프로그램</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>자세히 알아보기</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>문제가 발생하면 FAQ에서 해결 방법을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>현재 PCIe 세대</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>현재 PCIe 레인 수</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>성능 테스트</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>오류 보고서</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>소프트웨어</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>기록이 시작되었습니다... 문제를 재현한 후 아래 피드백에서 양식을 작성하여 제출하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>재현한 오류 기록</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>해상도 설정</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI 호환성</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>Пожалуйста, подождите</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>Вы согласны?</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>При включении разрешения для телефона/планшета система автоматически переключится во 「Внутренний режим」 и на 「HDMI 2.0」.</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>Ожидание...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>Переключение на разрешение для телефона/планшета (около 25–30 секунд)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Проверка..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>Проверка разрешения для телефона/планшета (около 1–2 минут)
+
+Если в режиме «Авто» подходящее разрешение не найдено, переключитесь в режим «Вручную».
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>Важно: не допускайте перехода телефона/планшета в спящий режим.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>Проверьте, включён ли экран телефона/планшета, или снова разблокируйте устройство.</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>Не удалось включить</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>Закройте эту страницу и выполните сброс</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>Восстановить по умолчанию</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>Подходящее разрешение не найдено. Восстанавливаются значения по умолчанию.</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Изменение разрешения :
+
+Вы можете настроить разрешение видео на выходе HDMI
+на оптимальное для вашего монитора.
+Если разрешения нужного монитора нет
+в используемом сейчас списке разрешений,
+выполните шаги ниже, чтобы поставить нужное расширенное
+разрешение и избежать искажения изображения.</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Изменение разрешения :
+
+Вы можете настроить разрешение видео на выходе HDMI
+на оптимальное для вашего монитора.
+Если разрешения нужного монитора нет
+в используемом сейчас списке разрешений,
+выполните шаги ниже, чтобы поставить нужное расширенное
+разрешение и избежать искажения изображения.</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>Требуется прошивка версии 1.0.1.16 или выше</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>Используются только настройки карты захвата. Характеристики дисплея не учитываются.</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>Требуется прошивка версии 1.2.6.1 или выше</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@
     <message>
         <source>LAB_EXPORT</source>
         <translation>Экспорт</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Изменение разрешения :
+
+Вы можете настроить разрешение видео на выходе HDMI
+на оптимальное для вашего монитора.
+Если разрешения нужного монитора нет
+в используемом сейчас списке разрешений,
+выполните шаги ниже, чтобы поставить нужное расширенное
+разрешение и избежать искажения изображения.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>Разрешение для телефона/планшета</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>Доступно только во внутреннем режиме и с HDMI 2.0
+
+Функцию можно включить, если источник видео — телефон или планшет</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>Автоопределение</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить заново</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Для устройств Apple рекомендуется 1080P@120Hz. Если разрешение не поддерживается, устройство может перезагрузиться.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>Проверка..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Изменение разрешения :
+
+Вы можете настроить разрешение видео на выходе HDMI
+на оптимальное для вашего монитора.
+Если разрешения нужного монитора нет
+в используемом сейчас списке разрешений,
+выполните шаги ниже, чтобы поставить нужное расширенное
+разрешение и избежать искажения изображения.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Изменение разрешения :
+
+Вы можете настроить разрешение видео на выходе HDMI
+на оптимальное для вашего монитора.
+Если разрешения нужного монитора нет
+в используемом сейчас списке разрешений,
+выполните шаги ниже, чтобы поставить нужное расширенное
+разрешение и избежать искажения изображения.</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1711,137 @@
 Если управление подсветкой включено и на компьютере есть такая программа,
 она может управлять эффектом и изменить его.
 Если управление подсветкой выключено, устройство не светится.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>О карте захвата</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Я соглашаюсь передавать анонимные данные об использовании, чтобы помочь улучшить Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>Закройте все приложения, начните запись и снова откройте приложения, чтобы воспроизвести проблему.</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>© Torvane. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>Это действие помогает записать возникающие ошибки.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>Версия драйвера</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>Вопросы и ответы</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Сведения об оборудовании</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Справка и предложения</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Программа улучшения качества</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Если возникли проблемы, решения можно найти в разделе часто задаваемых вопросов.</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>Текущее поколение PCIe</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>Текущее число линий PCIe</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Тест производительности</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Отчёт об ошибках</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Отзыв</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Программное обеспечение</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>Запись началась… Воспроизведите проблему, затем откройте раздел «Отзыв» ниже, заполните форму и отправьте её.</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>Записать воспроизведённую ошибку</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Настройки разрешения</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>Совместимость HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>คุณยอมรับหรือไม่?</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>เมื่อเปิดใช้ความละเอียดมือถือ/แท็บเล็ต ระบบจะสลับเป็น 「โหมดภายใน」 และ 「HDMI 2.0」 โดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>กำลังรอ...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>กำลังสลับเป็นความละเอียดมือถือ/แท็บเล็ต (ประมาณ 25–30 วินาที)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>กำลังตรวจสอบ..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>กำลังตรวจสอบความละเอียดมือถือ / แท็บเล็ต (ประมาณ 1–2 นาที)
+
+หากเลือก &quot;อัตโนมัติ&quot; แล้วไม่พบความละเอียดที่ตรงกัน โปรดสลับเป็นโหมด &quot;กำหนดเอง&quot;
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>สำคัญ: โปรดอย่าให้มือถือ / แท็บเล็ตเข้าสู่โหมดพัก</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>โปรดตรวจสอบว่าหน้าจอโทรศัพท์ / แท็บเล็ตเปิดอยู่ หรือปลดล็อกอุปกรณ์อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>เปิดใช้งานไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>ปิดหน้านี้แล้วรีเซ็ต</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>ไม่พบความละเอียดที่ตรงกัน กำลังคืนค่าเริ่มต้น</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>เปลี่ยนความละเอียด :
+
+คุณสามารถปรับความละเอียดวิดีโอของเอาต์พุต HDMI
+ให้เป็นความละเอียดที่เหมาะที่สุดสำหรับจอภาพของคุณ
+หากความละเอียดของจอภาพที่ต้องการใช้
+ไม่อยู่ในรายการความละเอียดที่ใช้อยู่
+ให้ทำตามขั้นตอนด้านล่างเพื่อแทนที่ด้วยความละเอียดแบบขยาย
+ที่ต้องการ เพื่อป้องกันภาพผิดเพี้ยน</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>เปลี่ยนความละเอียด :
+
+คุณสามารถปรับความละเอียดวิดีโอของเอาต์พุต HDMI
+ให้เป็นความละเอียดที่เหมาะที่สุดสำหรับจอภาพของคุณ
+หากความละเอียดของจอภาพที่ต้องการใช้
+ไม่อยู่ในรายการความละเอียดที่ใช้อยู่
+ให้ทำตามขั้นตอนด้านล่างเพื่อแทนที่ด้วยความละเอียดแบบขยาย
+ที่ต้องการ เพื่อป้องกันภาพผิดเพี้ยน</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.0.1.16 ขึ้นไป</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>ใช้เฉพาะการตั้งค่าของการ์ดจับภาพ ไม่สนใจข้อกำหนดของจอแสดงผล</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>ต้องใช้เฟิร์มแวร์เวอร์ชัน 1.2.6.1 ขึ้นไป</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@
     <message>
         <source>LAB_EXPORT</source>
         <translation>ส่งออก</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>เปลี่ยนความละเอียด :
+
+คุณสามารถปรับความละเอียดวิดีโอของเอาต์พุต HDMI
+ให้เป็นความละเอียดที่เหมาะที่สุดสำหรับจอภาพของคุณ
+หากความละเอียดของจอภาพที่ต้องการใช้
+ไม่อยู่ในรายการความละเอียดที่ใช้อยู่
+ให้ทำตามขั้นตอนด้านล่างเพื่อแทนที่ด้วยความละเอียดแบบขยาย
+ที่ต้องการ เพื่อป้องกันภาพผิดเพี้ยน</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>ความละเอียดมือถือ / แท็บเล็ต</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>ใช้ได้เฉพาะในโหมดภายในและ HDMI 2.0
+
+เปิดใช้งานฟีเจอร์นี้ได้เมื่อแหล่งวิดีโอเป็นโทรศัพท์มือถือหรือแท็บเล็ต</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>ตรวจหาอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>ตรวจหาอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>แนะนำ 1080P@120Hz สำหรับอุปกรณ์ Apple หากไม่รองรับความละเอียดนี้ อุปกรณ์อาจรีสตาร์ท</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>กำลังตรวจสอบ..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>เปลี่ยนความละเอียด :
+
+คุณสามารถปรับความละเอียดวิดีโอของเอาต์พุต HDMI
+ให้เป็นความละเอียดที่เหมาะที่สุดสำหรับจอภาพของคุณ
+หากความละเอียดของจอภาพที่ต้องการใช้
+ไม่อยู่ในรายการความละเอียดที่ใช้อยู่
+ให้ทำตามขั้นตอนด้านล่างเพื่อแทนที่ด้วยความละเอียดแบบขยาย
+ที่ต้องการ เพื่อป้องกันภาพผิดเพี้ยน</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>เปลี่ยนความละเอียด :
+
+คุณสามารถปรับความละเอียดวิดีโอของเอาต์พุต HDMI
+ให้เป็นความละเอียดที่เหมาะที่สุดสำหรับจอภาพของคุณ
+หากความละเอียดของจอภาพที่ต้องการใช้
+ไม่อยู่ในรายการความละเอียดที่ใช้อยู่
+ให้ทำตามขั้นตอนด้านล่างเพื่อแทนที่ด้วยความละเอียดแบบขยาย
+ที่ต้องการ เพื่อป้องกันภาพผิดเพี้ยน</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1711,137 @@
 เมื่อเปิดการควบคุมไฟ หากคอมพิวเตอร์มีซอฟต์แวร์ควบคุมไฟของบุคคลที่สาม
 เอฟเฟกต์ไฟอาจถูกควบคุมและเปลี่ยนไป
 เมื่อปิดการควบคุมไฟ อุปกรณ์จะไม่แสดงไฟ</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>เกี่ยวกับการ์ดแคปเจอร์</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>ยินยอมแบ่งปันข้อมูลการใช้งานแบบไม่ระบุตัวตนเพื่อช่วยปรับปรุง Ordwell</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>ตรวจสอบการอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>โปรดปิดแอปทั้งหมด แล้วเริ่มบันทึก จากนั้นเปิดแอปอีกครั้งเพื่อทำให้ปัญหาเกิดขึ้นอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>สงวนลิขสิทธิ์ © Torvane</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>การดำเนินการนี้ช่วยให้คุณบันทึกข้อผิดพลาดที่เกิดขึ้น</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>ข้อมูลอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>รายละเอียด</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>เวอร์ชันไดรเวอร์</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>คำถามที่พบบ่อย</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>เวอร์ชันเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>ข้อมูลฮาร์ดแวร์</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>ความช่วยเหลือและข้อเสนอแนะ</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>โปรแกรมปรับปรุงประสบการณ์ผู้ใช้</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>เรียนรู้เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>หากพบปัญหาใดๆ โปรดดูคำถามที่พบบ่อยเพื่อหาวิธีแก้ไข</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>PCIe รุ่นปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>จำนวนเลน PCIe ปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>การทดสอบประสิทธิภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>รายงานข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>เริ่ม</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>ข้อเสนอแนะ</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>ซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดขึ้นอีกครั้ง โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>บันทึกข้อผิดพลาดที่ฉันทำซ้ำ</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>การตั้งค่าความละเอียด</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>ความเข้ากันได้ของ HDMI</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>การตั้งค่า</translation>
     </message>
 </context>
 <context>

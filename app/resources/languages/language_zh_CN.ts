@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>是否同意？</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>启用手机/平板分辨率后，系统将自动切换为「内部模式」和「HDMI 2.0」。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>等待中...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>正在切换为手机/平板分辨率（约 25–30 秒）</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>检测中..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>正在检测手机/平板分辨率（约 1–2 分钟）
+
+选择“自动”时若未检测到匹配的分辨率，请切换到“手动”模式。
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>重要：请勿让手机/平板进入休眠模式。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>请检查手机/平板的屏幕是否亮着，或重新解锁设备。</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>启用失败</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>请关闭此页面并重置</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>未找到匹配的分辨率，正在恢复默认设置。</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>更改分辨率 :
+
+您可以将 HDMI 输出视频分辨率调整为
+最适合您显示器的分辨率。
+如果您要使用的显示器分辨率
+不在当前使用的分辨率列表中，
+可以按照以下步骤替换为所需的扩展分辨率，
+以防止画面变形。</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>更改分辨率 :
+
+您可以将 HDMI 输出视频分辨率调整为
+最适合您显示器的分辨率。
+如果您要使用的显示器分辨率
+不在当前使用的分辨率列表中，
+可以按照以下步骤替换为所需的扩展分辨率，
+以防止画面变形。</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>需要 1.0.1.16 或更高版本的固件</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>仅依据采集卡的设置，忽略显示器规格。</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>需要 1.2.6.1 或更高版本的固件</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@
     <message>
         <source>LAB_EXPORT</source>
         <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>更改分辨率 :
+
+您可以将 HDMI 输出视频分辨率调整为
+最适合您显示器的分辨率。
+如果您要使用的显示器分辨率
+不在当前使用的分辨率列表中，
+可以按照以下步骤替换为所需的扩展分辨率，
+以防止画面变形。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>手机/平板分辨率</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>仅在内部模式和 HDMI 2.0 下可用
+
+视频源为手机或平板电脑时可启用此功能</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>自动检测</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>重新检测</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Apple 设备建议使用 1080P@120Hz。如果分辨率不受支持，设备可能会重新启动。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>检测中..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>更改分辨率 :
+
+您可以将 HDMI 输出视频分辨率调整为
+最适合您显示器的分辨率。
+如果您要使用的显示器分辨率
+不在当前使用的分辨率列表中，
+可以按照以下步骤替换为所需的扩展分辨率，
+以防止画面变形。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>更改分辨率 :
+
+您可以将 HDMI 输出视频分辨率调整为
+最适合您显示器的分辨率。
+如果您要使用的显示器分辨率
+不在当前使用的分辨率列表中，
+可以按照以下步骤替换为所需的扩展分辨率，
+以防止画面变形。</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1710,137 @@
 开启灯光控制时，如果电脑安装了第三方灯光控制软件，
 灯光效果可能会被其控制而改变。
 关闭灯光控制时，设备将不会亮灯。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>关于采集卡</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>同意分享匿名使用数据，帮助改进 Ordwell。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>请关闭所有应用程序后再开始记录，然后重新打开应用程序以重现问题。</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. 保留所有权利。</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>此操作可帮助您记录发生的任何错误。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>驱动程序版本</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>常见问题</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>硬件信息</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>帮助与建议</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>用户体验改善计划</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>如果遇到任何问题，请查看常见问题以获取解决方法。</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>当前 PCIe 代数</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>当前 PCIe 通道数</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>错误报告</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>已开始记录……重现问题后，请前往下方的反馈填写表单并提交。</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>记录我重现的错误</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>分辨率设置</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI 兼容性</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>

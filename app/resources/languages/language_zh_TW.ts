@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>是否同意？</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>啟用手機/平板解析度後，系統將自動切換為「內部模式」與「HDMI 2.0」。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>等待中...</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>正在切換為手機/平板解析度（約 25–30 秒）</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>檢測中..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>正在檢測手機/平板解析度（約 1–2 分鐘）
+
+選擇「自動」時若未偵測到相符的解析度，請切換到「手動」模式。
+</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>重要：請勿讓手機/平板進入休眠模式。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>請檢查手機/平板的螢幕是否開啟，或重新解鎖裝置。</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>啟用失敗</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>請關閉此頁面並重設</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>找不到相符的解析度，正在還原預設值。</translation>
+    </message>
+</context>
+<context>
     <name>DlgDebugMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -313,6 +387,20 @@
     </message>
 </context>
 <context>
+    <name>DlgNQ24G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>變更解析度 :
+
+您可以將 HDMI 輸出視訊解析度調整為
+最適合您顯示器的解析度。
+如果您要使用的顯示器解析度
+不在目前使用的解析度清單中，
+可以依照以下步驟替換為所需的擴充解析度，
+以防止畫面變形。</translation>
+    </message>
+</context>
+<context>
     <name>DlgNetworkMessageBox</name>
     <message>
         <source>LAB_CANCEL</source>
@@ -532,6 +620,35 @@
     </message>
 </context>
 <context>
+    <name>DlgVX29Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>變更解析度 :
+
+您可以將 HDMI 輸出視訊解析度調整為
+最適合您顯示器的解析度。
+如果您要使用的顯示器解析度
+不在目前使用的解析度清單中，
+可以依照以下步驟替換為所需的擴充解析度，
+以防止畫面變形。</translation>
+    </message>
+    <message>
+        <source>LAB_VX29_INTERNAL_INFO</source>
+        <translation>需要 1.0.1.16 或更新版本的韌體</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX46G2Hdmi</name>
+    <message>
+        <source>LAB_LOCAL_MODE_INFO_1</source>
+        <translation>僅依據擷取卡的設定，忽略顯示器規格。</translation>
+    </message>
+    <message>
+        <source>LAB_VX46G2_INTERNAL_INFO</source>
+        <translation>需要 1.2.6.1 或更新版本的韌體</translation>
+    </message>
+</context>
+<context>
     <name>DlgVX48G2Hdmi</name>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
@@ -693,6 +810,81 @@
     <message>
         <source>LAB_EXPORT</source>
         <translation>匯出</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>變更解析度 :
+
+您可以將 HDMI 輸出視訊解析度調整為
+最適合您顯示器的解析度。
+如果您要使用的顯示器解析度
+不在目前使用的解析度清單中，
+可以依照以下步驟替換為所需的擴充解析度，
+以防止畫面變形。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX48ProHdmi</name>
+    <message>
+        <source>LAB_PHONE_TABLET_RES</source>
+        <translation>手機/平板解析度</translation>
+    </message>
+    <message>
+        <source>LAB_PHONE_TABLET_RES_INFO</source>
+        <translation>僅在內部模式與 HDMI 2.0 下可用
+
+視訊來源為手機或平板電腦時可啟用此功能</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_DETECT</source>
+        <translation>自動偵測</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>重新偵測</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>LAB_APPLE_INFO</source>
+        <translation>Apple 裝置建議使用 1080P@120Hz。若不支援該解析度，裝置可能會重新啟動。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>檢測中..</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>變更解析度 :
+
+您可以將 HDMI 輸出視訊解析度調整為
+最適合您顯示器的解析度。
+如果您要使用的顯示器解析度
+不在目前使用的解析度清單中，
+可以依照以下步驟替換為所需的擴充解析度，
+以防止畫面變形。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX83V2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>變更解析度 :
+
+您可以將 HDMI 輸出視訊解析度調整為
+最適合您顯示器的解析度。
+如果您要使用的顯示器解析度
+不在目前使用的解析度清單中，
+可以依照以下步驟替換為所需的擴充解析度，
+以防止畫面變形。</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1710,137 @@
 開啟燈光控制時，若電腦安裝了第三方燈光控制軟體，
 燈光效果可能會被其控制而改變。
 關閉燈光控制時，裝置將不會亮燈。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVX48G2Settings</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>關於擷取卡</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>同意分享匿名使用資料，協助改善 Ordwell。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_FD_AND_OBS</source>
+        <translation>請關閉所有應用程式後再開始記錄，然後重新開啟應用程式以重現問題。</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. 版權所有。</translation>
+    </message>
+    <message>
+        <source>LAB_DEBUG_INFO</source>
+        <translation>此操作可協助您記錄發生的任何錯誤。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_INFO</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_MORE_DETAILS</source>
+        <translation>詳細資訊</translation>
+    </message>
+    <message>
+        <source>LAB_DRIVER_VERSION</source>
+        <translation>驅動程式版本</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>硬體資訊</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>說明與建議</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>使用者體驗改善計畫</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>瞭解更多</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>如果遇到任何問題，請查看常見問題以取得解決方法。</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>目前 PCIe 世代</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>目前 PCIe 通道數</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>錯誤報告</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_START</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>軟體</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
+        <translation>已開始記錄……重現問題後，請前往下方的意見回饋填寫表單並送出。</translation>
+    </message>
+    <message>
+        <source>LAB_SWITCH_RECORDING_BUG</source>
+        <translation>記錄我重現的錯誤</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>解析度設定</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI 相容性</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "FixtureFiles.h"
 #include "ManualProgramTime.h"
 #include "ScriptedHttpServer.h"
 #include "SettingsFolder.h"
@@ -5,6 +6,8 @@
 
 #include "online/DlgFeedback.h"
 #include "online/DlgFeedbackMessageBox.h"
+#include "online/SystemInfoReader.h"
+#include "platform/PageTimer.h"
 #include "services/NetworkEndpoints.h"
 #include "shell/Region.h"
 
@@ -13,7 +16,9 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QLabel>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -21,12 +26,14 @@
 
 namespace {
 
+// As a server's form decoder reads the body: "+" is a space, then the percent escapes.
 QList<std::pair<QString, QString>> decodedForm(const QByteArray& body)
 {
     QList<std::pair<QString, QString>> items;
     for (const QByteArray& item : body.split('&')) {
         const int equals = item.indexOf('=');
-        items.append({QUrl::fromPercentEncoding(item.left(equals)), QUrl::fromPercentEncoding(item.mid(equals + 1))});
+        const auto decode = [](QByteArray part) { return QUrl::fromPercentEncoding(part.replace('+', ' ')); };
+        items.append({decode(item.left(equals)), decode(item.mid(equals + 1))});
     }
     return items;
 }
@@ -47,6 +54,35 @@ void fill(DlgFeedback& dialog, const QString& email, const QString& name, const 
     QTest::keyClick(dialog.findChild<QLineEdit*>("edReportName"), Qt::Key_End);
     dialog.findChild<QPlainTextEdit*>("edSuggestDescribe")->setPlainText(text);
 }
+
+QString valueOf(const QList<std::pair<QString, QString>>& items, const QString& key)
+{
+    for (const auto& item : items) {
+        if (item.first == key)
+            return item.second;
+    }
+    return QStringLiteral("<missing>");
+}
+
+// Where each movable part of the form is, or "hidden", and the description's placeholder.
+QStringList layoutOf(const DlgFeedback& dialog)
+{
+    QStringList places;
+    for (const char* name : {"widgetProductName", "widgetDescribe", "widgetUploaded", "widgetSystemLog", "widgetName",
+                             "widgetEmail"}) {
+        const auto* part = dialog.findChild<QWidget*>(name);
+        places << QStringLiteral("%1 %2").arg(QLatin1String(name),
+                                              part->isVisibleTo(&dialog)
+                                                  ? QStringLiteral("%1,%2").arg(part->x()).arg(part->y())
+                                                  : QStringLiteral("hidden"));
+    }
+    places << dialog.findChild<QPlainTextEdit*>("edSuggestDescribe")->placeholderText();
+    return places;
+}
+
+const QString kReportTip = QStringLiteral("What issue did you encounter and what steps did you take at that time?");
+const QString kSuggestionTip =
+    QStringLiteral("We\u2019d love to hear your suggestions for improving functionality or other feedback.");
 
 const QStringList kAllKeys{"email", "country", "phone", "product", "description", "ap_ver", "driver_ver", "name",
                            "country_code", "sw_name", "source_from", "device", "issue_type", "device_param", "fw_ver",
@@ -76,7 +112,9 @@ private slots:
     {
         m_time.reset();
         setRegionNameOverride(std::nullopt);
+        SystemInfoReader::setMachineOverride(std::nullopt);
         NetworkEndpoints::setCurrent(NetworkEndpoints::defaults());
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     }
 
     void isInputValid_data()
@@ -160,9 +198,7 @@ private slots:
         QFETCH(QStringList, keys);
         ScriptedHttpServer server;
         server.answer("/Capvault_support/capvault_support_api.php", ScriptedHttpServer::reply(200, "anything"));
-        NetworkEndpoints endpoints = NetworkEndpoints::defaults();
-        endpoints.supportService = QString::fromLatin1(server.base());
-        NetworkEndpoints::setCurrent(endpoints);
+        useSupportService(QString::fromLatin1(server.base()));
         DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
         dialog.findChild<QComboBox*>("cbSuggestCategory")->setCurrentIndex(category);
         dialog.findChild<QCheckBox*>("ckbSystemLog")->setChecked(ticked);
@@ -185,19 +221,141 @@ private slots:
         QCOMPARE(items.last().second, QStringLiteral("Ordwell,<support@torvane.com>"));
     }
 
-    void aFailedRequestGivesTheFailedBox()
+    // Typed values and the PC's own texts alike reach the server as they were.
+    void theSystemInformationAndTheArchiveGoAlong()
     {
+        QTemporaryDir tree;
+        QVERIFY(FixtureFiles::write(tree.filePath("sys/class/dmi/id/board_vendor"), "Vendor & Sons+\n"));
+        QVERIFY(FixtureFiles::write(tree.filePath("sys/class/dmi/id/board_name"), "Z790 = 100%\n"));
+        SystemInfoReader::setMachineOverride(SystemInfoReader(tree.path(), tree.filePath("pci.ids")));
+        ScriptedHttpServer server;
+        server.answer("/Capvault_support/capvault_support_api.php", ScriptedHttpServer::reply(200, ""));
+        useSupportService(QString::fromLatin1(server.base()));
+        DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
+        m_time->advance(DlgFeedback::kPackUsbDelayMs);
+        QTRY_VERIFY(QFile::exists(dialog.uploadFilePath()));
+        QFile archive(dialog.uploadFilePath());
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        const QByteArray packed = archive.readAll();
+        dialog.findChild<QCheckBox*>("ckbSystemLog")->setChecked(true);
+        fill(dialog, "ann@example.com", "Ann", "x");
+        whenModalOpens<DlgFeedbackMessageBox>("Submission Complete", "btnOk");
+        dialog.show();
+        dialog.findChild<QPushButton*>("btnSend")->click();
+        QTRY_VERIFY(!dialog.isVisible());
+        const auto items = decodedForm(server.requests.first().body);
+        QCOMPARE(valueOf(items, "pc_model"), QStringLiteral("Vendor & Sons+ Z790 = 100%"));
+        QCOMPARE(valueOf(items, "pc_chipset"), QStringLiteral("Vendor & Sons+ Z790 = 100%"));
+        QCOMPARE(valueOf(items, "pc_cpu"), QStringLiteral("CPU Not Found"));
+        QCOMPARE(valueOf(items, "upload_f1"), "zip," + QString::fromLatin1(packed.toBase64()));
+    }
+
+    void theArchiveHoldsTheReportAndTheLogs_data()
+    {
+        QTest::addColumn<bool>("hasLog");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<QString>("archiveName");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("no log") << false << DlgFeedback::kPackUsbDelayMs << "UsbTree.zip" << QStringList{"usb.xml"};
+        QTest::newRow("a log") << true << DlgFeedback::kPackLogDelayMs << "VX48G2_ttyACM0.zip"
+                               << QStringList{"VX48G2_20261215_101010.log", "VX48G2_20261216_080000.log", "usb.xml"};
+    }
+
+    void theArchiveHoldsTheReportAndTheLogs()
+    {
+        QFETCH(bool, hasLog);
+        QFETCH(int, delay);
+        QFETCH(QString, archiveName);
+        QFETCH(QStringList, entries);
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(FixtureFiles::write(appData + "/VX48G2_ttyACM0/VX48G2_20261215_101010.log", "[12/15 10:10:10]\nfirst\n"));
+        QVERIFY(FixtureFiles::write(appData + "/VX48G2_ttyACM0/VX48G2_20261216_080000.log", "[12/16 08:00:00]\nsecond\n"));
+        DlgFeedback dialog(nullptr, "VX48G2", "ttyACM0", "1.0.8.0", hasLog);
+        m_time->advance(delay - 1);
+        QCOMPARE(dialog.uploadFilePath(), QString());
+        m_time->advance(1);
+        QCOMPARE(dialog.uploadFilePath(), QDir(dialog.archiveFolder()).filePath(archiveName));
+        const QFileDevice::Permissions othersAndGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QVERIFY(!(QFileInfo(dialog.archiveFolder()).permissions() & othersAndGroup));
+        QTRY_VERIFY(QFile::exists(dialog.uploadFilePath()));
+        QCOMPARE(FixtureFiles::unzipListing(dialog.uploadFilePath()), entries);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a 500 reply") << false;
+        QTest::newRow("a refused connection") << true;
+    }
+
+    void failures()
+    {
+        QFETCH(bool, refused);
         ScriptedHttpServer server;
         server.answer("/Capvault_support/capvault_support_api.php", ScriptedHttpServer::reply(500, "broken"));
-        NetworkEndpoints endpoints = NetworkEndpoints::defaults();
-        endpoints.supportService = QString::fromLatin1(server.base());
-        NetworkEndpoints::setCurrent(endpoints);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString closedPort = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        useSupportService(refused ? closedPort : QString::fromLatin1(server.base()));
         DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
         fill(dialog, "a@example.com", "Ann", "x");
         whenModalOpens<DlgFeedbackMessageBox>("Submission Failed", "btnOk");
         dialog.show();
         dialog.findChild<QPushButton*>("btnSend")->click();
         QTRY_VERIFY(!dialog.isVisible());
+    }
+
+    void categoryLayouts_data()
+    {
+        QTest::addColumn<QList<int>>("categories");
+        QTest::addColumn<bool>("hasLog");
+        QTest::addColumn<QStringList>("places");
+        const QStringList reportWithLog{"widgetProductName 0,85", "widgetDescribe 0,134", "widgetUploaded 237,300",
+                                        "widgetSystemLog 237,332", "widgetName 0,394", "widgetEmail 0,442", kReportTip};
+        const QStringList reportWithout{"widgetProductName 0,85", "widgetDescribe 0,134", "widgetUploaded hidden",
+                                        "widgetSystemLog 237,300", "widgetName 0,364", "widgetEmail 0,412", kReportTip};
+        const QStringList suggestion{"widgetProductName hidden", "widgetDescribe 0,85", "widgetUploaded hidden",
+                                     "widgetSystemLog hidden", "widgetName 0,260", "widgetEmail 0,311", kSuggestionTip};
+        QTest::newRow("report, with a log") << QList<int>{} << true << reportWithLog;
+        QTest::newRow("report, without") << QList<int>{} << false << reportWithout;
+        QTest::newRow("suggestion, with a log") << QList<int>{1} << true << suggestion;
+        QTest::newRow("suggestion, without") << QList<int>{1} << false << suggestion;
+        QTest::newRow("back to the report, with a log") << QList<int>{1, 0} << true << reportWithLog;
+        QTest::newRow("back to the report, without") << QList<int>{1, 0} << false << reportWithout;
+    }
+
+    void categoryLayouts()
+    {
+        QFETCH(QList<int>, categories);
+        QFETCH(bool, hasLog);
+        QFETCH(QStringList, places);
+        DlgFeedback dialog(nullptr, "VX48G2", "ttyACM0", "1.0.8.0", hasLog);
+        dialog.findChild<QPlainTextEdit*>("edSuggestDescribe")->setPlainText("kept");
+        for (int category : categories)
+            dialog.findChild<QComboBox*>("cbSuggestCategory")->setCurrentIndex(category);
+        QCOMPARE(layoutOf(dialog), places);
+        QCOMPARE(dialog.findChild<QPlainTextEdit*>("edSuggestDescribe")->toPlainText(), QStringLiteral("kept"));
+    }
+
+    void thePercentageCountsOnlyWithALog()
+    {
+        DlgFeedback withLog(nullptr, "VX48G2", "ttyACM0", "1.0.8.0", true);
+        DlgFeedback without(nullptr, "VX48G2", "", "1.0.8.0", false);
+        const auto attached = [](const DlgFeedback& dialog) { return dialog.findChild<QLabel*>("lblAttached")->text(); };
+        const QString done = QStringLiteral("Error report file attached");
+        m_time->advance(DlgFeedback::kPercentageTickMs);
+        QCOMPARE(attached(withLog), QStringLiteral("Attaching error report\u2026 1%"));
+        m_time->advance(49 * DlgFeedback::kPercentageTickMs);
+        QCOMPARE(attached(withLog), QStringLiteral("Attaching error report\u2026 50%"));
+        m_time->advance(50 * DlgFeedback::kPercentageTickMs);
+        QCOMPARE(attached(withLog), done);
+        QVERIFY(!withLog.findChild<PageTimer*>()->isActive());
+        QVERIFY(withLog.findChild<QWidget*>("widgetUploaded")->isVisibleTo(&withLog));
+        QVERIFY(without.findChildren<PageTimer*>().isEmpty());
+        QCOMPARE(attached(without), done);
+        QVERIFY(!without.findChild<QWidget*>("widgetUploaded")->isVisibleTo(&without));
     }
 
     void theHintDecidesWhetherTheFormCloses_data()
@@ -234,24 +392,44 @@ private slots:
         QCOMPARE(DlgFeedback::getUploadFileString(empty), QStringLiteral("txt,"));
     }
 
-    void supportedFiles_data()
+    void attachmentCheck_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("supported");
-        QTest::newRow("ZIP") << "a.ZIP" << true;
-        QTest::newRow("Zip") << "a.Zip" << true;
-        QTest::newRow("no dot") << "archive" << false;
-        QTest::newRow("exe") << "a.exe" << false;
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("at the limit") << "a.zip" << DlgFeedback::kAttachmentLimitBytes << true;
+        QTest::newRow("one byte over") << "a.zip" << DlgFeedback::kAttachmentLimitBytes + 1 << false;
+        QTest::newRow("ZIP") << "a.ZIP" << qint64(10) << true;
+        QTest::newRow("Zip") << "a.Zip" << qint64(10) << true;
+        QTest::newRow("docx") << "a.docx" << qint64(10) << true;
+        QTest::newRow("no dot") << "archive" << qint64(10) << false;
+        QTest::newRow("exe") << "a.exe" << qint64(10) << false;
+        QTest::newRow("missing, counted empty") << "missing.zip" << qint64(-1) << true;
     }
 
-    void supportedFiles()
+    void attachmentCheck()
     {
         QFETCH(QString, name);
-        QFETCH(bool, supported);
-        QCOMPARE(DlgFeedback::isSupportedFile("/x/" + name), supported);
+        QFETCH(qint64, size);
+        QFETCH(bool, passes);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        if (size >= 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        QCOMPARE(DlgFeedback::passesAttachmentCheck(path), passes);
     }
 
 private:
+    static void useSupportService(const QString& base)
+    {
+        NetworkEndpoints endpoints = NetworkEndpoints::defaults();
+        endpoints.supportService = base;
+        NetworkEndpoints::setCurrent(endpoints);
+    }
+
     LanguageCatalogues m_catalogues;
     QTemporaryDir m_home;
     std::unique_ptr<SettingsFolder> m_settings;

@@ -56,6 +56,8 @@ class TestSystemInfo : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { SystemInfoReader::setMachineOverride(std::nullopt); }
+
     void chooseGpu_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -120,6 +122,7 @@ private slots:
         QTest::newRow("a mouse battery discharging on mains") << 3 << "Desktop";
         QTest::newRow("no supply") << 4 << "Desktop";
         QTest::newRow("no folder") << 5 << "";
+        QTest::newRow("a folder that cannot be read") << 6 << "";
     }
 
     void power()
@@ -139,6 +142,8 @@ private slots:
             tree.write("sys/class/power_supply/.keep", "");
         if (setup == 5)
             tree.write("sys/class/other/.keep", "");
+        if (setup == 6)
+            tree.write("sys/class/power_supply", "");  // a file where the folder should be
         QCOMPARE(tree.reader().productPlatform(), platform);
     }
 
@@ -150,8 +155,8 @@ private slots:
                                    "processor\t: 2\nmodel name\t: Xeon B\nphysical id\t: 1\n\n");
         tree.write("sys/class/dmi/id/board_name", "Z790 & Co+\n");
         tree.write("proc/meminfo", "MemTotal: 8388608 kB\n");
+        SystemInfoReader::setMachineOverride(tree.reader());
         KytSystemInfoV4Thread thread;
-        thread.setReader(tree.reader());
         Qt::HANDLE runner = nullptr;
         connect(&thread, &QThread::started, &thread, [&runner] { runner = QThread::currentThreadId(); }, Qt::DirectConnection);
         thread.start();
@@ -172,8 +177,8 @@ private slots:
     void nothingToReadGivesTheNotFoundTexts()
     {
         FixtureTree tree;
+        SystemInfoReader::setMachineOverride(tree.reader());
         KytSystemInfoV4Thread thread;
-        thread.setReader(tree.reader());
         thread.start();
         QVERIFY(thread.wait(10000));
         QCOMPARE(thread.m_cpu, QStringLiteral("CPU Not Found"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/NetworkEndpoints.h"
 #include "shell/LanguageCatalogues.h"
 
 #include <QApplication>
@@ -57,6 +58,12 @@ int runModal(Dialog& dialog, const QString& text, const QString& button, const B
 {
     whenModalOpens<Dialog>(text, button, before);
     return dialog.exec();
+}
+
+// The pages of a main window check the network when they are made.
+inline void keepNetworkOnLoopback()
+{
+    NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
 }
 
 // Every "url(...)" that the style sheets of the widget and its children name.

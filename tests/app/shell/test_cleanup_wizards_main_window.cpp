@@ -90,6 +90,7 @@ private slots:
         CommonSettingManager::instance()->setEndofServiceNotice(false);
         CommonSettingManager::instance()->setSoftwareLanguage(0);
         setRegionNameOverride(QStringLiteral("cn"));
+        keepNetworkOnLoopback();
         StaleDeviceCleanup::install(&m_cleanup);
     }
 

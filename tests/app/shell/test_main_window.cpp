@@ -50,11 +50,6 @@ WidgetDeviceList* deviceList(const MainWindow& window)
     return window.findChild<WidgetDeviceList*>();
 }
 
-QString noteOf(const QWidget* page)
-{
-    return page->findChild<QLabel*>("labelNote")->text();
-}
-
 // The list shows the first device's page: the VX48G2's own page, led by its first section
 // title, or the KM89's placeholder, led by its note.
 bool isPlaceholder(const QWidget* page)
@@ -65,6 +60,18 @@ bool isPlaceholder(const QWidget* page)
 QString leadTextOf(const QWidget* page)
 {
     return page->findChild<QLabel*>(isPlaceholder(page) ? "labelNote" : "label_8")->text();
+}
+
+// A settings page is a placeholder (led by its note) or a real one (its language row's label).
+QString settingsTextOf(const QWidget* page)
+{
+    return page->findChild<QLabel*>(isPlaceholder(page) ? "labelNote" : "label_21")->text();
+}
+
+// Pages report a language change by a signal of one name, whatever their class.
+void reportLanguageChange(QWidget* page)
+{
+    QVERIFY(QMetaObject::invokeMethod(page, "notifyTranslateUpdate"));
 }
 
 QString idOfModel(TORV_DEVICE_TYPE model)
@@ -119,6 +126,7 @@ private slots:
     void initTestCase()
     {
         setRegionNameOverride(QStringLiteral("us"));
+        keepNetworkOnLoopback();
         m_settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
     }
 
@@ -216,16 +224,15 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, TORV_DEVICE_TYPE(model)),
                                           Q_ARG(QString, AppBench::deviceMap().firstKey())));
         QCOMPARE(QString::fromLatin1(stackedPages(window)->widget(1)->metaObject()->className()), pageClass);
-        auto* settings = qobject_cast<WidgetPlaceholderPage*>(stackedPages(window)->widget(2));
-        QVERIFY(settings);
+        QWidget* settings = stackedPages(window)->widget(2);
         const auto* title = stackedPages(window)->widget(1)->findChild<QLabel*>(
             model == TORV_DEVICE_VX48G2 ? QStringLiteral("lblLdState") : QStringLiteral("label_2"));
         QCOMPARE(title->text(), QStringLiteral("Lighting Control"));
         CommonSettingManager::instance()->setSoftwareLanguage(4);
-        emit settings->notifyTranslateUpdate();
+        reportLanguageChange(settings);
         QCOMPARE(title->text(), QStringLiteral("Beleuchtungssteuerung"));
         CommonSettingManager::instance()->setSoftwareLanguage(0);
-        emit settings->notifyTranslateUpdate();
+        reportLanguageChange(settings);
     }
 
     // The settings page stores the language and reports it; every open text follows.
@@ -233,39 +240,40 @@ private slots:
     {
         ManualProgramTime timers;
         MainWindow window;
-        auto* settings = qobject_cast<WidgetPlaceholderPage*>(stackedPages(window)->widget(stackedPages(window)->count() - 1));
+        QWidget* settings = stackedPages(window)->widget(stackedPages(window)->count() - 1);
         auto* logo = window.findChild<QPushButton*>("btnTorvaneLogo");
         QCOMPARE(logo->toolTip(), QStringLiteral("Torvane Official Website"));
 
         CommonSettingManager::instance()->setSoftwareLanguage(4);
-        emit settings->notifyTranslateUpdate();
+        reportLanguageChange(settings);
         QCOMPARE(logo->toolTip(), QStringLiteral("Offizielle Torvane-Website"));
         QCOMPARE(taskbar(window)->findChild<QPushButton*>("btnSettings")->text(), QStringLiteral("Einstellungen"));
         const QString germanNote = QStringLiteral("Diese Seite ist in dieser Version von Ordwell nicht verfügbar.");
         const QWidget* listPage = deviceList(window)->currentPage();
         QCOMPARE(leadTextOf(listPage), isPlaceholder(listPage) ? germanNote : QStringLiteral("Eingangsinformationen"));
-        QCOMPARE(noteOf(settings), germanNote);
+        QCOMPARE(settingsTextOf(settings), isPlaceholder(settings) ? germanNote : QStringLiteral("Sprache"));
 
         CommonSettingManager::instance()->setSoftwareLanguage(0);
-        emit settings->notifyTranslateUpdate();
+        reportLanguageChange(settings);
         QCOMPARE(logo->toolTip(), QStringLiteral("Torvane Official Website"));
         QCOMPARE(leadTextOf(listPage), isPlaceholder(listPage)
                      ? QStringLiteral("This page is not available in this version of Ordwell.")
                      : QStringLiteral("Input Information"));
     }
 
-    // A refresh rebuilds the pages; the old ones leave at once and are deleted later.
-    void pagesLeaveAtOnceAndAreDeletedLater()
+    // A refresh rebuilds the pages; the old ones leave the window before they are deleted (the
+    // new pages may run an event loop while they are built, which deletes them early).
+    void pagesLeaveBeforeTheyAreDeleted()
     {
         ManualProgramTime timers;
         MainWindow window;
         const QPointer<QWidget> settings = stackedPages(window)->widget(stackedPages(window)->count() - 1);
+        bool deletedInTheWindow = false;
+        connect(settings, &QObject::destroyed, this, [&](QObject* page) { deletedInTheWindow = page->parent(); });
         QVERIFY(QMetaObject::invokeMethod(&window, "updateDeviceList"));
-        QVERIFY(settings);
-        QVERIFY(!settings->parent());
-        QVERIFY(settings->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(settings.isNull());
+        QVERIFY(!deletedInTheWindow);
     }
 
     void theShownDevicesUnplugRebuildsForTheFirstDeviceLeft()

@@ -134,7 +134,12 @@ private slots:
                                       "WidgetVX62DevInfo", "WidgetVX27DevInfo", "WidgetVX29DevInfo",
                                       "WidgetVX48ProDevInfo", "WidgetVX48DevInfo", "WidgetVX62G2DevInfo"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
-        for (const char* pageClass : {"WidgetVX48G2Settings", "WidgetKM87Settings"})
+        // The capture settings pages of group A.
+        for (const char* pageClass : {"WidgetVX48G2Settings", "WidgetVX85Settings", "WidgetVX17Settings",
+                                      "WidgetVX19Settings", "WidgetVX16DUO1Settings", "WidgetVX16DUO2Settings",
+                                      "WidgetVX18Settings", "WidgetVX92Settings"})
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
+        for (const char* pageClass : {"WidgetKM87Settings"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;
     }
 

@@ -2,13 +2,22 @@
 
 #include "EdidImageBuilder.h"
 
+#include "AppBench.h"
+
 #include "sim/Bench.h"
+#include "sim/BenchDevice.h"
 #include "sim/CallLog.h"
 #include "sim/CallRecord.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace HdmiDialogFixture {
@@ -59,7 +68,9 @@ Bytes descriptor(const TimingSpec& timing)
 Bytes edidImage(const QList<TimingSpec>& timings, int widthCm, int heightCm, bool vrr)
 {
     EdidImageBuilder builder;
-    builder.baseDescriptor(1, Bytes(18, 0));
+    // The builder's own first timing would stand in for an empty list.
+    for (int slot : {0, 1})
+        builder.baseDescriptor(slot, Bytes(18, 0));
     for (int slot = 0; slot < timings.size(); ++slot) {
         if (slot < 2)
             builder.baseDescriptor(slot, descriptor(timings.at(slot)));
@@ -86,6 +97,49 @@ QString timingText(const TimingSpec& timing)
         Timing(KYTSDK::KytResolution(timing.width, timing.height), KYTSDK::KytFrameRate(timing.hz, 1)));
 }
 
+namespace Views {
+
+QStringList slotTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (int slot = 0; slot < 5; ++slot)
+        texts << dialog.findChild<QPushButton*>(QStringLiteral("btnExtEDID_%1").arg(slot))->text();
+    return texts;
+}
+
+QStringList listTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("listWidgetAllExtEDID"));
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+void clickRow(QWidget& dialog, int row)
+{
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("listWidgetAllExtEDID"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+QStringList textsOf(const QList<TimingSpec>& timings)
+{
+    QStringList texts;
+    for (const TimingSpec& timing : timings)
+        texts << timingText(timing);
+    return texts;
+}
+
+QList<int> results(const QSignalSpy& finished)
+{
+    QList<int> ended;
+    for (const QList<QVariant>& arguments : finished)
+        ended << arguments.at(0).toInt();
+    return ended;
+}
+
+} // namespace Views
+
 QStringList calls(Sim::Bench& bench, const char* serial)
 {
     QStringList kinds;
@@ -106,6 +160,50 @@ QStringList writes(Sim::Bench& bench, const char* serial, const QStringList& wri
     return sent;
 }
 
+QString writeTestFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList readableTexts(const QWidget& root)
+{
+    QStringList texts;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int entry = 0; entry < combo->count(); ++entry)
+                texts << combo->itemText(entry);
+        }
+    }
+    return texts;
+}
+
+QString deviceIdOf(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type)
+{
+    const Sim::BenchDevice& device = *bench.device(serial);
+    const QByteArray mark = QByteArray::fromStdString(device.pciAddress().empty() ? device.serial() : device.pciAddress());
+    const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+    for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
+        const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
+        if (entry.value() == type && id.contains(mark.toLower()))
+            return entry.key();
+    }
+    return {};
+}
+
 ModalRecorder::ModalRecorder(QString button)
     : m_button(std::move(button))
     , m_poll(new QTimer(this))
@@ -123,6 +221,8 @@ void ModalRecorder::answerOpenBox()
     if (!modal)
         return;
     const auto* message = modal->findChild<QLabel*>(QStringLiteral("labelMessage"));
+    if (!message)
+        message = modal->findChild<QLabel*>(QStringLiteral("lblMessage"));
     boxes << QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(": ")
                  + (message ? message->text() : QString());
     auto* button = modal->findChild<QAbstractButton*>(m_button);

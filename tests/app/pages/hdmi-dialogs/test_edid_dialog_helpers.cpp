@@ -101,6 +101,8 @@ private slots:
                                       << QList{k720p60, k1440p60};
         QTest::addRow("no active") << QList<Timing>{} << QList{k720p60, k1080p60} << QList{k720p60, k1080p60};
         QTest::addRow("no supported") << QList{k1080p60} << QList<Timing>{} << QList<Timing>{};
+        QTest::addRow("equal replaceable pair") << QList{k1080p60, k720p60} << QList{k1080p60, k2160p30, k1080p60}
+                                                << QList{k2160p30};
     }
 
     void activeTimingsLeaveTheReplaceableList()
@@ -108,10 +110,14 @@ private slots:
         QFETCH(QList<Timing>, active);
         QFETCH(QList<Timing>, supported);
         QFETCH(QList<Timing>, replaceable);
-        const QList<Timing> activeBefore = active;
-        removeDuplicateTimings(active, supported);
-        QCOMPARE(texts(supported), texts(replaceable));
-        QCOMPARE(texts(active), texts(activeBefore));
+        // Both groups' names for the removal.
+        for (const auto remove : {&removeDuplicateTimings, &removeCommonTimings}) {
+            QList<Timing> kept = supported;
+            const QList<Timing> activeBefore = active;
+            remove(active, kept);
+            QCOMPARE(texts(kept), texts(replaceable));
+            QCOMPARE(texts(active), texts(activeBefore));
+        }
     }
 
     void timingShowsAsItsText() { QCOMPARE(timingText(k1080p60), QStringLiteral("1920x1080P@60HZ (FPS)")); }

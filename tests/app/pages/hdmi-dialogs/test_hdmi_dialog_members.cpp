@@ -72,6 +72,7 @@ struct Member {
     bool applyEnds;
     int restoreWait;
     int hdmiWait;
+    bool hdmiChangeEnds = true;  // else the dialog reads the device again and stays open
 };
 
 const QStringList kFour{"2.1(144Hz)", "2.1(120Hz)", "2.0", "1.4"};
@@ -86,6 +87,10 @@ const Member kMembers[] = {
     {"DlgVX16DUO1Hdmi", TORV_DEVICE_VX16DUO1, "V16M1", "VX16D DUO 1", 0, true, {}, true, true, true, 10000, true, 10000, 0},
     {"DlgVX16DUO2Hdmi", TORV_DEVICE_VX16DUO2, "V16M2", "VX16D DUO 2", 0, true, {}, false, true, true, 10000, true, 10000, 0},
     {"DlgVX18Hdmi", TORV_DEVICE_VX18, "V18M1", "VX18", 0, true, {}, true, true, true, 10000, true, 10000, 0},
+    // Group B.
+    {"DlgVX48ProHdmi", TORV_DEVICE_VX48Pro, "V48PM1", "VX48Pro", 0, true, kTwo, true, false, true, 10000, true, 10000,
+     10000, false},
+    {"DlgVX62G2Hdmi", TORV_DEVICE_VX62G2, "V62GM1", "VX62G2", 0, true, kTwo, true, false, true, 10000, true, 10000, 10000},
 };
 
 const Member& member(const QString& dialogClass)
@@ -310,6 +315,8 @@ private slots:
         versions->setCurrentIndex(chosen);
         QCOMPARE(signal.count(), shown.emitsSignal ? 1 : 0);
         tryEveryClose(*dialog);
+        // A change that does not end the dialog leaves closing free.
+        QCOMPARE(results(finished).isEmpty(), shown.hdmiChangeEnds);
         m_time.advance(199);
         QCOMPARE(calls(m_bench.bench(), shown.serial), QStringList{});
         m_time.advance(1);
@@ -320,9 +327,9 @@ private slots:
         const bool burns = shown.hdmiEntries.size() == 4;
         QCOMPARE(int(device(shown).state().value("usbDescriptions", json::array()).size()), burns ? 2 : 0);
         m_time.advance(shown.hdmiWait - 201);
-        QCOMPARE(results(finished), QList<int>{});
+        QVERIFY(!results(finished).contains(1));
         m_time.advance(1);
-        QCOMPARE(results(finished), QList<int>{1});
+        QCOMPARE(results(finished).contains(1), shown.hdmiChangeEnds);
         const auto reread = open(shown);
         QCOMPARE(part<QComboBox>(*reread, "cbHdmiVersion")->currentText(), shown.hdmiEntries.at(chosen));
     }
@@ -753,7 +760,9 @@ private:
 
     SettingsFolder m_folder;
     LanguageCatalogues m_catalogues;
-    AppBench m_bench{{{"VX48G2", "G2M1"}, {"VX19", "V19M1"}, {"VX85", "V85M1"}, {"VX17", "V17M1"}, {"VX92", "V92M1"}},
+    AppBench m_bench{{{"VX48G2", "G2M1"}, {"VX19", "V19M1"}, {"VX85", "V85M1"}, {"VX17", "V17M1"}, {"VX92", "V92M1"},
+                      // Group B.
+                      {"VX48Pro", "V48PM1"}, {"VX62G2", "V62GM1"}},
                      AppBench::Time::Virtual};
     ManualProgramTime m_time;
     QTemporaryDir m_files;

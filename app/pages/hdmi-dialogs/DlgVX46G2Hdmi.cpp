@@ -1,0 +1,13 @@
+#include "pages/hdmi-dialogs/DlgVX46G2Hdmi.h"
+
+#include "services/DeviceStateWorker.h"
+
+DlgVX46G2Hdmi::DlgVX46G2Hdmi(QWidget* parent, QString path)
+    : EdidModeDialog(HdmiDialogRow::of(TORV_DEVICE_VX46G2), parent, path)
+{
+}
+
+qint64 DlgVX46G2Hdmi::versionToInt(const QString& version)
+{
+    return DeviceStateWorker::versionToInt(version);
+}

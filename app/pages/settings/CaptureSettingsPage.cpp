@@ -1,0 +1,458 @@
+#include "pages/settings/CaptureSettingsPage.h"
+
+#include "ui_WidgetVX48G2Settings.h"
+
+#include "kytsdk/KytDeviceManager.h"
+#include "kytsdk/KytPCIDeviceInfo.h"
+#include "kytsdk/KytString.h"
+#include "online/DlgDownloadMessageBox.h"
+#include "online/DlgFeedback.h"
+#include "online/DlgNetworkMessageBox.h"
+#include "online/DlgNewVersionMessageBox.h"
+#include "online/UsageConsent.h"
+#include "online/WidgetSoftwareUpgrade.h"
+#include "pages/common/PageRoutines.h"
+#include "pages/common/SettingsPageKit.h"
+#include "pages/settings/TroubleshootingRecording.h"
+#include "services/AnalyticsKeys.h"
+#include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/DeviceStateWorker.h"
+#include "services/NetworkManager.h"
+#include "services/UiText.h"
+#include "shell/DlgPCIeDetails.h"
+#include "shell/DlgTipMessageBox.h"
+
+#include <QDebug>
+#include <QListView>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace {
+
+using Controller = PageDevice::Controller;
+using Row = SettingsPageRow;
+using KYTSDK::KytResult;
+using KYTSDK::KytString;
+
+// The language names the "AppLanguage" event carries, by the stored language index.
+const char* const kLanguageNames[] = {"English", "繁體中文", "日本語（日本）", "简体中文", "德文",
+                                      "西班牙文", "俄文", "法文", "韓文", "泰文"};
+
+QString languageName(int index)
+{
+    const bool known = index >= 0 && index < int(std::size(kLanguageNames));
+    return QString::fromUtf8(known ? kLanguageNames[index] : kLanguageNames[0]);
+}
+
+// Each read gets a text of its own, so a failed read shows an empty text, never the text of
+// the read before it.
+QString readVersion(Controller* controller, KytResult (Controller::*read)(KytString&))
+{
+    KytString version;
+    (controller->*read)(version);
+    return QString::fromUtf8(version.getString());
+}
+
+void logEvent(const QString& name)
+{
+    DelegateGoogleAnalyticsV4::instance()->logEvent(name, {});
+}
+
+PageDevice::KeyAfterOpen keyAfterOpen(const Row& row)
+{
+    return row.cutKey ? PageDevice::KeyAfterOpen::CutAtInterfaceClass : PageDevice::KeyAfterOpen::WholePath;
+}
+
+PageDevice::Store storeOf(const Row& row)
+{
+    return row.model().identity.outputKeys.isEmpty() ? PageDevice::Store::Capture : PageDevice::Store::VX92Outputs;
+}
+
+// The PCIe link of the device as the SDK reads it; zeroed when the read fails.
+KYTSDK::Device::KytPCIDeviceInfo readPCIeLink(const QString& deviceId)
+{
+    KYTSDK::Device::KytPCIDeviceInfo link;
+    KYTSDK::Device::Manager::KytDeviceManager::getPCIDeviceInfo(deviceId.toUtf8().constData(),
+                                                                KYTSDK::Device::KYT_DEVICE_TYPE_VIDEO_SOURCE, link);
+    return link;
+}
+
+// The slow links, for which the inline section tells the user what the slot gives.
+bool showsLinkSection(std::uint32_t speed, std::uint32_t width)
+{
+    return speed == 1 || (speed == 2 && (width == 1 || width == 2)) || (speed == 3 && width == 1);
+}
+
+} // namespace
+
+CaptureSettingsPage::CaptureSettingsPage(const SettingsPageRow& row, QWidget* parent, const QString& deviceId)
+    : QWidget(parent)
+    , m_row(row)
+    , m_ui(std::make_unique<Ui::WidgetVX48G2Settings>())
+    , m_deviceId(deviceId)
+    , m_device(row.model().identity.controllerKey, deviceId, row.model().identity.nameFragment, storeOf(row),
+               keyAfterOpen(row))
+{
+    m_ui->setupUi(this);
+    setObjectName(QLatin1String(m_row.pageClass));
+    shapeForm();
+    m_texts = std::make_unique<FormTexts>(this);
+    m_texts->apply([this](const char* key) { return text(key); });
+    m_ui->btnLearnMore->installEventFilter(this);
+    m_ui->cbSoftwareLanguage->installEventFilter(this);
+    updateController();
+    if (!controller())
+        return;
+    initWidgets();
+    init();
+    connect(findChild<QPushButton*>(m_row.updateButtonName()), &QPushButton::clicked, this,
+            &CaptureSettingsPage::checkFirmwareUpdate);
+    connect(&m_versionClient, &SoftwareInfoApi::requestLatestFW, this, &CaptureSettingsPage::onResultLatestFW);
+    checkFirmwareUpdate();
+    m_upgradeWidget->initialize();
+}
+
+CaptureSettingsPage::~CaptureSettingsPage() = default;
+
+// The one form carries every member's parts; a member keeps those its row names, in its places.
+void CaptureSettingsPage::shapeForm()
+{
+    m_ui->btnVX48G2FWUpdate->setObjectName(m_row.updateButtonName());
+    m_ui->label_25->setText(QLatin1String(m_row.versionKey));
+    if (!m_row.recording)
+        delete m_ui->widgetRecordingBox;
+    switch (m_row.pcieLink) {
+    case Row::PcieLink::None:
+        delete m_ui->widgetDeviceInfo;
+        break;
+    case Row::PcieLink::Dialog:
+        for (QWidget* inlinePart : {static_cast<QWidget*>(m_ui->label_41), static_cast<QWidget*>(m_ui->label_42),
+                                    static_cast<QWidget*>(m_ui->lblCurrentGen),
+                                    static_cast<QWidget*>(m_ui->lblCurrentLane)})
+            delete inlinePart;
+        break;
+    case Row::PcieLink::Inline:
+        delete m_ui->btnDeviceDetails;
+        m_ui->label_39->setText(QStringLiteral("LAB_NOW_PCIE_GEN"));
+        m_ui->label_39->resize(m_ui->label_39->width(), 24);
+        break;
+    }
+    placeSections(m_row.geometry);
+}
+
+void CaptureSettingsPage::placeSections(const SettingsPageRow::Geometry& geometry)
+{
+    m_ui->scrollAreaWidgetContents->setMinimumHeight(geometry.contentHeight);
+    m_ui->scrollAreaWidgetContents->resize(m_ui->scrollAreaWidgetContents->width(), geometry.contentHeight);
+    if (geometry.deviceInfoHeight > 0)
+        m_ui->widgetDeviceInfo->resize(m_ui->widgetDeviceInfo->width(), geometry.deviceInfoHeight);
+    m_ui->widgetTrouble->move(0, geometry.trouble);
+    m_ui->widgetHelp->setGeometry(0, geometry.help, m_ui->widgetHelp->width(), geometry.helpHeight);
+    m_ui->widgetUEC->move(0, geometry.uec);
+    m_ui->labelCopyRight->move(0, geometry.copyRight);
+    m_ui->btnFAQ->move(m_ui->btnFAQ->x(), geometry.faqY);
+    m_ui->btnFeedback->move(m_ui->btnFeedback->x(), geometry.feedbackY);
+}
+
+QString CaptureSettingsPage::text(const char* key) const
+{
+    return uiText(m_row.pageClass, Row::kFamilyContext, key);
+}
+
+void CaptureSettingsPage::initWidgets()
+{
+    m_upgradeWidget = new WidgetSoftwareUpgrade(this);
+    auto* layout = new QVBoxLayout(m_ui->widgetSoftwareItem);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_upgradeWidget);
+    connect(m_upgradeWidget, &WidgetSoftwareUpgrade::notifySettingUpgradeTip, this,
+            &CaptureSettingsPage::notifyUpgradeTipFromWidget);
+    connect(m_upgradeWidget, &WidgetSoftwareUpgrade::notifyUpgradeApp, this, &CaptureSettingsPage::onUpgradeApp);
+    connect(m_ui->btnVideoSetting, &QPushButton::clicked, this, &CaptureSettingsPage::openCompatibilityDialog);
+    if (m_row.pcieLink == Row::PcieLink::Dialog)
+        connect(m_ui->btnDeviceDetails, &QPushButton::clicked, this, &CaptureSettingsPage::showPCIeDetails);
+    if (m_row.recording)
+        hostRecording();
+}
+
+void CaptureSettingsPage::hostRecording()
+{
+    TroubleshootingRecordingWidgets widgets;
+    widgets.btnStart = m_ui->btnStart;
+    widgets.btnStop = m_ui->btnStop;
+    widgets.btnCancel = m_ui->btnCancel;
+    widgets.btnReportInfo = m_ui->btnReportInfo;
+    widgets.btnReportDelete = m_ui->btnReportDelete;
+    widgets.btnFeedback = m_ui->btnFeedback;
+    widgets.widgetRecording = m_ui->widgetRecording;
+    widgets.widgetReport = m_ui->widgetReport;
+    widgets.lblDebguMsg = m_ui->lblDebguMsg;
+    TroubleshootingRecordingHost host;
+    host.page = this;
+    host.deviceId = m_deviceId;
+    host.textContext = m_row.pageClass;
+    host.familyContext = Row::kFamilyContext;
+    host.controller = [this] { return controller(); };
+    host.reacquire = [this] {
+        updateController();
+        return controller();
+    };
+    host.outputKeys = m_row.model().identity.outputKeys;
+    m_recording = new TroubleshootingRecording(*m_row.recording, widgets, host, this);
+    connect(m_recording, &TroubleshootingRecording::notifyCdcState, this, &CaptureSettingsPage::notifyCdcState);
+    connect(m_recording, &TroubleshootingRecording::notifyDebugState, this, &CaptureSettingsPage::notifyDebugState);
+}
+
+void CaptureSettingsPage::init()
+{
+    CommonSettingManager* settings = CommonSettingManager::instance();
+    const int language = settings->getSoftwareLanguage();
+    PageRoutines::logResultEvent(AnalyticsKeys::AppLanguage, languageName(language));
+    m_ui->cbSoftwareLanguage->setCurrentIndex(language);
+    m_ui->cbSoftwareLanguage->setView(new QListView(m_ui->cbSoftwareLanguage));
+    connect(m_ui->cbSoftwareLanguage, &QComboBox::currentIndexChanged, this,
+            &CaptureSettingsPage::onSoftwareLanguageChanged, Qt::QueuedConnection);
+    m_ui->cbAgreeUecImprovement->setChecked(settings->getAgreeUecImprovement());
+    readVersions();
+    if (m_recording)
+        m_ui->lblDebguMsg->setVisible(m_recording->resumeAtStart());
+    if (m_row.pcieLink == Row::PcieLink::Inline)
+        showPCIeLink();
+}
+
+void CaptureSettingsPage::readVersions()
+{
+    Controller* device = controller();
+    const bool driver = m_row.versionLabel == Row::VersionLabel::DriverAp || m_row.versionLabel == Row::VersionLabel::Driver;
+    m_fwVersion = readVersion(device, driver ? &Controller::getDriverVersion : &Controller::getAPVersion);
+    QString label;
+    switch (m_row.versionLabel) {
+    case Row::VersionLabel::ApMainSub:
+    case Row::VersionLabel::ApMainSubThird: {
+        const QString main = readVersion(device, &Controller::getMainVersion);
+        const QString sub = readVersion(device, &Controller::getSubVersion);
+        const QString third = readVersion(device, &Controller::getThirdVersion);
+        const bool withThird = m_row.versionLabel == Row::VersionLabel::ApMainSubThird || !third.isEmpty();
+        label = withThird ? QStringLiteral("%1 (%2 / %3 / %4)").arg(m_fwVersion, main, sub, third)
+                          : QStringLiteral("%1 (%2 / %3)").arg(m_fwVersion, main, sub);
+        break;
+    }
+    case Row::VersionLabel::ApMain:
+        label = QStringLiteral("%1 (%2)").arg(m_fwVersion, readVersion(device, &Controller::getMainVersion));
+        break;
+    case Row::VersionLabel::ApMainThirdTwice: {
+        const QString main = readVersion(device, &Controller::getMainVersion);
+        QString third = readVersion(device, &Controller::getThirdVersion);
+        if (third.isEmpty())
+            third = readVersion(device, &Controller::getThirdVersion);
+        label = QStringLiteral("%1 (%2 / %3)").arg(m_fwVersion, main, third);
+        break;
+    }
+    case Row::VersionLabel::DriverAp:
+        label = QStringLiteral("%1 (%2)").arg(m_fwVersion, readVersion(device, &Controller::getAPVersion));
+        break;
+    case Row::VersionLabel::Driver:
+        label = m_fwVersion;
+        break;
+    }
+    m_ui->lblFwVersion->setText(label);
+}
+
+void CaptureSettingsPage::retranslate()
+{
+    const QString version = m_ui->lblFwVersion->text();
+    const QStringList link = m_row.pcieLink == Row::PcieLink::Inline
+                                 ? QStringList{m_ui->lblCurrentGen->text(), m_ui->lblCurrentLane->text()}
+                                 : QStringList{};
+    {
+        const QSignalBlocker blocker(m_ui->cbSoftwareLanguage);
+        m_texts->apply([this](const char* key) { return text(key); });
+        m_ui->cbSoftwareLanguage->setCurrentIndex(CommonSettingManager::instance()->getSoftwareLanguage());
+    }
+    const bool apAlone = m_row.labelAfterRetranslate == Row::LabelAfterRetranslate::ApAlone;
+    m_ui->lblFwVersion->setText(apAlone ? m_fwVersion : version);
+    if (!link.isEmpty()) {
+        m_ui->lblCurrentGen->setText(link[0]);
+        m_ui->lblCurrentLane->setText(link[1]);
+    }
+    if (m_upgradeWidget)
+        m_upgradeWidget->retranslate();
+}
+
+void CaptureSettingsPage::updateUecImprovement()
+{
+    SettingsPageKit::updateUecImprovement(m_ui->cbAgreeUecImprovement);
+}
+
+bool CaptureSettingsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (SettingsPageKit::filterEvent(this, m_ui->btnLearnMore, m_ui->cbSoftwareLanguage, watched, event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void CaptureSettingsPage::checkFirmwareUpdate()
+{
+    if (!isOnline()) {
+        auto* box = new DlgNetworkMessageBox(this);
+        box->setNetworkError();
+        box->show();
+        return;
+    }
+    QString current = m_fwVersion;
+    current.remove(QLatin1Char(' '));
+    (m_versionClient.*m_row.firmwareQuery)(current.section(QLatin1Char('('), 0, 0));
+}
+
+void CaptureSettingsPage::onResultLatestFW(bool haveLatest, QStringList info)
+{
+    qDebug().noquote() << QStringLiteral("%1 latest fw").arg(QLatin1String(m_row.modelText)) << haveLatest << info;
+    const bool silent = m_silentFwCheck;
+    m_silentFwCheck = false;
+    m_firmwareMarked = haveLatest;
+    if (haveLatest) {
+        if (!silent)
+            offerFirmware(info);
+        m_upgradeTipShown = true;
+        m_ui->imgUpdateFWTip->show();
+        emit notifyUpgradeTip(true);
+        return;
+    }
+    m_ui->imgUpdateFWTip->hide();
+    if (!silent) {
+        auto* box = new DlgNetworkMessageBox(this);
+        box->setNoUpdateRequired();
+        box->show();
+    }
+    if (!m_upgradeTipShown)
+        emit notifyUpgradeTip(false);
+}
+
+void CaptureSettingsPage::offerFirmware(const QStringList& info)
+{
+    logEvent(AnalyticsKeys::CheckFwUpdateCount);
+    DlgNewVersionMessageBox offer(this);
+    offer.setContent(info.value(0), info.value(3));
+    if (offer.exec() != 1)
+        return;
+    DlgDownloadMessageBox download(this, QUrl(info.value(1)), QUrl(info.value(2)));
+    if (download.exec() == 1)
+        emit notifyUpgradeApp();
+}
+
+// The panel's "no update" clears the tab's mark only while no newer firmware is marked.
+void CaptureSettingsPage::notifyUpgradeTipFromWidget(bool show)
+{
+    m_upgradeTipShown = show || m_firmwareMarked;
+    if (show || !m_firmwareMarked)
+        emit notifyUpgradeTip(show);
+}
+
+void CaptureSettingsPage::onUpgradeApp()
+{
+    emit notifyUpgradeApp();
+}
+
+void CaptureSettingsPage::onSoftwareLanguageChanged(int index)
+{
+    CommonSettingManager::instance()->setSoftwareLanguage(index);
+    emit notifyTranslateUpdate();
+}
+
+void CaptureSettingsPage::on_btnFAQ_clicked()
+{
+    NetworkManager().openFaqPage();
+    logEvent(AnalyticsKeys::ClickFAQCount);
+}
+
+void CaptureSettingsPage::on_btnFeedback_clicked()
+{
+    const QString port = m_recording ? m_recording->portName() : QString();
+    const bool report = m_recording && m_recording->reportOffered();
+    auto* feedback = new DlgFeedback(this, QLatin1String(m_row.modelText), port, m_fwVersion, report);
+    feedback->raise();
+    feedback->show();
+    logEvent(AnalyticsKeys::ClickFeedbackCount);
+}
+
+void CaptureSettingsPage::on_cbAgreeUecImprovement_clicked(bool checked)
+{
+    storeUsageConsent(checked);
+}
+
+void CaptureSettingsPage::on_btnLearnMore_clicked()
+{
+    openPrivacyPolicyPage();
+}
+
+void CaptureSettingsPage::onStopRelink()
+{
+    emit notifyDebugState(m_deviceId, false);
+}
+
+void CaptureSettingsPage::openCompatibilityDialog()
+{
+    const QString application = PageRoutines::runningCaptureApplication();
+    if (!application.isEmpty()) {
+        PageRoutines::remindToClose(this, application);
+        return;
+    }
+    if (firmwareGuardStops())
+        return;
+    QDialog* dialog = m_row.compatibilityDialog(this, m_deviceId);
+    if (m_row.deviceSignals)
+        connect(dialog, SIGNAL(notifyDebugState()), this, SLOT(onStopRelink()));
+    dialog->activateWindow();
+    dialog->raise();
+    if (dialog->exec() != 1)
+        return;
+    updateController();
+    if (m_row.deviceSignals)
+        emit notifyCdcState(m_row.type, DEVICE_CDC_OFF);
+}
+
+// Older firmware cannot take a compatibility change: the user is asked to update first.
+bool CaptureSettingsPage::firmwareGuardStops()
+{
+    if (!m_row.firmwareGuard
+        || DeviceStateWorker::versionToInt(m_fwVersion) > DeviceStateWorker::versionToInt(QStringLiteral("1.0.6.7")))
+        return false;
+    DlgTipMessageBox tip(this);
+    tip.activateWindow();
+    tip.raise();
+    tip.setUpdateFirmwareMessage();
+    tip.exec();
+    return true;
+}
+
+void CaptureSettingsPage::showPCIeDetails()
+{
+    const KYTSDK::Device::KytPCIDeviceInfo link = readPCIeLink(m_deviceId);
+    auto* details = new DlgPCIeDetails(this);
+    details->setPCIeInfo(int(link.currentLinkSpeed), int(link.maxLinkSpeed), int(link.currentLinkWidth),
+                         int(link.maxLinkWidth));
+    details->activateWindow();
+    details->raise();
+    details->exec();
+}
+
+void CaptureSettingsPage::showPCIeLink()
+{
+    const KYTSDK::Device::KytPCIDeviceInfo link = readPCIeLink(m_deviceId);
+    m_ui->lblCurrentGen->setText(QString::number(link.currentLinkSpeed));
+    m_ui->lblCurrentLane->setText(QString::number(link.currentLinkWidth));
+    if (showsLinkSection(link.currentLinkSpeed, link.currentLinkWidth))
+        return;
+    m_ui->widgetDeviceInfo->hide();
+    placeSections(m_row.withoutLinkSection);
+}
+
+void CaptureSettingsPage::updateController()
+{
+    m_device.reopen();
+}

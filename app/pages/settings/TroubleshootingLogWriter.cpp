@@ -1,0 +1,75 @@
+#include "pages/settings/TroubleshootingLogWriter.h"
+
+#include "pages/settings/TroubleshootingLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+TroubleshootingLogWriter::TroubleshootingLogWriter(QString modelCode)
+    : m_modelCode(std::move(modelCode))
+{
+}
+
+QString TroubleshootingLogWriter::folderOf(const QString& portName) const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/%1_%2").arg(m_modelCode, portName);
+}
+
+void TroubleshootingLogWriter::removeOldLogs(const QString& portName) const
+{
+    QDir folder(folderOf(portName));
+    const QFileInfoList logs =
+        folder.entryInfoList({QStringLiteral("*.log")}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (qsizetype index = 0; index < logs.size() - kKeptOlderLogs; ++index)
+        QFile::remove(logs[index].absoluteFilePath());
+}
+
+bool TroubleshootingLogWriter::createLogFile(const QString& portName)
+{
+    close();
+    const QString folder = folderOf(portName);
+    QDir().mkpath(folder);
+    m_file.setFileName(newFileName(folder));
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCDebug(lcTroubleshooting) << "m_logFile not open";
+        return false;
+    }
+    m_out = std::make_unique<QTextStream>(&m_file);
+    m_out->setEncoding(QStringConverter::Utf8);
+    return true;
+}
+
+// A rotation within the same second would reuse the name of the file it just closed and empty
+// it, so a taken name gets a counter.
+QString TroubleshootingLogWriter::newFileName(const QString& folder) const
+{
+    const QString stem = QStringLiteral("%1/%2_%3")
+                             .arg(folder, m_modelCode,
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
+    QString name = stem + QStringLiteral(".log");
+    for (int counter = 1; QFileInfo::exists(name); ++counter)
+        name = QStringLiteral("%1_%2.log").arg(stem).arg(counter);
+    return name;
+}
+
+void TroubleshootingLogWriter::writeRecord(const QString& header, const QString& text)
+{
+    *m_out << '\n' << header << '\n' << text;
+    m_out->flush();
+}
+
+bool TroubleshootingLogWriter::isPastLimit() const
+{
+    return m_file.size() > kRotationBytes;
+}
+
+void TroubleshootingLogWriter::close()
+{
+    if (!m_out)
+        return;
+    m_file.close();
+    m_out.reset();
+}

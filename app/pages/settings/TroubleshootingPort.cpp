@@ -1,0 +1,50 @@
+#include "pages/settings/TroubleshootingPort.h"
+
+TroubleshootingPort::TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady)
+    : m_source(std::move(source))
+{
+    m_port.setReadBufferSize(kReadBufferBytes);
+    QObject::connect(&m_port, &QSerialPort::readyRead, &m_port, std::move(dataReady));
+}
+
+bool TroubleshootingPort::open(const LogPortInfo& info, QIODevice::OpenMode mode, bool modemLines)
+{
+    m_port.close();
+    m_port.setPortName(info.systemLocation);
+    m_port.setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(mode))
+        return false;
+    m_decoder = QStringDecoder(QStringConverter::Utf8);
+    m_port.blockSignals(false);
+    if (modemLines) {
+        m_port.setDataTerminalReady(true);
+        m_port.setRequestToSend(true);
+    }
+    return true;
+}
+
+void TroubleshootingPort::close()
+{
+    m_port.close();
+    m_port.blockSignals(true);
+}
+
+QString TroubleshootingPort::readCleaned(bool keepLeadingLineEnd)
+{
+    return m_decoder.decode(clean(m_port.readAll(), keepLeadingLineEnd));
+}
+
+QByteArray TroubleshootingPort::clean(QByteArray chunk, bool keepLeadingLineEnd)
+{
+    chunk.replace("\n\r\n\r", "\n");
+    chunk.replace("\n\r", "\n");
+    chunk.replace("\n ", "\n");
+    chunk.replace("\t", "");
+    if (!keepLeadingLineEnd && chunk.startsWith('\n'))
+        chunk.remove(0, 1);
+    return chunk;
+}

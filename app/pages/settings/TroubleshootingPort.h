@@ -1,0 +1,43 @@
+#pragma once
+
+#include "pages/settings/TroubleshootingRecording.h"
+#include "platform/LogPorts.h"
+
+#include <QSerialPort>
+#include <QStringDecoder>
+
+#include <functional>
+
+// One source's serial port: opened at 115200 8N1 without flow control, its chunks cleaned and
+// decoded as UTF-8 by a decoder of its own, so a character split between two reads arrives
+// whole. The decoder starts afresh at every opening.
+class TroubleshootingPort {
+public:
+    // Bytes the port holds before it leaves the rest to the system: data that no log file
+    // takes stay unread without growing the program.
+    static constexpr qint64 kReadBufferBytes = 64 * 1024;
+
+    // dataReady: the port has data; it runs on the GUI thread.
+    TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady);
+
+    const TroubleshootingLogSource& source() const { return m_source; }
+
+    // Opens the listed port; modemLines: switch DTR and RTS on (a failure there is ignored).
+    bool open(const LogPortInfo& info, QIODevice::OpenMode mode, bool modemLines);
+    // Closes the port and blocks its signals until the next opening.
+    void close();
+    bool isOpen() const { return m_port.isOpen(); }
+
+    // Reads every byte available, cleans the chunk (keepLeadingLineEnd: a line end at its start
+    // stays) and decodes it.
+    QString readCleaned(bool keepLeadingLineEnd);
+
+    // The chunk clean-up: "\n\r\n\r" and "\n\r" become "\n", "\n " becomes "\n", tabs go, and
+    // a line end at the start goes unless it is kept.
+    static QByteArray clean(QByteArray chunk, bool keepLeadingLineEnd);
+
+private:
+    TroubleshootingLogSource m_source;
+    QSerialPort m_port;
+    QStringDecoder m_decoder;
+};

@@ -1,0 +1,421 @@
+#include "pages/settings/TroubleshootingRecording.h"
+
+#include "pages/settings/OutputsDebugSwitch.h"
+#include "pages/settings/TroubleshootingLog.h"
+#include "pages/settings/TroubleshootingLogWriter.h"
+#include "pages/settings/TroubleshootingPort.h"
+
+#include "online/DlgReportLog.h"
+#include "platform/LogPorts.h"
+#include "platform/ProgramTime.h"
+#include "services/AnalyticsKeys.h"
+#include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/UiText.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/DlgDebugMessageBox.h"
+#include "shell/DlgTipMessageBox.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+// The third field of a device id: the instance discovery chose for the device.
+QString thirdFieldOf(const QString& deviceId)
+{
+    const QList<QByteArray> fields = QByteArray::fromBase64(deviceId.toLatin1()).split('-');
+    QList<QByteArray> filled;
+    for (const QByteArray& field : fields) {
+        if (!field.isEmpty())
+            filled.append(field);
+    }
+    return filled.size() > 2 ? QString::fromLatin1(filled[2]) : QString();
+}
+
+// A USB serial as discovery turns it into an instance: lower case, "-", "#", "\" and
+// characters outside printable ASCII as "_".
+QString instanceTextOf(const QString& serial)
+{
+    QString instance = serial.toLower();
+    for (QChar& character : instance) {
+        const char16_t code = character.unicode();
+        if (code == '-' || code == '#' || code == '\\' || code <= ' ' || code > '~')
+            character = QLatin1Char('_');
+    }
+    return instance;
+}
+
+}  // namespace
+
+TroubleshootingRecording::TroubleshootingRecording(TroubleshootingRecordingRow row,
+                                                   TroubleshootingRecordingWidgets widgets,
+                                                   TroubleshootingRecordingHost host, QObject* parent)
+    : QObject(parent)
+    , m_row(std::move(row))
+    , m_widgets(widgets)
+    , m_host(std::move(host))
+    , m_writer(std::make_unique<TroubleshootingLogWriter>(m_row.modelCode))
+    , m_outputKeys(m_host.outputKeys)
+{
+    for (const TroubleshootingLogSource& source : m_row.sources) {
+        const std::size_t index = m_ports.size();
+        m_ports.push_back(
+            std::make_unique<TroubleshootingPort>(source, [this, index] { receiveLogData(*m_ports[index]); }));
+    }
+    if (m_row.switching == TroubleshootingRecordingRow::Switching::PerOutput)
+        m_switch = new OutputsDebugSwitch(this);
+
+    m_widgets.widgetReport->hide();
+    m_widgets.btnStart->show();
+    m_widgets.btnStop->hide();
+    m_widgets.btnCancel->setEnabled(false);
+    connect(m_widgets.btnStart, &QAbstractButton::clicked, this, &TroubleshootingRecording::startRecordError);
+    connect(m_widgets.btnStop, &QAbstractButton::clicked, this, &TroubleshootingRecording::stopRecordError);
+    connect(m_widgets.btnCancel, &QAbstractButton::clicked, this, &TroubleshootingRecording::cancelRecordError);
+    connect(m_widgets.btnReportInfo, &QAbstractButton::clicked, this, &TroubleshootingRecording::showErrorReport);
+    connect(m_widgets.btnReportDelete, &QAbstractButton::clicked, this, &TroubleshootingRecording::removeErrorReport);
+}
+
+TroubleshootingRecording::~TroubleshootingRecording()
+{
+    if (m_debugBox)
+        m_debugBox->deleteLater();
+}
+
+bool TroubleshootingRecording::resumeAtStart()
+{
+    bool on = false;
+    Controller* const controller = m_host.controller ? m_host.controller() : nullptr;
+    switch (m_row.stateOrigin) {
+    case TroubleshootingRecordingRow::StateOrigin::Device:
+        if (controller)
+            controller->getDebugState(on);
+        break;
+    case TroubleshootingRecordingRow::StateOrigin::SettingsStore:
+        on = CommonSettingManager::instance()->getDebugMode(m_host.deviceId);
+        break;
+    case TroubleshootingRecordingRow::StateOrigin::None:
+        break;
+    }
+    m_widgets.lblDebguMsg->setVisible(on);
+    if (!on)
+        return false;
+    showRecordingControls();
+    openSerialLog();
+    if (m_row.resumeSetsDebugLevel && controller) {
+        controller->setDebugLevel(static_cast<KYTSDK::Device::Controller::KytDebugLevel>(0));
+        controller->setDebugConnect(true);
+    }
+    return true;
+}
+
+void TroubleshootingRecording::startRecordError()
+{
+    showReminder();
+    showRecordingControls();
+    emitCdcState(DEVICE_CDC_SWITCHING_ON);
+    emitDebugState(true);
+    showDebugBox();
+    beginWait(Ending::Start);
+    CommonSettingManager::instance()->setDebugMode(m_host.deviceId, true);
+    switchDevice(true, [] {
+        DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::EnableDebugModeCount, {});
+    });
+}
+
+void TroubleshootingRecording::stopRecordError()
+{
+    showSwitchedOffControls(true);
+    CommonSettingManager::instance()->setDebugMode(m_host.deviceId, false);
+    emitCdcState(DEVICE_CDC_SWITCHING_OFF);
+    emitDebugState(false);
+    showDebugBox();
+    beginWait(Ending::Stop);
+    switchDevice(false, [this] { closeSerialLog(); });
+}
+
+void TroubleshootingRecording::cancelRecordError()
+{
+    showSwitchedOffControls(false);
+    CommonSettingManager::instance()->setDebugMode(m_host.deviceId, false);
+    emitCdcState(DEVICE_CDC_SWITCHING_OFF);
+    emitDebugState(false);
+    showDebugBox();
+    beginWait(Ending::Cancel);
+    switchDevice(false, [this] { closeSerialLog(); });
+}
+
+void TroubleshootingRecording::showErrorReport()
+{
+    auto* dialog = new DlgReportLog(m_host.page, m_row.modelCode, m_portName);
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->show();
+}
+
+void TroubleshootingRecording::removeErrorReport()
+{
+    QDir folder(m_writer->folderOf(m_portName));
+    if (folder.exists())
+        folder.removeRecursively();
+    m_widgets.widgetRecording->show();
+    m_widgets.widgetReport->hide();
+}
+
+void TroubleshootingRecording::openSerialLog()
+{
+    const QList<LogPortInfo> listed = LogPorts::current().availablePorts();
+    for (const LogPortInfo& info : listed) {
+        qCDebug(lcTroubleshooting) << "portName" << info.portName;
+        qCDebug(lcTroubleshooting) << "productIdentifier" << info.productId;
+    }
+    const QList<qsizetype> chosen = portsToOpen(listed);
+    for (qsizetype index = 0; index < listed.size(); ++index) {
+        for (std::size_t source = 0; source < m_ports.size(); ++source) {
+            if (chosen[qsizetype(source)] == index)
+                openPort(*m_ports[source], listed[index]);
+        }
+    }
+}
+
+// Per source, the listed port it records: the one of its product id whose USB serial names
+// this page's device, else the first of its product id; -1 for none. Two devices of one model
+// thus record their own ports.
+QList<qsizetype> TroubleshootingRecording::portsToOpen(const QList<LogPortInfo>& listed) const
+{
+    const QString instance = thirdFieldOf(m_host.deviceId);
+    QList<qsizetype> chosen;
+    for (const auto& port : m_ports) {
+        qsizetype first = -1;
+        qsizetype own = -1;
+        for (qsizetype index = 0; index < listed.size(); ++index) {
+            const LogPortInfo& info = listed[index];
+            if (!info.hasProductId || info.productId != port->source().productId)
+                continue;
+            if (first < 0)
+                first = index;
+            if (own < 0 && !instance.isEmpty() && instanceTextOf(info.serialNumber) == instance)
+                own = index;
+        }
+        chosen.append(own >= 0 ? own : first);
+    }
+    return chosen;
+}
+
+void TroubleshootingRecording::openPort(TroubleshootingPort& port, const LogPortInfo& info)
+{
+    const TroubleshootingLogSource& source = port.source();
+    if (source.createsLogFile)
+        m_portName = info.portName;
+    if (!port.open(info, m_row.openMode, m_row.modemLines)) {
+        if (!source.failedLine.isEmpty())
+            qCDebug(lcTroubleshooting).noquote() << source.failedLine;
+        return;
+    }
+    if (!source.openedLine.isEmpty())
+        qCDebug(lcTroubleshooting).noquote() << source.openedLine;
+    if (source.createsLogFile) {
+        m_portName = info.portName;
+        m_writer->removeOldLogs(m_portName);
+        m_writer->createLogFile(m_portName);
+    }
+}
+
+void TroubleshootingRecording::closeSerialLog()
+{
+    for (const auto& port : m_ports)
+        port->close();
+    m_writer->close();
+}
+
+void TroubleshootingRecording::receiveLogData(TroubleshootingPort& port)
+{
+    if (!m_writer->isOpen()) {
+        if (!m_row.noLogLine.isEmpty())
+            qCDebug(lcTroubleshooting).noquote() << m_row.noLogLine;
+        return;
+    }
+    const QString header = recordHeader(port);
+    const bool tagged = m_row.entryLayout == TroubleshootingRecordingRow::EntryLayout::Tagged;
+    m_writer->writeRecord(header, port.readCleaned(tagged));
+    if (m_writer->isPastLimit()) {
+        m_writer->removeOldLogs(m_portName);
+        m_writer->createLogFile(m_portName);
+    }
+}
+
+QString TroubleshootingRecording::recordHeader(const TroubleshootingPort& port) const
+{
+    const QString time = QDateTime::currentDateTime().toString(QStringLiteral("[MM/dd hh:mm:ss]"));
+    if (m_row.entryLayout == TroubleshootingRecordingRow::EntryLayout::Single)
+        return time;
+    return QStringLiteral("\u300C%1\u300D %2").arg(port.source().tag, time);
+}
+
+QString TroubleshootingRecording::portName() const
+{
+    return m_portName;
+}
+
+bool TroubleshootingRecording::reportOffered() const
+{
+    return !m_widgets.widgetReport->isHidden();
+}
+
+bool TroubleshootingRecording::isSwitching() const
+{
+    return !m_wait.isNull() || m_switchRunning;
+}
+
+QString TroubleshootingRecording::logFolder() const
+{
+    return m_writer->folderOf(m_portName);
+}
+
+void TroubleshootingRecording::showRecordingControls()
+{
+    m_widgets.btnStart->hide();
+    m_widgets.lblDebguMsg->show();
+    m_widgets.btnStop->show();
+    m_cancelEnabled = true;
+    m_widgets.btnCancel->setEnabled(true);
+    m_widgets.btnFeedback->setEnabled(false);
+}
+
+void TroubleshootingRecording::showSwitchedOffControls(bool offerReport)
+{
+    m_widgets.widgetRecording->setVisible(!offerReport);
+    m_widgets.widgetReport->setVisible(offerReport);
+    m_widgets.btnStart->show();
+    m_widgets.btnStop->hide();
+    m_widgets.lblDebguMsg->hide();
+    m_cancelEnabled = false;
+    m_widgets.btnCancel->setEnabled(false);
+    m_widgets.btnFeedback->setEnabled(true);
+}
+
+void TroubleshootingRecording::showReminder()
+{
+    auto* reminder = new DlgTipMessageBox(m_host.page);
+    reminder->setMessage(uiText(m_host.textContext, m_host.familyContext, "LAB_CLOSE_FD_AND_OBS"));
+    reminder->exec();
+    reminder->deleteLater();
+}
+
+void TroubleshootingRecording::showDebugBox()
+{
+    m_debugBox = new DlgDebugMessageBox(m_host.page);
+    m_debugBox->activateWindow();
+    m_debugBox->raise();
+    m_debugBox->show();
+}
+
+void TroubleshootingRecording::closeDebugBox()
+{
+    if (!m_debugBox)
+        return;
+    m_debugBox->close();
+    m_debugBox->deleteLater();
+}
+
+// Start, Stop and Cancel wait for the end of the switch, so no end of an earlier switch can
+// follow a later one.
+void TroubleshootingRecording::beginWait(Ending ending)
+{
+    delete m_wait;
+    m_wait = ProgramTime::current().startSingleShot(m_row.waitMs, this, [this, ending] { finishWait(ending); });
+    updateSwitchButtons();
+}
+
+void TroubleshootingRecording::finishWait(Ending ending)
+{
+    m_wait = nullptr;
+    closeDebugBox();
+    reacquireController();
+    switch (ending) {
+    case Ending::Start:
+        openSerialLog();
+        emitCdcState(DEVICE_CDC_ON);
+        break;
+    case Ending::Stop:
+        emitCdcState(DEVICE_CDC_OFF);
+        break;
+    case Ending::Cancel: {
+        emitCdcState(DEVICE_CDC_OFF);
+        const QFileInfo file(m_writer->fileName());
+        if (!m_writer->fileName().isEmpty() && file.exists())
+            file.absoluteDir().removeRecursively();
+        break;
+    }
+    }
+    updateSwitchButtons();
+}
+
+void TroubleshootingRecording::switchDevice(bool on, std::function<void()> then)
+{
+    if (!m_switch) {
+        Controller* controller = m_row.reacquireBeforeSwitch ? reacquireController()
+                                 : m_host.controller          ? m_host.controller()
+                                                              : nullptr;
+        if (controller)
+            controller->setDebugState(on);
+        then();
+        return;
+    }
+    m_switchRunning = true;
+    m_switch->start(outputControllers(), on, [this, then = std::move(then)] {
+        then();
+        switchEnded();
+    });
+}
+
+void TroubleshootingRecording::switchEnded()
+{
+    m_switchRunning = false;
+    updateSwitchButtons();
+}
+
+void TroubleshootingRecording::updateSwitchButtons()
+{
+    const bool idle = !isSwitching();
+    m_widgets.btnStart->setEnabled(idle);
+    m_widgets.btnStop->setEnabled(idle);
+    m_widgets.btnCancel->setEnabled(idle && m_cancelEnabled);
+}
+
+void TroubleshootingRecording::emitCdcState(DEVICE_CDC_STATE state)
+{
+    if (m_row.emitsSignals)
+        emit notifyCdcState(m_row.deviceType, state);
+}
+
+void TroubleshootingRecording::emitDebugState(bool enable)
+{
+    if (m_row.emitsSignals)
+        emit notifyDebugState(m_host.deviceId, enable);
+}
+
+TroubleshootingRecording::Controller* TroubleshootingRecording::reacquireController()
+{
+    return m_host.reacquire ? m_host.reacquire() : nullptr;
+}
+
+// The outputs present now, in their order; the initial keys find them, the kept keys (device
+// paths after the first open) open them.
+QList<TroubleshootingRecording::Controller*> TroubleshootingRecording::outputControllers()
+{
+    QList<Controller*> outputs;
+    UtilityToolSdkManager* const manager = UtilityToolSdkManager::instance();
+    for (qsizetype index = 0; index < m_host.outputKeys.size(); ++index) {
+        const QString id = manager->getDeviceIdByPid(m_host.outputKeys[index]);
+        if (id.isEmpty())
+            continue;
+        if (Controller* output = manager->openVX92Device(m_outputKeys[index], id))
+            outputs.append(output);
+    }
+    return outputs;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/settings/CaptureSettingsPage.h"
+
+// The settings page of the twin card's first channel: driver version, no log recording.
+class WidgetVX16DUO1Settings : public CaptureSettingsPage {
+    Q_OBJECT
+
+public:
+    WidgetVX16DUO1Settings(QWidget* parent, const QString& deviceId);
+};

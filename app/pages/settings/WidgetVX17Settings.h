@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/settings/CaptureSettingsPage.h"
+
+// The settings page of the VX17: the PCIe link in a details dialog; the recording state comes from the settings store.
+class WidgetVX17Settings : public CaptureSettingsPage {
+    Q_OBJECT
+
+public:
+    WidgetVX17Settings(QWidget* parent, const QString& deviceId);
+};

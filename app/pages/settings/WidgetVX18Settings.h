@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/settings/CaptureSettingsPage.h"
+
+// The settings page of the VX18: driver version and the PCIe link in a details dialog, no log recording.
+class WidgetVX18Settings : public CaptureSettingsPage {
+    Q_OBJECT
+
+public:
+    WidgetVX18Settings(QWidget* parent, const QString& deviceId);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/settings/CaptureSettingsPage.h"
+
+// The settings page of the VX19: the PCIe link inline, shown for slow links only.
+class WidgetVX19Settings : public CaptureSettingsPage {
+    Q_OBJECT
+
+public:
+    WidgetVX19Settings(QWidget* parent, const QString& deviceId);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/settings/CaptureSettingsPage.h"
+
+// The settings page of the VX85: its device key is cut at the interface class after every open.
+class WidgetVX85Settings : public CaptureSettingsPage {
+    Q_OBJECT
+
+public:
+    WidgetVX85Settings(QWidget* parent, const QString& deviceId);
+};

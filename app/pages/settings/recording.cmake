@@ -1,0 +1,13 @@
+# The settings pages' troubleshooting log recording, part of ordwell_app. Included from
+# app/CMakeLists.txt; the settings family's own CMakeLists may include it in its place.
+target_sources(ordwell_app PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/OutputsDebugSwitch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OutputsDebugSwitch.h
+    ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingLog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingLog.h
+    ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingLogWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingLogWriter.h
+    ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingPort.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingPort.h
+    ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingRecording.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingRecording.h)

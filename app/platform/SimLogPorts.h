@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/LogPorts.h"
+
+#include <memory>
+
+namespace Sim {
+class Bench;
+}
+
+// The log ports of the bench's devices while their troubleshooting output is on: one side of
+// a pseudo-terminal pair each, the bench writing the device's log into the other.
+class SimLogPorts : public LogPorts {
+public:
+    explicit SimLogPorts(std::shared_ptr<Sim::Bench> bench);
+
+    QList<LogPortInfo> availablePorts() const override;
+
+private:
+    std::shared_ptr<Sim::Bench> m_bench;
+};

@@ -1,0 +1,156 @@
+#include "BenchLogPorts.h"
+
+#include "Bench.h"
+#include "BenchDevice.h"
+#include "protocols/StateValues.h"
+#include "protocols/UvcExtensionUnitProtocol.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+namespace Sim {
+
+namespace {
+
+constexpr std::uint32_t kSettingsSelector = 11;
+constexpr std::size_t kDebugConnectByte = 24;
+
+// The data of the first block with the selector in a list of blocks; null when there is none.
+const nlohmann::json* blockData(const nlohmann::json& blocks, std::uint32_t selector)
+{
+    if (!blocks.is_array())
+        return nullptr;
+    for (const auto& block : blocks) {
+        if (StateValues::integerAt(block, "selector", -1) == selector && block.contains("data"))
+            return &block["data"];
+    }
+    return nullptr;
+}
+
+// An output's debug connection: its own settings block where it has one, else the unit's.
+bool outputDebugOn(const nlohmann::json& state, std::uint16_t productId)
+{
+    const std::string output = UvcExtensionUnitProtocol::outputName(productId);
+    const nlohmann::json* data = nullptr;
+    if (state.contains("outputs") && state["outputs"].contains(output) && state["outputs"][output].contains("blocks"))
+        data = blockData(state["outputs"][output]["blocks"], kSettingsSelector);
+    if (data == nullptr && state.contains("extensionUnit") && state["extensionUnit"].contains("blocks"))
+        data = blockData(state["extensionUnit"]["blocks"], kSettingsSelector);
+    return data != nullptr && data->is_array() && data->size() > kDebugConnectByte && (*data)[kDebugConnectByte] == 1;
+}
+
+// A raw terminal: the bytes pass as they are, nothing is echoed back.
+void makeRaw(int terminal)
+{
+    termios settings{};
+    if (tcgetattr(terminal, &settings) == 0) {
+        cfmakeraw(&settings);
+        tcsetattr(terminal, TCSANOW, &settings);
+    }
+}
+
+}  // namespace
+
+BenchLogPorts::BenchLogPorts(Bench& bench)
+    : m_bench(bench)
+{
+}
+
+BenchLogPorts::~BenchLogPorts()
+{
+    for (auto& [key, pair] : m_pairs) {
+        close(pair.terminal);
+        close(pair.controller);
+    }
+}
+
+std::vector<std::uint16_t> BenchLogPorts::logProductIdsOf(const BenchDevice& device)
+{
+    const Family family = device.model().family;
+    std::vector<std::uint16_t> ids;
+    if (family == Family::Realtek && !device.usbProductIds().empty())
+        ids.push_back(device.usbProductIds().front());
+    if (family == Family::Vx92) {
+        ids = device.usbProductIds();
+        ids.push_back(kMicrocontrollerProductId);
+    }
+    return ids;
+}
+
+bool BenchLogPorts::isOn(const BenchDevice& device, std::uint16_t productId)
+{
+    const nlohmann::json state = device.state();
+    switch (device.model().family) {
+    case Family::Realtek:
+        return StateValues::integerAt(state, "cdc", 0) == 1;
+    case Family::Vx92:
+        if (productId == kMicrocontrollerProductId)
+            return StateValues::flagAt(state, "debugState", false);
+        return outputDebugOn(state, productId);
+    default:
+        return false;
+    }
+}
+
+std::vector<BenchLogPorts::Port> BenchLogPorts::ports()
+{
+    std::vector<Port> listed;
+    for (const auto& device : m_bench.devices()) {
+        for (const std::uint16_t productId : logProductIdsOf(*device)) {
+            if (!isOn(*device, productId))
+                continue;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const Pair& pair = pairFor(device->serial(), productId);
+            listed.push_back({pair.name, pair.path, device->serial(), productId, device->serial()});
+        }
+    }
+    return listed;
+}
+
+Status BenchLogPorts::write(const std::string& serial, std::uint16_t productId, const Bytes& bytes)
+{
+    const auto device = m_bench.device(serial);
+    if (!device || !isOn(*device, productId))
+        return Status::failure("the log port of " + serial + " is not listed");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Pair& pair = pairFor(serial, productId);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(pair.controller, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return Status::failure("the log port of " + serial + " is full");
+        written += static_cast<std::size_t>(count);
+    }
+    return Status::success();
+}
+
+// Called with the lock held.
+BenchLogPorts::Pair& BenchLogPorts::pairFor(const std::string& serial, std::uint16_t productId)
+{
+    const auto key = std::make_pair(serial, productId);
+    const auto found = m_pairs.find(key);
+    if (found != m_pairs.end())
+        return found->second;
+    Pair pair;
+    pair.controller = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (pair.controller < 0 || grantpt(pair.controller) != 0 || unlockpt(pair.controller) != 0)
+        throw std::runtime_error(std::string("no pseudo-terminal: ") + std::strerror(errno));
+    pair.path = ptsname(pair.controller);
+    pair.terminal = open(pair.path.c_str(), O_RDWR | O_NOCTTY);
+    if (pair.terminal >= 0)
+        makeRaw(pair.terminal);
+    pair.name = "ttyACM" + std::to_string(m_nextName++);
+    return m_pairs.emplace(key, std::move(pair)).first->second;
+}
+
+
+}  // namespace Sim

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Bytes.h"
+#include "Status.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Sim {
+
+class Bench;
+class BenchDevice;
+
+// The serial ports over which the bench's devices send their troubleshooting output, each one
+// side of a pseudo-terminal pair: the program opens the port's path, the bench writes the
+// device's log bytes into the other side. A port is listed while its output is on:
+//   realtek family   state "cdc" 1; the port carries the model's USB product id
+//   vx92 family      per output, byte 24 (debug connection) of the settings block (selector
+//                    11) of that output, its own block where it has one; the microcontroller's
+//                    port b120 while the unit's "debugState" is true
+// A pair is made when its port is first listed and kept for the bench's life, so a port keeps
+// its name ("ttyACM0", numbered in order of first listing) and its path. Thread-safe.
+class BenchLogPorts {
+public:
+    static constexpr std::uint16_t kMicrocontrollerProductId = 0xb120;
+
+    struct Port {
+        std::string name;          // "ttyACM0"
+        std::string path;          // the pseudo-terminal the program opens
+        std::string serialNumber;  // the USB serial: the device's bench serial
+        std::uint16_t productId = 0;
+        std::string deviceSerial;  // the bench device it belongs to
+    };
+
+    explicit BenchLogPorts(Bench& bench);
+    ~BenchLogPorts();
+    BenchLogPorts(const BenchLogPorts&) = delete;
+    BenchLogPorts& operator=(const BenchLogPorts&) = delete;
+
+    // The ports listed now, in order of plugging and of the unit's product ids.
+    std::vector<Port> ports();
+    // Writes a device's log bytes into its port; fails when the port is not listed, and takes
+    // no more than the terminal holds (the rest is reported as a failure).
+    Status write(const std::string& serial, std::uint16_t productId, const Bytes& bytes);
+
+    // Whether the device's troubleshooting output on this port is on.
+    static bool isOn(const BenchDevice& device, std::uint16_t productId);
+    // The product ids of the device's log ports, on or not.
+    static std::vector<std::uint16_t> logProductIdsOf(const BenchDevice& device);
+
+private:
+    struct Pair {
+        int controller = -1;  // the bench's side
+        int terminal = -1;    // kept open, so writes before the program opens it are kept
+        std::string path;
+        std::string name;
+    };
+
+    Pair& pairFor(const std::string& serial, std::uint16_t productId);
+
+    Bench& m_bench;
+    std::mutex m_mutex;
+    std::map<std::pair<std::string, std::uint16_t>, Pair> m_pairs;
+    int m_nextName = 0;
+};
+
+}  // namespace Sim

@@ -1,0 +1,651 @@
+#include "AppBench.h"
+#include "EdidDecode.h"
+#include "HdmiDialogFixture.h"
+#include "ManualProgramTime.h"
+#include "SettingsFolder.h"
+#include "ShellTestSupport.h"
+
+#include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
+#include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
+#include "pages/hdmi-dialogs/HdmiDialogs.h"
+#include "services/AnalyticsKeys.h"
+#include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/DlgHdmiInfo.h"
+#include "shell/DlgWaitingMessageBox.h"
+#include "shell/LanguageCatalogues.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchDevice.h"
+#include "sim/CallLog.h"
+#include "sim/CallRecord.h"
+#include "sim/FaultPlan.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace HdmiDialogFixture;
+using namespace HdmiDialogFixture::Views;
+using nlohmann::json;
+
+namespace {
+
+constexpr auto kPro = "P48M1";
+constexpr auto kG2 = "G62M1";
+// The chip's table of HDMI 2.0 on these models, and of 1.4.
+constexpr int kTable20 = 2;
+constexpr int kChipInternalMode = 0;
+constexpr int kChipMergeMode = 4;
+constexpr int kTick = 3500;
+
+const QString kSetTable = QStringLiteral("chip.AT_EDID_Flash_Set_table");
+const QString kGetTable = QStringLiteral("chip.AT_EDID_Flash_Get_table");
+const QStringList kWriteKinds{kSetTable, "chip.AT_EDID_Flash_Set_Default_table", "chip.AT_EDID_Set_EDID_mode"};
+
+const TimingSpec k1080p60{1920, 1080, 60};
+const TimingSpec k720p60{1280, 720, 60};
+const TimingSpec k2160p30{3840, 2160, 30};
+const TimingSpec k1440p60{2560, 1440, 60};
+const TimingSpec k1080p120{1920, 1080, 120};
+const TimingSpec k1080p144{1920, 1080, 144};
+const TimingSpec k1440p120{2560, 1440, 120};
+const TimingSpec k1440p144{2560, 1440, 144};
+
+template <class Widget>
+Widget* part(const QWidget& dialog, const QString& name)
+{
+    auto* widget = dialog.findChild<Widget*>(name);
+    if (!widget)
+        qFatal("no %s", qPrintable(name));
+    return widget;
+}
+
+QPushButton* slotButton(const QWidget& dialog, int slot)
+{
+    return part<QPushButton>(dialog, QStringLiteral("btnExtEDID_%1").arg(slot));
+}
+
+QString shippedPath(const char* name)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/usb/") + QLatin1String(name);
+}
+
+Bytes fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    const QByteArray content = file.readAll();
+    return Bytes(content.begin(), content.end());
+}
+
+void writeFile(const QString& path, const Bytes& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char*>(content.data()), qint64(content.size())) != qint64(content.size()))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// "1920x1080@120", as edid-decode reads a timing.
+QString decoded(const EdidDecode::Timing& timing)
+{
+    return QStringLiteral("%1x%2@%3").arg(timing.width).arg(timing.height).arg(qRound(timing.refreshHz));
+}
+
+QStringList decodedTimings(const Bytes& image)
+{
+    QStringList timings;
+    for (const EdidDecode::Timing& timing : EdidDecode::check(image).timings())
+        timings << decoded(timing);
+    return timings;
+}
+
+CommonSettingManager& settings()
+{
+    return *CommonSettingManager::instance();
+}
+
+int queuedEvents()
+{
+    return int(DelegateGoogleAnalyticsV4::instance()->queuedEvents().size());
+}
+
+// The "MobileTabletMode" values queued since the count was taken.
+QStringList modeEventsSince(int count)
+{
+    QStringList values;
+    const auto queued = DelegateGoogleAnalyticsV4::instance()->queuedEvents().mid(count);
+    for (const auto& event : queued) {
+        if (event.name == AnalyticsKeys::MobileTabletMode)
+            values << event.params.value(AnalyticsKeys::Value);
+    }
+    return values;
+}
+
+} // namespace
+
+class TestVx48ProHdmi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
+                           "FirstExecuteProgram=true\n");
+        m_catalogues.install(LanguageCatalogues::English);
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+        for (const char* serial : {kPro, kG2})
+            m_initialStates[serial] = device(serial).state();
+        m_custom = fileBytes(shippedPath("vx48pro_custom_2.0_edid.bin"));
+        m_default = fileBytes(shippedPath("vx48pro_default_2.0_edid.bin"));
+    }
+
+    void init()
+    {
+        for (const char* serial : {kPro, kG2})
+            device(serial).updateState([&](json& state) { state = m_initialStates[serial]; });
+        m_bench.bench().faults().clear();
+        m_bench.bench().callLog().clear();
+        settings().setCustomEdidVX48ProAuto(false);
+        settings().setCustomEdidList({});
+        writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), m_custom);
+    }
+
+    // The images that ship beside the program pass edid-decode's conformity check; the custom
+    // one announces 1920x1080 at 120 Hz twice, the default one the device's usual four.
+    void shippedImagesPassTheChecker_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("timings");
+        QTest::addRow("custom") << "vx48pro_custom_2.0_edid.bin" << QStringList{"1920x1080@120", "1920x1080@120"};
+        QTest::addRow("default") << "vx48pro_default_2.0_edid.bin"
+                                 << QStringList{"3840x2160@60", "2560x1440@60", "1920x1080@240", "2560x1440@120"};
+    }
+
+    void shippedImagesPassTheChecker()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, timings);
+        const QString source = QStringLiteral(ORDWELL_USB_SOURCE_DIR "/") + name;
+        const Bytes image = fileBytes(source);
+        QCOMPARE(image.size(), std::size_t{256});
+        const EdidDecode verdict = EdidDecode::check(image);
+        QVERIFY2(verdict.output().find("EDID conformity: PASS") != std::string::npos, verdict.output().c_str());
+        QVERIFY(verdict.checksumsValid());
+        QCOMPARE(decodedTimings(image), timings);
+    }
+
+    // Five active timings fill the five slots; a VRR timing keeps the fifth slot for itself,
+    // while the copy page still shows the fifth timing. Fewer leave the rest empty.
+    void slotButtonTexts_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QList<TimingSpec>>("active");
+        QTest::addColumn<bool>("vrr");
+        QTest::addColumn<QStringList>("expected");
+        const QList<TimingSpec> five{k1080p60, k720p60, k2160p30, k1440p60, k1080p120};
+        for (const char* serial : {kPro, kG2}) {
+            QTest::addRow("%s five", serial) << serial << five << false << textsOf(five);
+            QTest::addRow("%s five with VRR", serial)
+                << serial << five << true << (textsOf(five.mid(0, 4)) << "VRR(Variable Refresh Rate)");
+            QTest::addRow("%s two", serial) << serial << QList{k1080p60, k720p60} << false
+                                            << (textsOf({k1080p60, k720p60}) << "" << "" << "");
+        }
+    }
+
+    void slotButtonTexts()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QList<TimingSpec>, active);
+        QFETCH(bool, vrr);
+        QFETCH(QStringList, expected);
+        setImage(serial, edidImage(active, 60, 34, vrr));
+        const auto dialog = open(serial);
+        QCOMPARE(slotTexts(*dialog), expected);
+        QCOMPARE(slotButton(*dialog, 0)->text(), QStringLiteral("1920x1080P@60HZ (FPS)"));
+        for (int slot = 0; slot < 5; ++slot)
+            QCOMPARE(slotButton(*dialog, slot)->isEnabled(), slot < active.size() && !(vrr && slot == 4));
+        if (active.size() == 5)
+            QCOMPARE(part<QPushButton>(*dialog, "btnCopyEDID_4")->text(), timingText(active.at(4)));
+    }
+
+    // Apply writes the list and the screen size at 200 ms; the dialog ends with 1 at 10 s.
+    void applyWritesThenEnds_data() { addModelRows(); }
+
+    void applyWritesThenEnds()
+    {
+        QFETCH(QString, serial);
+        setImage(serial, edidImage({k1080p60, k1440p60}, 60, 34));
+        const auto dialog = open(serial);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        auto* size = part<QComboBox>(*dialog, "cbMonitorSize");
+        size->setCurrentIndex(size->findText(QStringLiteral("32 inch")));
+        part<QPushButton>(*dialog, "btnEDIDApply")->click();
+        m_time.advance(199);
+        QCOMPARE(tableImage(serial)[21], std::uint8_t{60});
+        m_time.advance(1);
+        QCOMPARE(tableImage(serial)[21], std::uint8_t{71});
+        QCOMPARE(tableImage(serial)[22], std::uint8_t{40});
+        QCOMPARE(decodedTimings(tableImage(serial)), (QStringList{"1920x1080@60", "2560x1440@60"}));
+        m_time.advance(10000 - 201);
+        QCOMPARE(results(finished), QList<int>{});
+        m_time.advance(1);
+        QCOMPARE(results(finished), QList<int>{1});
+    }
+
+    // "1.4": the version written at 200 ms with its usage event; 10 s later the VX48Pro has
+    // read the restarted device again and stays open, the VX62G2 ends with 1.
+    void hdmiChange_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("ends");
+        QTest::addRow("VX48Pro") << kPro << false;
+        QTest::addRow("VX62G2") << kG2 << true;
+    }
+
+    void hdmiChange()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, ends);
+        const auto dialog = open(serial);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        QSignalSpy debugState(dialog.get(), SIGNAL(notifyDebugState()));
+        const int events = queuedEvents();
+        part<QComboBox>(*dialog, "cbHdmiVersion")->setCurrentIndex(1);
+        QCOMPARE(debugState.count(), 1);
+        m_time.advance(200);
+        QCOMPARE(device(serial).state()["edidDefaultTable"].get<int>() % 2, 1);
+        const auto queued = DelegateGoogleAnalyticsV4::instance()->queuedEvents().mid(events);
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(queued.at(0).name, AnalyticsKeys::HdmiVersion);
+        QCOMPARE(queued.at(0).params.value(AnalyticsKeys::Value), QStringLiteral("1.4"));
+        m_time.advance(9799);
+        m_bench.bench().callLog().clear();
+        m_time.advance(1);
+        QCOMPARE(results(finished), ends ? QList<int>{1} : QList<int>{});
+        QCOMPARE(calls(m_bench.bench(), qPrintable(serial)).contains(kGetTable), !ends);
+        for (const auto* box : dialog->findChildren<DlgWaitingMessageBox*>())
+            QVERIFY(!box->isVisible());
+        QCOMPARE(part<QComboBox>(*dialog, "cbHdmiVersion")->currentText(), QStringLiteral("1.4"));
+    }
+
+    // Swap never reaches a slot or a row outside its list: not with no active timing, and not
+    // with a row kept from a list that a reload shortened.
+    void swapOnlyWithinTheLists_data() { addModelRows(); }
+
+    void swapOnlyWithinTheLists()
+    {
+        QFETCH(QString, serial);
+        setImage(serial, edidImage({}, 60, 34));
+        auto dialog = open(serial);
+        auto* swap = part<QPushButton>(*dialog, "btnEDIDSwitch");
+        QCOMPARE(slotTexts(*dialog), (QStringList{"", "", "", "", ""}));
+        clickRow(*dialog, 0);
+        QVERIFY(!swap->isEnabled());
+        // One active timing would read as the VX48Pro's phone and tablet EDID, which locks the mode.
+        setImage(serial, edidImage({k1080p60, k720p60, k2160p30}, 60, 34));
+        dialog = open(serial);
+        const int lastRow = int(listTexts(*dialog).size()) - 1;
+        clickRow(*dialog, lastRow);
+        slotButton(*dialog, 0)->click();
+        swap = part<QPushButton>(*dialog, "btnEDIDSwitch");
+        QVERIFY(swap->isEnabled());
+        setImage(serial, edidImage({k1080p60, k1080p120, k1080p144, k1440p120}, 60, 34));
+        part<QRadioButton>(*dialog, "rbMerge")->click();
+        QVERIFY(listTexts(*dialog).size() <= lastRow);
+        slotButton(*dialog, 1)->click();
+        QVERIFY(!swap->isEnabled());
+        const QStringList before = slotTexts(*dialog);
+        swap->click();
+        QCOMPARE(slotTexts(*dialog), before);
+    }
+
+    // Without a device both close buttons still close the dialog with 0.
+    void closeButtonsWithoutADevice_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("button");
+        for (const char* serial : {kPro, kG2}) {
+            QTest::addRow("%s close", serial) << serial << "btnClose";
+            QTest::addRow("%s title bar", serial) << serial << "btnCloseDialog";
+        }
+    }
+
+    void closeButtonsWithoutADevice()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, button);
+        const std::unique_ptr<QDialog> dialog(createHdmiDialog(typeOf(serial), nullptr, QStringLiteral("no such device")));
+        QVERIFY(part<QRadioButton>(*dialog, "rbMerge")->isChecked());
+        QCOMPARE(part<QComboBox>(*dialog, "cbHdmiVersion")->currentText(), QStringLiteral("2.0"));
+        QTimer::singleShot(0, dialog.get(), [&] { part<QPushButton>(*dialog, button)->click(); });
+        QCOMPARE(dialog->exec(), 0);
+    }
+
+    // The help box's top-right corner sits 24 pixels right of and below the icon's top-left.
+    void hoverHelpPlacement_data() { addModelRows(); }
+
+    void hoverHelpPlacement()
+    {
+        QFETCH(QString, serial);
+        const auto dialog = open(serial);
+        dialog->show();
+        auto* icon = part<QLabel>(*dialog, "lblHdmiInfo");
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(icon, &enter);
+        const auto boxes = dialog->findChildren<DlgHdmiInfo*>();
+        QCOMPARE(boxes.size(), 1);
+        const QPoint corner = icon->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(boxes.at(0)->geometry().topLeft(), corner + QPoint(24 - boxes.at(0)->width(), 24));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(icon, &leave);
+        QVERIFY(!boxes.at(0)->isVisible());
+    }
+
+    // Auto with a phone that locks on 1920x1080 at 120 Hz: the first candidate "O", the others
+    // "X", the find stored and forced at the end, the box closed 3 s later.
+    void autoFindsWhatThePhoneLocksOn()
+    {
+        setPhone({k1080p120});
+        settings().setCustomEdidVX48ProAuto(true);
+        const auto dialog = open(kPro);
+        dialog->show();
+        const int events = queuedEvents();
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        m_time.advance(300);
+        QCOMPARE(decodedTimings(tableImage(kPro)), (QStringList{"1920x1080@120", "1920x1080@120"}));
+        QCOMPARE(modeEventsSince(events), QStringList{"Auto"});
+        QCOMPARE(slotTexts(*dialog).at(0), timingText(k1080p120));
+        QCOMPARE(listTexts(*dialog), textsOf({k1080p144, k1440p120}));
+        auto* box = dialog->findChild<DlgCustomEDIDMessageBox*>();
+        QVERIFY(box->isVisible());
+        m_time.advance(3 * kTick);
+        QCOMPARE(rowStates(*box), (QStringList{"O", "X", "X"}));
+        QCOMPARE(settings().getCustomEdidList(), QStringList{"1920.1080.120"});
+        QCOMPARE(announced(kPro), QStringLiteral("1920x1080@120"));
+        QCOMPARE(slotTexts(*dialog).at(0), timingText(k1080p120));
+        QVERIFY(box->isVisible());
+        m_time.advance(3000);
+        QVERIFY(!box->isVisible());
+        m_time.advance(10 * kTick);
+        QCOMPARE(announced(kPro), QStringLiteral("1920x1080@120"));
+    }
+
+    // A phone that locks on nothing: the restore box, then the default image and the feature off.
+    void nothingLockableRestoresTheDefault()
+    {
+        setPhone({});
+        settings().setCustomEdidVX48ProAuto(true);
+        const auto dialog = open(kPro);
+        dialog->show();
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        m_time.advance(300);
+        ModalRecorder recorder;
+        m_time.advance(3 * kTick);
+        QTRY_COMPARE(recorder.boxes, QStringList{"DlgCustomEDIDMessageBox: No matching resolution found. Restoring default."});
+        m_time.advance(300);
+        QCOMPARE(tableImage(kPro), m_default);
+        QVERIFY(!part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked());
+        QVERIFY(!settings().getCustomEdidVX48ProAuto());
+        QVERIFY(part<QRadioButton>(*dialog, "rbManual")->isChecked());
+        QVERIFY(part<QWidget>(*dialog, "widgetMergeCopy")->isEnabled());
+        QCOMPARE(settings().getCustomEdidList(), QStringList{});
+    }
+
+    // A device that keeps announcing 2560x1440 at 144 Hz runs into the time limit on the 19th
+    // tick: "Activation Failed", then the dialog ends with 1 and nothing more is forced.
+    void timeLimit()
+    {
+        setPhone({k1080p120});
+        setImage(kPro, m_custom);
+        forceOnDevice(k1440p144);
+        const auto dialog = open(kPro);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        QVERIFY(part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked());
+        m_bench.bench().faults().failAlways(kPro, kSetTable.toStdString(), Sim::Fault{});
+        part<QRadioButton>(*dialog, "rbAuto")->click();
+        ModalRecorder recorder;
+        m_time.advance(18 * kTick);
+        QCOMPARE(results(finished), QList<int>{});
+        QCOMPARE(recorder.boxes, QStringList{});
+        m_time.advance(kTick);
+        QTRY_COMPARE(recorder.boxes, QStringList{"DlgCustomEDIDMessageBox: Close this page and reset"});
+        QCOMPARE(results(finished), QList<int>{1});
+        m_bench.bench().callLog().clear();
+        m_time.advance(10 * kTick);
+        QCOMPARE(calls(m_bench.bench(), kPro).count(kSetTable), 0);
+    }
+
+    // Switching off, Manual or closing the dialog during a run stop it: no timing is forced
+    // afterwards and no "Activation Failed" comes out of nowhere.
+    void runStops_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addRow("switch off") << "ckbMobileMode";
+        QTest::addRow("manual") << "rbManual";
+        QTest::addRow("close") << "btnClose";
+    }
+
+    void runStops()
+    {
+        QFETCH(QString, action);
+        setPhone({k1080p120});
+        setImage(kPro, m_custom);
+        const auto dialog = open(kPro);
+        dialog->show();
+        part<QRadioButton>(*dialog, "rbAuto")->click();
+        m_time.advance(kTick);
+        QCOMPARE(announced(kPro), QStringLiteral("1920x1080@144"));
+        ModalRecorder recorder;
+        part<QAbstractButton>(*dialog, action)->click();
+        m_time.advance(300);
+        const Bytes settled = tableImage(kPro);
+        m_time.advance(25 * kTick);
+        QCOMPARE(tableImage(kPro), settled);
+        QCOMPARE(recorder.boxes, QStringList{});
+        QVERIFY(!dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
+    }
+
+    // From Merge the question comes first; after OK the dialog takes Internal and HDMI 2.0 and
+    // imports 13 s later. Closing meanwhile lets the import run but starts no detection.
+    void closingDuringTheSwitchWait()
+    {
+        device(kPro).updateState([](json& state) { state["edidMode"] = kChipMergeMode; });
+        setPhone({k1080p120});
+        settings().setCustomEdidVX48ProAuto(true);
+        const auto dialog = open(kPro);
+        dialog->show();
+        whenModalOpens<DlgCustomEDIDMessageBox>(QStringLiteral("Internal Mode"), QStringLiteral("btnOk"));
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        QCOMPARE(device(kPro).state()["edidMode"].get<int>(), kChipInternalMode);
+        m_time.advance(5000);
+        part<QPushButton>(*dialog, "btnClose")->click();
+        QVERIFY(!dialog->isVisible());
+        m_time.advance(8000);
+        QCOMPARE(decodedTimings(tableImage(kPro)), (QStringList{"1920x1080@120", "1920x1080@120"}));
+        m_bench.bench().callLog().clear();
+        m_time.advance(10 * kTick);
+        QCOMPARE(calls(m_bench.bench(), kPro).count(kSetTable), 0);
+        QVERIFY(!dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
+    }
+
+    // Declining the question leaves the switch off and the device as it was.
+    void declinedQuestionChangesNothing()
+    {
+        device(kPro).updateState([](json& state) { state["edidMode"] = kChipMergeMode; });
+        const auto dialog = open(kPro);
+        dialog->show();
+        m_bench.bench().callLog().clear();
+        whenModalOpens<DlgCustomEDIDMessageBox>(QStringLiteral("Internal Mode"), QStringLiteral("btnCancle"));
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        QVERIFY(!part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked());
+        m_time.advance(20000);
+        QCOMPARE(writes(m_bench.bench(), kPro, kWriteKinds), QStringList{});
+    }
+
+    // In Manual with the feature on, Apply forces the chosen timing instead of writing a list.
+    void manualApplyForcesTheFirstActiveTiming()
+    {
+        setImage(kPro, m_custom);
+        const auto dialog = open(kPro);
+        dialog->show();
+        QVERIFY(part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked());
+        QCOMPARE(listTexts(*dialog), textsOf({k1080p144, k1440p120, k1440p144}));
+        QVERIFY(!part<QWidget>(*dialog, "widgetMergeCopy")->isEnabled());
+        slotButton(*dialog, 0)->click();
+        clickRow(*dialog, 2);
+        part<QPushButton>(*dialog, "btnEDIDSwitch")->click();
+        part<QPushButton>(*dialog, "btnEDIDApply")->click();
+        m_time.advance(200);
+        QCOMPARE(decodedTimings(tableImage(kPro)), (QStringList{"2560x1440@144", "2560x1440@144"}));
+    }
+
+    // An image the import refuses ends the switch with its message: nothing written, no reload,
+    // no detection and no usage event. The device's channel refuses a damaged image with -41.
+    void refusedImages_data()
+    {
+        QTest::addColumn<bool>("shortFile");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("short") << true << "DlgEDIDMessageBox: The file holds 100 bytes";
+        QTest::addRow("bad checksum") << false << "DlgEDIDMessageBox: Sorry, failed to load due to an unknown error.";
+    }
+
+    void refusedImages()
+    {
+        QFETCH(bool, shortFile);
+        QFETCH(QString, message);
+        Bytes image = m_custom;
+        if (shortFile)
+            image.resize(100);
+        else
+            image[127] = std::uint8_t(image[127] + 1);
+        writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), image);
+        settings().setCustomEdidVX48ProAuto(true);
+        const auto dialog = open(kPro);
+        dialog->show();
+        const Bytes before = tableImage(kPro);
+        const int events = queuedEvents();
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        m_time.advance(299);
+        m_bench.bench().callLog().clear();
+        ModalRecorder recorder;
+        m_time.advance(1);
+        QTRY_COMPARE(recorder.boxes.size(), 1);
+        QVERIFY2(recorder.boxes.at(0).startsWith(message.left(36)), qPrintable(recorder.boxes.at(0)));
+        QVERIFY(!dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
+        m_time.advance(5 * kTick);
+        QCOMPARE(tableImage(kPro), before);
+        QCOMPARE(calls(m_bench.bench(), kPro).count(kGetTable), 0);
+        QCOMPARE(modeEventsSince(events), QStringList{});
+        if (!shortFile) {
+            QString key = QStringLiteral("vid_d7e3&pid_b10a");
+            auto* controller = UtilityToolSdkManager::instance()->openDevice(key, idOf(kPro), QString());
+            QCOMPARE(controller->importEDID(image.data(), image.size()), -41);
+        }
+    }
+
+private:
+    void addModelRows()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addRow("VX48Pro") << kPro;
+        QTest::addRow("VX62G2") << kG2;
+    }
+
+    Sim::BenchDevice& device(const QString& serial) const { return *m_bench.bench().device(serial.toStdString()); }
+
+    static TORV_DEVICE_TYPE typeOf(const QString& serial)
+    {
+        return serial == QLatin1String(kPro) ? TORV_DEVICE_VX48Pro : TORV_DEVICE_VX62G2;
+    }
+
+    QString idOf(const QString& serial) const
+    {
+        const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+        for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
+            if (entry.value() == typeOf(serial))
+                return entry.key();
+        }
+        qFatal("no device id for %s", qPrintable(serial));
+    }
+
+    std::unique_ptr<QDialog> open(const QString& serial) const
+    {
+        return std::unique_ptr<QDialog>(createHdmiDialog(typeOf(serial), nullptr, idOf(serial)));
+    }
+
+    void setImage(const QString& serial, const Bytes& image) const
+    {
+        device(serial).updateState([&](json& state) {
+            state["edidDefaultTable"] = kTable20;
+            state["edidTables"][std::to_string(kTable20)] = image;
+        });
+    }
+
+    Bytes tableImage(const QString& serial) const
+    {
+        return device(serial).state()["edidTables"][std::to_string(kTable20)].get<Bytes>();
+    }
+
+    void setPhone(const QList<TimingSpec>& locksOn) const
+    {
+        json timings = json::array();
+        for (const TimingSpec& timing : locksOn)
+            timings.push_back({timing.width, timing.height, timing.hz});
+        device(kPro).updateState([&](json& state) { state["phone"] = {{"locksOn", timings}, {"asleep", false}}; });
+    }
+
+    // The custom image with another timing in both of its places, as a force leaves it.
+    void forceOnDevice(const TimingSpec& timing) const
+    {
+        Bytes image = tableImage(kPro);
+        const Bytes bytes = descriptor(timing);
+        const std::size_t cta = 128 + image[130];
+        std::copy(bytes.begin(), bytes.end(), image.begin() + 54);
+        std::copy(bytes.begin(), bytes.end(), image.begin() + std::ptrdiff_t(cta));
+        for (std::size_t block : {std::size_t{0}, std::size_t{128}}) {
+            unsigned sum = 0;
+            for (std::size_t index = block; index < block + 127; ++index)
+                sum += image[index];
+            image[block + 127] = std::uint8_t((256 - sum % 256) % 256);
+        }
+        setImage(kPro, image);
+    }
+
+    // The timing the device forces: its EDID's first detailed timing.
+    QString announced(const QString& serial) const { return decodedTimings(tableImage(serial)).value(0); }
+
+    static QStringList rowStates(const QWidget& box)
+    {
+        return {part<QLabel>(box, "lblEDIDState_1")->text(), part<QLabel>(box, "lblEDIDState_2")->text(),
+                part<QLabel>(box, "lblEDIDState_3")->text()};
+    }
+
+    SettingsFolder m_folder;
+    LanguageCatalogues m_catalogues;
+    AppBench m_bench{{{"VX48Pro", kPro}, {"VX62G2", kG2}}, AppBench::Time::Virtual};
+    ManualProgramTime m_time;
+    std::map<std::string, json> m_initialStates;
+    Bytes m_custom;
+    Bytes m_default;
+};
+
+QTEST_MAIN(TestVx48ProHdmi)
+#include "test_vx48pro_hdmi.moc"

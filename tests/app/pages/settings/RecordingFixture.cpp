@@ -1,0 +1,242 @@
+#include "RecordingFixture.h"
+
+#include "ShellTestSupport.h"
+
+#include "platform/LogPorts.h"
+#include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/DlgTipMessageBox.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchDevice.h"
+#include "sim/BenchLogPorts.h"
+#include "sim/ProcessBench.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QtTest>
+
+namespace {
+
+constexpr const char* kCategory = "ordwell.pages.settings.recording";
+
+QStringList& collected()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void collect(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && qstrcmp(context.category, kCategory) == 0)
+        collected().append(message);
+}
+
+TroubleshootingLogSource source(quint16 productId, const char* tag, bool createsLogFile, const char* opened,
+                                const char* failed)
+{
+    return {productId, QString::fromUtf8(tag), createsLogFile, QString::fromUtf8(opened), QString::fromUtf8(failed)};
+}
+
+}  // namespace
+
+RecordingBox::RecordingBox()
+    : widgetRecording(new QWidget(this))
+    , widgetReport(new QWidget(this))
+    , btnStart(new QPushButton(widgetRecording))
+    , btnStop(new QPushButton(widgetRecording))
+    , btnCancel(new QPushButton(widgetRecording))
+    , btnReportInfo(new QPushButton(widgetReport))
+    , btnReportDelete(new QPushButton(widgetReport))
+    , btnFeedback(new QPushButton(this))
+    , lblDebguMsg(new QLabel(this))
+{
+}
+
+TroubleshootingRecordingWidgets RecordingBox::widgets()
+{
+    return {btnStart, btnStop, btnCancel, btnReportInfo, btnReportDelete, btnFeedback,
+            widgetRecording, widgetReport, lblDebguMsg};
+}
+
+TroubleshootingRecordingRow RecordingFixture::vx48g2Row()
+{
+    TroubleshootingRecordingRow row;
+    row.modelCode = QStringLiteral("VX48G2");
+    row.deviceType = TORV_DEVICE_VX48G2;
+    row.sources = {source(0xb10c, "", true, "", "port not open")};
+    return row;
+}
+
+TroubleshootingRecordingRow RecordingFixture::vx17Row()
+{
+    TroubleshootingRecordingRow row;
+    row.modelCode = QStringLiteral("VX17");
+    row.deviceType = TORV_DEVICE_VX17;
+    row.sources = {source(0xb104, "", true, "", "")};
+    row.openMode = QIODevice::ReadOnly;
+    row.stateOrigin = TroubleshootingRecordingRow::StateOrigin::SettingsStore;
+    row.resumeSetsDebugLevel = false;
+    row.reacquireBeforeSwitch = false;
+    return row;
+}
+
+TroubleshootingRecordingRow RecordingFixture::vx92Row()
+{
+    TroubleshootingRecordingRow row;
+    row.modelCode = QStringLiteral("VX92");
+    row.deviceType = TORV_DEVICE_VX92;
+    row.sources = {source(0xb11a, "UVC C1-1", true, "A port is open", "A port not open"),
+                   source(0xb11b, "UVC C1-2", false, "B port is open", "B port not open"),
+                   source(0xb11c, "UVC C2-1", false, "C port is open", "C port not open"),
+                   source(0xb11d, "UVC C2-2", false, "D port is open", "D port not open"),
+                   source(0xb120, "MCU", false, "MCU port is open", "m_serialPortMcu port not open")};
+    row.modemLines = true;
+    row.entryLayout = TroubleshootingRecordingRow::EntryLayout::Tagged;
+    row.stateOrigin = TroubleshootingRecordingRow::StateOrigin::None;
+    row.resumeSetsDebugLevel = false;
+    row.switching = TroubleshootingRecordingRow::Switching::PerOutput;
+    row.waitMs = 15000;
+    row.emitsSignals = false;
+    row.noLogLine = QStringLiteral("m_logOut null");
+    return row;
+}
+
+const QStringList& RecordingFixture::vx92OutputKeys()
+{
+    static const QStringList keys{"vid_d7e3&pid_b11a", "vid_d7e3&pid_b11b", "vid_d7e3&pid_b11c", "vid_d7e3&pid_b11d"};
+    return keys;
+}
+
+void RecordingFixture::setUp()
+{
+    m_settings.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    m_catalogues.install(LanguageCatalogues::English);
+    m_bench = std::make_unique<AppBench>(
+        std::initializer_list<std::pair<const char*, const char*>>{
+            {"VX48G2", kVX48G2}, {"VX48G2", kSecondVX48G2}, {"VX17", kVX17}, {"VX92", kVX92}},
+        AppBench::Time::Virtual);
+    m_ports = std::make_unique<SimLogPorts>(Sim::processBench());
+    LogPorts::install(m_ports.get());
+    QLoggingCategory::setFilterRules(QStringLiteral("ordwell.pages.settings.recording.debug=true"));
+    qInstallMessageHandler(collect);
+}
+
+void RecordingFixture::reset()
+{
+    m_time = std::make_unique<ManualProgramTime>();
+    UtilityToolSdkManager::instance()->closeAllControllers();
+    bench().faults().clear();
+    for (const char* serial : {kVX48G2, kSecondVX48G2, kVX17})
+        setCdc(serial, 0);
+    bench().device(kVX92)->updateState([](nlohmann::json& state) {
+        state["debugState"] = false;
+        state.erase("outputs");
+    });
+    for (const QString& entry : QDir(appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(appData() + QLatin1Char('/') + entry).removeRecursively();
+    collected().clear();
+}
+
+void RecordingFixture::tearDown()
+{
+    m_recording.reset();
+    m_box.reset();
+    m_time.reset();
+}
+
+Sim::Bench& RecordingFixture::bench() const
+{
+    return m_bench->bench();
+}
+
+TroubleshootingRecording& RecordingFixture::build(const TroubleshootingRecordingRow& row, const char* serial)
+{
+    m_recording.reset();
+    m_box = std::make_unique<RecordingBox>();
+    const bool vx92 = row.switching == TroubleshootingRecordingRow::Switching::PerOutput;
+    m_key = vx92 ? vx92OutputKeys().front() : QStringLiteral("vid_d7e3&pid_%1").arg(row.sources.front().productId, 4, 16);
+    m_deviceId = vx92 ? UtilityToolSdkManager::instance()->getDeviceIdByPid(m_key) : idOf(serial);
+    auto reopen = [this, vx92] {
+        UtilityToolSdkManager* manager = UtilityToolSdkManager::instance();
+        m_controller = vx92 ? manager->openVX92Device(m_key, m_deviceId) : manager->openDevice(m_key, m_deviceId, {});
+        return m_controller;
+    };
+    reopen();
+    TroubleshootingRecordingHost host;
+    host.page = m_box.get();
+    host.deviceId = m_deviceId;
+    host.textContext = "WidgetVX48G2Settings";
+    host.familyContext = "WidgetVX48G2Settings";
+    host.controller = [this] { return m_controller; };
+    host.reacquire = reopen;
+    if (vx92)
+        host.outputKeys = vx92OutputKeys();
+    m_recording = std::make_unique<TroubleshootingRecording>(row, m_box->widgets(), host, nullptr);
+    m_recording->resumeAtStart();
+    return *m_recording;
+}
+
+void RecordingFixture::start()
+{
+    whenModalOpens<DlgTipMessageBox>(
+        QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
+        QStringLiteral("btnOk"));
+    m_box->btnStart->click();
+}
+
+QString RecordingFixture::idOf(const char* serial)
+{
+    const QByteArray mark = QByteArray(serial).toLower();
+    const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+    for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
+        if (QByteArray::fromBase64(entry.key().toLatin1()).toLower().contains(mark))
+            return entry.key();
+    }
+    qFatal("no device id for %s", serial);
+}
+
+void RecordingFixture::setCdc(const char* serial, int on) const
+{
+    bench().device(serial)->updateState([on](nlohmann::json& state) { state["cdc"] = on; });
+}
+
+QString RecordingFixture::portNameOf(const char* serial) const
+{
+    for (const auto& port : bench().logPorts().ports()) {
+        if (port.deviceSerial == serial)
+            return QString::fromStdString(port.name);
+    }
+    qFatal("no log port of %s", serial);
+}
+
+void RecordingFixture::sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const
+{
+    const Sim::Status status = bench().logPorts().write(serial, productId, bytes);
+    if (!status.ok())
+        qFatal("%s", status.message().c_str());
+}
+
+QStringList RecordingFixture::logsIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
+}
+
+QByteArray RecordingFixture::contentOf(const QString& file)
+{
+    QFile log(file);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+QString RecordingFixture::appData() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QStringList RecordingFixture::diagnostics()
+{
+    return collected();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "AppBench.h"
+#include "ManualProgramTime.h"
+#include "SettingsFolder.h"
+
+#include "pages/settings/TroubleshootingRecording.h"
+#include "platform/SimLogPorts.h"
+#include "shell/LanguageCatalogues.h"
+
+#include "sim/Bytes.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+// The recording box of a settings page, as its form lays it out.
+class RecordingBox : public QWidget {
+public:
+    RecordingBox();
+
+    TroubleshootingRecordingWidgets widgets();
+
+    QWidget* widgetRecording;
+    QWidget* widgetReport;
+    QPushButton* btnStart;
+    QPushButton* btnStop;
+    QPushButton* btnCancel;
+    QPushButton* btnReportInfo;
+    QPushButton* btnReportDelete;
+    QPushButton* btnFeedback;
+    QLabel* lblDebguMsg;
+};
+
+// One recording at a time on bench devices: the box, the device's controller as a page holds
+// it, the program's time in virtual time, log ports from the bench and a private
+// application-data folder.
+class RecordingFixture {
+public:
+    static constexpr const char* kVX48G2 = "RC48A1";
+    static constexpr const char* kSecondVX48G2 = "RC48B1";
+    static constexpr const char* kVX17 = "RC17A1";
+    static constexpr const char* kVX92 = "RC92A1";
+
+    static TroubleshootingRecordingRow vx48g2Row();
+    static TroubleshootingRecordingRow vx17Row();
+    static TroubleshootingRecordingRow vx92Row();
+    static const QStringList& vx92OutputKeys();
+
+    // Before the SDK starts.
+    void setUp();
+    // Before each test: fresh time, bench state, folders and queue.
+    void reset();
+    void tearDown();
+
+    Sim::Bench& bench() const;
+    ManualProgramTime& time() const { return *m_time; }
+    RecordingBox& box() const { return *m_box; }
+    TroubleshootingRecording& recording() const { return *m_recording; }
+
+    // Builds the recording of the device as its page does; resumes it as the page's init does.
+    TroubleshootingRecording& build(const TroubleshootingRecordingRow& row, const char* serial);
+    // Start, with its reminder answered.
+    void start();
+
+    static QString idOf(const char* serial);
+    void setCdc(const char* serial, int on) const;
+    // The name of the device's log port; the port must be listed.
+    QString portNameOf(const char* serial) const;
+    // Writes the device's log bytes into its port.
+    void sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const;
+    // The names of the "*.log" files in the folder, oldest name first.
+    static QStringList logsIn(const QString& folder);
+    static QByteArray contentOf(const QString& file);
+    QString appData() const;
+
+    // Diagnostic lines of the recording since the last reset.
+    static QStringList diagnostics();
+
+private:
+    SettingsFolder m_settings;
+    QTemporaryDir m_data;
+    LanguageCatalogues m_catalogues;
+    std::unique_ptr<AppBench> m_bench;
+    std::unique_ptr<SimLogPorts> m_ports;
+    std::unique_ptr<ManualProgramTime> m_time;
+    std::unique_ptr<RecordingBox> m_box;
+    std::unique_ptr<TroubleshootingRecording> m_recording;
+    QString m_key;
+    QString m_deviceId;
+    TroubleshootingRecordingHost::Controller* m_controller = nullptr;
+};

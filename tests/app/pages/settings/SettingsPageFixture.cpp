@@ -1,0 +1,176 @@
+#include "SettingsPageFixture.h"
+
+#include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/AnalyticsKeys.h"
+#include "services/NetworkEndpoints.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/PageFactory.h"
+#include "shell/Region.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchDevice.h"
+#include "sim/BenchDiscovery.h"
+#include "sim/ProcessBench.h"
+#include "sim/SysfsTree.h"
+
+#include <QByteArray>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* kServicePath = "/software/software_api.php";
+
+const char* speedText(int code)
+{
+    switch (code) {
+    case 1: return "2.5 GT/s PCIe";
+    case 2: return "5.0 GT/s PCIe";
+    case 3: return "8.0 GT/s PCIe";
+    default: return "16.0 GT/s PCIe";
+    }
+}
+
+} // namespace
+
+void SettingsPageFixture::setUp()
+{
+    // Usage events queue where the cases read them; until the first-run consent is answered
+    // none is posted, so nothing goes to the collect host.
+    m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
+                       "FirstExecuteProgram=true\nEndofServiceNotice=false\n");
+    m_catalogues.install(LanguageCatalogues::English);
+    m_bench = std::make_unique<AppBench>(
+        std::initializer_list<std::pair<const char*, const char*>>{{"VX48G2", "SPG2A1"},
+                                                                   {"VX85", "SP85A1"},
+                                                                   {"VX17", "SP17A1"},
+                                                                   {"VX19", "SP19A1"},
+                                                                   {"VX18", "SP18A1"},
+                                                                   {"VX92", "SP92A1"}},
+        AppBench::Time::Virtual);
+    m_bench->plug("VX16D", "SP16D1", "Brightrun Twin - 1");
+    m_bench->plug("VX16D", "SP16D2", "Brightrun Twin - 2");
+    setRegionNameOverride(QStringLiteral("US"));
+}
+
+void SettingsPageFixture::reset()
+{
+    closePage();
+    m_time = std::make_unique<ManualProgramTime>();
+    m_server = std::make_unique<ScriptedHttpServer>();
+    m_server->answer("/", ScriptedHttpServer::reply(200, "ok"));
+    offerFirmware({});
+    // Every host the page may reach is the local server, so no probe or query leaves the machine.
+    const QString local = QString::fromLatin1(m_server->base());
+    NetworkEndpoints endpoints = NetworkEndpoints::defaults();
+    for (QString* host : {&endpoints.makerSite, &endpoints.versionService, &endpoints.publicSite,
+                          &endpoints.shortLinkSite, &endpoints.softwareService, &endpoints.softwareTestService,
+                          &endpoints.supportService, &endpoints.flowdeskPage})
+        *host = local;
+    NetworkEndpoints::setCurrent(endpoints);
+    UtilityToolSdkManager::instance()->closeAllControllers();
+    bench().faults().clear();
+    bench().host().setRunningApps({});
+    // "AppLanguage" goes through once a day.
+    CommonSettingManager::instance()->setGAV4OneDay({});
+}
+
+void SettingsPageFixture::tearDown()
+{
+    closePage();
+    NetworkEndpoints::setCurrent(NetworkEndpoints::defaults());
+    m_server.reset();
+    m_time.reset();
+}
+
+Sim::Bench& SettingsPageFixture::bench() const
+{
+    return m_bench->bench();
+}
+
+const char* SettingsPageFixture::serialOf(TORV_DEVICE_TYPE type)
+{
+    switch (type) {
+    case TORV_DEVICE_VX48G2: return "SPG2A1";
+    case TORV_DEVICE_VX85: return "SP85A1";
+    case TORV_DEVICE_VX17: return "SP17A1";
+    case TORV_DEVICE_VX19: return "SP19A1";
+    case TORV_DEVICE_VX18: return "SP18A1";
+    case TORV_DEVICE_VX16DUO1: return "SP16D1";
+    case TORV_DEVICE_VX16DUO2: return "SP16D2";
+    default: return "SP92A1";
+    }
+}
+
+// A card's id names its slot, a box's its serial.
+QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type)
+{
+    const std::shared_ptr<Sim::BenchDevice> device = Sim::processBench()->device(serialOf(type));
+    const QByteArray mark = QByteArray::fromStdString(device->pciAddress().empty() ? device->serial() : device->pciAddress());
+    const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+    for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
+        const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
+        if (entry.value() == type && id.contains(mark.toLower()))
+            return entry.key();
+    }
+    qFatal("no device id for %s", serialOf(type));
+}
+
+CaptureSettingsPage* SettingsPageFixture::openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
+{
+    closePage();
+    const QString pageClass = QLatin1String(SettingsPageRow::of(type).pageClass);
+    m_page.reset(qobject_cast<CaptureSettingsPage*>(PageFactory::create({pageClass, nullptr, {deviceId}})));
+    if (!m_page)
+        qFatal("no settings page for %d", int(type));
+    return m_page.get();
+}
+
+CaptureSettingsPage* SettingsPageFixture::open(TORV_DEVICE_TYPE type)
+{
+    return openFor(type, idOf(type));
+}
+
+void SettingsPageFixture::offerFirmware(const QByteArray& version) const
+{
+    const QByteArray releases = version.isEmpty()
+                                    ? QByteArray("[]")
+                                    : "[{\"country\":\"us\",\"version\":\"" + version
+                                          + "\",\"download_global\":\"https://g/fw.exe\",\"download_ftp\":\"ftp://m/"
+                                            "fw.exe\",\"description\":\"notes\"}]";
+    m_server->answer(kServicePath, ScriptedHttpServer::reply(200, releases));
+}
+
+void SettingsPageFixture::writePCIeLink(TORV_DEVICE_TYPE type, int currentSpeed, int maximumSpeed, int currentWidth,
+                                        int maximumWidth) const
+{
+    // A USB box's link is its host controller's.
+    const std::shared_ptr<Sim::BenchDevice> device = bench().device(serialOf(type));
+    const std::filesystem::path root = bench().discovery().sysfsRoot() / "devices/pci0000:00";
+    const std::filesystem::path function = root / (device->pciAddress().empty() ? "0000:00:14.0" : device->pciAddress());
+    Sim::SysfsTree::write(function, "current_link_speed", speedText(currentSpeed));
+    Sim::SysfsTree::write(function, "max_link_speed", speedText(maximumSpeed));
+    Sim::SysfsTree::write(function, "current_link_width", std::to_string(currentWidth));
+    Sim::SysfsTree::write(function, "max_link_width", std::to_string(maximumWidth));
+}
+
+void SettingsPageFixture::setApVersion(TORV_DEVICE_TYPE type, const char* version) const
+{
+    bench().device(serialOf(type))->updateState([&](nlohmann::json& state) { state["customerVersion"] = version; });
+}
+
+int SettingsPageFixture::eventMark()
+{
+    return DelegateGoogleAnalyticsV4::instance()->queuedEventCount();
+}
+
+QStringList SettingsPageFixture::eventsSince(int mark)
+{
+    QStringList texts;
+    for (const AnalyticsEvent& event : DelegateGoogleAnalyticsV4::instance()->queuedEvents().mid(mark))
+        texts << event.name + u'=' + event.params.value(AnalyticsKeys::Result);
+    return texts;
+}

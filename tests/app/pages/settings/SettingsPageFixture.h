@@ -1,0 +1,71 @@
+#pragma once
+
+#include "AppBench.h"
+#include "ManualProgramTime.h"
+#include "ScriptedHttpServer.h"
+#include "SettingsFolder.h"
+
+#include "pages/settings/CaptureSettingsPage.h"
+#include "services/TorvDeviceType.h"
+#include "shell/LanguageCatalogues.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace Sim {
+class Bench;
+}
+
+// One settings page at a time on bench devices of every group A model, in virtual time, with
+// the maker's services on a local server (the public site answers, no release is newer).
+class SettingsPageFixture {
+public:
+    // Before the SDK starts.
+    void setUp();
+    // Before each test: fresh time, server, queue and controllers.
+    void reset();
+    void tearDown();
+
+    Sim::Bench& bench() const;
+    ManualProgramTime& time() const { return *m_time; }
+    ScriptedHttpServer& server() const { return *m_server; }
+
+    static const char* serialOf(TORV_DEVICE_TYPE type);
+    static QString idOf(TORV_DEVICE_TYPE type);
+    // Builds the model's page for its bench device, as the main window does.
+    CaptureSettingsPage* open(TORV_DEVICE_TYPE type);
+    CaptureSettingsPage* openFor(TORV_DEVICE_TYPE type, const QString& deviceId);
+    CaptureSettingsPage* page() const { return m_page.get(); }
+    void closePage() { m_page.reset(); }
+
+    // The firmware query's answer: one release of that version, or none.
+    void offerFirmware(const QByteArray& version) const;
+    // Writes the card's PCIe link facts (speed codes, lane counts) where discovery reads them.
+    void writePCIeLink(TORV_DEVICE_TYPE type, int currentSpeed, int maximumSpeed, int currentWidth,
+                       int maximumWidth) const;
+
+    // The text a Realtek box answers for its AP (customer) firmware version.
+    void setApVersion(TORV_DEVICE_TYPE type, const char* version) const;
+
+    static int eventMark();
+    // "name=Result" of every usage event queued since the mark.
+    static QStringList eventsSince(int mark);
+
+    template <class Widget>
+    Widget* part(const char* name) const
+    {
+        auto* widget = m_page->findChild<Widget*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no %s on the page", name);
+        return widget;
+    }
+
+private:
+    SettingsFolder m_folder;
+    LanguageCatalogues m_catalogues;
+    std::unique_ptr<AppBench> m_bench;
+    std::unique_ptr<ManualProgramTime> m_time;
+    std::unique_ptr<ScriptedHttpServer> m_server;
+    std::unique_ptr<CaptureSettingsPage> m_page;
+};

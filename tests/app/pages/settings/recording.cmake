@@ -1,0 +1,5 @@
+# The settings pages' troubleshooting log recording on bench devices and their log ports.
+ordwell_add_bench_qttest(test_troubleshooting_recording
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_troubleshooting_recording.cpp)

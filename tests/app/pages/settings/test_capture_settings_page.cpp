@@ -1,0 +1,321 @@
+#include "SettingsPageFixture.h"
+#include "ShellTestSupport.h"
+
+#include "kytsdk/KytString.h"
+#include "online/DlgDownloadMessageBox.h"
+#include "online/DlgFeedback.h"
+#include "online/DlgNewVersionMessageBox.h"
+#include "online/WidgetSoftwareUpgrade.h"
+#include "services/CommonSettingManager.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
+#include "AppBench.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchDevice.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Controller = PageDevice::Controller;
+using Read = KYTSDK::KytResult (Controller::*)(KYTSDK::KytString&);
+
+// The versions as the device's controller gives them, each read on its own.
+QString versionOf(TORV_DEVICE_TYPE type, Read read)
+{
+    const TorvModel& model = *findTorvModel(type);
+    QString key = model.identity.controllerKey;
+    UtilityToolSdkManager* cache = UtilityToolSdkManager::instance();
+    const QString id = SettingsPageFixture::idOf(type);
+    Controller* controller = model.identity.outputKeys.isEmpty() ? cache->openDevice(key, id, model.identity.nameFragment)
+                                                                  : cache->openVX92Device(key, id);
+    KYTSDK::KytString text;
+    (controller->*read)(text);
+    return QString::fromUtf8(text.getString());
+}
+
+Read readNamed(const QString& name)
+{
+    if (name == u"ap")
+        return &Controller::getAPVersion;
+    if (name == u"main")
+        return &Controller::getMainVersion;
+    if (name == u"sub")
+        return &Controller::getSubVersion;
+    if (name == u"third")
+        return &Controller::getThirdVersion;
+    return &Controller::getDriverVersion;
+}
+
+// The label a format gives with the reads it names, "%n?" marking a part that goes with an empty
+// read (with the " / " before it).
+QString expectedLabel(TORV_DEVICE_TYPE type, const QString& format, const QStringList& reads)
+{
+    QString label = format;
+    for (int index = reads.size(); index >= 1; --index) {
+        const QString value = versionOf(type, readNamed(reads[index - 1]));
+        const QString optional = QStringLiteral(" / %%1?").arg(index);
+        if (label.contains(optional))
+            label.replace(optional, value.isEmpty() ? QString() : QStringLiteral(" / ") + value);
+        label.replace(QStringLiteral("%%1").arg(index), value);
+    }
+    return label;
+}
+
+bool disconnectsClicks(QAbstractButton* button)
+{
+    return QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+}
+
+}  // namespace
+
+class TestCaptureSettingsPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_fixture.setUp();
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        QTRY_COMPARE(AppBench::deviceMap().size(), 8);
+    }
+
+    void init()
+    {
+        m_fixture.reset();
+        CommonSettingManager::instance()->setSoftwareLanguage(0);
+    }
+
+    void cleanup() { m_fixture.tearDown(); }
+
+    void eachMemberShowsItsRow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("contentHeight");
+        QTest::addColumn<int>("troubleY");
+        QTest::addColumn<int>("faqY");
+        QTest::addColumn<int>("feedbackY");
+        QTest::addColumn<QString>("versionTitle");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<bool>("apAloneAfterLanguage");
+        const QString firmware = QStringLiteral("Firmware Version");
+        const QString driver = QStringLiteral("Driver Version");
+        const QStringList apMainSubThird{"ap", "main", "sub", "third"};
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << 1183 << 525 << 70 << 343 << firmware << true << false
+                                << "%1 (%2 / %3 / %4?)" << apMainSubThird << false;
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << 1183 << 525 << 79 << 343 << firmware << true << false
+                              << "%1 (%2 / %3 / %4)" << apMainSubThird << false;
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << 1276 << 628 << 79 << 343 << firmware << true << true
+                              << "%1 (%2)" << QStringList{"ap", "main"} << true;
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << 1300 << 650 << 79 << 343 << firmware << true << false
+                              << "%1 (%2 / %3 / %4)" << apMainSubThird << false;
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << 970 << 525 << 79 << 136 << driver << false << false
+                                  << "%1 (%2)" << QStringList{"driver", "ap"} << false;
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << 970 << 525 << 79 << 136 << driver << false << false
+                                  << "%1 (%2)" << QStringList{"driver", "ap"} << false;
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << 1068 << 623 << 79 << 136 << driver << false << true << "%1"
+                              << QStringList{"driver"} << false;
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << 1183 << 525 << 70 << 343 << firmware << true << false
+                              << "%1 (%2 / %3)" << QStringList{"ap", "main", "third"} << false;
+    }
+
+    void eachMemberShowsItsRow()
+    {
+        QFETCH(int, type);
+        QFETCH(int, contentHeight);
+        QFETCH(int, troubleY);
+        QFETCH(int, faqY);
+        QFETCH(int, feedbackY);
+        QFETCH(QString, versionTitle);
+        QFETCH(bool, recording);
+        QFETCH(bool, details);
+        QFETCH(QString, format);
+        QFETCH(QStringList, reads);
+        QFETCH(bool, apAloneAfterLanguage);
+        const auto model = TORV_DEVICE_TYPE(type);
+        CaptureSettingsPage* page = m_fixture.open(model);
+        QCOMPARE(page->metaObject()->className(), SettingsPageRow::of(model).pageClass);
+        QCOMPARE(m_fixture.part<QWidget>("scrollAreaWidgetContents")->minimumHeight(), contentHeight);
+        QCOMPARE(m_fixture.part<QWidget>("widgetTrouble")->y(), troubleY);
+        QCOMPARE(m_fixture.part<QWidget>("btnFAQ")->y(), faqY);
+        QCOMPARE(m_fixture.part<QWidget>("btnFeedback")->y(), feedbackY);
+        QCOMPARE(m_fixture.part<QLabel>("label_25")->text(), versionTitle);
+        const QString updateButton = QStringLiteral("btn%1FWUpdate").arg(findTorvModel(model)->key);
+        QVERIFY(page->findChild<QPushButton*>(updateButton));
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("btnStart")) != nullptr, recording);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("btnReportInfo")) != nullptr, recording);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("btnDeviceDetails")) != nullptr, details);
+        QVERIFY(page->findChild<WidgetSoftwareUpgrade*>());
+
+        const QString label = expectedLabel(model, format, reads);
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), label);
+        page->retranslate();
+        const QString ap = versionOf(model, readNamed(reads.first()));
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), apAloneAfterLanguage ? ap : label);
+    }
+
+    // Nothing matches the id: the form alone, where only the four slots wired by name act.
+    void aDeviceThatIsNotFoundGivesTheBarePage()
+    {
+        UrlCatcher urls;
+        const int mark = SettingsPageFixture::eventMark();
+        CaptureSettingsPage* page = m_fixture.openFor(TORV_DEVICE_VX48G2, QStringLiteral("no-such-device"));
+        QVERIFY(!page->findChild<WidgetSoftwareUpgrade*>());
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), QString());
+        QVERIFY(!disconnectsClicks(m_fixture.part<QPushButton>("btnVideoSetting")));
+        QVERIFY(!disconnectsClicks(m_fixture.part<QPushButton>("btnVX48G2FWUpdate")));
+        QVERIFY(!disconnectsClicks(m_fixture.part<QPushButton>("btnStart")));
+        QCOMPARE(SettingsPageFixture::eventsSince(mark), QStringList());
+        m_fixture.part<QPushButton>("btnFAQ")->click();
+        QCOMPARE(urls.opened.size(), 1);
+        m_fixture.part<QPushButton>("btnFeedback")->click();
+        QVERIFY(page->findChild<DlgFeedback*>());
+        QCOMPARE(SettingsPageFixture::eventsSince(mark), (QStringList{"ClickFAQCount=", "ClickFeedbackCount="}));
+    }
+
+    void theLanguageEventNamesTheStoredLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        const char* const names[] = {"English", "繁體中文", "日本語（日本）", "简体中文", "德文",
+                                     "西班牙文", "俄文", "法文", "韓文", "泰文"};
+        for (int index = 0; index < 10; ++index)
+            QTest::newRow(qPrintable(QString::number(index))) << index << QString::fromUtf8(names[index]);
+        QTest::newRow("out of range") << 10 << QStringLiteral("English");
+    }
+
+    void theLanguageEventNamesTheStoredLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        CommonSettingManager::instance()->setSoftwareLanguage(language);
+        const int mark = SettingsPageFixture::eventMark();
+        m_fixture.open(TORV_DEVICE_VX85);
+        QVERIFY(SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("AppLanguage=") + name));
+        QCOMPARE(m_fixture.part<QComboBox>("cbSoftwareLanguage")->currentIndex(), language < 10 ? language : -1);
+    }
+
+    void aLanguageChangeIsStoredAfterTheComboHasReturned()
+    {
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX19);
+        QSignalSpy translated(page, &CaptureSettingsPage::notifyTranslateUpdate);
+        QCoreApplication::processEvents();
+        QCOMPARE(translated.count(), 0);
+        auto* combo = m_fixture.part<QComboBox>("cbSoftwareLanguage");
+        combo->setCurrentIndex(4);
+        QCOMPARE(translated.count(), 0);
+        QCOMPARE(CommonSettingManager::instance()->getSoftwareLanguage(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(translated.count(), 1);
+        QCOMPARE(CommonSettingManager::instance()->getSoftwareLanguage(), 4);
+
+        // A language change keeps the combo on the stored language without a second change.
+        page->retranslate();
+        QCOMPARE(combo->currentIndex(), 4);
+        QCoreApplication::processEvents();
+        QCOMPARE(translated.count(), 1);
+
+        QWheelEvent wheel(QPointF(10, 10), combo->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(combo, &wheel);
+        QCoreApplication::processEvents();
+        QCOMPARE(combo->currentIndex(), 4);
+        QCOMPARE(translated.count(), 1);
+    }
+
+    void theSilentCheckMarksANewerFirmwareWithoutDialogs()
+    {
+        m_fixture.offerFirmware("9.9.9.9");
+        const int mark = SettingsPageFixture::eventMark();
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX48G2);
+        QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
+        auto* firmwareMark = m_fixture.part<QLabel>("imgUpdateFWTip");
+        QTRY_VERIFY(tips.contains(QVariantList{true}));
+        QVERIFY(firmwareMark->isVisibleTo(page));
+        QVERIFY(!SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")));
+        QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
+
+        // A click shows the offer; declining it downloads nothing and keeps the mark.
+        whenModalOpens<DlgNewVersionMessageBox>(QStringLiteral("9.9.9.9"), QStringLiteral("btnCancle"));
+        m_fixture.part<QPushButton>("btnVX48G2FWUpdate")->click();
+        QTRY_VERIFY(SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")));
+        QVERIFY(page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QVERIFY(firmwareMark->isVisibleTo(page));
+    }
+
+    // The panel's "no update" reaches the tab only while no newer firmware is marked.
+    void thePanelsMarkIsRelayed_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QVariantList>("relayed");
+        QTest::newRow("panel update") << QByteArray() << true << QVariantList{true};
+        QTest::newRow("nothing new") << QByteArray() << false << QVariantList{false};
+        QTest::newRow("firmware marked") << QByteArray("9.9.9.9") << false << QVariantList{};
+    }
+
+    void thePanelsMarkIsRelayed()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, panel);
+        QFETCH(QVariantList, relayed);
+        m_fixture.offerFirmware(firmware);
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
+        QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
+        waitForFirmwareResult(firmware.isEmpty(), tips);
+        tips.clear();
+        page->notifyUpgradeTipFromWidget(panel);
+        QCOMPARE(tips.isEmpty() ? QVariantList{} : tips.first(), relayed);
+    }
+
+    // The query compares the driver version without blanks and without its bracketed part.
+    void theDriverVersionIsQueriedBareOfBlanksAndBrackets_data()
+    {
+        QTest::addColumn<QByteArray>("release");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("the same version") << QByteArray("1.2.3") << false;
+        QTest::newRow("a newer version") << QByteArray("1.2.4") << true;
+    }
+
+    void theDriverVersionIsQueriedBareOfBlanksAndBrackets()
+    {
+        QFETCH(QByteArray, release);
+        QFETCH(bool, newer);
+        m_fixture.bench().device(SettingsPageFixture::serialOf(TORV_DEVICE_VX18))->updateState([](nlohmann::json& state) {
+            state["versions"]["driver"] = "1. 2.3 (build 9)";
+        });
+        m_fixture.offerFirmware(release);
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX18);
+        QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), QStringLiteral("1. 2.3 (build 9)"));
+        waitForFirmwareResult(!newer, tips);
+    }
+
+private:
+    // The automatic check's answer: none newer hides the firmware mark, a newer one sends the
+    // tab's mark (the update panel sends its own marks meanwhile).
+    void waitForFirmwareResult(bool noneNewer, const QSignalSpy& tips) const
+    {
+        auto* firmwareMark = m_fixture.part<QLabel>("imgUpdateFWTip");
+        if (noneNewer)
+            QTRY_VERIFY(firmwareMark->isHidden());
+        else
+            QTRY_VERIFY(tips.contains(QVariantList{true}));
+    }
+
+    SettingsPageFixture m_fixture;
+};
+
+QTEST_MAIN(TestCaptureSettingsPage)
+#include "test_capture_settings_page.moc"

@@ -1,0 +1,236 @@
+#include "SettingsPageFixture.h"
+
+#include "services/UtilityToolSdkManager.h"
+#include "AppBench.h"
+#include "ShellTestSupport.h"
+
+#include "pages/common/PageDevice.h"
+#include "pages/hdmi-dialogs/DlgVX85Hdmi.h"
+#include "pages/hdmi-dialogs/HdmiDialog.h"
+#include "services/TorvModelTable.h"
+#include "shell/DlgPCIeDetails.h"
+#include "shell/DlgTipMessageBox.h"
+
+#include "sim/Bench.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Ends the next modal dialog with the result, once its loop runs; during runs on it first.
+void endNextModal(int result, std::function<void(QDialog&)> during = {})
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, result, during] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (during)
+            during(*modal);
+        modal->done(result);
+    });
+    poll->start(0);
+}
+
+bool shows(const QWidget& box, const QString& text)
+{
+    const QList<QLabel*> labels = box.findChildren<QLabel*>();
+    return std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel* label) { return label->text() == text; });
+}
+
+}  // namespace
+
+class TestSettingsLauncher : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_fixture.setUp();
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        QTRY_COMPARE(AppBench::deviceMap().size(), 8);
+    }
+    void init() { m_fixture.reset(); }
+    void cleanup() { m_fixture.tearDown(); }
+
+    void aRunningCaptureApplicationIsNamedFirst_data()
+    {
+        QTest::addColumn<QStringList>("running");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Capvault 4") << QStringList{"Capvault 4"} << "Capvault 4";
+        QTest::newRow("Flowdesk") << QStringList{"Flowdesk"} << "Flowdesk";
+        QTest::newRow("both") << QStringList{"Flowdesk", "Capvault 4"} << "Capvault 4";
+        QTest::newRow("none") << QStringList{"Notepad"} << QString();
+    }
+
+    void aRunningCaptureApplicationIsNamedFirst()
+    {
+        QFETCH(QStringList, running);
+        QFETCH(QString, named);
+        std::vector<std::string> names;
+        for (const QString& name : running)
+            names.push_back(name.toStdString());
+        m_fixture.bench().host().setRunningApps(names);
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
+        QSignalSpy states(page, &CaptureSettingsPage::notifyCdcState);
+        if (named.isEmpty())
+            whenModalOpens<DlgVX85Hdmi>(QString(), QString());
+        else
+            whenModalOpens<DlgTipMessageBox>(QStringLiteral("Please close %1 and try again.").arg(named),
+                                             QStringLiteral("btnOk"));
+        m_fixture.part<QPushButton>("btnVideoSetting")->click();
+        QCOMPARE(page->findChildren<DlgVX85Hdmi*>().size(), named.isEmpty() ? 1 : 0);
+        // Closed by the user: nothing more.
+        QCOMPARE(states.count(), 0);
+    }
+
+    void theVX48G2NeedsFirmwareAbove1067_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("ap");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("1.0.6.7") << int(TORV_DEVICE_VX48G2) << QByteArray("1.0.6.7") << false;
+        QTest::newRow("two parts") << int(TORV_DEVICE_VX48G2) << QByteArray("1.0") << false;
+        QTest::newRow("not a version") << int(TORV_DEVICE_VX48G2) << QByteArray("abc") << false;
+        QTest::newRow("1.0.6.8") << int(TORV_DEVICE_VX48G2) << QByteArray("1.0.6.8") << true;
+        QTest::newRow("1.0.7.0") << int(TORV_DEVICE_VX48G2) << QByteArray("1.0.7.0") << true;
+        QTest::newRow("1.1.0.0") << int(TORV_DEVICE_VX48G2) << QByteArray("1.1.0.0") << true;
+        QTest::newRow("VX85 1.0.6.7") << int(TORV_DEVICE_VX85) << QByteArray("1.0.6.7") << true;
+    }
+
+    void theVX48G2NeedsFirmwareAbove1067()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, ap);
+        QFETCH(bool, opens);
+        m_fixture.setApVersion(TORV_DEVICE_TYPE(type), ap.constData());
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_TYPE(type));
+        if (opens)
+            endNextModal(0);
+        else
+            whenModalOpens<DlgTipMessageBox>(QStringLiteral("Please update the firmware to the latest version."),
+                                             QStringLiteral("btnOk"));
+        m_fixture.part<QPushButton>("btnVideoSetting")->click();
+        QCOMPARE(page->findChildren<HdmiDialog*>().size(), opens ? 1 : 0);
+    }
+
+    // A written change: the dialog's start of it lets the list ignore the re-enumeration, and
+    // its end re-acquires the controller and tells the information page the device is back.
+    void aWrittenChangeTellsTheWindow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("emitsSignals");
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << true;
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << true;
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << true;
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << false;
+    }
+
+    void aWrittenChangeTellsTheWindow()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, emitsSignals);
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_TYPE(type));
+        QSignalSpy debugStates(page, &CaptureSettingsPage::notifyDebugState);
+        QSignalSpy states(page, &CaptureSettingsPage::notifyCdcState);
+        endNextModal(1, [](QDialog& dialog) { QMetaObject::invokeMethod(&dialog, "notifyDebugState"); });
+        m_fixture.part<QPushButton>("btnVideoSetting")->click();
+        if (!emitsSignals) {
+            QCOMPARE(debugStates.count(), 0);
+            QCOMPARE(states.count(), 0);
+            return;
+        }
+        QCOMPARE(debugStates.count(), 1);
+        QCOMPARE(debugStates.first(), (QVariantList{SettingsPageFixture::idOf(TORV_DEVICE_TYPE(type)), false}));
+        QCOMPARE(states.count(), 1);
+        QCOMPARE(states.first().at(0).value<TORV_DEVICE_TYPE>(), TORV_DEVICE_TYPE(type));
+        QCOMPARE(states.first().at(1).value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
+    }
+
+    // The VX85 keeps the matched path up to its interface class, and finds its device by it again.
+    void theDeviceKeyAfterAnOpen_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << true;
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << false;
+    }
+
+    void theDeviceKeyAfterAnOpen()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, cut);
+        const TorvModel& model = *findTorvModel(type);
+        PageDevice device(model.identity.controllerKey, SettingsPageFixture::idOf(TORV_DEVICE_TYPE(type)), {},
+                          PageDevice::Store::Capture,
+                          cut ? PageDevice::KeyAfterOpen::CutAtInterfaceClass : PageDevice::KeyAfterOpen::WholePath);
+        device.reopen();
+        QVERIFY(device.controller());
+        QCOMPARE(device.pidKey().contains(QStringLiteral("#{")), !cut);
+        QVERIFY(device.pidKey().contains(model.identity.controllerKey, Qt::CaseInsensitive));
+        const QString key = device.pidKey();
+        device.forget();
+        device.reopen();
+        QVERIFY(device.controller());
+        QCOMPARE(device.pidKey(), key);
+    }
+
+    void theVX17DetailsReadTheLinkOnEveryPress()
+    {
+        m_fixture.writePCIeLink(TORV_DEVICE_VX17, 2, 3, 1, 4);
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX17);
+        whenModalOpens<DlgPCIeDetails>(QStringLiteral("2.0 / 3.0"), QStringLiteral("btnOK"),
+                                       [](DlgPCIeDetails& details) { QVERIFY(shows(details, "x1 / x4")); });
+        m_fixture.part<QPushButton>("btnDeviceDetails")->click();
+        m_fixture.writePCIeLink(TORV_DEVICE_VX17, 3, 3, 4, 4);
+        whenModalOpens<DlgPCIeDetails>(QStringLiteral("3.0 / 3.0"), QStringLiteral("btnOK"),
+                                       [](DlgPCIeDetails& details) { QVERIFY(shows(details, "x4 / x4")); });
+        m_fixture.part<QPushButton>("btnDeviceDetails")->click();
+        QCOMPARE(page->findChildren<DlgPCIeDetails*>().size(), 2);
+    }
+
+    void theVX19ShowsSlowLinksOnly_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("1 x8") << 1 << 8 << true;
+        QTest::newRow("2 x2") << 2 << 2 << true;
+        QTest::newRow("3 x1") << 3 << 1 << true;
+        QTest::newRow("2 x4") << 2 << 4 << false;
+        QTest::newRow("3 x2") << 3 << 2 << false;
+        QTest::newRow("4 x1") << 4 << 1 << false;
+    }
+
+    void theVX19ShowsSlowLinksOnly()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, width);
+        QFETCH(bool, shown);
+        m_fixture.writePCIeLink(TORV_DEVICE_VX19, speed, 4, width, 8);
+        m_fixture.open(TORV_DEVICE_VX19);
+        QCOMPARE(m_fixture.part<QLabel>("lblCurrentGen")->text(), QString::number(speed));
+        QCOMPARE(m_fixture.part<QLabel>("lblCurrentLane")->text(), QString::number(width));
+        QCOMPARE(!m_fixture.part<QWidget>("widgetDeviceInfo")->isHidden(), shown);
+        QCOMPARE(m_fixture.part<QWidget>("widgetTrouble")->y(), shown ? 650 : 535);
+        QCOMPARE(m_fixture.part<QWidget>("scrollAreaWidgetContents")->minimumHeight(), shown ? 1300 : 1178);
+        QCOMPARE(m_fixture.part<QWidget>("labelCopyRight")->y(), shown ? 1260 : 1138);
+        // The values stay across a language change.
+        m_fixture.page()->retranslate();
+        QCOMPARE(m_fixture.part<QLabel>("lblCurrentLane")->text(), QString::number(width));
+    }
+
+private:
+    SettingsPageFixture m_fixture;
+};
+
+QTEST_MAIN(TestSettingsLauncher)
+#include "test_settings_launcher.moc"

@@ -1,0 +1,138 @@
+#include "AppBench.h"
+#include "ManualProgramTime.h"
+#include "SettingsFolder.h"
+#include "ShellTestSupport.h"
+
+#include "services/CommonSettingManager.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/MainWindow.h"
+#include "shell/ModelPageSet.h"
+#include "shell/Region.h"
+#include "shell/WidgetPlaceholderPage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kNoticeDelayMs = 2000;
+
+// Closes every modal box that opens while it lives with Escape, noting its class in order and
+// the notice's link.
+class ModalRecorder : public QObject {
+public:
+    ModalRecorder()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown << QString::fromLatin1(modal->metaObject()->className());
+                if (const auto* link = modal->findChild<QLabel*>("lblFDWebsite"))
+                    noticeLink = link->text();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        });
+        m_poll.start(0);
+    }
+
+    QStringList shown;
+    QString noticeLink;
+
+private:
+    QTimer m_poll;
+};
+
+// The settings page of the shown model. The bench's webcam has a placeholder there, which
+// notes the operations called on it.
+const WidgetPlaceholderPage* settingsPage(const MainWindow& window)
+{
+    const auto* pages = window.findChild<QStackedWidget*>("stackedPages");
+    return qobject_cast<const WidgetPlaceholderPage*>(
+        pages->widget(findModelPageSet(TORV_DEVICE_KM89)->settingsPosition()));
+}
+
+QByteArray flags(bool firstRun, bool notice)
+{
+    return QByteArray("FirstExecuteProgram=") + (firstRun ? "true" : "false") + "\nEndofServiceNotice="
+        + (notice ? "true" : "false") + "\n";
+}
+
+}  // namespace
+
+class TestFirstRunNotices : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window's network checks go to a closed port on this machine; the notice's page is
+    // only shown as a link, so it keeps the shipped address.
+    void initTestCase()
+    {
+        setRegionNameOverride(QStringLiteral("us"));
+        keepNetworkOnLoopback();
+    }
+
+    void init() { m_settings = std::make_unique<SettingsFolder>(); }
+
+    void noticesComeTwoSecondsAfterTheStart_data()
+    {
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("first run: consent, then the notice")
+            << true << true << QStringList{"DlgUEImproveMessageBox", "DlgSoftwareServiceNotice"};
+        QTest::newRow("only the notice left") << false << true << QStringList{"DlgSoftwareServiceNotice"};
+        QTest::newRow("only the consent left") << true << false << QStringList{"DlgUEImproveMessageBox"};
+        QTest::newRow("both shown before") << false << false << QStringList{};
+    }
+
+    // Escape closes each box: for the notice that counts as shown.
+    void noticesComeTwoSecondsAfterTheStart()
+    {
+        QFETCH(bool, firstRun);
+        QFETCH(bool, notice);
+        QFETCH(QStringList, shown);
+        m_settings->writeFile(flags(firstRun, notice));
+        ManualProgramTime timers;
+        MainWindow window;
+        ModalRecorder boxes;
+        timers.advance(kNoticeDelayMs - 1);
+        QCOMPARE(boxes.shown, QStringList());
+        timers.advance(1);
+        QCOMPARE(boxes.shown, shown);
+        CommonSettingManager* settings = CommonSettingManager::instance();
+        QVERIFY(!settings->getFirstExecuteProgram());
+        QVERIFY(!settings->getEndofServiceNotice());
+        QVERIFY(settingsPage(window));
+        QCOMPARE(settingsPage(window)->calledOperations().contains("updateUecImprovement"), firstRun);
+        if (notice)
+            QVERIFY(boxes.noticeLink.contains("<a href=https://www.torvane.com/product-detail/Flowdesk>"));
+    }
+
+    // Last: leaves the bench empty.
+    void withoutADeviceNothingIsShownAndTheFlagsStay()
+    {
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        m_bench.unplug("KM8900A1");
+        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+        m_settings->writeFile(flags(true, true));
+        ManualProgramTime timers;
+        MainWindow window;
+        ModalRecorder boxes;
+        timers.advance(kNoticeDelayMs);
+        QVERIFY(!boxes.shown.contains("DlgUEImproveMessageBox"));
+        QVERIFY(!boxes.shown.contains("DlgSoftwareServiceNotice"));
+        QVERIFY(CommonSettingManager::instance()->getFirstExecuteProgram());
+        QVERIFY(CommonSettingManager::instance()->getEndofServiceNotice());
+    }
+
+private:
+    std::unique_ptr<SettingsFolder> m_settings;
+    AppBench m_bench{{"KM89", "KM8900A1"}};
+};
+
+QTEST_MAIN(TestFirstRunNotices)
+#include "test_first_run_notices.moc"
