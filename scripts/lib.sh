@@ -37,10 +37,13 @@ use_compiler_cache() {
     compiler_cache_flags=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
+# The scripts build without debug information (a developer's own configure keeps it): the
+# compiles take about half the time, which a cold two-core build needs.
 configure_project() {
     compiler_cache_flags=()
     use_compiler_cache
-    cmake -S "$ORDWELL_ROOT" -B "$ORDWELL_BUILD" -G Ninja "${compiler_cache_flags[@]}" "$@"
+    cmake -S "$ORDWELL_ROOT" -B "$ORDWELL_BUILD" -G Ninja "${compiler_cache_flags[@]}" \
+        -DCMAKE_BUILD_TYPE="${ORDWELL_BUILD_TYPE:-Release}" "$@"
 }
 
 build_configured() {
