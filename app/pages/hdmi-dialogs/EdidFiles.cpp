@@ -59,10 +59,12 @@ QByteArray readImage(EdidDialogHelpers::Controller* controller)
     return image;
 }
 
+// The explicit flush is checked because commit() renames the temporary file over the old one
+// even when its own last flush fails, which would leave a cut image reported as saved.
 bool save(const QString& path, const QByteArray& image)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.flush() && file.commit();
 }
 
 } // namespace

@@ -32,7 +32,8 @@ ImportOutcome loadImageFile(QWidget* parent, EdidDialogHelpers::Controller* cont
 bool endsDialog(ImportOutcome outcome);
 
 // Asks for a file and writes the device's image into it. The file is replaced only once the
-// image has been read whole, so a failed read leaves what was there; a failure shows a box.
+// image has been read and written whole, so a failed read or write leaves what was there; a
+// failure shows a box.
 ExportOutcome exportEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* controller);
 
 } // namespace EdidFiles

@@ -26,6 +26,7 @@
 #include "sim/CallLog.h"
 #include "sim/CallRecord.h"
 #include "sim/FaultPlan.h"
+#include "sim/protocols/StateValues.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -125,7 +126,7 @@ QByteArray bytesOf(const Bytes& image)
 json* blockOf(json& state, int selector)
 {
     for (json& block : state["extensionUnit"]["blocks"]) {
-        if (block.value("selector", -1) == selector)
+        if (Sim::StateValues::integerAt(block, "selector", -1) == selector)
             return &block;
     }
     qFatal("no block %d", selector);
