@@ -77,9 +77,16 @@ QPushButton* slotButton(const QWidget& dialog, int slot)
     return part<QPushButton>(dialog, QStringLiteral("btnExtEDID_%1").arg(slot));
 }
 
+// The copy beside the program, which the dialog reads and some cases replace.
 QString shippedPath(const char* name)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/usb/") + QLatin1String(name);
+}
+
+// The image as the project ships it; a run that stopped halfway may have left the copy damaged.
+QString sourcePath(const QString& name)
+{
+    return QStringLiteral(ORDWELL_USB_SOURCE_DIR "/") + name;
 }
 
 Bytes fileBytes(const QString& path)
@@ -150,9 +157,12 @@ private slots:
         QTRY_COMPARE(AppBench::deviceMap().size(), 2);
         for (const char* serial : {kPro, kG2})
             m_initialStates[serial] = device(serial).state();
-        m_custom = fileBytes(shippedPath("vx48pro_custom_2.0_edid.bin"));
-        m_default = fileBytes(shippedPath("vx48pro_default_2.0_edid.bin"));
+        m_custom = fileBytes(sourcePath("vx48pro_custom_2.0_edid.bin"));
+        m_default = fileBytes(sourcePath("vx48pro_default_2.0_edid.bin"));
     }
+
+    // The next run, and anyone starting the binary by hand, finds the image the build copied.
+    void cleanupTestCase() { writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), m_custom); }
 
     void init()
     {
@@ -180,8 +190,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, timings);
-        const QString source = QStringLiteral(ORDWELL_USB_SOURCE_DIR "/") + name;
-        const Bytes image = fileBytes(source);
+        const Bytes image = fileBytes(sourcePath(name));
         QCOMPARE(image.size(), std::size_t{256});
         const EdidDecode verdict = EdidDecode::check(image);
         QVERIFY2(verdict.output().find("EDID conformity: PASS") != std::string::npos, verdict.output().c_str());
@@ -359,9 +368,11 @@ private slots:
     }
 
     // Auto with a phone that locks on 1920x1080 at 120 Hz: the first candidate "O", the others
-    // "X", the find stored and forced at the end, the box closed 3 s later.
+    // "X", the find stored and forced at the end, the box closed 3 s later. No modal box opens;
+    // one that did would be answered and named rather than leave the run waiting.
     void autoFindsWhatThePhoneLocksOn()
     {
+        ModalRecorder recorder;
         setPhone({k1080p120});
         settings().setCustomEdidVX48ProAuto(true);
         const auto dialog = open(kPro);
@@ -369,6 +380,7 @@ private slots:
         const int events = queuedEvents();
         part<QCheckBox>(*dialog, "ckbMobileMode")->click();
         m_time.advance(300);
+        QVERIFY2(recorder.boxes.isEmpty(), qPrintable(recorder.boxes.join(QLatin1Char('\n'))));
         QCOMPARE(decodedTimings(tableImage(kPro)), (QStringList{"1920x1080@120", "1920x1080@120"}));
         QCOMPARE(modeEventsSince(events), QStringList{"Auto"});
         QCOMPARE(slotTexts(*dialog).at(0), timingText(k1080p120));
