@@ -167,13 +167,11 @@ void WidgetVX92PerformanceTest::endRun()
     for (QList<qint64>& samples : m_speedSamples)
         samples.remove(0, std::min<qsizetype>(kWarmUpSamples, samples.size()));
     m_loadingMovie->stop();
+    // Only the flags: each worker ends after its current read, and a later start or the
+    // page's release joins it without waiting, so the window never waits for a frame.
     for (const std::unique_ptr<UsbSpeedTest>& meter : m_speedTests) {
         if (meter)
             meter->requestStop();
-    }
-    for (const std::unique_ptr<UsbSpeedTest>& meter : m_speedTests) {
-        if (meter)
-            meter->stop();
     }
     m_ui->btnStartTest->setEnabled(true);
     m_ui->widgetResult->show();
