@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -72,12 +73,14 @@ PageDevice::Store storeOf(const Row& row)
     return row.model().identity.outputKeys.isEmpty() ? PageDevice::Store::Capture : PageDevice::Store::VX92Outputs;
 }
 
-// The PCIe link of the device as the SDK reads it; zeroed when the read fails.
-KYTSDK::Device::KytPCIDeviceInfo readPCIeLink(const QString& deviceId)
+// The PCIe link of the device as the SDK reads it; none when the read fails.
+std::optional<KYTSDK::Device::KytPCIDeviceInfo> readPCIeLink(const QString& deviceId)
 {
     KYTSDK::Device::KytPCIDeviceInfo link;
-    KYTSDK::Device::Manager::KytDeviceManager::getPCIDeviceInfo(deviceId.toUtf8().constData(),
-                                                                KYTSDK::Device::KYT_DEVICE_TYPE_VIDEO_SOURCE, link);
+    if (KYTSDK::Device::Manager::KytDeviceManager::getPCIDeviceInfo(
+            deviceId.toUtf8().constData(), KYTSDK::Device::KYT_DEVICE_TYPE_VIDEO_SOURCE, link)
+        != 0)
+        return std::nullopt;
     return link;
 }
 
@@ -430,24 +433,29 @@ bool CaptureSettingsPage::firmwareGuardStops()
     return true;
 }
 
+// A link that cannot be read leaves the dialog's rows empty.
 void CaptureSettingsPage::showPCIeDetails()
 {
-    const KYTSDK::Device::KytPCIDeviceInfo link = readPCIeLink(m_deviceId);
+    const std::optional<KYTSDK::Device::KytPCIDeviceInfo> link = readPCIeLink(m_deviceId);
     auto* details = new DlgPCIeDetails(this);
-    details->setPCIeInfo(int(link.currentLinkSpeed), int(link.maxLinkSpeed), int(link.currentLinkWidth),
-                         int(link.maxLinkWidth));
+    if (link)
+        details->setPCIeInfo(int(link->currentLinkSpeed), int(link->maxLinkSpeed), int(link->currentLinkWidth),
+                             int(link->maxLinkWidth));
     details->activateWindow();
     details->raise();
     details->exec();
 }
 
+// A link that cannot be read leaves the labels empty and the section hidden.
 void CaptureSettingsPage::showPCIeLink()
 {
-    const KYTSDK::Device::KytPCIDeviceInfo link = readPCIeLink(m_deviceId);
-    m_ui->lblCurrentGen->setText(QString::number(link.currentLinkSpeed));
-    m_ui->lblCurrentLane->setText(QString::number(link.currentLinkWidth));
-    if (showsLinkSection(link.currentLinkSpeed, link.currentLinkWidth))
-        return;
+    const std::optional<KYTSDK::Device::KytPCIDeviceInfo> link = readPCIeLink(m_deviceId);
+    if (link) {
+        m_ui->lblCurrentGen->setText(QString::number(link->currentLinkSpeed));
+        m_ui->lblCurrentLane->setText(QString::number(link->currentLinkWidth));
+        if (showsLinkSection(link->currentLinkSpeed, link->currentLinkWidth))
+            return;
+    }
     m_ui->widgetDeviceInfo->hide();
     placeSections(m_row.withoutLinkSection);
 }

@@ -14,8 +14,15 @@
 #include "sim/ProcessBench.h"
 #include "sim/SysfsTree.h"
 
-#include <QByteArray>
+#include "services/TorvModelTable.h"
 
+#include "sim/DeviceDescription.h"
+#include "sim/ModelCatalog.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -144,22 +151,67 @@ void SettingsPageFixture::offerFirmware(const QByteArray& version) const
     m_server->answer(kServicePath, ScriptedHttpServer::reply(200, releases));
 }
 
+// The USB devices of a box, known by the serial each carries.
+std::vector<std::filesystem::path> SettingsPageFixture::usbDevicesOf(TORV_DEVICE_TYPE type) const
+{
+    const std::string serial = serialOf(type);
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(hostController() / "usb1")) {
+        std::ifstream file(entry.path() / "serial");
+        std::string text;
+        if (std::getline(file, text) && text == serial)
+            folders.push_back(entry.path());
+    }
+    return folders;
+}
+
+std::filesystem::path SettingsPageFixture::hostController() const
+{
+    return bench().discovery().sysfsRoot() / "devices/pci0000:00/0000:00:14.0";
+}
+
 void SettingsPageFixture::writePCIeLink(TORV_DEVICE_TYPE type, int currentSpeed, int maximumSpeed, int currentWidth,
                                         int maximumWidth) const
 {
-    // A USB box's link is its host controller's.
-    const std::shared_ptr<Sim::BenchDevice> device = bench().device(serialOf(type));
-    const std::filesystem::path root = bench().discovery().sysfsRoot() / "devices/pci0000:00";
-    const std::filesystem::path function = root / (device->pciAddress().empty() ? "0000:00:14.0" : device->pciAddress());
+    // A USB box's link is its host controller's, found through the box's own USB facts.
+    const std::string& card = bench().device(serialOf(type))->pciAddress();
+    for (const std::filesystem::path& usbDevice : usbDevicesOf(type))
+        Sim::SysfsTree::write(usbDevice, "bcdDevice", "0100");
+    const std::filesystem::path function =
+        card.empty() ? hostController() : bench().discovery().sysfsRoot() / "devices/pci0000:00" / card;
     Sim::SysfsTree::write(function, "current_link_speed", speedText(currentSpeed));
     Sim::SysfsTree::write(function, "max_link_speed", speedText(maximumSpeed));
     Sim::SysfsTree::write(function, "current_link_width", std::to_string(currentWidth));
     Sim::SysfsTree::write(function, "max_link_width", std::to_string(maximumWidth));
 }
 
-void SettingsPageFixture::setApVersion(TORV_DEVICE_TYPE type, const char* version) const
+void SettingsPageFixture::failPCIeLinkRead(TORV_DEVICE_TYPE type) const
 {
-    bench().device(serialOf(type))->updateState([&](nlohmann::json& state) { state["customerVersion"] = version; });
+    for (const std::filesystem::path& usbDevice : usbDevicesOf(type))
+        std::filesystem::remove(usbDevice / "bcdDevice");
+}
+
+QString SettingsPageFixture::plugWithApVersion(TORV_DEVICE_TYPE type, const char* serial, const char* apVersion) const
+{
+    const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
+    Sim::DeviceDescription device;
+    const QLatin1StringView model = findTorvModel(type)->key;
+    device.model = *Sim::ModelCatalog::findByName(std::string_view(model.data(), std::size_t(model.size())));
+    device.serial = serial;
+    device.state = {{"customerVersion", apVersion}};
+    const Sim::Status status = bench().plug(device);
+    if (!status.ok())
+        qFatal("cannot plug %s: %s", serial, status.message().c_str());
+    QString id;
+    if (!QTest::qWaitFor([&] { return !(id = AppBench::newId(before)).isEmpty(); }))
+        qFatal("%s did not arrive", serial);
+    return id;
+}
+
+void SettingsPageFixture::unplug(const char* serial)
+{
+    closePage();
+    m_bench->unplug(serial);
 }
 
 int SettingsPageFixture::eventMark()

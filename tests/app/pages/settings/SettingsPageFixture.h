@@ -11,7 +11,9 @@
 
 #include <QStringList>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace Sim {
 class Bench;
@@ -44,9 +46,15 @@ public:
     // Writes the card's PCIe link facts (speed codes, lane counts) where discovery reads them.
     void writePCIeLink(TORV_DEVICE_TYPE type, int currentSpeed, int maximumSpeed, int currentWidth,
                        int maximumWidth) const;
+    // A USB box's link read then fails: its own USB facts are gone.
+    void failPCIeLinkRead(TORV_DEVICE_TYPE type) const;
 
-    // The text a Realtek box answers for its AP (customer) firmware version.
-    void setApVersion(TORV_DEVICE_TYPE type, const char* version) const;
+    // Plugs one more Realtek box of the model whose AP (customer) firmware version is the text,
+    // and returns its id once the program lists it. A controller reads a device's versions once
+    // for the whole run, so another version takes another device.
+    QString plugWithApVersion(TORV_DEVICE_TYPE type, const char* serial, const char* apVersion) const;
+    // Closes the page first.
+    void unplug(const char* serial);
 
     static int eventMark();
     // "name=Result" of every usage event queued since the mark.
@@ -62,6 +70,9 @@ public:
     }
 
 private:
+    std::vector<std::filesystem::path> usbDevicesOf(TORV_DEVICE_TYPE type) const;
+    std::filesystem::path hostController() const;
+
     SettingsFolder m_folder;
     LanguageCatalogues m_catalogues;
     std::unique_ptr<AppBench> m_bench;

@@ -26,6 +26,9 @@
 namespace {
 
 using Controller = PageDevice::Controller;
+
+// The VX18 driver's text, with blanks and a bracketed part the firmware query must not see.
+constexpr const char* kBlankedDriverVersion = "1. 2.3 (build 9)";
 using Read = KYTSDK::KytResult (Controller::*)(KYTSDK::KytString&);
 
 // The versions as the device's controller gives them, each read on its own.
@@ -84,6 +87,11 @@ private slots:
     void initTestCase()
     {
         m_fixture.setUp();
+        // A controller reads a device's versions once for the whole run, so the VX18's driver
+        // text is set before anything reads it.
+        m_fixture.bench().device(SettingsPageFixture::serialOf(TORV_DEVICE_VX18))->updateState([](nlohmann::json& state) {
+            state["versions"]["driver"] = kBlankedDriverVersion;
+        });
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_COMPARE(AppBench::deviceMap().size(), 8);
     }
@@ -144,6 +152,8 @@ private slots:
         QFETCH(QStringList, reads);
         QFETCH(bool, apAloneAfterLanguage);
         const auto model = TORV_DEVICE_TYPE(type);
+        // A slow link: the VX19 shows its section where its row places it.
+        m_fixture.writePCIeLink(model, 1, 3, 1, 4);
         CaptureSettingsPage* page = m_fixture.open(model);
         QCOMPARE(page->metaObject()->className(), SettingsPageRow::of(model).pageClass);
         QCOMPARE(m_fixture.part<QWidget>("scrollAreaWidgetContents")->minimumHeight(), contentHeight);
@@ -292,13 +302,10 @@ private slots:
     {
         QFETCH(QByteArray, release);
         QFETCH(bool, newer);
-        m_fixture.bench().device(SettingsPageFixture::serialOf(TORV_DEVICE_VX18))->updateState([](nlohmann::json& state) {
-            state["versions"]["driver"] = "1. 2.3 (build 9)";
-        });
         m_fixture.offerFirmware(release);
         CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX18);
         QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
-        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), QStringLiteral("1. 2.3 (build 9)"));
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), QString::fromLatin1(kBlankedDriverVersion));
         waitForFirmwareResult(!newer, tips);
     }
 

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -111,8 +112,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(QByteArray, ap);
         QFETCH(bool, opens);
-        m_fixture.setApVersion(TORV_DEVICE_TYPE(type), ap.constData());
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_TYPE(type));
+        const QByteArray serial = "FWG" + QByteArray::number(m_guardDevices++);
+        const QString id = m_fixture.plugWithApVersion(TORV_DEVICE_TYPE(type), serial.constData(), ap.constData());
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial.constData()); });
+        CaptureSettingsPage* page = m_fixture.openFor(TORV_DEVICE_TYPE(type), id);
         if (opens)
             endNextModal(0);
         else
@@ -228,8 +231,32 @@ private slots:
         QCOMPARE(m_fixture.part<QLabel>("lblCurrentLane")->text(), QString::number(width));
     }
 
+    // A link that cannot be read shows no values: the details dialog opens with its rows empty,
+    // and the VX19 leaves its labels empty and hides its section.
+    void aFailedLinkReadShowsNoValues()
+    {
+        m_fixture.failPCIeLinkRead(TORV_DEVICE_VX17);
+        m_fixture.open(TORV_DEVICE_VX17);
+        whenModalOpens<DlgPCIeDetails>(QString(), QStringLiteral("btnOK"), [](DlgPCIeDetails& details) {
+            QCOMPARE(details.findChild<QLabel*>("lblCurrentGen")->text(), QString());
+            QCOMPARE(details.findChild<QLabel*>("lblCurrentLane")->text(), QString());
+        });
+        m_fixture.part<QPushButton>("btnDeviceDetails")->click();
+        QCOMPARE(m_fixture.page()->findChildren<DlgPCIeDetails*>().size(), 1);
+
+        m_fixture.failPCIeLinkRead(TORV_DEVICE_VX19);
+        m_fixture.open(TORV_DEVICE_VX19);
+        QCOMPARE(m_fixture.part<QLabel>("lblCurrentGen")->text(), QString());
+        QCOMPARE(m_fixture.part<QLabel>("lblCurrentLane")->text(), QString());
+        QVERIFY(m_fixture.part<QWidget>("widgetDeviceInfo")->isHidden());
+        QCOMPARE(m_fixture.part<QWidget>("widgetTrouble")->y(), 535);
+        QCOMPARE(m_fixture.part<QWidget>("scrollAreaWidgetContents")->minimumHeight(), 1178);
+    }
+
 private:
     SettingsPageFixture m_fixture;
+    // Each firmware-guard case plugs a device of its own.
+    int m_guardDevices = 0;
 };
 
 QTEST_MAIN(TestSettingsLauncher)
