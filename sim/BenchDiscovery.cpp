@@ -288,6 +288,13 @@ std::vector<BenchDiscovery::VideoNode> BenchDiscovery::videoNodes() const
     return nodes;
 }
 
+std::vector<std::filesystem::path> BenchDiscovery::deviceFolders(const std::string& serial) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_shown.find(serial);
+    return found == m_shown.end() ? std::vector<std::filesystem::path>{} : found->second->folders;
+}
+
 void BenchDiscovery::hide(const std::string& serial)
 {
     std::unique_ptr<Shown> shown;

@@ -53,6 +53,9 @@ public:
     };
     // In order of plugging.
     std::vector<VideoNode> videoNodes() const;
+    // The sysfs folders of a device shown now, where tests write its link facts: a card's PCI
+    // function, or a USB unit's USB devices. Empty when the device is not shown.
+    std::vector<std::filesystem::path> deviceFolders(const std::string& serial) const;
     // (device, true) when a device appears, (device, false) when it goes; the device is
     // valid during the call.
     DeviceListener& deviceListeners() { return m_deviceListeners; }

@@ -270,15 +270,28 @@ std::optional<QPixmap> settingsColumn(MainWindow& window, const TorvModel& model
     return picture;
 }
 
+std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
+{
+    for (const std::shared_ptr<Sim::BenchDevice>& device : Sim::processBench()->devices()) {
+        if (QLatin1String(device->model().name.c_str()) == model.key)
+            return device;
+    }
+    return nullptr;
+}
+
 // The VX19 settings page on a link of the given speed (as sysfs writes it) and width: its
 // device section shows for slow links only. The page is built on its own for the listed device,
 // whose link is its host controller's.
 std::optional<QPixmap> vx19OnLink(MainWindow& window, const TorvModel& model, const char* speed, const char* width)
 {
-    if (model.type != TORV_DEVICE_VX19)
+    const std::shared_ptr<Sim::BenchDevice> device = model.type == TORV_DEVICE_VX19 ? benchDeviceOf(model) : nullptr;
+    if (!device)
         return std::nullopt;
     const std::filesystem::path host =
         Sim::processBench()->discovery().sysfsRoot() / "devices/pci0000:00/0000:00:14.0";
+    // The link is read through the version of the box's USB device.
+    for (const std::filesystem::path& usbDevice : Sim::processBench()->discovery().deviceFolders(device->serial()))
+        Sim::SysfsTree::write(usbDevice, "bcdDevice", "0100");
     for (const char* attribute : {"current_link_speed", "max_link_speed"})
         Sim::SysfsTree::write(host, attribute, speed);
     for (const char* attribute : {"current_link_width", "max_link_width"})
@@ -570,15 +583,6 @@ const StateView kStateViews[] = {
     {TORV_DEVICE_KM63R, "info-focus-auto", R"({"controls": {"focus": {"auto": true}}, "focusChipRegister": 32})"},
     {TORV_DEVICE_KM63R, "info-focus-fixed", R"({"controls": {"focus": {"auto": true}}, "focusChipRegister": 16})"},
 };
-
-std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
-{
-    for (const std::shared_ptr<Sim::BenchDevice>& device : Sim::processBench()->devices()) {
-        if (QLatin1String(device->model().name.c_str()) == model.key)
-            return device;
-    }
-    return nullptr;
-}
 
 // A webcam page reads its camera once, when it is built: the device is picked again, and the
 // picture is its whole column.

@@ -68,6 +68,9 @@ TEST_F(BenchDiscoveryTest, UsbDeviceShowsSysfsFactsAndProviderShapedDevices)
     EXPECT_EQ(readAttribute(usb / "product"), "Brightrun Zenith");
     EXPECT_EQ(readAttribute(video / "bInterfaceNumber"), "00");
     EXPECT_EQ(fs::canonical(root / "class/sound/card0/device").parent_path(), usb);
+    const std::vector<fs::path> folders = m_bench.discovery().deviceFolders("VX4800A1");
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_TRUE(fs::equivalent(folders[0], usb));
 
     auto shown = devices();
     ASSERT_EQ(shown.size(), 2u);
@@ -83,6 +86,7 @@ TEST_F(BenchDiscoveryTest, UsbDeviceShowsSysfsFactsAndProviderShapedDevices)
     release(shown);
 
     ASSERT_TRUE(m_bench.unplug("VX4800A1").ok());
+    EXPECT_TRUE(m_bench.discovery().deviceFolders("VX4800A1").empty());
     EXPECT_FALSE(fs::exists(root / "class/video4linux/video0"));
     EXPECT_FALSE(fs::exists(usb));
     shown = devices();
@@ -106,6 +110,8 @@ TEST_F(BenchDiscoveryTest, PciCardCarriesAudioCapsAndFunctionsCanBeChanged)
     release(shown);
     const fs::path root = m_bench.discovery().sysfsRoot();
     EXPECT_EQ(readAttribute(root / "bus/pci/devices/0000:10:00.0/subsystem_device"), "0xb128");
+    EXPECT_EQ(m_bench.discovery().deviceFolders("VX1800C3"),
+              std::vector<fs::path>{root / "devices/pci0000:00/0000:10:00.0"});
     ASSERT_EQ(ports.size(), 1u);
     EXPECT_EQ(ports[0], std::make_pair(true, std::string("ttyACM0")));
     ASSERT_TRUE(m_bench.unplug("KM6500B1").ok());

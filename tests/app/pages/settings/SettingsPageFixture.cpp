@@ -4,6 +4,7 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/AnalyticsKeys.h"
 #include "services/NetworkEndpoints.h"
+#include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/PageFactory.h"
 #include "shell/Region.h"
@@ -11,19 +12,17 @@
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
 #include "sim/BenchDiscovery.h"
-#include "sim/ProcessBench.h"
-#include "sim/SysfsTree.h"
-
-#include "services/TorvModelTable.h"
-
 #include "sim/DeviceDescription.h"
 #include "sim/ModelCatalog.h"
+#include "sim/ProcessBench.h"
+#include "sim/SysfsTree.h"
 
 #include <QByteArray>
 #include <QTest>
 
-#include <fstream>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -151,34 +150,16 @@ void SettingsPageFixture::offerFirmware(const QByteArray& version) const
     m_server->answer(kServicePath, ScriptedHttpServer::reply(200, releases));
 }
 
-// The USB devices of a box, known by the serial each carries.
-std::vector<std::filesystem::path> SettingsPageFixture::usbDevicesOf(TORV_DEVICE_TYPE type) const
-{
-    const std::string serial = serialOf(type);
-    std::vector<std::filesystem::path> folders;
-    for (const auto& entry : std::filesystem::directory_iterator(hostController() / "usb1")) {
-        std::ifstream file(entry.path() / "serial");
-        std::string text;
-        if (std::getline(file, text) && text == serial)
-            folders.push_back(entry.path());
-    }
-    return folders;
-}
-
-std::filesystem::path SettingsPageFixture::hostController() const
-{
-    return bench().discovery().sysfsRoot() / "devices/pci0000:00/0000:00:14.0";
-}
-
 void SettingsPageFixture::writePCIeLink(TORV_DEVICE_TYPE type, int currentSpeed, int maximumSpeed, int currentWidth,
                                         int maximumWidth) const
 {
-    // A USB box's link is its host controller's, found through the box's own USB facts.
-    const std::string& card = bench().device(serialOf(type))->pciAddress();
-    for (const std::filesystem::path& usbDevice : usbDevicesOf(type))
+    // A USB box's link is its host controller's, found through the version of its USB device.
+    const std::vector<std::filesystem::path> folders = bench().discovery().deviceFolders(serialOf(type));
+    const bool card = !bench().device(serialOf(type))->pciAddress().empty();
+    for (const std::filesystem::path& usbDevice : card ? std::vector<std::filesystem::path>{} : folders)
         Sim::SysfsTree::write(usbDevice, "bcdDevice", "0100");
     const std::filesystem::path function =
-        card.empty() ? hostController() : bench().discovery().sysfsRoot() / "devices/pci0000:00" / card;
+        card ? folders.front() : bench().discovery().sysfsRoot() / "devices/pci0000:00/0000:00:14.0";
     Sim::SysfsTree::write(function, "current_link_speed", speedText(currentSpeed));
     Sim::SysfsTree::write(function, "max_link_speed", speedText(maximumSpeed));
     Sim::SysfsTree::write(function, "current_link_width", std::to_string(currentWidth));
@@ -187,7 +168,7 @@ void SettingsPageFixture::writePCIeLink(TORV_DEVICE_TYPE type, int currentSpeed,
 
 void SettingsPageFixture::failPCIeLinkRead(TORV_DEVICE_TYPE type) const
 {
-    for (const std::filesystem::path& usbDevice : usbDevicesOf(type))
+    for (const std::filesystem::path& usbDevice : bench().discovery().deviceFolders(serialOf(type)))
         std::filesystem::remove(usbDevice / "bcdDevice");
 }
 

@@ -11,9 +11,7 @@
 
 #include <QStringList>
 
-#include <filesystem>
 #include <memory>
-#include <vector>
 
 namespace Sim {
 class Bench;
@@ -46,7 +44,7 @@ public:
     // Writes the card's PCIe link facts (speed codes, lane counts) where discovery reads them.
     void writePCIeLink(TORV_DEVICE_TYPE type, int currentSpeed, int maximumSpeed, int currentWidth,
                        int maximumWidth) const;
-    // A USB box's link read then fails: its own USB facts are gone.
+    // A USB box's link read then fails: its USB device's version is gone.
     void failPCIeLinkRead(TORV_DEVICE_TYPE type) const;
 
     // Plugs one more Realtek box of the model whose AP (customer) firmware version is the text,
@@ -70,9 +68,6 @@ public:
     }
 
 private:
-    std::vector<std::filesystem::path> usbDevicesOf(TORV_DEVICE_TYPE type) const;
-    std::filesystem::path hostController() const;
-
     SettingsFolder m_folder;
     LanguageCatalogues m_catalogues;
     std::unique_ptr<AppBench> m_bench;
