@@ -33,6 +33,8 @@ OccupancyLine::OccupancyLine(const Widgets& widgets, const PageDevice& device, F
 
 void OccupancyLine::wire()
 {
+    // The holder's name comes from another process: shown as it is, never read as markup.
+    m_widgets.occupied->setTextFormat(Qt::PlainText);
     m_widgets.help->hide();
     QObject::connect(m_widgets.help, &QPushButton::clicked, m_context, &PageRoutines::openOccupiedHelp);
     QObject::connect(m_widgets.refresh, &QPushButton::clicked, m_context, [this] { query(); });

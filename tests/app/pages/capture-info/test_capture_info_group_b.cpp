@@ -439,6 +439,7 @@ private slots:
         const int mark = eventMark();
         const auto page = open(shown);
         QCOMPARE(part<QLabel>(*page, "lblOccupied")->text(), QStringLiteral("Capvault 4#Flowdesk"));
+        QCOMPARE(part<QLabel>(*page, "lblOccupied")->textFormat(), Qt::PlainText);
         QVERIFY(!part<QPushButton>(*page, "btnHelp")->isHidden());
         QCOMPARE(eventsSince(mark).filter(QStringLiteral("OccupyApp")), QStringList{"OccupyApp=Capvault 4#Flowdesk"});
         occupancyScript()(nullptr, nullptr, nullptr);

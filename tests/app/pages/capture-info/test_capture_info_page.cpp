@@ -837,6 +837,7 @@ private slots:
         const int refreshed = eventMark();
         part<QPushButton>(*page, "btnRefresh")->click();
         QCOMPARE(part<QLabel>(*page, "lblOccupied")->text(), QStringLiteral("obs64"));
+        QCOMPARE(part<QLabel>(*page, "lblOccupied")->textFormat(), Qt::PlainText);
         QVERIFY(!part<QPushButton>(*page, "btnHelp")->isHidden());
         page->retranslate();
         QCOMPARE(describe(eventsSince(refreshed)).filter(QStringLiteral("OccupyApp")), held + held);
