@@ -1,6 +1,7 @@
 #include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
 #include "shell/LanguageCatalogues.h"
 
+#include "DialogParts.h"
 #include "ShellTestSupport.h"
 
 #include <QLabel>
@@ -10,6 +11,8 @@
 
 #include <functional>
 #include <map>
+
+using namespace DialogParts;
 
 namespace {
 
@@ -40,15 +43,6 @@ void run(Box& box, const QString& step)
     if (operation == kOperations.end())
         qFatal("no operation %s", qPrintable(name));
     operation->second(box, argument);
-}
-
-template <class Widget>
-Widget* part(const QWidget& box, const char* name)
-{
-    auto* widget = box.findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
 }
 
 // What the box shows: title | message | the list, OK, Cancel and Stop shown (1) or hidden (0)
@@ -181,14 +175,7 @@ private slots:
         QCOMPARE(stop->isEnabled(), enabledAgain);
     }
 
-    void modalResults_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("result");
-        QTest::addRow("OK") << "btnOk" << 1;
-        QTest::addRow("Cancel") << "btnCancle" << 0;
-        QTest::addRow("Escape") << "" << 0;
-    }
+    void modalResults_data() { addButtonResultRows(); }
 
     void modalResults()
     {
@@ -200,12 +187,7 @@ private slots:
     }
 
     // Every state's texts are translated in every language.
-    void textsInEveryLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-            QTest::addRow("%d", language) << language;
-    }
+    void textsInEveryLanguage_data() { addLanguageRows(); }
 
     void textsInEveryLanguage()
     {

@@ -3,12 +3,14 @@
 #include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
 
+#include "DialogParts.h"
 #include "ShellTestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
+using namespace DialogParts;
 using namespace EdidDialogHelpers;
 
 namespace {
@@ -30,15 +32,6 @@ const Timing k2160p30 = timing(3840, 2160, 30);
 const Timing k1080p60 = timing(1920, 1080, 60);
 const Timing k720p60 = timing(1280, 720, 60);
 const Timing k1440p60 = timing(2560, 1440, 60);
-
-template <class Widget>
-Widget* part(const QWidget& box, const char* name)
-{
-    auto* widget = box.findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
-}
 
 } // namespace
 
@@ -125,12 +118,8 @@ private slots:
     // OK gives 1; Cancel, the title-bar button and Escape give 0.
     void boxButtonsGiveTheirResults_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("result");
-        QTest::addRow("OK") << "btnOk" << 1;
-        QTest::addRow("Cancel") << "btnCancle" << 0;
+        addButtonResultRows();
         QTest::addRow("title bar") << "btnClose" << 0;
-        QTest::addRow("Escape") << "" << 0;
     }
 
     void boxButtonsGiveTheirResults()
@@ -187,12 +176,7 @@ private slots:
     }
 
     // The box is never resized: every failure text fits its 180 x 60 label in every language.
-    void failureTextsFitTheLabel_data()
-    {
-        QTest::addColumn<int>("language");
-        for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-            QTest::addRow("%d", language) << language;
-    }
+    void failureTextsFitTheLabel_data() { addLanguageRows(); }
 
     void failureTextsFitTheLabel()
     {
