@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 #include <QWidget>
+
+#include <cstddef>
 
 // What every dialog test in this folder looks up and tabulates: the named parts of a dialog
 // and the case rows that each dialog's tests repeat.
@@ -30,5 +33,29 @@ void addLanguageRows();
 // The box's answers and the results they end it with, in the columns "button" (the object
 // name; empty for Escape) and "result": OK gives 1, Cancel and Escape give 0.
 void addButtonResultRows();
+
+// The row of a table of dialogs, each row naming its dialogClass, for that class; the test
+// stops when no row names it.
+template <class Row, std::size_t N>
+const Row& rowOf(const Row (&rows)[N], const QString& dialogClass)
+{
+    for (const Row& row : rows) {
+        if (dialogClass == QLatin1String(row.dialogClass))
+            return row;
+    }
+    qFatal("no member %s", qPrintable(dialogClass));
+}
+
+// One case for each row that keep accepts, named by its dialog class, in the column
+// "dialogClass".
+template <class Row, std::size_t N, class Keep>
+void addDialogRows(const Row (&rows)[N], Keep keep)
+{
+    QTest::addColumn<QString>("dialogClass");
+    for (const Row& row : rows) {
+        if (keep(row))
+            QTest::newRow(row.dialogClass) << QString::fromLatin1(row.dialogClass);
+    }
+}
 
 } // namespace DialogParts

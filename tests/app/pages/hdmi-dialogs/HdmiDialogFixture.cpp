@@ -1,8 +1,14 @@
 #include "HdmiDialogFixture.h"
 
+#include "DialogParts.h"
+
 #include "EdidImageBuilder.h"
 
 #include "AppBench.h"
+#include "SettingsFolder.h"
+
+#include "shell/DlgWaitingMessageBox.h"
+#include "shell/LanguageCatalogues.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
@@ -38,6 +44,15 @@ constexpr Blanking kBlankings[] = {{1920, 1080, 280, 45}, {3840, 2160, 560, 90},
 const Bytes kFreeSyncBlock = {0x68, 0x1A, 0x00, 0x00, 0x01, 0x01, 0x30, 0x78, 0x00};
 constexpr std::size_t kBlock = 128;
 
+} // namespace
+
+void startInEnglish(const SettingsFolder& folder, LanguageCatalogues& catalogues)
+{
+    folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
+                     "FirstExecuteProgram=true\n");
+    catalogues.install(LanguageCatalogues::English);
+}
+
 void fixChecksums(Bytes& image)
 {
     for (std::size_t start = 0; start < image.size(); start += kBlock) {
@@ -47,8 +62,6 @@ void fixChecksums(Bytes& image)
         image[start + kBlock - 1] = static_cast<std::uint8_t>((256 - sum % 256) % 256);
     }
 }
-
-} // namespace
 
 Bytes descriptor(const TimingSpec& timing)
 {
@@ -86,9 +99,19 @@ Bytes edidImage(const QList<TimingSpec>& timings, int widthCm, int heightCm, boo
     return image;
 }
 
+Bytes validImage()
+{
+    return edidImage({k1080p60, k720p60}, 53, 30);
+}
+
 Bytes fromHex(const std::string& text)
 {
     return EdidImageBuilder::hex(text.c_str());
+}
+
+QByteArray bytesOf(const Bytes& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
 }
 
 QString timingText(const TimingSpec& timing)
@@ -99,18 +122,23 @@ QString timingText(const TimingSpec& timing)
 
 namespace Views {
 
+QPushButton* slotButton(const QWidget& dialog, int slot)
+{
+    return DialogParts::part<QPushButton>(dialog, QStringLiteral("btnExtEDID_%1").arg(slot));
+}
+
 QStringList slotTexts(const QWidget& dialog)
 {
     QStringList texts;
     for (int slot = 0; slot < 5; ++slot)
-        texts << dialog.findChild<QPushButton*>(QStringLiteral("btnExtEDID_%1").arg(slot))->text();
+        texts << slotButton(dialog, slot)->text();
     return texts;
 }
 
 QStringList listTexts(const QWidget& dialog)
 {
     QStringList texts;
-    const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("listWidgetAllExtEDID"));
+    const auto* list = DialogParts::part<QListWidget>(dialog, QStringLiteral("listWidgetAllExtEDID"));
     for (int row = 0; row < list->count(); ++row)
         texts << list->item(row)->text();
     return texts;
@@ -118,7 +146,7 @@ QStringList listTexts(const QWidget& dialog)
 
 void clickRow(QWidget& dialog, int row)
 {
-    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("listWidgetAllExtEDID"));
+    auto* list = DialogParts::part<QListWidget>(dialog, QStringLiteral("listWidgetAllExtEDID"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
@@ -130,12 +158,36 @@ QStringList textsOf(const QList<TimingSpec>& timings)
     return texts;
 }
 
+QStringList comboTexts(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int entry = 0; entry < combo->count(); ++entry)
+        texts << combo->itemText(entry);
+    return texts;
+}
+
 QList<int> results(const QSignalSpy& finished)
 {
     QList<int> ended;
     for (const QList<QVariant>& arguments : finished)
         ended << arguments.at(0).toInt();
     return ended;
+}
+
+int visibleWaitingBoxes(const QWidget& dialog)
+{
+    int shown = 0;
+    for (const auto* box : dialog.findChildren<DlgWaitingMessageBox*>())
+        shown += box->isVisible() ? 1 : 0;
+    return shown;
+}
+
+void tryEveryClose(QDialog& dialog)
+{
+    DialogParts::part<QPushButton>(dialog, QStringLiteral("btnClose"))->click();
+    DialogParts::part<QPushButton>(dialog, QStringLiteral("btnCloseDialog"))->click();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
 }
 
 } // namespace Views
@@ -183,10 +235,8 @@ QStringList readableTexts(const QWidget& root)
             texts << label->text();
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
             texts << button->text();
-        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-            for (int entry = 0; entry < combo->count(); ++entry)
-                texts << combo->itemText(entry);
-        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            texts << Views::comboTexts(combo);
     }
     return texts;
 }
@@ -202,6 +252,14 @@ QString deviceIdOf(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type)
             return entry.key();
     }
     return {};
+}
+
+QString listedDeviceId(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type)
+{
+    const QString id = deviceIdOf(bench, serial, type);
+    if (id.isEmpty())
+        qFatal("no device id for %s", serial);
+    return id;
 }
 
 ModalRecorder::ModalRecorder(QString button)

@@ -5,16 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QByteArray>
 #include <QDialog>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <vector>
 
+class LanguageCatalogues;
+class QComboBox;
+class QPushButton;
 class QSignalSpy;
 class QWidget;
+class SettingsFolder;
 
 namespace Sim {
 class Bench;
@@ -34,23 +40,46 @@ struct TimingSpec {
     int hz;
 };
 
+// The timings the cases fill their images with.
+constexpr TimingSpec k1080p60{1920, 1080, 60};
+constexpr TimingSpec k720p60{1280, 720, 60};
+constexpr TimingSpec k2160p30{3840, 2160, 30};
+constexpr TimingSpec k1440p60{2560, 1440, 60};
+constexpr TimingSpec k1080p120{1920, 1080, 120};
+
+// Usage events queue where the cases read them and, the first-run consent not yet answered,
+// none is posted; the texts are English.
+void startInEnglish(const SettingsFolder& folder, LanguageCatalogues& catalogues);
+
 // An 18-byte detailed timing descriptor that decodes to exactly the given timing.
 Bytes descriptor(const TimingSpec& timing);
 // A 256-byte image: the timings in descriptor slots 0 to 4 (two in the base block, the rest
 // in the CTA block), the screen size in cm, and the FreeSync block when vrr is set.
 Bytes edidImage(const QList<TimingSpec>& timings, int widthCm, int heightCm, bool vrr = false);
+// A whole EDID a device accepts, other than the one it holds.
+Bytes validImage();
+// Each 128-byte block's last byte made to sum the block to 0 again.
+void fixChecksums(Bytes& image);
 Bytes fromHex(const std::string& text);
+QByteArray bytesOf(const Bytes& image);
 QString timingText(const TimingSpec& timing);
 
 // What a dialog shows, for the tests that do not keep their own copies.
 namespace Views {
-// The texts of the five slot buttons and of the replaceable list's rows; a click on a row.
+// One of the five slot buttons; the texts of the five and of the replaceable list's rows; a
+// click on a row.
+QPushButton* slotButton(const QWidget& dialog, int slot);
 QStringList slotTexts(const QWidget& dialog);
 QStringList listTexts(const QWidget& dialog);
 void clickRow(QWidget& dialog, int row);
 QStringList textsOf(const QList<TimingSpec>& timings);
+QStringList comboTexts(const QComboBox* combo);
 // The results a dialog ended with, in order.
 QList<int> results(const QSignalSpy& finished);
+// The dialog's waiting boxes on screen.
+int visibleWaitingBoxes(const QWidget& dialog);
+// Every close a user has: the two buttons, Escape and the window's close.
+void tryEveryClose(QDialog& dialog);
 } // namespace Views
 
 // The call kinds the device saw since the log was last cleared, in order; only those of the
@@ -69,6 +98,8 @@ QStringList readableTexts(const QWidget& root);
 // The registry's id of the bench device with this serial (a card: its PCI address) listed as
 // the model; empty while the registry does not list it.
 QString deviceIdOf(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type);
+// The same for a device the registry lists by now; the test stops when it does not.
+QString listedDeviceId(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type);
 
 // Answers every modal box that opens while it lives with the named button, and keeps the
 // class and message of each.
@@ -89,3 +120,6 @@ private:
 };
 
 } // namespace HdmiDialogFixture
+
+Q_DECLARE_METATYPE(HdmiDialogFixture::TimingSpec)
+Q_DECLARE_METATYPE(QList<HdmiDialogFixture::TimingSpec>)

@@ -28,17 +28,6 @@ namespace {
 constexpr auto kSerial = "V18E1";
 const QString kSet = QStringLiteral("ks.property.set");
 
-QByteArray bytesOf(const Bytes& image)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
-}
-
-// A whole EDID the card accepts, other than the one it holds.
-Bytes validImage()
-{
-    return edidImage({{1920, 1080, 60}, {1280, 720, 60}}, 53, 30);
-}
-
 QByteArray damaged(int byte)
 {
     QByteArray image = bytesOf(validImage());
@@ -51,10 +40,7 @@ QByteArray wrongHeader()
 {
     Bytes image = validImage();
     image[1] = 0x00;
-    unsigned sum = 0;
-    for (int index = 0; index < 127; ++index)
-        sum += image[index];
-    image[127] = static_cast<std::uint8_t>((256 - sum % 256) % 256);
+    fixChecksums(image);
     return bytesOf(image);
 }
 
@@ -141,7 +127,7 @@ private slots:
         QDialog dialog;
         QCOMPARE(EdidFiles::exportEDIDFile(&dialog, m_controller), EdidFiles::ExportOutcome::Saved);
         QCOMPARE(boxes.boxes, QStringList{});
-        const QByteArray saved = contentOf(path);
+        const QByteArray saved = fileContent(path);
         QCOMPARE(saved, cardImage());
         QCOMPARE(saved.size(), 256);
         const Bytes image(saved.begin(), saved.end());
@@ -162,7 +148,7 @@ private slots:
         QDialog dialog;
         QCOMPARE(EdidFiles::exportEDIDFile(&dialog, m_controller), EdidFiles::ExportOutcome::Failed);
         QCOMPARE(boxes.boxes, QStringList{QStringLiteral("DlgEDIDMessageBox: The EDID could not be saved.")});
-        QCOMPARE(contentOf(path), QByteArray("an older file"));
+        QCOMPARE(fileContent(path), QByteArray("an older file"));
     }
 
     void cancelledChooserDoesNothing()
@@ -185,17 +171,7 @@ private:
 
     QString writeFile(const QString& name, const QByteArray& content) const
     {
-        const QString path = m_files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-
-    static QByteArray contentOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return writeTestFile(m_files.filePath(name), content);
     }
 
     SettingsFolder m_folder;

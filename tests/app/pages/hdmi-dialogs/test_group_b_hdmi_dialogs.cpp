@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
 #include "ManualProgramTime.h"
@@ -47,7 +48,9 @@
 
 #include <sys/resource.h>
 
+using namespace DialogParts;
 using namespace HdmiDialogFixture;
+using namespace HdmiDialogFixture::Views;
 using nlohmann::json;
 
 namespace {
@@ -97,30 +100,7 @@ constexpr std::size_t kVx29SplitterByte = 21;
 
 const Member& member(const QString& dialogClass)
 {
-    for (const Member& candidate : kMembers) {
-        if (dialogClass == QLatin1String(candidate.dialogClass))
-            return candidate;
-    }
-    qFatal("no member %s", qPrintable(dialogClass));
-}
-
-template <class Widget>
-Widget* part(const QWidget& dialog, const char* name)
-{
-    return dialog.findChild<Widget*>(QLatin1String(name));
-}
-
-QList<int> results(const QSignalSpy& finished)
-{
-    QList<int> ended;
-    for (const QList<QVariant>& arguments : finished)
-        ended << arguments.at(0).toInt();
-    return ended;
-}
-
-QByteArray bytesOf(const Bytes& image)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+    return rowOf(kMembers, dialogClass);
 }
 
 json* blockOf(json& state, int selector)
@@ -156,9 +136,7 @@ class TestGroupBHdmiDialogs : public QObject {
 private slots:
     void initTestCase()
     {
-        m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
-                           "FirstExecuteProgram=true\n");
-        m_catalogues.install(LanguageCatalogues::English);
+        startInEnglish(m_folder, m_catalogues);
         for (const Firmware& box : kFirmware) {
             m_bench.plug(box.model, box.serial);
             const bool vx29 = QLatin1String(box.model) == QLatin1String("VX29");
@@ -198,8 +176,8 @@ private slots:
             QCOMPARE(part<QLabel>(*dialog, "lblAddRes")->text(),
                      QStringLiteral("Add %1 Resolution and Refresh Rate:").arg(QLatin1String(shown.modelText)));
         }
-        QCOMPARE(part<QPushButton>(*dialog, "btnEDIDImport") != nullptr, shown.files);
-        QCOMPARE(part<QComboBox>(*dialog, "cbHdmiVersion") != nullptr, shown.hdmi);
+        QCOMPARE(has<QPushButton>(*dialog, "btnEDIDImport"), shown.files);
+        QCOMPARE(has<QComboBox>(*dialog, "cbHdmiVersion"), shown.hdmi);
         if (shown.hdmi)
             QCOMPARE(part<QComboBox>(*dialog, "cbHdmiVersion")->count(), 2);
     }
@@ -306,12 +284,7 @@ private slots:
     }
 
     // No raw key in any language; the group's own texts come from the member's context.
-    void textsInEveryLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-            QTest::addRow("%d", language) << language;
-    }
+    void textsInEveryLanguage_data() { addLanguageRows(); }
 
     void textsInEveryLanguage()
     {
@@ -321,7 +294,7 @@ private slots:
             const auto dialog = open(shown);
             for (const QString& text : readableTexts(*dialog))
                 QVERIFY2(!text.contains(QLatin1String("LAB_")), qPrintable(QLatin1String(shown.dialogClass) + u' ' + text));
-            if (const auto* info = part<QLabel>(*dialog, "label_10")) {
+            if (const auto* info = dialog->findChild<QLabel*>(QStringLiteral("label_10"))) {
                 QCOMPARE(info->toolTip(), uiText(shown.dialogClass, "LAB_HDMI_CHANGE_RESOLUTION_INFO"));
                 QVERIFY(info->toolTip() != uiText(HdmiDialogRow::kFamilyContext, "LAB_HDMI_CHANGE_RESOLUTION_INFO"));
             }
@@ -357,7 +330,7 @@ private slots:
         QFETCH(int, activeReads);
         QFETCH(int, supportedReads);
         const Member& shown = member(dialogClass);
-        const QList<TimingSpec> timings{{1920, 1080, 60}, {1280, 720, 60}, {3840, 2160, 30}, {2560, 1440, 60}};
+        const QList<TimingSpec> timings{k1080p60, k720p60, k2160p30, k1440p60};
         device(shown.serial).updateState([&](json& state) {
             state["edidBridge"]["edid"] = edidImage(timings.mid(0, active), 60, 34);
             if (!supported)
@@ -368,8 +341,8 @@ private slots:
         QCOMPARE(bridgeRequests(shown.serial, {0xAA, 0x06, 0xA1, 0x00}), activeReads);
         QCOMPARE(bridgeRequests(shown.serial, {0xC0, 0x20}), supportedReads);
         int enabledSlots = 0;
-        for (const char* slot : {"btnExtEDID_0", "btnExtEDID_1", "btnExtEDID_2", "btnExtEDID_3", "btnExtEDID_4"})
-            enabledSlots += part<QPushButton>(*dialog, slot)->isEnabled() ? 1 : 0;
+        for (int slot = 0; slot < 5; ++slot)
+            enabledSlots += slotButton(*dialog, slot)->isEnabled() ? 1 : 0;
         QCOMPARE(enabledSlots, active);
     }
 
@@ -408,7 +381,7 @@ private slots:
         const auto dialog = open(vx83);
         auto* list = part<QListWidget>(*dialog, "listWidgetAllExtEDID");
         QVERIFY(list->count() > 0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        clickRow(*dialog, 0);
         QVERIFY(!part<QPushButton>(*dialog, "btnEDIDSwitch")->isEnabled());
     }
 
@@ -789,13 +762,9 @@ private:
         rlimit m_before{};
     };
 
-    void addMemberRows(bool timingListsOnly = false)
+    static void addMemberRows(bool timingListsOnly = false)
     {
-        QTest::addColumn<QString>("dialogClass");
-        for (const Member& shown : kMembers) {
-            if (!timingListsOnly || shown.modelText)
-                QTest::newRow(shown.dialogClass) << QString::fromLatin1(shown.dialogClass);
-        }
+        addDialogRows(kMembers, [timingListsOnly](const Member& shown) { return !timingListsOnly || shown.modelText; });
     }
 
     Sim::BenchDevice& device(const char* serial) const { return *m_bench.bench().device(serial); }
@@ -816,10 +785,7 @@ private:
 
     QString idOf(const QString& serial, TORV_DEVICE_TYPE type) const
     {
-        const QString id = deviceIdOf(m_bench.bench(), qPrintable(serial), type);
-        if (id.isEmpty())
-            qFatal("no device id for %s", qPrintable(serial));
-        return id;
+        return listedDeviceId(m_bench.bench(), qPrintable(serial), type);
     }
 
     // The member's dialog on its device, once it has read it.
@@ -837,8 +803,6 @@ private:
         auto* sizes = part<QComboBox>(dialog, "cbMonitorSize");
         sizes->setCurrentIndex(sizes->findText(QLatin1String(size)));
     }
-
-    static Bytes validImage() { return edidImage({{1920, 1080, 60}, {1280, 720, 60}}, 53, 30); }
 
     QByteArray bridgeImage(const Member& shown) const
     {

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
 #include "ManualProgramTime.h"
@@ -37,7 +38,9 @@
 
 #include <memory>
 
+using namespace DialogParts;
 using namespace HdmiDialogFixture;
+using namespace HdmiDialogFixture::Views;
 using nlohmann::json;
 
 namespace {
@@ -59,86 +62,9 @@ constexpr int kTable144Hz = 0;
 constexpr int kTable120Hz = 1;
 constexpr int kTable20 = 6;
 
-const TimingSpec k1080p60{1920, 1080, 60};
-const TimingSpec k720p60{1280, 720, 60};
-const TimingSpec k2160p30{3840, 2160, 30};
-const TimingSpec k1440p60{2560, 1440, 60};
-const TimingSpec k1080p120{1920, 1080, 120};
-
-template <class Widget>
-Widget* part(const QWidget& dialog, const QString& name)
-{
-    auto* widget = dialog.findChild<Widget*>(name);
-    if (!widget)
-        qFatal("no %s", qPrintable(name));
-    return widget;
-}
-
-QPushButton* slotButton(const QWidget& dialog, int slot)
-{
-    return part<QPushButton>(dialog, QStringLiteral("btnExtEDID_%1").arg(slot));
-}
-
 QPushButton* copyButton(const QWidget& dialog, int slot)
 {
     return part<QPushButton>(dialog, QStringLiteral("btnCopyEDID_%1").arg(slot));
-}
-
-QStringList slotTexts(const QWidget& dialog)
-{
-    QStringList texts;
-    for (int slot = 0; slot < 5; ++slot)
-        texts << slotButton(dialog, slot)->text();
-    return texts;
-}
-
-QStringList listTexts(const QWidget& dialog)
-{
-    QStringList texts;
-    auto* list = part<QListWidget>(dialog, QStringLiteral("listWidgetAllExtEDID"));
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
-
-QStringList comboTexts(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int entry = 0; entry < combo->count(); ++entry)
-        texts << combo->itemText(entry);
-    return texts;
-}
-
-QStringList textsOf(const QList<TimingSpec>& timings)
-{
-    QStringList texts;
-    for (const TimingSpec& timing : timings)
-        texts << timingText(timing);
-    return texts;
-}
-
-void clickRow(QWidget& dialog, int row)
-{
-    auto* list = part<QListWidget>(dialog, QStringLiteral("listWidgetAllExtEDID"));
-    const QRect cell = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-// The results the dialog ended with, in order.
-QList<int> results(const QSignalSpy& finished)
-{
-    QList<int> ended;
-    for (const QList<QVariant>& arguments : finished)
-        ended << arguments.at(0).toInt();
-    return ended;
-}
-
-int visibleWaitingBoxes(const QWidget& dialog)
-{
-    int shown = 0;
-    for (const auto* box : dialog.findChildren<DlgWaitingMessageBox*>())
-        shown += box->isVisible() ? 1 : 0;
-    return shown;
 }
 
 // The supported timings of the chip at HDMI 2.0, in its order.
@@ -148,18 +74,13 @@ const QList<TimingSpec> kSupported20 = {{1920, 1080, 120}, {1920, 1080, 144}, {1
 
 } // namespace
 
-Q_DECLARE_METATYPE(TimingSpec)
-Q_DECLARE_METATYPE(QList<TimingSpec>)
-
 class TestHdmiDialog : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
-                           "FirstExecuteProgram=true\n");
-        m_catalogues.install(LanguageCatalogues::English);
+        startInEnglish(m_folder, m_catalogues);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_COMPARE(AppBench::deviceMap().size(), 1);
         m_id = AppBench::deviceMap().keys().value(0);
@@ -600,10 +521,7 @@ private slots:
         part<QComboBox>(*dialog, "cbPerferResolution")->setCurrentIndex(1);
         part<QPushButton>(*dialog, "btnEDIDApply")->click();
         m_time.advance(kFirstWrite + 100);
-        part<QPushButton>(*dialog, "btnClose")->click();
-        part<QPushButton>(*dialog, "btnCloseDialog")->click();
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        dialog->close();
+        tryEveryClose(*dialog);
         QCOMPARE(finished.count(), 0);
         QVERIFY(dialog->isVisible());
         m_time.advance(kApplyWait - kFirstWrite - 100);
@@ -675,12 +593,7 @@ private slots:
     }
 
     // Every text of the dialog is found in every language; none shows as its key.
-    void textsInEveryLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-            QTest::addRow("%d", language) << language;
-    }
+    void textsInEveryLanguage_data() { addLanguageRows(); }
 
     void textsInEveryLanguage()
     {
@@ -698,17 +611,8 @@ private slots:
             QVERIFY2(uiText(HdmiDialogRow::kFamilyContext, key) != QLatin1String(key), key);
         const auto dialog = open();
         QVERIFY(part<QLabel>(*dialog, "lblAddRes")->text().contains(QLatin1String("VX48G2")));
-        for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
-            QStringList shown{widget->toolTip()};
-            if (const auto* label = qobject_cast<const QLabel*>(widget))
-                shown << label->text();
-            if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-                shown << button->text();
-            if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-                shown << comboTexts(combo);
-            for (const QString& text : shown)
-                QVERIFY2(!text.contains(QLatin1String("LAB_")), qPrintable(widget->objectName() + u' ' + text));
-        }
+        for (const QString& text : readableTexts(*dialog))
+            QVERIFY2(!text.contains(QLatin1String("LAB_")), qPrintable(text));
         m_catalogues.install(LanguageCatalogues::English);
     }
 

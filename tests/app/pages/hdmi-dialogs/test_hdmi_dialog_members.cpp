@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "DialogParts.h"
 #include "HdmiDialogFixture.h"
 #include "ManualProgramTime.h"
 #include "ScriptedFileChooser.h"
@@ -51,7 +52,9 @@
 #include <memory>
 #include <optional>
 
+using namespace DialogParts;
 using namespace HdmiDialogFixture;
+using namespace HdmiDialogFixture::Views;
 using nlohmann::json;
 
 namespace {
@@ -95,49 +98,7 @@ const Member kMembers[] = {
 
 const Member& member(const QString& dialogClass)
 {
-    for (const Member& candidate : kMembers) {
-        if (dialogClass == QLatin1String(candidate.dialogClass))
-            return candidate;
-    }
-    qFatal("no member %s", qPrintable(dialogClass));
-}
-
-template <class Widget>
-Widget* part(const QWidget& dialog, const QString& name)
-{
-    return dialog.findChild<Widget*>(name);
-}
-
-QList<int> results(const QSignalSpy& finished)
-{
-    QList<int> ended;
-    for (const QList<QVariant>& arguments : finished)
-        ended << arguments.at(0).toInt();
-    return ended;
-}
-
-QStringList slotTexts(const QWidget& dialog)
-{
-    QStringList texts;
-    for (int slot = 0; slot < 5; ++slot)
-        texts << part<QPushButton>(dialog, QStringLiteral("btnExtEDID_%1").arg(slot))->text();
-    return texts;
-}
-
-QStringList comboTexts(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int entry = 0; entry < combo->count(); ++entry)
-        texts << combo->itemText(entry);
-    return texts;
-}
-
-int visibleWaitingBoxes(const QWidget& dialog)
-{
-    int shown = 0;
-    for (const auto* box : dialog.findChildren<DlgWaitingMessageBox*>())
-        shown += box->isVisible() ? 1 : 0;
-    return shown;
+    return rowOf(kMembers, dialogClass);
 }
 
 // A state without what a read leaves behind (the unit marked open, a HID reply pending), so
@@ -149,23 +110,11 @@ json withoutPendingReply(json state)
     return state;
 }
 
-// Every close a user has: the two buttons, Escape and the window's close.
-void tryEveryClose(QDialog& dialog)
-{
-    part<QPushButton>(dialog, QStringLiteral("btnClose"))->click();
-    part<QPushButton>(dialog, QStringLiteral("btnCloseDialog"))->click();
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    dialog.close();
-}
-
 constexpr int kEdidProperty = 0;
 constexpr std::size_t kPagePrefix = 24;
 constexpr std::uint8_t kPageRead = 3;
 
 } // namespace
-
-Q_DECLARE_METATYPE(TimingSpec)
-Q_DECLARE_METATYPE(QList<TimingSpec>)
 
 class TestHdmiDialogMembers : public QObject {
     Q_OBJECT
@@ -173,9 +122,7 @@ class TestHdmiDialogMembers : public QObject {
 private slots:
     void initTestCase()
     {
-        m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
-                           "FirstExecuteProgram=true\n");
-        m_catalogues.install(LanguageCatalogues::English);
+        startInEnglish(m_folder, m_catalogues);
         m_bench.plug("VX16D", "V16M1", "Brightrun Twin - 1");
         m_bench.plug("VX16D", "V16M2", "Brightrun Twin - 2");
         m_bench.plug("VX18", "V18M1", "Any card name");
@@ -207,15 +154,15 @@ private slots:
                  QStringLiteral("Add %1 Resolution and Refresh Rate:").arg(QLatin1String(shown.modelText)));
         QCOMPARE(part<QLabel>(*dialog, "labelTitle")->text(), QStringLiteral("HDMI Compatibility"));
         QVERIFY(!calls(m_bench.bench(), shown.serial).isEmpty());
-        QCOMPARE(part<QRadioButton>(*dialog, "rbMerge") != nullptr, shown.modes);
-        QCOMPARE(part<QStackedWidget>(*dialog, "stackedWidget") != nullptr, shown.modes);
-        QCOMPARE(part<QPushButton>(*dialog, "btnCopyEDID_0") != nullptr, shown.modes);
-        QCOMPARE(part<QLabel>(*dialog, "lblHdmiInfo") != nullptr, !shown.hdmiEntries.isEmpty());
-        QCOMPARE(part<QComboBox>(*dialog, "cbPerferResolution") != nullptr, shown.preferredCombo);
-        QCOMPARE(part<QLabel>(*dialog, "label_13") != nullptr, shown.preferredCombo);
-        QCOMPARE(part<QPushButton>(*dialog, "btnEDIDImport") != nullptr, shown.files);
-        if (auto* versions = part<QComboBox>(*dialog, "cbHdmiVersion"))
-            QCOMPARE(comboTexts(versions), shown.hdmiEntries);
+        QCOMPARE(has<QRadioButton>(*dialog, "rbMerge"), shown.modes);
+        QCOMPARE(has<QStackedWidget>(*dialog, "stackedWidget"), shown.modes);
+        QCOMPARE(has<QPushButton>(*dialog, "btnCopyEDID_0"), shown.modes);
+        QCOMPARE(has<QLabel>(*dialog, "lblHdmiInfo"), !shown.hdmiEntries.isEmpty());
+        QCOMPARE(has<QComboBox>(*dialog, "cbPerferResolution"), shown.preferredCombo);
+        QCOMPARE(has<QLabel>(*dialog, "label_13"), shown.preferredCombo);
+        QCOMPARE(has<QPushButton>(*dialog, "btnEDIDImport"), shown.files);
+        if (has<QComboBox>(*dialog, "cbHdmiVersion"))
+            QCOMPARE(comboTexts(part<QComboBox>(*dialog, "cbHdmiVersion")), shown.hdmiEntries);
         if (shown.files) {
             QCOMPARE(part<QPushButton>(*dialog, "btnEDIDImport")->text(), QStringLiteral("Import"));
             QCOMPARE(part<QPushButton>(*dialog, "btnEDIDExport")->text(), QStringLiteral("Export"));
@@ -445,8 +392,7 @@ private slots:
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QList<int>>("ended");
-        const Bytes valid = edidImage({{1920, 1080, 60}, {1280, 720, 60}}, 53, 30);
-        const QByteArray image(reinterpret_cast<const char*>(valid.data()), qsizetype(valid.size()));
+        const QByteArray image = bytesOf(validImage());
         QByteArray badHeader = image;
         badHeader[2] = 0;
         badHeader[127] = char(badHeader[127] + 0xFF);
@@ -493,9 +439,7 @@ private slots:
         ModalRecorder boxes;
         part<QPushButton>(*dialog, "btnEDIDExport")->click();
         QCOMPARE(boxes.boxes, QStringList{QStringLiteral("DlgEDIDMessageBox: The EDID could not be saved.")});
-        QFile kept(path);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        QCOMPARE(fileContent(path), QByteArray("kept"));
         QVERIFY(dialog->result() == 0);
     }
 
@@ -520,7 +464,7 @@ private slots:
         QFETCH(int, activeReads);
         QFETCH(int, supportedReads);
         const Member& duo1 = member(QStringLiteral("DlgVX16DUO1Hdmi"));
-        const QList<TimingSpec> timings{{1920, 1080, 60}, {1280, 720, 60}, {3840, 2160, 30}, {2560, 1440, 60}, {1920, 1080, 120}};
+        const QList<TimingSpec> timings{k1080p60, k720p60, k2160p30, k1440p60, k1080p120};
         setCardImage(duo1, edidImage(timings.mid(0, active), 60, 34));
         if (!supported)
             device(duo1).updateState([](json& state) { state["supportedTimings"] = json::array(); });
@@ -554,7 +498,7 @@ private slots:
         const auto dialog = open(duo2);
         QCOMPARE(slotTexts(*dialog), shown);
         for (int slot = 0; slot < 5; ++slot)
-            QCOMPARE(part<QPushButton>(*dialog, QStringLiteral("btnExtEDID_%1").arg(slot))->isEnabled(), !shown.at(slot).isEmpty());
+            QCOMPARE(slotButton(*dialog, slot)->isEnabled(), !shown.at(slot).isEmpty());
     }
 
     // A swap that brings it into a late slot hides that slot and keeps Swap; Apply writes it.
@@ -567,11 +511,11 @@ private slots:
         auto* list = part<QListWidget>(*dialog, "listWidgetAllExtEDID");
         const QList<QListWidgetItem*> found = list->findItems(timingText(late), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        part<QPushButton>(*dialog, "btnExtEDID_2")->click();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.at(0)).center());
+        slotButton(*dialog, 2)->click();
+        clickRow(*dialog, list->row(found.at(0)));
         part<QPushButton>(*dialog, "btnEDIDSwitch")->click();
         QCOMPARE(slotTexts(*dialog).at(2), QString());
-        QVERIFY(!part<QPushButton>(*dialog, "btnExtEDID_2")->isEnabled());
+        QVERIFY(!slotButton(*dialog, 2)->isEnabled());
         QVERIFY(part<QPushButton>(*dialog, "btnEDIDSwitch")->isEnabled());
         part<QPushButton>(*dialog, "btnEDIDApply")->click();
         m_time.advance(10000);
@@ -641,12 +585,7 @@ private slots:
     }
 
     // No member shows a raw key in any language, and no member's own entry repeats the family's.
-    void textsInEveryLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-            QTest::addRow("%d", language) << language;
-    }
+    void textsInEveryLanguage_data() { addLanguageRows(); }
 
     void textsInEveryLanguage()
     {
@@ -655,17 +594,8 @@ private slots:
         for (const Member& shown : kMembers) {
             const auto dialog = open(shown);
             const bool family = QLatin1String(shown.dialogClass) == QLatin1String(HdmiDialogRow::kFamilyContext);
-            for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
-                QStringList texts{widget->toolTip()};
-                if (const auto* label = qobject_cast<const QLabel*>(widget))
-                    texts << label->text();
-                if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-                    texts << button->text();
-                if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-                    texts << comboTexts(combo);
-                for (const QString& text : texts)
-                    QVERIFY2(!text.contains(QLatin1String("LAB_")), qPrintable(QLatin1String(shown.dialogClass) + u' ' + text));
-            }
+            for (const QString& text : readableTexts(*dialog))
+                QVERIFY2(!text.contains(QLatin1String("LAB_")), qPrintable(QLatin1String(shown.dialogClass) + u' ' + text));
             for (const char* key : {"LAB_VIDEO_SOURCE_COMPATIBILITY", "LAB_MERGE_MODE", "LAB_APPLY", "LAB_IMPORT"}) {
                 const QString own = uiText(shown.dialogClass, key);
                 QVERIFY2(family || own == QLatin1String(key) || own != uiText(HdmiDialogRow::kFamilyContext, key), key);
@@ -675,13 +605,9 @@ private slots:
     }
 
 private:
-    void addMemberRows(bool withHdmiOnly = false)
+    static void addMemberRows(bool withHdmiOnly = false)
     {
-        QTest::addColumn<QString>("dialogClass");
-        for (const Member& shown : kMembers) {
-            if (!withHdmiOnly || !shown.hdmiEntries.isEmpty())
-                QTest::newRow(shown.dialogClass) << QString::fromLatin1(shown.dialogClass);
-        }
+        addDialogRows(kMembers, [withHdmiOnly](const Member& shown) { return !withHdmiOnly || !shown.hdmiEntries.isEmpty(); });
     }
 
     Sim::BenchDevice& device(const Member& shown) const { return *m_bench.bench().device(shown.serial); }
@@ -689,29 +615,10 @@ private:
     bool everyMemberListed() const
     {
         return std::all_of(std::begin(kMembers), std::end(kMembers),
-                           [this](const Member& shown) { return !idIfListed(shown).isEmpty(); });
+                           [this](const Member& shown) { return !deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty(); });
     }
 
-    QString idOf(const Member& shown) const
-    {
-        const QString id = idIfListed(shown);
-        if (id.isEmpty())
-            qFatal("no device id for %s", shown.serial);
-        return id;
-    }
-
-    QString idIfListed(const Member& shown) const
-    {
-        const Sim::BenchDevice& bench = device(shown);
-        const QByteArray mark = QByteArray::fromStdString(bench.pciAddress().empty() ? bench.serial() : bench.pciAddress());
-        const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
-        for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
-            const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
-            if (entry.value() == shown.type && id.contains(mark.toLower()))
-                return entry.key();
-        }
-        return {};
-    }
+    QString idOf(const Member& shown) const { return listedDeviceId(m_bench.bench(), shown.serial, shown.type); }
 
     // The member's dialog on its device, read as its row says.
     std::unique_ptr<QDialog> open(const Member& shown)
@@ -729,7 +636,7 @@ private:
 
     static std::string hexOf(const Bytes& bytes)
     {
-        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex().toStdString();
+        return bytesOf(bytes).toHex().toStdString();
     }
 
     // Card property reads of one property id of the EDID set: the image's pages (id 0 with the
@@ -751,11 +658,7 @@ private:
 
     QString writeFile(const QString& name, const QByteArray& content) const
     {
-        const QString path = m_files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return writeTestFile(m_files.filePath(name), content);
     }
 
     SettingsFolder m_folder;

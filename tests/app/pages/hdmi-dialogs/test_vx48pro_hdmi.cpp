@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
 #include "ManualProgramTime.h"
@@ -36,6 +37,7 @@
 
 #include <memory>
 
+using namespace DialogParts;
 using namespace HdmiDialogFixture;
 using namespace HdmiDialogFixture::Views;
 using nlohmann::json;
@@ -54,28 +56,9 @@ const QString kSetTable = QStringLiteral("chip.AT_EDID_Flash_Set_table");
 const QString kGetTable = QStringLiteral("chip.AT_EDID_Flash_Get_table");
 const QStringList kWriteKinds{kSetTable, "chip.AT_EDID_Flash_Set_Default_table", "chip.AT_EDID_Set_EDID_mode"};
 
-const TimingSpec k1080p60{1920, 1080, 60};
-const TimingSpec k720p60{1280, 720, 60};
-const TimingSpec k2160p30{3840, 2160, 30};
-const TimingSpec k1440p60{2560, 1440, 60};
-const TimingSpec k1080p120{1920, 1080, 120};
 const TimingSpec k1080p144{1920, 1080, 144};
 const TimingSpec k1440p120{2560, 1440, 120};
 const TimingSpec k1440p144{2560, 1440, 144};
-
-template <class Widget>
-Widget* part(const QWidget& dialog, const QString& name)
-{
-    auto* widget = dialog.findChild<Widget*>(name);
-    if (!widget)
-        qFatal("no %s", qPrintable(name));
-    return widget;
-}
-
-QPushButton* slotButton(const QWidget& dialog, int slot)
-{
-    return part<QPushButton>(dialog, QStringLiteral("btnExtEDID_%1").arg(slot));
-}
 
 // The copy beside the program, which the dialog reads and some cases replace.
 QString shippedPath(const char* name)
@@ -100,10 +83,7 @@ Bytes fileBytes(const QString& path)
 
 void writeFile(const QString& path, const Bytes& content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char*>(content.data()), qint64(content.size())) != qint64(content.size()))
-        qFatal("cannot write %s", qPrintable(path));
+    writeTestFile(path, bytesOf(content));
 }
 
 // "1920x1080@120", as edid-decode reads a timing.
@@ -150,9 +130,7 @@ class TestVx48ProHdmi : public QObject {
 private slots:
     void initTestCase()
     {
-        m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
-                           "FirstExecuteProgram=true\n");
-        m_catalogues.install(LanguageCatalogues::English);
+        startInEnglish(m_folder, m_catalogues);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_COMPARE(AppBench::deviceMap().size(), 2);
         for (const char* serial : {kPro, kG2})
@@ -289,8 +267,7 @@ private slots:
         m_time.advance(1);
         QCOMPARE(results(finished), ends ? QList<int>{1} : QList<int>{});
         QCOMPARE(calls(m_bench.bench(), qPrintable(serial)).contains(kGetTable), !ends);
-        for (const auto* box : dialog->findChildren<DlgWaitingMessageBox*>())
-            QVERIFY(!box->isVisible());
+        QCOMPARE(visibleWaitingBoxes(*dialog), 0);
         QCOMPARE(part<QComboBox>(*dialog, "cbHdmiVersion")->currentText(), QStringLiteral("1.4"));
     }
 
@@ -632,12 +609,7 @@ private:
         const std::size_t cta = 128 + image[130];
         std::copy(bytes.begin(), bytes.end(), image.begin() + 54);
         std::copy(bytes.begin(), bytes.end(), image.begin() + std::ptrdiff_t(cta));
-        for (std::size_t block : {std::size_t{0}, std::size_t{128}}) {
-            unsigned sum = 0;
-            for (std::size_t index = block; index < block + 127; ++index)
-                sum += image[index];
-            image[block + 127] = std::uint8_t((256 - sum % 256) % 256);
-        }
+        fixChecksums(image);
         setImage(kPro, image);
     }
 
