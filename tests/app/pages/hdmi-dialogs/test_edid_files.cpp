@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "BenchStates.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
 #include "ScriptedFileChooser.h"
@@ -61,14 +62,12 @@ private slots:
         QString key = card->identity.controllerKey;
         m_controller = UtilityToolSdkManager::instance()->openDevice(key, id, QString());
         QVERIFY(m_controller);
-        m_initialState = device().state();
+        m_states.keep(m_bench.bench());
     }
 
     void init()
     {
-        device().updateState([this](json& state) { state = m_initialState; });
-        m_bench.bench().faults().clear();
-        m_bench.bench().callLog().clear();
+        m_states.restore(m_bench.bench());
     }
 
     void importsWhatTheFileHolds_data()
@@ -179,7 +178,7 @@ private:
     AppBench m_bench{{{"VX18", kSerial}}, AppBench::Time::Virtual};
     QTemporaryDir m_files;
     UtilityToolSdkManager::CaptureController* m_controller = nullptr;
-    json m_initialState;
+    BenchStates m_states;
 };
 
 QTEST_MAIN(TestEdidFiles)

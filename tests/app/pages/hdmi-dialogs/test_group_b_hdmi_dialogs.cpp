@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "BenchStates.h"
 #include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
@@ -148,16 +149,12 @@ private slots:
         }
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_VERIFY(everyDeviceListed());
-        for (const Member& shown : kMembers)
-            m_initialStates[shown.serial] = device(shown.serial).state();
+        m_states.keep(m_bench.bench());
     }
 
     void init()
     {
-        for (const Member& shown : kMembers)
-            device(shown.serial).updateState([&](json& state) { state = m_initialStates[shown.serial]; });
-        m_bench.bench().faults().clear();
-        m_bench.bench().callLog().clear();
+        m_states.restore(m_bench.bench());
     }
 
     void opensAsItsRowSays_data() { addMemberRows(); }
@@ -838,7 +835,7 @@ private:
                      AppBench::Time::Virtual};
     ManualProgramTime m_time;
     QTemporaryDir m_files;
-    std::map<std::string, json> m_initialStates;
+    BenchStates m_states;
 };
 
 QTEST_MAIN(TestGroupBHdmiDialogs)

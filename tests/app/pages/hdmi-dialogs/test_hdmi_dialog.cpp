@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "BenchStates.h"
 #include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
@@ -84,14 +85,12 @@ private slots:
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_COMPARE(AppBench::deviceMap().size(), 1);
         m_id = AppBench::deviceMap().keys().value(0);
-        m_initialState = device().state();
+        m_states.keep(m_bench.bench());
     }
 
     void init()
     {
-        device().updateState([this](json& state) { state = m_initialState; });
-        m_bench.bench().faults().clear();
-        m_bench.bench().callLog().clear();
+        m_states.restore(m_bench.bench());
     }
 
     // Opening reads the mode, the version and the timings and writes nothing, the first HDMI
@@ -656,7 +655,7 @@ private:
     AppBench m_bench{{{"VX48G2", kSerial}}, AppBench::Time::Virtual};
     ManualProgramTime m_time;
     QString m_id;
-    json m_initialState;
+    BenchStates m_states;
 };
 
 QTEST_MAIN(TestHdmiDialog)

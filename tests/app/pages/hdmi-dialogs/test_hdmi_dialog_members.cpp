@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "BenchStates.h"
 #include "DialogParts.h"
 #include "HdmiDialogFixture.h"
 #include "ManualProgramTime.h"
@@ -128,16 +129,12 @@ private slots:
         m_bench.plug("VX18", "V18M1", "Any card name");
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_VERIFY(everyMemberListed());
-        for (const Member& shown : kMembers)
-            m_initialStates[shown.serial] = device(shown).state();
+        m_states.keep(m_bench.bench());
     }
 
     void init()
     {
-        for (const Member& shown : kMembers)
-            device(shown).updateState([&](json& state) { state = m_initialStates[shown.serial]; });
-        m_bench.bench().faults().clear();
-        m_bench.bench().callLog().clear();
+        m_states.restore(m_bench.bench());
     }
 
     void looksAsItsRowSays_data() { addMemberRows(); }
@@ -175,7 +172,7 @@ private slots:
                      vx92 ? QStringLiteral("Internal Mode (Default)") : QStringLiteral("Internal Mode"));
         }
         for (const Member& other : kMembers) {
-            const json changes = json::diff(withoutPendingReply(m_initialStates[other.serial]),
+            const json changes = json::diff(withoutPendingReply(m_states.of(other.serial)),
                                             withoutPendingReply(device(other).state()));
             QVERIFY2(changes.empty(), changes.dump().c_str());
         }
@@ -669,7 +666,7 @@ private:
                      AppBench::Time::Virtual};
     ManualProgramTime m_time;
     QTemporaryDir m_files;
-    std::map<std::string, json> m_initialStates;
+    BenchStates m_states;
 };
 
 QTEST_MAIN(TestHdmiDialogMembers)

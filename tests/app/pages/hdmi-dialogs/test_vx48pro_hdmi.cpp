@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "BenchStates.h"
 #include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
@@ -133,8 +134,7 @@ private slots:
         startInEnglish(m_folder, m_catalogues);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_COMPARE(AppBench::deviceMap().size(), 2);
-        for (const char* serial : {kPro, kG2})
-            m_initialStates[serial] = device(serial).state();
+        m_states.keep(m_bench.bench());
         m_custom = fileBytes(sourcePath("vx48pro_custom_2.0_edid.bin"));
         m_default = fileBytes(sourcePath("vx48pro_default_2.0_edid.bin"));
     }
@@ -144,10 +144,7 @@ private slots:
 
     void init()
     {
-        for (const char* serial : {kPro, kG2})
-            device(serial).updateState([&](json& state) { state = m_initialStates[serial]; });
-        m_bench.bench().faults().clear();
-        m_bench.bench().callLog().clear();
+        m_states.restore(m_bench.bench());
         settings().setCustomEdidVX48ProAuto(false);
         settings().setCustomEdidList({});
         writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), m_custom);
@@ -626,7 +623,7 @@ private:
     LanguageCatalogues m_catalogues;
     AppBench m_bench{{{"VX48Pro", kPro}, {"VX62G2", kG2}}, AppBench::Time::Virtual};
     ManualProgramTime m_time;
-    std::map<std::string, json> m_initialStates;
+    BenchStates m_states;
     Bytes m_custom;
     Bytes m_default;
 };
