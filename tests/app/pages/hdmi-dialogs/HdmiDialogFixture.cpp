@@ -2,6 +2,7 @@
 
 #include "DialogParts.h"
 
+#include "EdidDecode.h"
 #include "EdidImageBuilder.h"
 
 #include "AppBench.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -224,6 +226,23 @@ QByteArray fileContent(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void verifyImportRequest(const ScriptedFileChooser::Request& request)
+{
+    QCOMPARE(request.caption, QStringLiteral("Import"));
+    QCOMPARE(request.start, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(request.filter, QStringLiteral("BIN Files (*.bin)"));
+}
+
+void verifyExport(const QByteArray& saved, const ScriptedFileChooser::Request& request)
+{
+    QCOMPARE(saved.size(), 256);
+    const Bytes image(saved.begin(), saved.end());
+    QVERIFY2(EdidDecode::check(image).checksumsValid(), EdidDecode::check(image).output().c_str());
+    QCOMPARE(request.kind, ScriptedFileChooser::Request::Kind::Save);
+    QCOMPARE(request.caption, QStringLiteral("Export"));
+    QCOMPARE(request.filter, QStringLiteral("BIN Files (*.bin)"));
 }
 
 QStringList readableTexts(const QWidget& root)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptedFileChooser.h"
+
 #include "pages/hdmi-dialogs/EdidDialogHelpers.h"
 #include "services/TorvDeviceType.h"
 
@@ -92,6 +94,13 @@ QStringList writes(Sim::Bench& bench, const char* serial, const QStringList& wri
 QString writeTestFile(const QString& path, const QByteArray& content);
 // What a file holds; empty when it cannot be read.
 QByteArray fileContent(const QString& path);
+// The checks of the EDID files' dialogs, as the cards and the bridges share them. The import
+// asks "Import" from the documents folder for BIN files. The export asks "Export" in a save
+// dialog for BIN files and leaves a file of one whole EDID: 256 bytes whose checksums
+// edid-decode accepts.
+void verifyImportRequest(const ScriptedFileChooser::Request& request);
+void verifyExport(const QByteArray& saved, const ScriptedFileChooser::Request& request);
+
 // Every text a user can read on the widget's children: texts, tool tips and combo entries.
 QStringList readableTexts(const QWidget& root);
 

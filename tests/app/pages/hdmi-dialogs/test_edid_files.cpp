@@ -1,6 +1,5 @@
 #include "AppBench.h"
 #include "BenchStates.h"
-#include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
 #include "ScriptedFileChooser.h"
 #include "SettingsFolder.h"
@@ -17,7 +16,6 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -111,9 +109,7 @@ private slots:
         QCOMPARE(writes(m_bench.bench(), kSerial, {kSet}).size(), sent.isEmpty() ? 0 : 2);
         QCOMPARE(chooser.requests().size(), 1);
         QCOMPARE(chooser.requests().at(0).kind, ScriptedFileChooser::Request::Kind::Open);
-        QCOMPARE(chooser.requests().at(0).caption, QStringLiteral("Import"));
-        QCOMPARE(chooser.requests().at(0).start, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        QCOMPARE(chooser.requests().at(0).filter, QStringLiteral("BIN Files (*.bin)"));
+        verifyImportRequest(chooser.requests().at(0));
     }
 
     // The file gets exactly the card's image, and no box is shown.
@@ -128,12 +124,7 @@ private slots:
         QCOMPARE(boxes.boxes, QStringList{});
         const QByteArray saved = fileContent(path);
         QCOMPARE(saved, cardImage());
-        QCOMPARE(saved.size(), 256);
-        const Bytes image(saved.begin(), saved.end());
-        QVERIFY2(EdidDecode::check(image).checksumsValid(), EdidDecode::check(image).output().c_str());
-        QCOMPARE(chooser.requests().at(0).kind, ScriptedFileChooser::Request::Kind::Save);
-        QCOMPARE(chooser.requests().at(0).caption, QStringLiteral("Export"));
-        QCOMPARE(chooser.requests().at(0).filter, QStringLiteral("BIN Files (*.bin)"));
+        verifyExport(saved, chooser.requests().at(0));
     }
 
     // A read that fails leaves the user's file byte for byte and says so.

@@ -1,7 +1,6 @@
 #include "AppBench.h"
 #include "BenchStates.h"
 #include "DialogParts.h"
-#include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
 #include "ManualProgramTime.h"
 #include "ScriptedFileChooser.h"
@@ -40,7 +39,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -345,12 +343,7 @@ private slots:
 
     // VX83V2 and NQ24G2 read the supported list (the chip's table number) before the active
     // one (the table itself), each once, however short the answer.
-    void chipReadsSupportedFirstOnce_data()
-    {
-        QTest::addColumn<QString>("dialogClass");
-        QTest::newRow("DlgVX83V2Hdmi") << "DlgVX83V2Hdmi";
-        QTest::newRow("DlgNQ24G2Hdmi") << "DlgNQ24G2Hdmi";
-    }
+    void chipReadsSupportedFirstOnce_data() { addHdmiRows(); }
 
     void chipReadsSupportedFirstOnce()
     {
@@ -428,9 +421,7 @@ private slots:
         QCOMPARE(bridgeImage(shown), sent.isEmpty() ? before : sent);
         QCOMPARE(bridgeRequests(shown.serial, {0xAA, 0x06, 0xA0}) > 0, !sent.isEmpty());
         QCOMPARE(chooser.requests().size(), 1);
-        QCOMPARE(chooser.requests().at(0).caption, QStringLiteral("Import"));
-        QCOMPARE(chooser.requests().at(0).start, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        QCOMPARE(chooser.requests().at(0).filter, QStringLiteral("BIN Files (*.bin)"));
+        verifyImportRequest(chooser.requests().at(0));
     }
 
     // The file gets exactly the bridge's image, silently; the dialog stays open.
@@ -448,12 +439,7 @@ private slots:
         QCOMPARE(results(finished), QList<int>{});
         const QByteArray saved = fileContent(path);
         QCOMPARE(saved, bridgeImage(vx48));
-        QCOMPARE(saved.size(), 256);
-        const Bytes image(saved.begin(), saved.end());
-        QVERIFY2(EdidDecode::check(image).checksumsValid(), EdidDecode::check(image).output().c_str());
-        QCOMPARE(chooser.requests().at(0).kind, ScriptedFileChooser::Request::Kind::Save);
-        QCOMPARE(chooser.requests().at(0).caption, QStringLiteral("Export"));
-        QCOMPARE(chooser.requests().at(0).filter, QStringLiteral("BIN Files (*.bin)"));
+        verifyExport(saved, chooser.requests().at(0));
     }
 
     // A write that fails on the disk, or a read that fails on the device, leaves the file as it
@@ -508,12 +494,7 @@ private slots:
         QCOMPARE(calls(m_bench.bench(), vx83.serial), QStringList{});
     }
 
-    void hdmiChangeWritesAndEnds_data()
-    {
-        QTest::addColumn<QString>("dialogClass");
-        QTest::newRow("DlgVX83V2Hdmi") << "DlgVX83V2Hdmi";
-        QTest::newRow("DlgNQ24G2Hdmi") << "DlgNQ24G2Hdmi";
-    }
+    void hdmiChangeWritesAndEnds_data() { addHdmiRows(); }
 
     // "1.4": the version written at 200 ms with its event, the end at 10 s; the device then
     // opens on "1.4" without a write.
@@ -553,7 +534,7 @@ private slots:
         QCOMPARE(writes(m_bench.bench(), shown.serial, versionWrite), QStringList{});
     }
 
-    void helpBoxMadeOnceOnHover_data() { chipReadsSupportedFirstOnce_data(); }
+    void helpBoxMadeOnceOnHover_data() { addHdmiRows(); }
 
     void helpBoxMadeOnceOnHover()
     {
@@ -762,6 +743,12 @@ private:
     static void addMemberRows(bool timingListsOnly = false)
     {
         addDialogRows(kMembers, [timingListsOnly](const Member& shown) { return !timingListsOnly || shown.modelText; });
+    }
+
+    // The dialogs with an HDMI version, VX83V2 and NQ24G2, on the chip's tables.
+    static void addHdmiRows()
+    {
+        addDialogRows(kMembers, [](const Member& shown) { return shown.hdmi; });
     }
 
     Sim::BenchDevice& device(const char* serial) const { return *m_bench.bench().device(serial); }
