@@ -66,7 +66,7 @@ Bytes fromHex(const std::string& text);
 QByteArray bytesOf(const Bytes& image);
 QString timingText(const TimingSpec& timing);
 
-// What a dialog shows, for the tests that do not keep their own copies.
+// What a dialog shows, and the ways a user has with it.
 namespace Views {
 // One of the five slot buttons; the texts of the five and of the replaceable list's rows; a
 // click on a row.

@@ -15,7 +15,6 @@
 #include "sim/FaultPlan.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -24,7 +24,6 @@
 #include "sim/CallLog.h"
 #include "sim/FaultPlan.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>

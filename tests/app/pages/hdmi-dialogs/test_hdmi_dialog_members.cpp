@@ -35,9 +35,7 @@
 #include "sim/FaultPlan.h"
 #include "sim/protocols/CardPropertyCall.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

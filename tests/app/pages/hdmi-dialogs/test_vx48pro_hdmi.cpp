@@ -15,7 +15,6 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/DlgHdmiInfo.h"
-#include "shell/DlgWaitingMessageBox.h"
 #include "shell/LanguageCatalogues.h"
 
 #include "sim/Bench.h"
