@@ -602,15 +602,17 @@ private slots:
 private:
     static void addMemberRows(bool withHdmiOnly = false)
     {
-        addDialogRows(kMembers, [withHdmiOnly](const Member& shown) { return !withHdmiOnly || !shown.hdmiEntries.isEmpty(); });
+        addDialogRows(kMembers,
+                      [withHdmiOnly](const Member& shown) { return !withHdmiOnly || !shown.hdmiEntries.isEmpty(); });
     }
 
     Sim::BenchDevice& device(const Member& shown) const { return *m_bench.bench().device(shown.serial); }
 
     bool everyMemberListed() const
     {
-        return std::all_of(std::begin(kMembers), std::end(kMembers),
-                           [this](const Member& shown) { return !deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty(); });
+        return std::all_of(std::begin(kMembers), std::end(kMembers), [this](const Member& shown) {
+            return !deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty();
+        });
     }
 
     QString idOf(const Member& shown) const { return listedDeviceId(m_bench.bench(), shown.serial, shown.type); }
