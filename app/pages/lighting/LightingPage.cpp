@@ -92,10 +92,16 @@ LightingPage::LightingPage(const LightingPageRow& row, QWidget* parent, const QS
 
 LightingPage::~LightingPage()
 {
+    // The write threads finish the pair under way before the page goes.
+    releaseDevice();
+    m_writer.reset();
+}
+
+void LightingPage::releaseDevice()
+{
     if (m_controlType)
         m_controlType->stop();
-    // The write threads finish the pair under way before the page goes.
-    m_writer.reset();
+    m_writer->finish();
 }
 
 LightingPalette::Widgets LightingPage::paletteWidgets() const

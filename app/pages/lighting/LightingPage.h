@@ -32,6 +32,9 @@ public:
 
     // The texts of the installed language; the colour fields show the default colour again.
     Q_INVOKABLE void retranslate();
+    // Stops the checks and waits for the writes under way: the window closes the device
+    // controllers right after it releases its pages.
+    Q_INVOKABLE void releaseDevice();
 
 public slots:
     // Group A: the Windows Dynamic Lighting check (every 5000 ms once started).

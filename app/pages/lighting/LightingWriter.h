@@ -18,4 +18,6 @@ public:
     virtual ~LightingWriter() = default;
 
     virtual void write(const LightingState& state, Changes& changes) = 0;
+    // Returns once no write is under way, for a page whose device is about to be closed.
+    virtual void finish() {}
 };

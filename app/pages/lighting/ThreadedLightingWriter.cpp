@@ -55,6 +55,12 @@ void ThreadedLightingWriter::reopen(int pattern)
     devices->setDeviceReopened(false);
 }
 
+void ThreadedLightingWriter::finish()
+{
+    for (VX48G2RgbThread* thread : m_threads)
+        thread->finish();
+}
+
 void ThreadedLightingWriter::write(const LightingState& state, Changes& changes)
 {
     if (m_firstWrite || UtilityToolSdkManager::instance()->isDeviceReopened())

@@ -27,6 +27,7 @@ public:
     // The controller the threads write to from now on.
     void handOver(VX48G2RgbThread::Controller* controller);
     void write(const LightingState& state, Changes& changes) override;
+    void finish() override;
 
 private:
     bool writePattern(int pattern) const;

@@ -14,6 +14,11 @@ VX48G2RgbThread::VX48G2RgbThread(QObject* parent)
 
 VX48G2RgbThread::~VX48G2RgbThread()
 {
+    finish();
+}
+
+void VX48G2RgbThread::finish()
+{
     disconnect(this, &QThread::finished, this, nullptr);
     requestInterruption();
     quit();

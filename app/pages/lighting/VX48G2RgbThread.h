@@ -23,6 +23,9 @@ public:
     // Waits for the pair under way; a queued pair is dropped.
     ~VX48G2RgbThread() override;
 
+    // As the destructor: the pair under way ends and nothing more is written.
+    void finish();
+
     void setController(Controller* controller) { m_controller = controller; }
     void setPattern(int pattern);
     void setColor(int red, int green, int blue);

@@ -4,6 +4,7 @@
 #include "pages/lighting/LightingPageRow.h"
 #include "pages/lighting/LightingPalette.h"
 #include "pages/lighting/ThreadedLightingWriter.h"
+#include "pages/lighting/VX48G2RgbThread.h"
 #include "platform/PageTimer.h"
 #include "services/CommonSettingManager.h"
 #include "services/UtilityToolSdkManager.h"
@@ -26,6 +27,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <atomic>
 #include <thread>
 
 using nlohmann::json;
@@ -228,6 +230,32 @@ private slots:
         QCOMPARE(shown.speed, 1);
         QCOMPARE(shown.brightness, 8);
         QCOMPARE(m_fixture.part<QSlider>("bgSliderBrightness")->value(), 4);
+    }
+
+    // The window closes the controllers right after it releases its pages: the release waits
+    // for the pairs under way, so no thread writes to a closed controller.
+    void releaseEndsTheWritesUnderWay()
+    {
+        LightingPage* page = m_fixture.run(TORV_DEVICE_VX48G2);
+        m_fixture.settleThreads();
+        const std::size_t mark = m_fixture.logMark();
+        m_fixture.part<QSlider>("sliderSpeed")->setValue(1);
+        m_fixture.part<QSlider>("sliderBrightness")->setValue(4);
+        QVERIFY(!m_fixture.runningThreads().isEmpty());
+        std::atomic<bool> released{false};
+        std::thread pauses([&] {
+            Sim::VirtualClock& clock = m_fixture.time().clock();
+            while (!released) {
+                if (clock.sleepers() > 0)
+                    clock.advance(std::chrono::milliseconds(VX48G2RgbThread::kPairGapMs));
+                std::this_thread::yield();
+            }
+        });
+        QVERIFY(QMetaObject::invokeMethod(page, "releaseDevice", Qt::DirectConnection));
+        released = true;
+        pauses.join();
+        QVERIFY(m_fixture.runningThreads().isEmpty());
+        QCOMPARE(lightingCalls(m_fixture.recordsSince(Fixture::kVX48G2, mark)).size(), 4);
     }
 
     void greyingFollowsTheEffect_data()
