@@ -20,6 +20,7 @@ BenchDevice::BenchDevice(const DeviceDescription& spec, nlohmann::json state, st
     , m_serial(spec.serial)
     , m_displayName(spec.displayName.empty() ? spec.model.displayName : spec.displayName)
     , m_usbProductIds(productIdsOf(spec))
+    , m_releaseNumber(spec.releaseNumber)
     , m_pciAddress(std::move(pciAddress))
     , m_state(std::move(state))
     , m_latency(spec.latency)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     const std::string& displayName() const { return m_displayName; }
     // Every USB product id the device presents; empty on PCI and name-only devices.
     const std::vector<std::uint16_t>& usbProductIds() const { return m_usbProductIds; }
+    // The release number its USB devices show in sysfs ("bcdDevice"); absent: none.
+    const std::optional<std::uint16_t>& releaseNumber() const { return m_releaseNumber; }
     // The PCI address a card shows in sysfs and in its device path; empty when it is no card.
     const std::string& pciAddress() const { return m_pciAddress; }
 
@@ -46,6 +49,7 @@ private:
     const std::string m_serial;
     const std::string m_displayName;
     const std::vector<std::uint16_t> m_usbProductIds;
+    const std::optional<std::uint16_t> m_releaseNumber;
     const std::string m_pciAddress;
 
     mutable std::mutex m_mutex;

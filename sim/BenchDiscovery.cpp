@@ -4,6 +4,7 @@
 #include "BenchGstDevice.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Sim {
 
@@ -240,6 +241,11 @@ void BenchDiscovery::show(const BenchDevice& device)
                 const std::string port = "1-" + std::to_string(m_nextPort++);
                 const auto usb = m_tree.addUsbDevice(port, model.vendorId, productIds[index], device.serial());
                 SysfsTree::write(usb, "product", name);
+                if (const auto& release = device.releaseNumber()) {
+                    char text[5];
+                    std::snprintf(text, sizeof text, "%04x", unsigned(*release));
+                    SysfsTree::write(usb, "bcdDevice", text);
+                }
                 shown->folders.push_back(usb);
                 if (functions.video) {
                     const std::string node = "video" + std::to_string(m_nextVideo++);

@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kDeviceFields[] = {"model", "modelId", "serial", "productId", "name", "latencyMs", "state"};
+constexpr const char* kDeviceFields[] = {"model", "modelId", "serial", "productId", "name", "latencyMs", "release", "state"};
 // Long enough for any slow device, short enough for a chrono duration in every unit.
 constexpr long long kMaxLatencyMs = 60000;
 // Characters that would break the Windows-shaped device path the serial ends up in.
@@ -144,6 +144,22 @@ Status readOptionalText(const json& entry, const char* field, std::string& text)
     return Status::success();
 }
 
+// Four hex digits, as sysfs shows a USB device's bcdDevice.
+Status readRelease(const json& entry, std::optional<std::uint16_t>& release)
+{
+    if (!entry.contains("release"))
+        return Status::success();
+    const json& value = entry.at("release");
+    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    const bool fourHexDigits = text.size() == 4 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isxdigit(c) != 0;
+    });
+    if (!fourHexDigits)
+        return Status::failure("\"release\" must be four hex digits such as \"0102\"");
+    release = static_cast<std::uint16_t>(std::stoul(text, nullptr, 16));
+    return Status::success();
+}
+
 Status readLatency(const json& entry, std::chrono::milliseconds& latency)
 {
     if (!entry.contains("latencyMs"))
@@ -178,7 +194,7 @@ Status readDevice(const json& entry, DeviceDescription& spec)
     }
     for (const Status& status : {readSerial(entry, spec.serial), readProductIds(entry, spec.model, spec.usbProductIds),
                                  readOptionalText(entry, "name", spec.displayName),
-                                 readLatency(entry, spec.latency), readState(entry, spec.model.family, spec.state)}) {
+                                 readRelease(entry, spec.releaseNumber), readLatency(entry, spec.latency), readState(entry, spec.model.family, spec.state)}) {
         if (!status.ok())
             return status;
     }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct DeviceDescription {
     std::vector<std::uint16_t> usbProductIds;
     // Empty takes the model's display name.
     std::string displayName;
+    // The USB release number (bcdDevice) of every USB device of the unit; absent: none written.
+    std::optional<std::uint16_t> releaseNumber;
     // Time the device takes to answer each command.
     std::chrono::milliseconds latency{0};
     // Only what differs from the model's defaults.

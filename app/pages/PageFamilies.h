@@ -19,3 +19,9 @@ const PageCreatorTable& webcamInfoPages();
 
 // The capture settings family, group A.
 const PageCreatorTable& captureSettingsPages();
+
+// The settings pages of the webcams and microphones.
+const PageCreatorTable& webcamMicSettingsPages();
+
+// The microphones' information pages.
+const PageCreatorTable& microphoneInfoPages();

@@ -35,7 +35,8 @@ struct TorvIdentity {
     QStringList pathKeys;            // a video source whose path holds any of them is the model's
     QString nameFragment;            // what the display name holds to tell twin channels apart; empty for none
     QStringList audioNameFragments;  // microphones: the audio name holds every one
-    QString controllerKey;           // the path fragment the controller cache matches a device by at first
+    QString controllerKey;           // the path fragment the controller cache matches a device by at first; a
+                                     // microphone's: what its audio source's name holds
     QString productId;               // the USB product id ("b109"), the console port's for the VX64; empty for cards and microphones
     QStringList outputKeys;          // the VX92's four USB outputs, first to fourth
 

@@ -68,12 +68,13 @@ TorvIdentity vx92()
 }
 
 // Microphones have no product id of their own in the lists: their audio name holds both
-// fragments.
-TorvIdentity microphone(QLatin1StringView brand, QLatin1StringView model)
+// fragments. The registry finds a microphone's audio source by a name key of its own.
+TorvIdentity microphone(QLatin1StringView brand, QLatin1StringView model, QLatin1StringView nameKey)
 {
     TorvIdentity identity;
     identity.list = TorvDeviceList::Audio;
     identity.audioNameFragments = {brand, model};
+    identity.controllerKey = nameKey;
     return identity;
 }
 
@@ -146,11 +147,11 @@ const QList<TorvModel> kModels = {
     {TORV_DEVICE_VX27, "VX27"_L1, B, NoExtra, "VX27"_L1,
      "Brightrun Travel"_L1, usbBox({"b116"_L1})},
     {TORV_DEVICE_HZ40, "HZ40"_L1, Mic, NoExtra, "                        HZ40"_L1,
-     "HZ40 USB Microphone"_L1, microphone("Torvane"_L1, "HZ40"_L1)},
+     "HZ40 USB Microphone"_L1, microphone("Torvane"_L1, "HZ40"_L1, "HZ40"_L1)},
     {TORV_DEVICE_HZ45, "HZ45"_L1, Mic, NoExtra, "                        HZ45"_L1,
-     "Echovane Voice Duo"_L1, microphone("Echovane Voice"_L1, "Duo"_L1)},
+     "Echovane Voice Duo"_L1, microphone("Echovane Voice"_L1, "Duo"_L1, "Voice Duo"_L1)},
     {TORV_DEVICE_HZ40G2, "HZ40G2"_L1, Mic, NoExtra, "                                 HZ40G2"_L1,
-     "Plumora go HZ40G2"_L1, microphone("Plumora"_L1, "HZ40G2"_L1)},
+     "Plumora go HZ40G2"_L1, microphone("Plumora"_L1, "HZ40G2"_L1, "HZ40G2"_L1)},
 };
 
 }  // namespace

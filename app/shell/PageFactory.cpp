@@ -20,7 +20,7 @@ struct PageEntry {
 QList<const PageCreatorTable*> familyTables()
 {
     return {&captureInfoPages(), &lightingPages(), &performanceTestPages(), &webcamInfoPages(),
-            &captureSettingsPages()};
+            &captureSettingsPages(), &webcamMicSettingsPages(), &microphoneInfoPages()};
 }
 
 // The device-information, extra and settings pages of every model.

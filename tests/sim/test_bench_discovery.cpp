@@ -93,6 +93,22 @@ TEST_F(BenchDiscoveryTest, UsbDeviceShowsSysfsFactsAndProviderShapedDevices)
     EXPECT_TRUE(shown.empty());
 }
 
+// A name-only microphone still sits on a USB device, which shows the release number its bench
+// entry gives; a device without one shows none.
+TEST_F(BenchDiscoveryTest, TheReleaseNumberIsTheUsbDevicesBcdDevice)
+{
+    Sim::DeviceDescription microphone = SimTest::deviceOf("HZ40", "HZ4000A1");
+    microphone.releaseNumber = 0x0102;
+    ASSERT_TRUE(m_bench.plug(microphone).ok());
+    ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("HZ45", "HZ4500A1")).ok());
+    const fs::path root = m_bench.discovery().sysfsRoot();
+    const fs::path first = fs::canonical(root / "class/sound/card0/device").parent_path();
+    const fs::path second = fs::canonical(root / "class/sound/card1/device").parent_path();
+    EXPECT_EQ(readAttribute(first / "idVendor"), "0000");
+    EXPECT_EQ(readAttribute(first / "bcdDevice"), "0102");
+    EXPECT_FALSE(fs::exists(second / "bcdDevice"));
+}
+
 TEST_F(BenchDiscoveryTest, PciCardCarriesAudioCapsAndFunctionsCanBeChanged)
 {
     ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("VX18", "VX1800C3")).ok());

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -71,6 +72,10 @@ const ErrorCase kErrorCases[] = {
      "devices[0]: \"latencyMs\" must be a whole number from 0 to 60000"},
     {"fractional latency", R"({"devices": [ {"model": "KM89", "serial": "A", "latencyMs": 1.5} ]})",
      "devices[0]: \"latencyMs\" must be a whole number"},
+    {"release of three digits", R"({"devices": [ {"model": "HZ40", "serial": "A", "release": "102"} ]})",
+     "devices[0]: \"release\" must be four hex digits such as \"0102\""},
+    {"release as a number", R"({"devices": [ {"model": "HZ40", "serial": "A", "release": 258} ]})",
+     "devices[0]: \"release\" must be four hex digits"},
     {"product id of another model", R"({"devices": [ {"model": "KM87", "serial": "A", "productId": "b10c"} ]})",
      "devices[0]: model \"KM87\" has no product id \"b10c\""},
     {"misspelt field", R"({"devices": [ {"model": "KM89", "serial": "A", "stat": {}} ]})",
@@ -143,7 +148,7 @@ TEST_F(BenchFileTest, ReadsEveryField)
 {
     const Sim::BenchFile file = Sim::BenchFile::read(write("bench.json", R"({"devices": [
         {"model": "KM87", "modelId": 32, "serial": "K1", "productId": "B123", "name": "Desk camera",
-         "latencyMs": 12, "state": {"controls": {"zoom": {"value": 3}}}},
+         "latencyMs": 12, "release": "0A1f", "state": {"controls": {"zoom": {"value": 3}}}},
         {"modelId": 9, "serial": "N1"}
     ]})"));
     ASSERT_TRUE(file.status().ok()) << file.status().message();
@@ -154,6 +159,8 @@ TEST_F(BenchFileTest, ReadsEveryField)
     EXPECT_EQ(camera.usbProductIds, (std::vector<std::uint16_t>{0xb123}));
     EXPECT_EQ(camera.displayName, "Desk camera");
     EXPECT_EQ(camera.latency, std::chrono::milliseconds(12));
+    EXPECT_EQ(camera.releaseNumber, std::optional<std::uint16_t>(0x0a1f));
+    EXPECT_EQ(file.devices()[1].releaseNumber, std::nullopt);
     EXPECT_EQ(camera.state, nlohmann::json({{"controls", {{"zoom", {{"value", 3}}}}}}));
     // Some SDK model ids carry no name; the id alone finds them.
     EXPECT_EQ(file.devices()[1].model.modelId, 9);

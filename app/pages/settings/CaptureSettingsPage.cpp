@@ -6,7 +6,6 @@
 #include "kytsdk/KytPCIDeviceInfo.h"
 #include "kytsdk/KytString.h"
 #include "online/DlgDownloadMessageBox.h"
-#include "online/DlgFeedback.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
 #include "online/UsageConsent.h"
@@ -18,14 +17,11 @@
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/DeviceStateWorker.h"
-#include "services/NetworkManager.h"
 #include "services/UiText.h"
 #include "shell/DlgPCIeDetails.h"
 #include "shell/DlgTipMessageBox.h"
 
 #include <QDebug>
-#include <QListView>
-#include <QSignalBlocker>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -38,16 +34,6 @@ using Controller = PageDevice::Controller;
 using Row = SettingsPageRow;
 using KYTSDK::KytResult;
 using KYTSDK::KytString;
-
-// The language names the "AppLanguage" event carries, by the stored language index.
-const char* const kLanguageNames[] = {"English", "繁體中文", "日本語（日本）", "简体中文", "德文",
-                                      "西班牙文", "俄文", "法文", "韓文", "泰文"};
-
-QString languageName(int index)
-{
-    const bool known = index >= 0 && index < int(std::size(kLanguageNames));
-    return QString::fromUtf8(known ? kLanguageNames[index] : kLanguageNames[0]);
-}
 
 // Each read gets a text of its own, so a failed read shows an empty text, never the text of
 // the read before it.
@@ -213,14 +199,9 @@ void CaptureSettingsPage::hostRecording()
 
 void CaptureSettingsPage::init()
 {
-    CommonSettingManager* settings = CommonSettingManager::instance();
-    const int language = settings->getSoftwareLanguage();
-    PageRoutines::logResultEvent(AnalyticsKeys::AppLanguage, languageName(language));
-    m_ui->cbSoftwareLanguage->setCurrentIndex(language);
-    m_ui->cbSoftwareLanguage->setView(new QListView(m_ui->cbSoftwareLanguage));
-    connect(m_ui->cbSoftwareLanguage, &QComboBox::currentIndexChanged, this,
-            &CaptureSettingsPage::onSoftwareLanguageChanged, Qt::QueuedConnection);
-    m_ui->cbAgreeUecImprovement->setChecked(settings->getAgreeUecImprovement());
+    SettingsPageKit::startLanguageCombo(m_ui->cbSoftwareLanguage, this,
+                                        [this](int index) { onSoftwareLanguageChanged(index); });
+    updateUecImprovement();
     readVersions();
     if (m_recording)
         m_ui->lblDebguMsg->setVisible(m_recording->resumeAtStart());
@@ -268,17 +249,13 @@ void CaptureSettingsPage::readVersions()
 
 void CaptureSettingsPage::retranslate()
 {
-    const QString version = m_ui->lblFwVersion->text();
     const QStringList link = m_row.pcieLink == Row::PcieLink::Inline
                                  ? QStringList{m_ui->lblCurrentGen->text(), m_ui->lblCurrentLane->text()}
                                  : QStringList{};
-    {
-        const QSignalBlocker blocker(m_ui->cbSoftwareLanguage);
-        m_texts->apply([this](const char* key) { return text(key); });
-        m_ui->cbSoftwareLanguage->setCurrentIndex(CommonSettingManager::instance()->getSoftwareLanguage());
-    }
-    const bool apAlone = m_row.labelAfterRetranslate == Row::LabelAfterRetranslate::ApAlone;
-    m_ui->lblFwVersion->setText(apAlone ? m_fwVersion : version);
+    SettingsPageKit::retranslate(m_ui->cbSoftwareLanguage, m_ui->lblFwVersion,
+                                 [this] { m_texts->apply([this](const char* key) { return text(key); }); });
+    if (m_row.labelAfterRetranslate == Row::LabelAfterRetranslate::ApAlone)
+        m_ui->lblFwVersion->setText(m_fwVersion);
     if (!link.isEmpty()) {
         m_ui->lblCurrentGen->setText(link[0]);
         m_ui->lblCurrentLane->setText(link[1]);
@@ -307,9 +284,7 @@ void CaptureSettingsPage::checkFirmwareUpdate()
         box->show();
         return;
     }
-    QString current = m_fwVersion;
-    current.remove(QLatin1Char(' '));
-    (m_versionClient.*m_row.firmwareQuery)(current.section(QLatin1Char('('), 0, 0));
+    (m_versionClient.*m_row.firmwareQuery)(SettingsPageKit::queriedVersion(m_fwVersion));
 }
 
 void CaptureSettingsPage::onResultLatestFW(bool haveLatest, QStringList info)
@@ -369,18 +344,14 @@ void CaptureSettingsPage::onSoftwareLanguageChanged(int index)
 
 void CaptureSettingsPage::on_btnFAQ_clicked()
 {
-    NetworkManager().openFaqPage();
-    logEvent(AnalyticsKeys::ClickFAQCount);
+    SettingsPageKit::openFaq();
 }
 
 void CaptureSettingsPage::on_btnFeedback_clicked()
 {
     const QString port = m_recording ? m_recording->portName() : QString();
     const bool report = m_recording && m_recording->reportOffered();
-    auto* feedback = new DlgFeedback(this, QLatin1String(m_row.modelText), port, m_fwVersion, report);
-    feedback->raise();
-    feedback->show();
-    logEvent(AnalyticsKeys::ClickFeedbackCount);
+    SettingsPageKit::showFeedback(this, QLatin1String(m_row.modelText), port, m_fwVersion, report);
 }
 
 void CaptureSettingsPage::on_cbAgreeUecImprovement_clicked(bool checked)

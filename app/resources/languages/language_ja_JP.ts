@@ -971,6 +971,61 @@ HDMI 出力の映像解像度を
     </message>
 </context>
 <context>
+    <name>WidgetKM87Settings</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>匿名の使用状況データを共有して Ordwell の改善に協力することに同意します。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>ハードウェア情報</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>ヘルプとご意見</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>ユーザーエクスペリエンス向上プログラム</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>詳細はこちら</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>ソフトウェア</translation>
+    </message>
+</context>
+<context>
     <name>WidgetKM89DevInfo</name>
     <message>
         <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>

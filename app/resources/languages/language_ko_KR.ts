@@ -971,6 +971,61 @@ HDMI 출력 비디오 해상도를
     </message>
 </context>
 <context>
+    <name>WidgetKM87Settings</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Ordwell 개선을 위해 익명 사용 데이터를 공유하는 데 동의합니다.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>하드웨어 정보</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>도움말 및 제안</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>사용자 경험 개선 프로그램</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>자세히 알아보기</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>문제가 발생하면 FAQ에서 해결 방법을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>소프트웨어</translation>
+    </message>
+</context>
+<context>
     <name>WidgetKM89DevInfo</name>
     <message>
         <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>

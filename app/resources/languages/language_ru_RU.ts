@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>WidgetKM87Settings</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Я соглашаюсь передавать анонимные данные об использовании, чтобы помочь улучшить Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>© Torvane. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>Вопросы и ответы</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Сведения об оборудовании</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Справка и предложения</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Программа улучшения качества</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Если возникли проблемы, решения можно найти в разделе часто задаваемых вопросов.</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Отзыв</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Программное обеспечение</translation>
+    </message>
+</context>
+<context>
     <name>WidgetKM89DevInfo</name>
     <message>
         <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>

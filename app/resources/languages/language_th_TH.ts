@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>WidgetKM87Settings</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>ยินยอมแบ่งปันข้อมูลการใช้งานแบบไม่ระบุตัวตนเพื่อช่วยปรับปรุง Ordwell</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>ตรวจสอบการอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>สงวนลิขสิทธิ์ © Torvane</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>คำถามที่พบบ่อย</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>เวอร์ชันเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>ข้อมูลฮาร์ดแวร์</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>ความช่วยเหลือและข้อเสนอแนะ</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>โปรแกรมปรับปรุงประสบการณ์ผู้ใช้</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>เรียนรู้เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>หากพบปัญหาใดๆ โปรดดูคำถามที่พบบ่อยเพื่อหาวิธีแก้ไข</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>ข้อเสนอแนะ</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>ซอฟต์แวร์</translation>
+    </message>
+</context>
+<context>
     <name>WidgetKM89DevInfo</name>
     <message>
         <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>

@@ -971,6 +971,61 @@
     </message>
 </context>
 <context>
+    <name>WidgetKM87Settings</name>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>同意分享匿名使用資料，協助改善 Ordwell。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © Torvane. 版權所有。</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>硬體資訊</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>說明與建議</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>使用者體驗改善計畫</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>瞭解更多</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>如果遇到任何問題，請查看常見問題以取得解決方法。</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>軟體</translation>
+    </message>
+</context>
+<context>
     <name>WidgetKM89DevInfo</name>
     <message>
         <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>

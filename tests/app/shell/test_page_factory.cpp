@@ -139,7 +139,15 @@ private slots:
                                       "WidgetVX19Settings", "WidgetVX16DUO1Settings", "WidgetVX16DUO2Settings",
                                       "WidgetVX18Settings", "WidgetVX92Settings"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
-        for (const char* pageClass : {"WidgetKM87Settings"})
+        // The webcam and microphone settings pages, and the microphones' logo pages.
+        for (const char* pageClass : {"WidgetKM87Settings", "WidgetKM65Settings", "WidgetKM63Settings",
+                                      "WidgetKM60PSettings", "WidgetKM63RSettings", "WidgetKM63LSettings",
+                                      "WidgetKM89Settings", "WidgetHZ40Settings", "WidgetHZ45Settings",
+                                      "WidgetHZ40G2Settings", "WidgetHZ40DevInfo", "WidgetHZ45DevInfo",
+                                      "WidgetHZ40G2DevInfo"})
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
+        // The group B settings pages are not built yet.
+        for (const char* pageClass : {"WidgetVX83Settings"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;
     }
 

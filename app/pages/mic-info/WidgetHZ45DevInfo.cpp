@@ -1,0 +1,6 @@
+#include "pages/mic-info/WidgetHZ45DevInfo.h"
+
+WidgetHZ45DevInfo::WidgetHZ45DevInfo(QWidget* parent)
+    : MicrophoneInfoPage("WidgetHZ45DevInfo", parent)
+{
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/webcam-mic-settings/WebcamMicSettingsPage.h"
+
+// The settings page of the HZ40G2: the microphone's release number shortened to two parts, and the firmware update check.
+class WidgetHZ40G2Settings : public WebcamMicSettingsPage {
+    Q_OBJECT
+
+public:
+    explicit WidgetHZ40G2Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/webcam-mic-settings/WebcamMicSettingsPage.h"
+
+// The settings page of the KM87: the reference member: the AP version, read again when it is all zero, and the firmware update check.
+class WidgetKM87Settings : public WebcamMicSettingsPage {
+    Q_OBJECT
+
+public:
+    explicit WidgetKM87Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
+};
