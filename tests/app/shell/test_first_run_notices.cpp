@@ -8,9 +8,9 @@
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/Region.h"
-#include "shell/WidgetPlaceholderPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
@@ -46,13 +46,12 @@ private:
     QTimer m_poll;
 };
 
-// The settings page of the shown model. The bench's webcam has a placeholder there, which
-// notes the operations called on it.
-const WidgetPlaceholderPage* settingsPage(const MainWindow& window)
+// The consent box of the shown model's settings page (the bench's webcam).
+QCheckBox* consentBox(const MainWindow& window)
 {
     const auto* pages = window.findChild<QStackedWidget*>("stackedPages");
-    return qobject_cast<const WidgetPlaceholderPage*>(
-        pages->widget(findModelPageSet(TORV_DEVICE_KM89)->settingsPosition()));
+    return pages->widget(findModelPageSet(TORV_DEVICE_KM89)->settingsPosition())
+        ->findChild<QCheckBox*>("cbAgreeUecImprovement");
 }
 
 QByteArray flags(bool firstRun, bool notice)
@@ -99,6 +98,10 @@ private slots:
         ManualProgramTime timers;
         MainWindow window;
         ModalRecorder boxes;
+        // The box contradicts the store until the page is asked to show the stored consent.
+        QCheckBox* consent = consentBox(window);
+        QVERIFY(consent);
+        consent->setChecked(!CommonSettingManager::instance()->getAgreeUecImprovement());
         timers.advance(kNoticeDelayMs - 1);
         QCOMPARE(boxes.shown, QStringList());
         timers.advance(1);
@@ -106,8 +109,7 @@ private slots:
         CommonSettingManager* settings = CommonSettingManager::instance();
         QVERIFY(!settings->getFirstExecuteProgram());
         QVERIFY(!settings->getEndofServiceNotice());
-        QVERIFY(settingsPage(window));
-        QCOMPARE(settingsPage(window)->calledOperations().contains("updateUecImprovement"), firstRun);
+        QCOMPARE(consent->isChecked() == settings->getAgreeUecImprovement(), firstRun);
         if (notice)
             QVERIFY(boxes.noticeLink.contains("<a href=https://www.torvane.com/product-detail/Flowdesk>"));
     }
