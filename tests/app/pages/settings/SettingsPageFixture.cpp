@@ -111,10 +111,18 @@ const char* SettingsPageFixture::serialOf(TORV_DEVICE_TYPE type)
     }
 }
 
-// A card's id names its slot, a box's its serial.
 QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type)
 {
-    const std::shared_ptr<Sim::BenchDevice> device = Sim::processBench()->device(serialOf(type));
+    const QString id = idOf(type, serialOf(type));
+    if (id.isEmpty())
+        qFatal("no device id for %s", serialOf(type));
+    return id;
+}
+
+// A card's id names its slot, a box's its serial.
+QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type, const char* serial)
+{
+    const std::shared_ptr<Sim::BenchDevice> device = Sim::processBench()->device(serial);
     const QByteArray mark = QByteArray::fromStdString(device->pciAddress().empty() ? device->serial() : device->pciAddress());
     const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
     for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
@@ -122,7 +130,7 @@ QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type)
         if (entry.value() == type && id.contains(mark.toLower()))
             return entry.key();
     }
-    qFatal("no device id for %s", serialOf(type));
+    return {};
 }
 
 CaptureSettingsPage* SettingsPageFixture::openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
@@ -174,17 +182,24 @@ void SettingsPageFixture::failPCIeLinkRead(TORV_DEVICE_TYPE type) const
 
 QString SettingsPageFixture::plugWithApVersion(TORV_DEVICE_TYPE type, const char* serial, const char* apVersion) const
 {
-    const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
+    return plug(type, serial, {{"customerVersion", apVersion}});
+}
+
+QString SettingsPageFixture::plug(TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state) const
+{
     Sim::DeviceDescription device;
-    const QLatin1StringView model = findTorvModel(type)->key;
-    device.model = *Sim::ModelCatalog::findByName(std::string_view(model.data(), std::size_t(model.size())));
+    const bool channel = type == TORV_DEVICE_VX16DUO1 || type == TORV_DEVICE_VX16DUO2;
+    const std::string model = channel ? std::string("VX16D") : findTorvModel(type)->key.toString().toStdString();
+    device.model = *Sim::ModelCatalog::findByName(model);
     device.serial = serial;
-    device.state = {{"customerVersion", apVersion}};
+    if (channel)
+        device.displayName = type == TORV_DEVICE_VX16DUO1 ? "Brightrun Twin - 1" : "Brightrun Twin - 2";
+    device.state = state;
     const Sim::Status status = bench().plug(device);
     if (!status.ok())
         qFatal("cannot plug %s: %s", serial, status.message().c_str());
     QString id;
-    if (!QTest::qWaitFor([&] { return !(id = AppBench::newId(before)).isEmpty(); }))
+    if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }))
         qFatal("%s did not arrive", serial);
     return id;
 }

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
 namespace Sim {
@@ -33,6 +35,8 @@ public:
 
     static const char* serialOf(TORV_DEVICE_TYPE type);
     static QString idOf(TORV_DEVICE_TYPE type);
+    // The id of the model's bench device with the serial; empty while the program lists none.
+    static QString idOf(TORV_DEVICE_TYPE type, const char* serial);
     // Builds the model's page for its bench device, as the main window does.
     CaptureSettingsPage* open(TORV_DEVICE_TYPE type);
     CaptureSettingsPage* openFor(TORV_DEVICE_TYPE type, const QString& deviceId);
@@ -51,6 +55,10 @@ public:
     // and returns its id once the program lists it. A controller reads a device's versions once
     // for the whole run, so another version takes another device.
     QString plugWithApVersion(TORV_DEVICE_TYPE type, const char* serial, const char* apVersion) const;
+    // Plugs one more bench device of the model (a channel of the dual-input card as its channel)
+    // with the state that differs from the model's defaults, and returns its id once the
+    // program lists it.
+    QString plug(TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state) const;
     // Closes the page first.
     void unplug(const char* serial);
 

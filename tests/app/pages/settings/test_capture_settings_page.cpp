@@ -32,17 +32,21 @@ constexpr const char* kBlankedDriverVersion = "1. 2.3 (build 9)";
 using Read = KYTSDK::KytResult (Controller::*)(KYTSDK::KytString&);
 
 // The versions as the device's controller gives them, each read on its own.
-QString versionOf(TORV_DEVICE_TYPE type, Read read)
+QString versionOf(TORV_DEVICE_TYPE type, const QString& id, Read read)
 {
     const TorvModel& model = *findTorvModel(type);
     QString key = model.identity.controllerKey;
     UtilityToolSdkManager* cache = UtilityToolSdkManager::instance();
-    const QString id = SettingsPageFixture::idOf(type);
     Controller* controller = model.identity.outputKeys.isEmpty() ? cache->openDevice(key, id, model.identity.nameFragment)
                                                                   : cache->openVX92Device(key, id);
     KYTSDK::KytString text;
     (controller->*read)(text);
     return QString::fromUtf8(text.getString());
+}
+
+QString versionOf(TORV_DEVICE_TYPE type, Read read)
+{
+    return versionOf(type, SettingsPageFixture::idOf(type), read);
 }
 
 Read readNamed(const QString& name)
@@ -58,16 +62,14 @@ Read readNamed(const QString& name)
     return &Controller::getDriverVersion;
 }
 
-// The label a format gives with the reads it names, "%n?" marking a part that goes with an empty
-// read (with the " / " before it).
-QString expectedLabel(TORV_DEVICE_TYPE type, const QString& format, const QStringList& reads)
+// The label a format gives with the reads it names, those named in emptied as empty texts.
+QString expectedLabel(TORV_DEVICE_TYPE type, const QString& id, const QString& format, const QStringList& reads,
+                      const QStringList& emptied = {})
 {
     QString label = format;
     for (int index = reads.size(); index >= 1; --index) {
-        const QString value = versionOf(type, readNamed(reads[index - 1]));
-        const QString optional = QStringLiteral(" / %%1?").arg(index);
-        if (label.contains(optional))
-            label.replace(optional, value.isEmpty() ? QString() : QStringLiteral(" / ") + value);
+        const QString& read = reads[index - 1];
+        const QString value = emptied.contains(read) ? QString() : versionOf(type, id, readNamed(read));
         label.replace(QStringLiteral("%%1").arg(index), value);
     }
     return label;
@@ -121,7 +123,7 @@ private slots:
         const QString driver = QStringLiteral("Driver Version");
         const QStringList apMainSubThird{"ap", "main", "sub", "third"};
         QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << 1183 << 525 << 70 << 343 << firmware << true << false
-                                << "%1 (%2 / %3 / %4?)" << apMainSubThird << false;
+                                << "%1 (%2 / %3 / %4)" << apMainSubThird << false;
         QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << 1183 << 525 << 79 << 343 << firmware << true << false
                               << "%1 (%2 / %3 / %4)" << apMainSubThird << false;
         QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << 1276 << 628 << 79 << 343 << firmware << true << true
@@ -168,11 +170,74 @@ private slots:
         QCOMPARE(page->findChild<QWidget*>(QStringLiteral("btnDeviceDetails")) != nullptr, details);
         QVERIFY(page->findChild<WidgetSoftwareUpgrade*>());
 
-        const QString label = expectedLabel(model, format, reads);
+        const QString label = expectedLabel(model, SettingsPageFixture::idOf(model), format, reads);
         QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), label);
         page->retranslate();
         const QString ap = versionOf(model, readNamed(reads.first()));
         QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), apAloneAfterLanguage ? ap : label);
+    }
+
+    // A read that fails (or, on a channel of the card, an AP text the card leaves empty) shows an
+    // empty text in its place, never the text of the read before it; the VX48G2 leaves out an
+    // empty third version with its " / ", and the VX92 asks for an empty third version once more.
+    void aFailedReadShowsAnEmptyTextInItsPlace_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<QString>("failingCall");
+        QTest::addColumn<int>("failures");  // -1: every call
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<QStringList>("emptied");
+        const QStringList vx92Reads{"ap", "main", "third"};
+        QTest::newRow("VX48G2, the third read fails")
+            << int(TORV_DEVICE_VX48G2) << QByteArray("{}") << QStringLiteral("hid.input.get") << -1
+            << "%1 (%2 / %3)" << QStringList{"ap", "main", "sub"} << QStringList{};
+        // A card reads its versions when it opens, so a channel's AP read cannot fail on its own.
+        QTest::newRow("VX16DUO1, no AP text")
+            << int(TORV_DEVICE_VX16DUO1) << QByteArray(R"({"versions":{"ap":""}})") << QString() << 0 << "%1 (%2)"
+            << QStringList{"driver", "ap"} << QStringList{};
+        QTest::newRow("VX16DUO2, no AP text")
+            << int(TORV_DEVICE_VX16DUO2) << QByteArray(R"({"versions":{"ap":""}})") << QString() << 0 << "%1 (%2)"
+            << QStringList{"driver", "ap"} << QStringList{};
+        // One read of the version block answers the AP and main versions together.
+        QTest::newRow("VX92, the AP and main reads fail")
+            << int(TORV_DEVICE_VX92) << QByteArray("{}") << QStringLiteral("xu.get") << 2 << "%1 (%2 / %3)"
+            << vx92Reads << QStringList{"ap", "main"};
+        // The unit's third version comes with every read of the block, so the AP read fails too.
+        QTest::newRow("VX92, every third read fails")
+            << int(TORV_DEVICE_VX92) << QByteArray("{}") << QStringLiteral("hid.feature.get") << -1
+            << "%1 (%2 / %3)" << vx92Reads << QStringList{"ap", "third"};
+        QTest::newRow("VX92, the second third read answers")
+            << int(TORV_DEVICE_VX92) << QByteArray("{}") << QStringLiteral("hid.feature.get") << 2
+            << "%1 (%2 / %3)" << vx92Reads << QStringList{"ap"};
+    }
+
+    void aFailedReadShowsAnEmptyTextInItsPlace()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, state);
+        QFETCH(QString, failingCall);
+        QFETCH(int, failures);
+        QFETCH(QString, format);
+        QFETCH(QStringList, reads);
+        QFETCH(QStringList, emptied);
+        const auto model = TORV_DEVICE_TYPE(type);
+        // A controller keeps the versions it read, so each case takes a device of its own.
+        const QByteArray serial = "FR" + QByteArray::number(m_readDevices++);
+        const QString id = m_fixture.plug(model, serial.constData(), nlohmann::json::parse(state.toStdString()));
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial.constData()); });
+        if (failures < 0)
+            m_fixture.bench().faults().failAlways(serial.toStdString(), failingCall.toStdString(), {});
+        else if (failures > 0)
+            m_fixture.bench().faults().failNext(serial.toStdString(), failingCall.toStdString(), failures, {});
+        m_fixture.openFor(model, id);
+        const QString shown = m_fixture.part<QLabel>("lblFwVersion")->text();
+        m_fixture.bench().faults().clear();
+        QCOMPARE(shown, expectedLabel(model, id, format, reads, emptied));
+        // Each emptied place has a text on the device: the page showed the failed read.
+        for (const QString& read : emptied)
+            QVERIFY(!versionOf(model, id, readNamed(read)).isEmpty());
     }
 
     // Nothing matches the id: the form alone, where only the four slots wired by name act.
@@ -322,6 +387,7 @@ private:
     }
 
     SettingsPageFixture m_fixture;
+    int m_readDevices = 0;
 };
 
 QTEST_MAIN(TestCaptureSettingsPage)
