@@ -15,8 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QtTest>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -117,7 +120,7 @@ void RecordingFixture::setUp()
     m_catalogues.install(LanguageCatalogues::English);
     m_bench = std::make_unique<AppBench>(
         std::initializer_list<std::pair<const char*, const char*>>{
-            {"VX48G2", kVX48G2}, {"VX48G2", kSecondVX48G2}, {"VX17", kVX17}, {"VX92", kVX92}},
+            {"VX48G2", kVX48G2}, {"VX48G2", kSecondVX48G2}, {"VX17", kVX17}, {"VX92", kVX92}, {"VX83", kVX83}},
         AppBench::Time::Virtual);
     m_ports = std::make_unique<SimLogPorts>(Sim::processBench());
     LogPorts::install(m_ports.get());
@@ -155,6 +158,12 @@ Sim::Bench& RecordingFixture::bench() const
 
 TroubleshootingRecording& RecordingFixture::build(const TroubleshootingRecordingRow& row, const char* serial)
 {
+    construct(row, serial).resumeAtStart();
+    return *m_recording;
+}
+
+TroubleshootingRecording& RecordingFixture::construct(const TroubleshootingRecordingRow& row, const char* serial)
+{
     m_recording.reset();
     m_box = std::make_unique<RecordingBox>();
     const bool vx92 = row.switching == TroubleshootingRecordingRow::Switching::PerOutput;
@@ -176,7 +185,6 @@ TroubleshootingRecording& RecordingFixture::build(const TroubleshootingRecording
     if (vx92)
         host.outputKeys = vx92OutputKeys();
     m_recording = std::make_unique<TroubleshootingRecording>(row, m_box->widgets(), host, nullptr);
-    m_recording->resumeAtStart();
     return *m_recording;
 }
 
@@ -211,6 +219,33 @@ QString RecordingFixture::portNameOf(const char* serial) const
             return QString::fromStdString(port.name);
     }
     qFatal("no log port of %s", serial);
+}
+
+QString RecordingFixture::portPathOf(const char* serial) const
+{
+    for (const auto& port : bench().logPorts().ports()) {
+        if (port.deviceSerial == serial)
+            return QString::fromStdString(port.path);
+    }
+    qFatal("no log port of %s", serial);
+}
+
+QList<int> RecordingFixture::accessModesOn(const QString& path)
+{
+    QList<int> modes;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QFileInfo& descriptor : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (descriptor.symLinkTarget() != target)
+            continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor.fileName());
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n')) {
+            if (line.startsWith("flags:"))
+                modes.append(int(line.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE));
+        }
+    }
+    return modes;
 }
 
 void RecordingFixture::sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const

@@ -45,6 +45,10 @@ public:
     static constexpr const char* kSecondVX48G2 = "RC48B1";
     static constexpr const char* kVX17 = "RC17A1";
     static constexpr const char* kVX92 = "RC92A1";
+    // A box that answers setDebugLevel and setDebugConnect, which the SDK sends no group A
+    // capture model's device: the row's resume shows in the call log there.
+    static constexpr const char* kVX83 = "RC83A1";
+    static constexpr quint16 kVX83ProductId = 0xb101;
 
     static TroubleshootingRecordingRow vx48g2Row();
     static TroubleshootingRecordingRow vx17Row();
@@ -64,6 +68,8 @@ public:
 
     // Builds the recording of the device as its page does; resumes it as the page's init does.
     TroubleshootingRecording& build(const TroubleshootingRecordingRow& row, const char* serial);
+    // The same without the resume, for a test that watches it.
+    TroubleshootingRecording& construct(const TroubleshootingRecordingRow& row, const char* serial);
     // Start, with its reminder answered.
     void start();
 
@@ -73,6 +79,10 @@ public:
     QString portNameOf(const char* serial) const;
     // Writes the device's log bytes into its port.
     void sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const;
+    // The path the program opens for the device's log port; the port must be listed.
+    QString portPathOf(const char* serial) const;
+    // The access modes (O_RDONLY, O_WRONLY, O_RDWR) of this process's open files on the path.
+    static QList<int> accessModesOn(const QString& path);
     // The names of the "*.log" files in the folder, oldest name first.
     static QStringList logsIn(const QString& folder);
     static QByteArray contentOf(const QString& file);

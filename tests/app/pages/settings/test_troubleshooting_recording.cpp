@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <fcntl.h>
+
 using Fixture = RecordingFixture;
 using nlohmann::json;
 
@@ -292,31 +294,93 @@ private slots:
     }
 
     // A page built while the output is on records at once, without a wait or a signal; the
-    // VX17 takes the state from the settings store.
+    // VX17 takes the state from the settings store and reads its port only.
     void resumesARecordingAtConstruction_data()
     {
         QTest::addColumn<bool>("vx17");
-        QTest::newRow("from the device") << false;
-        QTest::newRow("VX17, from the settings store") << true;
+        QTest::addColumn<int>("accessMode");
+        QTest::newRow("from the device") << false << O_RDWR;
+        QTest::newRow("VX17, from the settings store") << true << O_RDONLY;
     }
     void resumesARecordingAtConstruction()
     {
         QFETCH(bool, vx17);
+        QFETCH(int, accessMode);
         const char* serial = vx17 ? Fixture::kVX17 : Fixture::kVX48G2;
         m_fixture.setCdc(serial, 1);
         CommonSettingManager::instance()->setDebugMode(Fixture::idOf(Fixture::kVX17), vx17);
         const int waits = m_fixture.time().pending();
+        const QString path = m_fixture.portPathOf(serial);
+        const QList<int> benchModes = Fixture::accessModesOn(path);
 
-        TroubleshootingRecording& recording = m_fixture.build(vx17 ? Fixture::vx17Row() : Fixture::vx48g2Row(), serial);
+        TroubleshootingRecording& recording =
+            m_fixture.construct(vx17 ? Fixture::vx17Row() : Fixture::vx48g2Row(), serial);
+        QSignalSpy cdc(&recording, &TroubleshootingRecording::notifyCdcState);
+        QSignalSpy debug(&recording, &TroubleshootingRecording::notifyDebugState);
+        const int events = DelegateGoogleAnalyticsV4::instance()->queuedEventCount();
+        QVERIFY(recording.resumeAtStart());
 
+        QCOMPARE(cdc.size(), 0);
+        QCOMPARE(debug.size(), 0);
+        QCOMPARE(DelegateGoogleAnalyticsV4::instance()->queuedEventCount(), events);
+        QVERIFY(!m_fixture.box().findChild<DlgDebugMessageBox*>());
         QCOMPARE(m_fixture.time().pending(), waits);
         QVERIFY(!m_fixture.box().lblDebguMsg->isHidden());
         QVERIFY(m_fixture.box().btnStart->isHidden());
         QVERIFY(m_fixture.box().btnCancel->isEnabled());
+        QList<int> opened = Fixture::accessModesOn(path);
+        for (const int mode : benchModes)
+            opened.removeOne(mode);
+        QCOMPARE(opened, QList<int>{accessMode});
         const QString log = onlyLogIn(recording.logFolder());
         QVERIFY(!log.isEmpty());
         m_fixture.sendLog(serial, vx17 ? kVX17Port : kVX48G2Port, bytesOf("resumed"));
         QTRY_VERIFY(Fixture::contentOf(log).endsWith("resumed"));
+    }
+
+    // A resume sets the debug level 0 and the debug connection on, in that order, as the row
+    // says; the VX17's leaves both alone. Shown on a box whose SDK model takes both calls.
+    void aResumeSetsTheDebugLevelAndConnectionAsTheRowSays_data()
+    {
+        QTest::addColumn<bool>("vx17");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("from the device") << false << QStringList{"level 0", "connect 1"};
+        QTest::newRow("VX17, from the settings store") << true << QStringList{};
+    }
+    void aResumeSetsTheDebugLevelAndConnectionAsTheRowSays()
+    {
+        QFETCH(bool, vx17);
+        QFETCH(QStringList, sent);
+        TroubleshootingRecordingRow row = vx17 ? Fixture::vx17Row() : Fixture::vx48g2Row();
+        row.sources.first().productId = Fixture::kVX83ProductId;
+        const QString id = Fixture::idOf(Fixture::kVX83);
+        CommonSettingManager::instance()->setDebugMode(id, vx17);
+        QString key = QStringLiteral("vid_d7e3&pid_%1").arg(Fixture::kVX83ProductId, 4, 16);
+        auto* controller = UtilityToolSdkManager::instance()->openDevice(key, id, {});
+        QVERIFY(controller);
+        controller->setDebugState(true);
+        const auto off = qScopeGuard([&] {
+            controller->setDebugState(false);
+            CommonSettingManager::instance()->setDebugMode(id, false);
+        });
+        m_fixture.bench().callLog().clear();
+
+        QVERIFY(m_fixture.construct(row, Fixture::kVX83).resumeAtStart());
+
+        // A write of the settings block (selector 11) after its 8-byte setup: byte 20 the command,
+        // 4 the level (byte 23's high half, 1 for level 0), 8 the connection (byte 24).
+        QStringList debugWrites;
+        for (const Sim::CallRecord& call : m_fixture.bench().callLog().records()) {
+            const QByteArray request(reinterpret_cast<const char*>(call.request.data()), qsizetype(call.request.size()));
+            if (call.serial != Fixture::kVX83 || call.callKind != "xu.set" || request.size() < 8 + 25 || request[3] != 11)
+                continue;
+            const QByteArray block = request.mid(8);
+            if (block[20] == 4)
+                debugWrites << QStringLiteral("level %1").arg(quint8(block[23]) >> 4 == 1 ? 0 : -1);
+            else if (block[20] == 8)
+                debugWrites << QStringLiteral("connect %1").arg(int(block[24]));
+        }
+        QCOMPARE(debugWrites, sent);
     }
 
     // The settings store says off on the VX17 while the card's output is on: the page starts idle.
