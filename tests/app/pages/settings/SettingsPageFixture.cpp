@@ -18,6 +18,7 @@
 #include "sim/SysfsTree.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QTest>
 
 #include <filesystem>
@@ -44,6 +45,7 @@ const char* speedText(int code)
 
 void SettingsPageFixture::setUp()
 {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     // Usage events queue where the cases read them; until the first-run consent is answered
     // none is posted, so nothing goes to the collect host.
     m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
@@ -153,8 +155,8 @@ void SettingsPageFixture::offerFirmware(const QByteArray& version) const
     const QByteArray releases = version.isEmpty()
                                     ? QByteArray("[]")
                                     : "[{\"country\":\"us\",\"version\":\"" + version
-                                          + "\",\"download_global\":\"https://g/fw.exe\",\"download_ftp\":\"ftp://m/"
-                                            "fw.exe\",\"description\":\"notes\"}]";
+                                          + "\",\"download_global\":\"https://g/fw.zip\",\"download_ftp\":\"ftp://m/"
+                                            "fw.zip\",\"description\":\"notes\"}]";
     m_server->answer(kServicePath, ScriptedHttpServer::reply(200, releases));
 }
 

@@ -10,6 +10,7 @@
 #include "shell/LanguageCatalogues.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +78,8 @@ public:
 
 private:
     SettingsFolder m_folder;
+    // The application-data folder, where a recording keeps its logs.
+    QTemporaryDir m_data;
     LanguageCatalogues m_catalogues;
     std::unique_ptr<AppBench> m_bench;
     std::unique_ptr<ManualProgramTime> m_time;

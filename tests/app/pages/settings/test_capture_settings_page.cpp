@@ -5,6 +5,7 @@
 #include "online/DlgDownloadMessageBox.h"
 #include "online/DlgFeedback.h"
 #include "online/DlgNewVersionMessageBox.h"
+#include "online/DownloadTarget.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "services/CommonSettingManager.h"
 #include "services/TorvModelTable.h"
@@ -13,11 +14,14 @@
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
+#include "sim/BenchLogPorts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -259,6 +263,54 @@ private slots:
         QCOMPARE(SettingsPageFixture::eventsSince(mark), (QStringList{"ClickFAQCount=", "ClickFeedbackCount="}));
     }
 
+    // Feedback opens with the member's model text, its version, the port of its recording and
+    // whether the report is offered: after a stopped recording, or idle, or without a box.
+    void feedbackOpensWithTheMembersFacts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("stoppedRecording");
+        QTest::addColumn<QString>("versionRead");
+        QTest::newRow("VX48G2 after a recording") << int(TORV_DEVICE_VX48G2) << true << "ap";
+        QTest::newRow("VX92 idle") << int(TORV_DEVICE_VX92) << false << "ap";
+        QTest::newRow("VX18 without a recording box") << int(TORV_DEVICE_VX18) << false << "driver";
+    }
+
+    void feedbackOpensWithTheMembersFacts()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, stoppedRecording);
+        QFETCH(QString, versionRead);
+        const auto model = TORV_DEVICE_TYPE(type);
+        const QString modelText = QLatin1String(SettingsPageRow::of(model).modelText);
+        QString port;
+        if (stoppedRecording) {
+            // The output is on when the page is built, so the page records its port at once.
+            m_fixture.bench().device(SettingsPageFixture::serialOf(model))->updateState([](nlohmann::json& state) {
+                state["cdc"] = 1;
+            });
+            for (const auto& listed : m_fixture.bench().logPorts().ports()) {
+                if (listed.deviceSerial == SettingsPageFixture::serialOf(model))
+                    port = QString::fromStdString(listed.name);
+            }
+            QVERIFY(!port.isEmpty());
+        }
+        CaptureSettingsPage* page = m_fixture.open(model);
+        if (stoppedRecording)
+            m_fixture.part<QPushButton>("btnStop")->click();
+
+        m_fixture.part<QPushButton>("btnFeedback")->click();
+        auto* feedback = page->findChild<DlgFeedback*>();
+        QVERIFY(feedback);
+        const QString version = versionOf(model, readNamed(versionRead));
+        QVERIFY(!version.isEmpty());
+        QCOMPARE(feedback->getDeviceParamString(), QStringLiteral("%1^none^%2^none").arg(modelText, version));
+        QCOMPARE(feedback->findChild<QComboBox*>(QStringLiteral("cbProductName"))->itemText(0), modelText);
+        QCOMPARE(feedback->getLogFolderName(), port.isEmpty() ? QString() : modelText + u'_' + port);
+        QCOMPARE(feedback->findChild<QWidget*>(QStringLiteral("widgetUploaded"))->isVisibleTo(feedback),
+                 stoppedRecording);
+        m_fixture.time().advance(13000);
+    }
+
     void theLanguageEventNamesTheStoredLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -327,6 +379,52 @@ private slots:
         QTRY_VERIFY(SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")));
         QVERIFY(page->findChildren<DlgDownloadMessageBox*>().isEmpty());
         QVERIFY(firmwareMark->isVisibleTo(page));
+    }
+
+    // The offer taken, the download dialog follows; only its result 1 (the updater opened and
+    // its time passed) asks the window for the update.
+    void anAcceptedOfferDownloadsAndEndsInTheUpdate_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("upgrades");
+        QTest::newRow("installed") << QStringLiteral("btnCancel") << 1;
+        QTest::newRow("closed") << QStringLiteral("btnClose") << 0;
+    }
+
+    void anAcceptedOfferDownloadsAndEndsInTheUpdate()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, upgrades);
+        // The updater is already in the downloads folder, so the dialog offers Install at once.
+        QTemporaryDir downloads;
+        DownloadTarget::setDownloadFolderOverride(downloads.path());
+        const auto restore = qScopeGuard([] { DownloadTarget::setDownloadFolderOverride(std::nullopt); });
+        QFile updater(downloads.filePath(QStringLiteral("fw.zip")));
+        QVERIFY(updater.open(QIODevice::WriteOnly));
+        updater.write("archive");
+        updater.close();
+        UrlCatcher urls;
+        m_fixture.offerFirmware("9.9.9.9");
+        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
+        QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
+        QSignalSpy upgrade(page, &CaptureSettingsPage::notifyUpgradeApp);
+        QTRY_VERIFY(tips.contains(QVariantList{true}));
+
+        bool downloadShown = false;
+        ManualProgramTime& time = m_fixture.time();
+        whenModalOpens<DlgNewVersionMessageBox>(QStringLiteral("9.9.9.9"), QStringLiteral("btnOk"), [&](auto&) {
+            whenModalOpens<DlgDownloadMessageBox>(QStringLiteral("Download Complete"), button, [&](auto&) {
+                downloadShown = true;
+                // After the press, inside the dialog's loop: the time the dialog waits after Install.
+                QTimer::singleShot(0, qApp, [&time] { time.advance(DlgDownloadMessageBox::kEndAfterInstallMs); });
+            });
+        });
+        m_fixture.part<QPushButton>("btnVX85FWUpdate")->click();
+
+        // The offer follows the answer of the firmware query; the dialogs end with the offer.
+        QTRY_VERIFY(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QCOMPARE(upgrade.count(), upgrades);
+        QCOMPARE(urls.opened, upgrades ? QList<QUrl>{QUrl::fromLocalFile(updater.fileName())} : QList<QUrl>{});
     }
 
     // The panel's "no update" reaches the tab only while no newer firmware is marked.
