@@ -279,6 +279,22 @@ std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model)
     return nullptr;
 }
 
+// The model's settings page built on its own for the listed device, in the place of the
+// window's pages; prepare acts on it before its whole column is pictured.
+std::optional<QPixmap> ownSettingsColumn(MainWindow& window, const TorvModel& model,
+                                         const std::function<void(QWidget&)>& prepare = {})
+{
+    const QString id = UtilityToolSdkManager::instance()->getDeviceIdByPid(model.identity.controllerKey);
+    std::unique_ptr<QWidget> page(PageFactory::create({findModelPageSet(model.type)->settingsPageClass(), &window, {id}}));
+    if (!page)
+        return std::nullopt;
+    if (prepare)
+        prepare(*page);
+    page->setGeometry(window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"))->geometry());
+    page->show();
+    return columnOf(window, page.get());
+}
+
 // The VX19 settings page on a link of the given speed (as sysfs writes it) and width: its
 // device section shows for slow links only. The page is built on its own for the listed device,
 // whose link is its host controller's.
@@ -296,13 +312,7 @@ std::optional<QPixmap> vx19OnLink(MainWindow& window, const TorvModel& model, co
         Sim::SysfsTree::write(host, attribute, speed);
     for (const char* attribute : {"current_link_width", "max_link_width"})
         Sim::SysfsTree::write(host, attribute, width);
-    const QString id = UtilityToolSdkManager::instance()->getDeviceIdByPid(model.identity.controllerKey);
-    std::unique_ptr<QWidget> page(PageFactory::create({findModelPageSet(model.type)->settingsPageClass(), &window, {id}}));
-    if (!page)
-        return std::nullopt;
-    page->setGeometry(window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"))->geometry());
-    page->show();
-    return columnOf(window, page.get());
+    return ownSettingsColumn(window, model);
 }
 
 std::optional<QPixmap> vx19SlowLink(MainWindow& window, const TorvModel& model)
@@ -313,6 +323,34 @@ std::optional<QPixmap> vx19SlowLink(MainWindow& window, const TorvModel& model)
 std::optional<QPixmap> vx19FastLink(MainWindow& window, const TorvModel& model)
 {
     return vx19OnLink(window, model, "8.0 GT/s PCIe", "4");
+}
+
+// The VX48G2 settings page built while its device's troubleshooting output is on, so its box
+// records from the start; with offerReport, Stop is pressed and the box offers the report. The
+// output is switched off again after.
+std::optional<QPixmap> vx48g2Recording(MainWindow& window, const TorvModel& model, bool offerReport)
+{
+    const std::shared_ptr<Sim::BenchDevice> device = model.type == TORV_DEVICE_VX48G2 ? benchDeviceOf(model) : nullptr;
+    if (!device)
+        return std::nullopt;
+    device->updateState([](nlohmann::json& state) { state["cdc"] = 1; });
+    const std::optional<QPixmap> picture = ownSettingsColumn(window, model, [offerReport](QWidget& page) {
+        auto* stop = page.findChild<QAbstractButton*>(QStringLiteral("btnStop"));
+        if (offerReport && stop)
+            stop->click();
+    });
+    device->updateState([](nlohmann::json& state) { state["cdc"] = 0; });
+    return picture;
+}
+
+std::optional<QPixmap> vx48g2RecordingOn(MainWindow& window, const TorvModel& model)
+{
+    return vx48g2Recording(window, model, false);
+}
+
+std::optional<QPixmap> vx48g2ReportOffered(MainWindow& window, const TorvModel& model)
+{
+    return vx48g2Recording(window, model, true);
 }
 
 // The VX92 page in one source mode, chosen as a user chooses it; the rows follow once the
@@ -552,6 +590,8 @@ const View kViews[] = {
     {"settings-full", &settingsColumn},
     {"settings-link-shown", &vx19SlowLink},
     {"settings-link-hidden", &vx19FastLink},
+    {"settings-recording", &vx48g2RecordingOn},
+    {"settings-report-offered", &vx48g2ReportOffered},
     {"mode-aa", &vx92ModeAA},
     {"mode-bb", &vx92ModeBB},
     {"mode-ab", &vx92ModeAB},
