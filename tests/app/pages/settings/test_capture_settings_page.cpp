@@ -283,11 +283,19 @@ private slots:
         const auto model = TORV_DEVICE_TYPE(type);
         const QString modelText = QLatin1String(SettingsPageRow::of(model).modelText);
         QString port;
+        const auto setOutput = [&](int on) {
+            m_fixture.bench().device(SettingsPageFixture::serialOf(model))->updateState([on](nlohmann::json& state) {
+                state["cdc"] = on;
+            });
+        };
+        // Stop switches the output off; a case that ends early leaves it off too.
+        const auto outputOff = qScopeGuard([&] {
+            if (stoppedRecording)
+                setOutput(0);
+        });
         if (stoppedRecording) {
             // The output is on when the page is built, so the page records its port at once.
-            m_fixture.bench().device(SettingsPageFixture::serialOf(model))->updateState([](nlohmann::json& state) {
-                state["cdc"] = 1;
-            });
+            setOutput(1);
             for (const auto& listed : m_fixture.bench().logPorts().ports()) {
                 if (listed.deviceSerial == SettingsPageFixture::serialOf(model))
                     port = QString::fromStdString(listed.name);
