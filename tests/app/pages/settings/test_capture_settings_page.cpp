@@ -424,7 +424,9 @@ private slots:
             whenModalOpens<DlgDownloadMessageBox>(QStringLiteral("Download Complete"), button, [&](auto&) {
                 downloadShown = true;
                 // After the press, inside the dialog's loop: the time the dialog waits after Install.
-                QTimer::singleShot(0, qApp, [&time] { time.advance(DlgDownloadMessageBox::kEndAfterInstallMs); });
+                // Held by the page, so a press that ends the dialog at once leaves no call behind
+                // for the next case, whose time this one's no longer is.
+                QTimer::singleShot(0, page, [&time] { time.advance(DlgDownloadMessageBox::kEndAfterInstallMs); });
             });
         });
         m_fixture.part<QPushButton>("btnVX85FWUpdate")->click();
