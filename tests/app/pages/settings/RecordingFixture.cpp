@@ -2,6 +2,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "pages/settings/SettingsPageRow.h"
 #include "platform/LogPorts.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
@@ -37,12 +38,6 @@ void collect(QtMsgType, const QMessageLogContext& context, const QString& messag
         collected().append(message);
 }
 
-TroubleshootingLogSource source(quint16 productId, const char* tag, bool createsLogFile, const char* opened,
-                                const char* failed)
-{
-    return {productId, QString::fromUtf8(tag), createsLogFile, QString::fromUtf8(opened), QString::fromUtf8(failed)};
-}
-
 }  // namespace
 
 RecordingBox::RecordingBox()
@@ -64,47 +59,20 @@ TroubleshootingRecordingWidgets RecordingBox::widgets()
             widgetRecording, widgetReport, lblDebguMsg};
 }
 
+// The models' own rows, so that the recording tests run what the pages run.
 TroubleshootingRecordingRow RecordingFixture::vx48g2Row()
 {
-    TroubleshootingRecordingRow row;
-    row.modelCode = QStringLiteral("VX48G2");
-    row.deviceType = TORV_DEVICE_VX48G2;
-    row.sources = {source(0xb10c, "", true, "", "port not open")};
-    return row;
+    return *SettingsPageRow::of(TORV_DEVICE_VX48G2).recording;
 }
 
 TroubleshootingRecordingRow RecordingFixture::vx17Row()
 {
-    TroubleshootingRecordingRow row;
-    row.modelCode = QStringLiteral("VX17");
-    row.deviceType = TORV_DEVICE_VX17;
-    row.sources = {source(0xb104, "", true, "", "")};
-    row.openMode = QIODevice::ReadOnly;
-    row.stateOrigin = TroubleshootingRecordingRow::StateOrigin::SettingsStore;
-    row.resumeSetsDebugLevel = false;
-    row.reacquireBeforeSwitch = false;
-    return row;
+    return *SettingsPageRow::of(TORV_DEVICE_VX17).recording;
 }
 
 TroubleshootingRecordingRow RecordingFixture::vx92Row()
 {
-    TroubleshootingRecordingRow row;
-    row.modelCode = QStringLiteral("VX92");
-    row.deviceType = TORV_DEVICE_VX92;
-    row.sources = {source(0xb11a, "UVC C1-1", true, "A port is open", "A port not open"),
-                   source(0xb11b, "UVC C1-2", false, "B port is open", "B port not open"),
-                   source(0xb11c, "UVC C2-1", false, "C port is open", "C port not open"),
-                   source(0xb11d, "UVC C2-2", false, "D port is open", "D port not open"),
-                   source(0xb120, "MCU", false, "MCU port is open", "m_serialPortMcu port not open")};
-    row.modemLines = true;
-    row.entryLayout = TroubleshootingRecordingRow::EntryLayout::Tagged;
-    row.stateOrigin = TroubleshootingRecordingRow::StateOrigin::None;
-    row.resumeSetsDebugLevel = false;
-    row.switching = TroubleshootingRecordingRow::Switching::PerOutput;
-    row.waitMs = 15000;
-    row.emitsSignals = false;
-    row.noLogLine = QStringLiteral("m_logOut null");
-    return row;
+    return *SettingsPageRow::of(TORV_DEVICE_VX92).recording;
 }
 
 const QStringList& RecordingFixture::vx92OutputKeys()
