@@ -16,10 +16,19 @@ PageDevice::PageDevice(const QString& pidKey, const QString& deviceId, const QSt
 void PageDevice::reopen()
 {
     UtilityToolSdkManager* cache = UtilityToolSdkManager::instance();
+    const QString asked = m_pidKey;
     m_controller = m_store == Store::VX92Outputs ? cache->openVX92Device(m_pidKey, m_deviceId)
                                                  : cache->openDevice(m_pidKey, m_deviceId, m_nameFragment);
-    if (m_keyAfterOpen == KeyAfterOpen::CutAtInterfaceClass)
+    switch (m_keyAfterOpen) {
+    case KeyAfterOpen::CutAtInterfaceClass:
         m_pidKey = PageRoutines::cutPidKey(m_pidKey);
+        break;
+    case KeyAfterOpen::WholePath:
+        break;
+    case KeyAfterOpen::AsGiven:
+        m_pidKey = asked;
+        break;
+    }
 }
 
 void PageDevice::reopenAs(const QString& deviceId)

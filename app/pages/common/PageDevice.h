@@ -14,8 +14,9 @@ public:
     // controller, or the VX92's outputs, which stay open side by side.
     enum class Store { Capture, VX92Outputs };
     // What the key keeps after an open: the matched path up to its interface class ("#{"),
-    // which still matches that device, or the whole matched path.
-    enum class KeyAfterOpen { CutAtInterfaceClass, WholePath };
+    // which still matches that device, the whole matched path, or the key as it was given (a
+    // page that asks with its model's key every time).
+    enum class KeyAfterOpen { CutAtInterfaceClass, WholePath, AsGiven };
 
     // pidKey: the path fragment the controller cache matches at first; nameFragment: the part
     // of the display name that tells twin channels apart, empty for none.

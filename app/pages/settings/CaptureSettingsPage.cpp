@@ -5,24 +5,19 @@
 #include "kytsdk/KytDeviceManager.h"
 #include "kytsdk/KytPCIDeviceInfo.h"
 #include "kytsdk/KytString.h"
-#include "online/DlgDownloadMessageBox.h"
-#include "online/DlgNetworkMessageBox.h"
-#include "online/DlgNewVersionMessageBox.h"
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "pages/common/PageRoutines.h"
 #include "pages/common/SettingsPageKit.h"
+#include "pages/common/UpdateOffer.h"
 #include "pages/settings/TroubleshootingRecording.h"
-#include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
-#include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/DeviceStateWorker.h"
 #include "services/UiText.h"
 #include "shell/DlgPCIeDetails.h"
 #include "shell/DlgTipMessageBox.h"
 
 #include <QDebug>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -42,11 +37,6 @@ QString readVersion(Controller* controller, KytResult (Controller::*read)(KytStr
     KytString version;
     (controller->*read)(version);
     return QString::fromUtf8(version.getString());
-}
-
-void logEvent(const QString& name)
-{
-    DelegateGoogleAnalyticsV4::instance()->logEvent(name, {});
 }
 
 PageDevice::KeyAfterOpen keyAfterOpen(const Row& row)
@@ -279,9 +269,7 @@ bool CaptureSettingsPage::eventFilter(QObject* watched, QEvent* event)
 void CaptureSettingsPage::checkFirmwareUpdate()
 {
     if (!isOnline()) {
-        auto* box = new DlgNetworkMessageBox(this);
-        box->setNetworkError();
-        box->show();
+        UpdateOffer::showNetworkError(this);
         return;
     }
     (m_versionClient.*m_row.firmwareQuery)(SettingsPageKit::queriedVersion(m_fwVersion));
@@ -294,33 +282,26 @@ void CaptureSettingsPage::onResultLatestFW(bool haveLatest, QStringList info)
     m_silentFwCheck = false;
     m_firmwareMarked = haveLatest;
     if (haveLatest) {
-        if (!silent)
-            offerFirmware(info);
+        if (!silent && !offerFirmware(info))
+            return;
         m_upgradeTipShown = true;
         m_ui->imgUpdateFWTip->show();
         emit notifyUpgradeTip(true);
         return;
     }
     m_ui->imgUpdateFWTip->hide();
-    if (!silent) {
-        auto* box = new DlgNetworkMessageBox(this);
-        box->setNoUpdateRequired();
-        box->show();
-    }
+    if (!silent)
+        UpdateOffer::showNoUpdateRequired(this);
     if (!m_upgradeTipShown)
         emit notifyUpgradeTip(false);
 }
 
-void CaptureSettingsPage::offerFirmware(const QStringList& info)
+bool CaptureSettingsPage::offerFirmware(const QStringList& info)
 {
-    logEvent(AnalyticsKeys::CheckFwUpdateCount);
-    DlgNewVersionMessageBox offer(this);
-    offer.setContent(info.value(0), info.value(3));
-    if (offer.exec() != 1)
-        return;
-    DlgDownloadMessageBox download(this, QUrl(info.value(1)), QUrl(info.value(2)));
-    if (download.exec() == 1)
+    const UpdateOffer::Outcome outcome = UpdateOffer::offer(this, UpdateOffer::Item::Firmware, info);
+    if (outcome == UpdateOffer::Outcome::InstallerStarted)
         emit notifyUpgradeApp();
+    return outcome != UpdateOffer::Outcome::PageGone;
 }
 
 // The panel's "no update" clears the tab's mark only while no newer firmware is marked.

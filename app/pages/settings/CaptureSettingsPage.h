@@ -69,7 +69,8 @@ private:
     void init();
     void readVersions();
     void checkFirmwareUpdate();
-    void offerFirmware(const QStringList& info);
+    // False when the page was deleted while a dialog ran.
+    bool offerFirmware(const QStringList& info);
     void openCompatibilityDialog();
     bool firmwareGuardStops();
     void showPCIeDetails();

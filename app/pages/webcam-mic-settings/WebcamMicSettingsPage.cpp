@@ -5,22 +5,17 @@
 #include "kytsdk/KytDeviceManager.h"
 #include "kytsdk/KytString.h"
 #include "kytsdk/KytUSBDeviceInfo.h"
-#include "online/DlgDownloadMessageBox.h"
-#include "online/DlgNetworkMessageBox.h"
-#include "online/DlgNewVersionMessageBox.h"
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "pages/common/SettingsPageKit.h"
+#include "pages/common/UpdateOffer.h"
 #include "pages/webcam-mic-settings/WebcamMicSettingsLog.h"
 #include "platform/ProgramTime.h"
-#include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
-#include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
 
 #include <QPointer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -183,9 +178,7 @@ bool WebcamMicSettingsPage::checkFirmwareUpdate()
     if (!alive)
         return false;
     if (!online) {
-        auto* box = new DlgNetworkMessageBox(this);
-        box->setNetworkError();
-        box->show();
+        UpdateOffer::showNetworkError(this);
         return true;
     }
     (m_softwareInfoApi.*m_row.firmwareQuery)(SettingsPageKit::queriedVersion(m_fwVersion));
@@ -199,11 +192,8 @@ void WebcamMicSettingsPage::onResultLatestFW(bool haveLatest, QStringList info)
     qCDebug(lcWebcamMicSettings) << m_row.firmwareDebugText << haveLatest << "url" << info;
     const bool silent = m_firstCheck;
     if (haveLatest) {
-        if (!silent) {
-            DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::CheckFwUpdateCount, {});
-            if (!offerFirmware(info))
-                return;
-        }
+        if (!silent && !offerFirmware(info))
+            return;
         m_firstCheck = false;
         m_upgradeTip = true;
         if (m_updateBadge)
@@ -211,11 +201,8 @@ void WebcamMicSettingsPage::onResultLatestFW(bool haveLatest, QStringList info)
         emit notifyUpgradeTip(true);
         return;
     }
-    if (!silent) {
-        auto* box = new DlgNetworkMessageBox(this);
-        box->setNoUpdateRequired();
-        box->show();
-    }
+    if (!silent)
+        UpdateOffer::showNoUpdateRequired(this);
     m_firstCheck = false;
     if (m_updateBadge)
         m_updateBadge->hide();
@@ -225,25 +212,11 @@ void WebcamMicSettingsPage::onResultLatestFW(bool haveLatest, QStringList info)
 
 bool WebcamMicSettingsPage::offerFirmware(const QStringList& info)
 {
-    const QPointer<WebcamMicSettingsPage> alive(this);
-    const QPointer<DlgNewVersionMessageBox> offer = new DlgNewVersionMessageBox(this);
-    offer->setContent(info.value(0), info.value(3));
-    const int choice = offer->exec();
-    if (!alive)
-        return false;
-    delete offer;
-    if (choice != 1)
-        return true;
-    const QPointer<DlgDownloadMessageBox> download =
-        new DlgDownloadMessageBox(this, QUrl(info.value(1)), QUrl(info.value(2)));
-    const int started = download->exec();
-    if (!alive)
-        return false;
-    delete download;
+    const UpdateOffer::Outcome outcome = UpdateOffer::offer(this, UpdateOffer::Item::Firmware, info);
     // The installer runs: the main window closes the program.
-    if (started == 1)
+    if (outcome == UpdateOffer::Outcome::InstallerStarted)
         emit notifyUpgradeApp();
-    return !alive.isNull();
+    return outcome != UpdateOffer::Outcome::PageGone;
 }
 
 void WebcamMicSettingsPage::notifyUpgradeTipFromWidget(bool show)
