@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pages/settings/GroupBSettingsPage.h"
+
+// The settings page of the NQ24 (Echovane Grab).
+class WidgetNQ24Settings : public GroupBSettingsPage {
+    Q_OBJECT
+
+public:
+    WidgetNQ24Settings(QWidget* parent, const QString& deviceId);
+
+private slots:
+    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
+    void onUpgradeApp() { relayUpgradeApp(); }
+};

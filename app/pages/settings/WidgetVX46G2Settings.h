@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pages/settings/GroupBSettingsPage.h"
+
+// The settings page of the VX46G2 (Brightrun Apex).
+class WidgetVX46G2Settings : public GroupBSettingsPage {
+    Q_OBJECT
+
+public:
+    WidgetVX46G2Settings(QWidget* parent, const QString& deviceId);
+
+private slots:
+    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
+    void onUpgradeApp() { relayUpgradeApp(); }
+};
