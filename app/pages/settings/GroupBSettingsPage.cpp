@@ -170,6 +170,13 @@ void GroupBSettingsPage::initConnections()
     connect(m_softwareUpgrade, &WidgetSoftwareUpgrade::notifySettingUpgradeTip, this,
             &GroupBSettingsPage::takePanelUpgradeTip);
     connect(m_softwareUpgrade, &WidgetSoftwareUpgrade::notifyUpgradeApp, this, &GroupBSettingsPage::relayUpgradeApp);
+    if (m_row.hasRecording()) {
+        // The form shows both recording rows over each other; an idle page offers Start.
+        m_report->hide();
+        part<QWidget>("btnStart")->show();
+        part<QWidget>("btnStop")->hide();
+        part<QWidget>("btnCancel")->setEnabled(false);
+    }
 }
 
 void GroupBSettingsPage::init()

@@ -33,6 +33,8 @@ public:
     ~GroupBSettingsPage() override;
 
     const GroupBSettingsRow& row() const { return m_row; }
+    // The key the page opens its device with again.
+    const QString& pidKey() const { return m_device.pidKey(); }
 
     // After a language change: the texts again, keeping what the labels show.
     Q_INVOKABLE void retranslate();

@@ -1879,6 +1879,10 @@ Ist die Beleuchtungssteuerung ausgeschaltet, leuchtet das Gerät nicht.</transla
         <translation>Software</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>Die Aufzeichnung läuft … Wenn Sie das Problem reproduziert haben, füllen Sie unten unter Feedback das Formular aus und senden Sie es ab.</translation>
     </message>

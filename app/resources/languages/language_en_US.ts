@@ -1881,6 +1881,10 @@ the device will not show lights.</translation>
         <translation>Software</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>Recording has started... After reproducing the issue, please go to Feedback below to fill out the form and submit.</translation>
     </message>

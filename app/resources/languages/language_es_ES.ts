@@ -1879,6 +1879,10 @@ Con el control de iluminación desactivado, el dispositivo no se ilumina.</trans
         <translation>Software</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>La grabación ha comenzado... Tras reproducir el problema, vaya a Comentarios, más abajo, para rellenar el formulario y enviarlo.</translation>
     </message>

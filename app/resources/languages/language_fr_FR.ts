@@ -1879,6 +1879,10 @@ Si le contrôle de l&apos;éclairage est désactivé, l&apos;appareil ne s&apos;
         <translation>Logiciel</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>L’enregistrement a commencé… Après avoir reproduit le problème, ouvrez Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>

@@ -1878,6 +1878,10 @@ HDMI 出力の映像解像度を
         <translation>ソフトウェア</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>記録を開始しました… 問題を再現したら、下のフィードバックからフォームに記入して送信してください。</translation>
     </message>

@@ -1879,6 +1879,10 @@ HDMI 출력 비디오 해상도를
         <translation>소프트웨어</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>기록이 시작되었습니다... 문제를 재현한 후 아래 피드백에서 양식을 작성하여 제출하세요.</translation>
     </message>

@@ -1879,6 +1879,10 @@
         <translation>Программное обеспечение</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>Запись началась… Воспроизведите проблему, затем откройте раздел «Отзыв» ниже, заполните форму и отправьте её.</translation>
     </message>

@@ -1879,6 +1879,10 @@
         <translation>ซอฟต์แวร์</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดขึ้นอีกครั้ง โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>

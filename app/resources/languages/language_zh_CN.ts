@@ -1878,6 +1878,10 @@
         <translation>软件</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>已开始记录……重现问题后，请前往下方的反馈填写表单并提交。</translation>
     </message>

@@ -1878,6 +1878,10 @@
         <translation>軟體</translation>
     </message>
     <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Ordwell</translation>
+    </message>
+    <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
         <translation>已開始記錄……重現問題後，請前往下方的意見回饋填寫表單並送出。</translation>
     </message>

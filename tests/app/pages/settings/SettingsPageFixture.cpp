@@ -45,22 +45,21 @@ const char* speedText(int code)
 
 void SettingsPageFixture::setUp()
 {
+    setUp({{"VX48G2", "SPG2A1"}, {"VX85", "SP85A1"}, {"VX17", "SP17A1"}, {"VX19", "SP19A1"}, {"VX18", "SP18A1"},
+           {"VX92", "SP92A1"}});
+    m_bench->plug("VX16D", "SP16D1", "Brightrun Twin - 1");
+    m_bench->plug("VX16D", "SP16D2", "Brightrun Twin - 2");
+}
+
+void SettingsPageFixture::setUp(Devices devices)
+{
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     // Usage events queue where the cases read them; until the first-run consent is answered
     // none is posted, so nothing goes to the collect host.
     m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n"
                        "FirstExecuteProgram=true\nEndofServiceNotice=false\n");
     m_catalogues.install(LanguageCatalogues::English);
-    m_bench = std::make_unique<AppBench>(
-        std::initializer_list<std::pair<const char*, const char*>>{{"VX48G2", "SPG2A1"},
-                                                                   {"VX85", "SP85A1"},
-                                                                   {"VX17", "SP17A1"},
-                                                                   {"VX19", "SP19A1"},
-                                                                   {"VX18", "SP18A1"},
-                                                                   {"VX92", "SP92A1"}},
-        AppBench::Time::Virtual);
-    m_bench->plug("VX16D", "SP16D1", "Brightrun Twin - 1");
-    m_bench->plug("VX16D", "SP16D2", "Brightrun Twin - 2");
+    m_bench = std::make_unique<AppBench>(devices, AppBench::Time::Virtual);
     setRegionNameOverride(QStringLiteral("US"));
 }
 
@@ -137,11 +136,17 @@ QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type, const char* serial)
 
 CaptureSettingsPage* SettingsPageFixture::openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
 {
-    closePage();
-    const QString pageClass = QLatin1String(SettingsPageRow::of(type).pageClass);
-    m_page.reset(qobject_cast<CaptureSettingsPage*>(PageFactory::create({pageClass, nullptr, {deviceId}})));
-    if (!m_page)
+    CaptureSettingsPage* page = qobject_cast<CaptureSettingsPage*>(
+        openPage(QLatin1String(SettingsPageRow::of(type).pageClass), deviceId));
+    if (!page)
         qFatal("no settings page for %d", int(type));
+    return page;
+}
+
+QWidget* SettingsPageFixture::openPage(const QString& pageClass, const QString& deviceId)
+{
+    closePage();
+    m_page.reset(PageFactory::create({pageClass, nullptr, {deviceId}}));
     return m_page.get();
 }
 

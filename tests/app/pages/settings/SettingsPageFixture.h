@@ -14,18 +14,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace Sim {
 class Bench;
 }
 
-// One settings page at a time on bench devices of every group A model, in virtual time, with
-// the maker's services on a local server (the public site answers, no release is newer).
+// One settings page at a time on bench devices, in virtual time, with the maker's services on
+// a local server (the public site answers, no release is newer).
 class SettingsPageFixture {
 public:
-    // Before the SDK starts.
+    // Model code and serial of each bench device.
+    using Devices = std::initializer_list<std::pair<const char*, const char*>>;
+
+    // Before the SDK starts: a device of every group A model.
     void setUp();
+    // Before the SDK starts: the devices given.
+    void setUp(Devices devices);
     // Before each test: fresh time, server, queue and controllers.
     void reset();
     void tearDown();
@@ -41,7 +48,10 @@ public:
     // Builds the model's page for its bench device, as the main window does.
     CaptureSettingsPage* open(TORV_DEVICE_TYPE type);
     CaptureSettingsPage* openFor(TORV_DEVICE_TYPE type, const QString& deviceId);
-    CaptureSettingsPage* page() const { return m_page.get(); }
+    // Builds the page of that class through the page factory, as the main window does.
+    QWidget* openPage(const QString& pageClass, const QString& deviceId);
+    CaptureSettingsPage* page() const { return qobject_cast<CaptureSettingsPage*>(m_page.get()); }
+    QWidget* widget() const { return m_page.get(); }
     void closePage() { m_page.reset(); }
 
     // The firmware query's answer: one release of that version, or none.
@@ -84,5 +94,5 @@ private:
     std::unique_ptr<AppBench> m_bench;
     std::unique_ptr<ManualProgramTime> m_time;
     std::unique_ptr<ScriptedHttpServer> m_server;
-    std::unique_ptr<CaptureSettingsPage> m_page;
+    std::unique_ptr<QWidget> m_page;
 };

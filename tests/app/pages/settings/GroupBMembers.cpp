@@ -1,0 +1,92 @@
+#include "GroupBMembers.h"
+
+#include "services/UtilityToolSdkManager.h"
+
+#include "sim/Bench.h"
+#include "sim/DeviceDescription.h"
+#include "sim/ModelCatalog.h"
+
+#include <QUrlQuery>
+
+namespace GroupBMembers {
+
+const QList<Member>& all()
+{
+    static const QList<Member> members = {
+        {TORV_DEVICE_VX48Pro, "VX48Pro", "GB48P1"}, {TORV_DEVICE_VX62G2, "VX62G2", "GB62G1"},
+        {TORV_DEVICE_VX83V2, "VX83V2", "GB83V1"},   {TORV_DEVICE_VX29, "VX29", "GB29A1"},
+        {TORV_DEVICE_VX83, "VX83", "GB83A1"},       {TORV_DEVICE_NQ24G2, "NQ24G2", "GBQ2A1"},
+        {TORV_DEVICE_VX46G2, "VX46G2", "GB46A1"},   {TORV_DEVICE_VX48, "VX48", "GB48A1"},
+        {TORV_DEVICE_VX62, "VX62", "GB62A1"},       {TORV_DEVICE_NQ24, "NQ24", "GBN4A1"},
+        {TORV_DEVICE_VX27, "VX27", "GB27A1"},       {TORV_DEVICE_VX64PRO, "VX64PRO", "GB64P1"},
+        {TORV_DEVICE_VX64, "VX64", "GB64A1"},
+    };
+    return members;
+}
+
+const Member& of(TORV_DEVICE_TYPE type)
+{
+    for (const Member& member : all()) {
+        if (member.type == type)
+            return member;
+    }
+    qFatal("no group B member %d", int(type));
+}
+
+void setUp(SettingsPageFixture& fixture)
+{
+    fixture.setUp({{"VX48Pro", "GB48P1"}, {"VX62G2", "GB62G1"}, {"VX83V2", "GB83V1"}, {"VX29", "GB29A1"},
+                   {"VX83", "GB83A1"}, {"NQ24G2", "GBQ2A1"}, {"VX46G2", "GB46A1"}, {"VX48", "GB48A1"},
+                   {"VX62", "GB62A1"}, {"NQ24", "GBN4A1"}, {"VX64PRO", "GB64P1"}, {"VX64", "GB64A1"}});
+    // The VX27 of the second product id, the one its settings page looks for.
+    Sim::DeviceDescription vx27;
+    vx27.model = *Sim::ModelCatalog::findByName("VX27");
+    vx27.serial = of(TORV_DEVICE_VX27).serial;
+    vx27.usbProductIds = {0xb116};
+    const Sim::Status status = fixture.bench().plug(vx27);
+    if (!status.ok())
+        qFatal("cannot plug the VX27: %s", status.message().c_str());
+}
+
+QString idOf(TORV_DEVICE_TYPE type, const char* serial)
+{
+    const QString id = SettingsPageFixture::idOf(type, serial);
+    if (!id.isEmpty())
+        return id;
+    return UtilityToolSdkManager::instance()->getDeviceIdByPid(GroupBSettingsRow::of(type).deviceKey());
+}
+
+QString idOf(const Member& member)
+{
+    const QString id = idOf(member.type, member.serial);
+    if (id.isEmpty())
+        qFatal("no device id for %s", member.serial);
+    return id;
+}
+
+GroupBSettingsPage* openFor(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const QString& deviceId)
+{
+    auto* page = qobject_cast<GroupBSettingsPage*>(
+        fixture.openPage(QLatin1String(GroupBSettingsRow::of(type).pageClass), deviceId));
+    if (!page)
+        qFatal("no group B settings page for %d", int(type));
+    return page;
+}
+
+GroupBSettingsPage* open(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type)
+{
+    return openFor(fixture, type, idOf(of(type)));
+}
+
+QList<ScriptedHttpServer::Request> firmwareQueries(const SettingsPageFixture& fixture, int mark)
+{
+    QList<ScriptedHttpServer::Request> queries;
+    for (const ScriptedHttpServer::Request& request : fixture.server().requests.mid(mark)) {
+        const QUrlQuery fields(QString::fromLatin1(request.body));
+        if (request.path.startsWith("/software/software_api.php") && fields.queryItemValue(QStringLiteral("p_category")) == u"1")
+            queries << request;
+    }
+    return queries;
+}
+
+} // namespace GroupBMembers

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "SettingsPageFixture.h"
+
+#include "pages/settings/GroupBSettingsPage.h"
+#include "services/TorvDeviceType.h"
+
+#include <QList>
+#include <QString>
+
+// The thirteen group B settings pages and their bench devices.
+namespace GroupBMembers {
+
+struct Member {
+    TORV_DEVICE_TYPE type;
+    const char* model;   // the bench's model code
+    const char* serial;  // the bench device the member's page shows
+};
+
+const QList<Member>& all();
+const Member& of(TORV_DEVICE_TYPE type);
+// Before the SDK starts: a bench device of every group B model.
+void setUp(SettingsPageFixture& fixture);
+// The id of the member's bench device; the VX27, which recognition never lists, by its key.
+QString idOf(const Member& member);
+QString idOf(TORV_DEVICE_TYPE type, const char* serial);
+GroupBSettingsPage* open(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type);
+GroupBSettingsPage* openFor(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const QString& deviceId);
+// The firmware queries the local server received since the mark.
+QList<ScriptedHttpServer::Request> firmwareQueries(const SettingsPageFixture& fixture, int mark = 0);
+
+} // namespace GroupBMembers

@@ -1,0 +1,504 @@
+#include "GroupBMembers.h"
+#include "SettingsPageFixture.h"
+#include "ShellTestSupport.h"
+
+#include "kytsdk/KytString.h"
+#include "online/DlgFeedback.h"
+#include "online/WidgetSoftwareUpgrade.h"
+#include "pages/common/PageRoutines.h"
+#include "services/CommonSettingManager.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/LanguageCatalogues.h"
+#include "shell/ModelPageSet.h"
+#include "AppBench.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace {
+
+using Controller = PageDevice::Controller;
+using Read = KYTSDK::KytResult (Controller::*)(KYTSDK::KytString&);
+using GroupBMembers::Member;
+
+QString versionOf(TORV_DEVICE_TYPE type, const QString& id, Read read)
+{
+    QString key = GroupBSettingsRow::of(type).deviceKey();
+    Controller* controller = UtilityToolSdkManager::instance()->openDevice(key, id, QString());
+    if (!controller)
+        qFatal("no controller for %d", int(type));
+    KYTSDK::KytString text;
+    (controller->*read)(text);
+    return QString::fromUtf8(text.getString());
+}
+
+Read readNamed(const QString& name)
+{
+    if (name == u"main")
+        return &Controller::getMainVersion;
+    if (name == u"sub")
+        return &Controller::getSubVersion;
+    if (name == u"third")
+        return &Controller::getThirdVersion;
+    return &Controller::getAPVersion;
+}
+
+// The label a format gives with the reads it names, each as the device's controller reads it.
+QString expectedLabel(TORV_DEVICE_TYPE type, const QString& id, const QString& format, const QStringList& reads)
+{
+    QString label = format;
+    for (int index = reads.size(); index >= 1; --index)
+        label.replace(QStringLiteral("%%1").arg(index), versionOf(type, id, readNamed(reads[index - 1])));
+    return label;
+}
+
+bool hasSignal(const QObject& page, const char* signature)
+{
+    return page.metaObject()->indexOfSignal(signature) >= 0;
+}
+
+bool hasSlot(const QObject& page, const char* signature)
+{
+    return page.metaObject()->indexOfSlot(signature) >= 0;
+}
+
+// The signals and slots that only some members have.
+const char* const kOwnSignals[] = {"notifyDebugState(QString,bool)", "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"};
+const char* const kOwnSlots[] = {"notifyUpgradeTipFromWidget(bool)", "onUpgradeApp()", "onStopRelink()",
+                                 "on_btnSoftwareUpdate_clicked()", "onResultLatestApp(bool,QStringList)",
+                                 "onUpdateFwVersion()"};
+const char* const kCommonSignals[] = {"notifyUpgradeApp()", "notifyUpgradeTip(bool)", "notifyTranslateUpdate()"};
+const char* const kCommonSlots[] = {"on_btnFAQ_clicked()", "on_btnFeedback_clicked()",
+                                    "on_cbAgreeUecImprovement_clicked(bool)", "on_btnLearnMore_clicked()",
+                                    "onSoftwareLanguageChanged(int)", "onResultLatestFW(bool,QStringList)"};
+
+void addMemberRows()
+{
+    QTest::addColumn<int>("type");
+    for (const Member& member : GroupBMembers::all())
+        QTest::newRow(member.model) << int(member.type);
+}
+
+} // namespace
+
+class TestGroupBSettingsPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        GroupBMembers::setUp(m_fixture);
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        for (const Member& member : GroupBMembers::all())
+            QTRY_VERIFY2(!GroupBMembers::idOf(member.type, member.serial).isEmpty(), member.model);
+    }
+
+    void init()
+    {
+        m_fixture.reset();
+        CommonSettingManager::instance()->setSoftwareLanguage(0);
+        CommonSettingManager::instance()->setAgreeUecImprovement(true);
+    }
+
+    void cleanup() { m_fixture.tearDown(); }
+
+    // Each member builds its form with its own geometry, names its firmware button after its
+    // model and shows its firmware parts in its own format.
+    void eachMemberShowsItsForm_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("contentHeight");
+        QTest::addColumn<QRect>("help");
+        QTest::addColumn<int>("uecY");
+        QTest::addColumn<int>("copyRightY");
+        QTest::addColumn<int>("faqY");
+        QTest::addColumn<int>("troubleHeight");  // 0: no compatibility section
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("reads");
+        const QRect fullHelp(0, 630, 566, 396);
+        const QRect shortHelp(0, 630, 566, 170);
+        const QStringList apMainSub{"ap", "main", "sub"};
+        const QStringList apMainSubThird{"ap", "main", "sub", "third"};
+        const QStringList apMain{"ap", "main"};
+        const QString two = QStringLiteral("%1 (%2)");
+        const QString three = QStringLiteral("%1 (%2 / %3)");
+        const QString four = QStringLiteral("%1 (%2 / %3 / %4)");
+        QTest::newRow("VX48Pro") << int(TORV_DEVICE_VX48Pro) << 1183 << fullHelp << 1040 << 1140 << 79 << 73 << true
+                                 << true << three << apMainSub;
+        QTest::newRow("VX62G2") << int(TORV_DEVICE_VX62G2) << 1183 << fullHelp << 1040 << 1140 << 79 << 73 << true
+                                << true << three << apMainSub;
+        QTest::newRow("VX83V2") << int(TORV_DEVICE_VX83V2) << 1183 << fullHelp << 1040 << 1140 << 79 << 73 << true
+                                << true << three << apMainSub;
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << 1170 << QRect(0, 630, 566, 380) << 1040 << 1130 << 79 << 75
+                              << true << true << four << apMainSubThird;
+        QTest::newRow("VX83") << int(TORV_DEVICE_VX83) << 1183 << fullHelp << 1040 << 1140 << 79 << 73 << true << true
+                              << four << apMainSubThird;
+        QTest::newRow("NQ24G2") << int(TORV_DEVICE_NQ24G2) << 1183 << fullHelp << 1040 << 1140 << 70 << 73 << true
+                                << true << two << apMain;
+        QTest::newRow("VX46G2") << int(TORV_DEVICE_VX46G2) << 970 << QRect(0, 635, 566, 170) << 835 << 930 << 79 << 73
+                                << false << true << two << QStringList{"ap", "sub"};
+        QTest::newRow("VX48") << int(TORV_DEVICE_VX48) << 970 << shortHelp << 830 << 930 << 79 << 73 << false << true
+                              << four << apMainSubThird;
+        QTest::newRow("VX62") << int(TORV_DEVICE_VX62) << 870 << QRect(0, 535, 566, 170) << 735 << 830 << 79 << 0
+                              << false << true << two << apMain;
+        QTest::newRow("NQ24") << int(TORV_DEVICE_NQ24) << 870 << QRect(0, 535, 566, 170) << 735 << 830 << 79 << 0
+                              << false << true << QStringLiteral("%1") << QStringList{"ap"};
+        QTest::newRow("VX27") << int(TORV_DEVICE_VX27) << 860 << QRect(0, 525, 566, 170) << 720 << 810 << 79 << 0
+                              << false << true << two << apMain;
+        QTest::newRow("VX64PRO") << int(TORV_DEVICE_VX64PRO) << 630 << QRect(0, 313, 566, 164) << 502 << 593 << 79
+                                 << 0 << false << false << QStringLiteral("%1") << QStringList{"ap"};
+        QTest::newRow("VX64") << int(TORV_DEVICE_VX64) << 630 << QRect(0, 313, 566, 164) << 502 << 593 << 79 << 0
+                              << false << false << QStringLiteral("%1") << QStringList{"ap"};
+    }
+
+    void eachMemberShowsItsForm()
+    {
+        QFETCH(int, type);
+        QFETCH(int, contentHeight);
+        QFETCH(QRect, help);
+        QFETCH(int, uecY);
+        QFETCH(int, copyRightY);
+        QFETCH(int, faqY);
+        QFETCH(int, troubleHeight);
+        QFETCH(bool, recording);
+        QFETCH(bool, panel);
+        QFETCH(QString, format);
+        QFETCH(QStringList, reads);
+        const auto model = TORV_DEVICE_TYPE(type);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        QCOMPARE(page->metaObject()->className(), GroupBSettingsRow::of(model).pageClass);
+        QCOMPARE(page->objectName(), QLatin1String(GroupBSettingsRow::of(model).pageClass));
+        auto* contents = m_fixture.part<QWidget>("scrollAreaWidgetContents");
+        QCOMPARE(contents->minimumHeight(), contentHeight);
+        QCOMPARE(m_fixture.part<QWidget>("widgetHelp")->geometry(), help);
+        QCOMPARE(m_fixture.part<QWidget>("widgetUEC")->y(), uecY);
+        QCOMPARE(m_fixture.part<QWidget>("labelCopyRight")->y(), copyRightY);
+        QCOMPARE(m_fixture.part<QWidget>("btnFAQ")->y(), faqY);
+        auto* trouble = page->findChild<QWidget*>(QStringLiteral("widgetTrouble"));
+        QCOMPARE(trouble ? trouble->height() : 0, troubleHeight);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("btnVideoSetting")) != nullptr, troubleHeight > 0);
+        for (const char* recordingPart : {"btnStart", "btnStop", "btnCancel", "widgetReport", "lblDebguMsg"})
+            QCOMPARE(page->findChild<QWidget*>(QLatin1String(recordingPart)) != nullptr, recording);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("widgetSoftwareItem")) != nullptr, panel);
+        QCOMPARE(page->findChild<WidgetSoftwareUpgrade*>() != nullptr, panel);
+        // The panel has an update button of its own.
+        auto* software = m_fixture.part<QWidget>("widgetSoftware");
+        QCOMPARE(software->findChild<QWidget*>(QStringLiteral("btnSoftwareUpdate"), Qt::FindDirectChildrenOnly) != nullptr,
+                 !panel);
+        const QString updateButton = QStringLiteral("btn%1FWUpdate").arg(findTorvModel(model)->key);
+        QVERIFY(page->findChild<QPushButton*>(updateButton));
+        if (recording) {
+            // An idle page offers Start alone.
+            QVERIFY(m_fixture.part<QWidget>("widgetReport")->isHidden());
+            QVERIFY(m_fixture.part<QWidget>("btnStop")->isHidden());
+            QVERIFY(!m_fixture.part<QWidget>("btnStart")->isHidden());
+            QVERIFY(!m_fixture.part<QWidget>("btnCancel")->isEnabled());
+        }
+
+        const QString id = GroupBMembers::idOf(GroupBMembers::of(model));
+        QString label = expectedLabel(model, id, format, reads);
+        if (!panel)
+            label.remove(u' ');
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), label);
+        QVERIFY(!label.isEmpty());
+    }
+
+    // The members whose key keeps the matched path cut before "#{", and those that keep the
+    // whole path or their model's key.
+    void eachMemberKeepsItsKey_data()
+    {
+        addMemberRows();
+    }
+
+    void eachMemberKeepsItsKey()
+    {
+        QFETCH(int, type);
+        const auto model = TORV_DEVICE_TYPE(type);
+        const GroupBSettingsRow& row = GroupBSettingsRow::of(model);
+        QString matched = row.deviceKey();
+        QVERIFY(UtilityToolSdkManager::instance()->openDevice(matched, GroupBMembers::idOf(GroupBMembers::of(model)),
+                                                              QString()));
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        const bool cut = model == TORV_DEVICE_VX29 || model == TORV_DEVICE_VX83V2 || model == TORV_DEVICE_VX83
+                         || model == TORV_DEVICE_NQ24G2;
+        const bool local = row.key == GroupBSettingsRow::Key::ModelKey;
+        QCOMPARE(page->pidKey(), local ? row.deviceKey() : cut ? PageRoutines::cutPidKey(matched) : matched);
+    }
+
+    // Each member declares the signals and slots of its own list, and the main window takes the
+    // device signals exactly from the members that have them.
+    void eachMemberHasItsSignalsAndSlots_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("signalList");
+        QTest::addColumn<QStringList>("slotList");
+        const QStringList device{"notifyDebugState(QString,bool)", "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"};
+        const QStringList panel{"notifyUpgradeTipFromWidget(bool)", "onUpgradeApp()"};
+        const QStringList relink = panel + QStringList{"onStopRelink()"};
+        for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX48Pro, TORV_DEVICE_VX62G2, TORV_DEVICE_VX83V2, TORV_DEVICE_VX83,
+                                       TORV_DEVICE_NQ24G2, TORV_DEVICE_VX48})
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << device << relink;
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << device << panel;
+        for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX46G2, TORV_DEVICE_VX62, TORV_DEVICE_NQ24, TORV_DEVICE_VX27})
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << QStringList{} << panel;
+        const QStringList application{"on_btnSoftwareUpdate_clicked()", "onResultLatestApp(bool,QStringList)",
+                                      "onUpdateFwVersion()"};
+        for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX64PRO, TORV_DEVICE_VX64})
+            QTest::newRow(GroupBMembers::of(model).model)
+                << int(model) << QStringList{"notifyDebugState(QString,bool)"} << application;
+    }
+
+    void eachMemberHasItsSignalsAndSlots()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, signalList);
+        QFETCH(QStringList, slotList);
+        const auto model = TORV_DEVICE_TYPE(type);
+        QWidget* page = GroupBMembers::openFor(m_fixture, model, QStringLiteral("no-such-device"));
+        for (const char* signature : kCommonSignals)
+            QVERIFY2(hasSignal(*page, signature), signature);
+        for (const char* signature : kCommonSlots)
+            QVERIFY2(hasSlot(*page, signature), signature);
+        for (const char* signature : kOwnSignals)
+            QVERIFY2(hasSignal(*page, signature) == signalList.contains(QLatin1String(signature)), signature);
+        for (const char* signature : kOwnSlots)
+            QVERIFY2(hasSlot(*page, signature) == slotList.contains(QLatin1String(signature)), signature);
+        QCOMPARE(findModelPageSet(model)->recordSignals,
+                 hasSignal(*page, "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"));
+    }
+
+    // The relink slot tells the main window that the device will come back under the page's id.
+    void theRelinkSlotEndsTheDebugWindow()
+    {
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
+        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
+        QVERIFY(QMetaObject::invokeMethod(page, "onStopRelink"));
+        QCOMPARE(debug.size(), 1);
+        QCOMPARE(debug.first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(TORV_DEVICE_VX48Pro)), false}));
+    }
+
+    // Feedback opens with the member's model text and firmware text; the VX83V2 calls itself
+    // a VX83, and an idle recording page offers no report.
+    void feedbackOpensWithTheMembersFacts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("modelText");
+        QTest::addColumn<bool>("labelText");
+        for (const Member& member : GroupBMembers::all()) {
+            const GroupBSettingsRow& row = GroupBSettingsRow::of(member.type);
+            const bool label = member.type == TORV_DEVICE_VX48Pro || member.type == TORV_DEVICE_VX62G2
+                               || member.type == TORV_DEVICE_VX83V2 || member.type == TORV_DEVICE_VX29;
+            QTest::newRow(member.model) << int(member.type)
+                                        << (member.type == TORV_DEVICE_VX83V2 ? QStringLiteral("VX83")
+                                                                               : QLatin1String(row.model().key))
+                                        << label;
+        }
+    }
+
+    void feedbackOpensWithTheMembersFacts()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, modelText);
+        QFETCH(bool, labelText);
+        const auto model = TORV_DEVICE_TYPE(type);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        const QString label = m_fixture.part<QLabel>("lblFwVersion")->text();
+        QString stored = versionOf(model, GroupBMembers::idOf(GroupBMembers::of(model)), &Controller::getAPVersion);
+        if (GroupBSettingsRow::of(model).checksApplication())
+            stored.remove(u' ');
+        const int mark = SettingsPageFixture::eventMark();
+        m_fixture.part<QPushButton>("btnFeedback")->click();
+        auto* feedback = page->findChild<DlgFeedback*>();
+        QVERIFY(feedback);
+        QCOMPARE(feedback->getDeviceParamString(),
+                 QStringLiteral("%1^none^%2^none").arg(modelText, labelText ? label : stored));
+        QCOMPARE(feedback->getLogFolderName(), QString());
+        QVERIFY(!feedback->findChild<QWidget*>(QStringLiteral("widgetUploaded"))->isVisibleTo(feedback));
+        QCOMPARE(SettingsPageFixture::eventsSince(mark), QStringList{QStringLiteral("ClickFeedbackCount=")});
+    }
+
+    // Every text of every member's form has a translation in each of the ten catalogues.
+    void noKeyShowsInAnyLanguage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("language");
+        for (const Member& member : GroupBMembers::all()) {
+            for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(member.model)).arg(language)))
+                    << int(member.type) << language;
+        }
+    }
+
+    void noKeyShowsInAnyLanguage()
+    {
+        QFETCH(int, type);
+        QFETCH(int, language);
+        LanguageCatalogues catalogues;
+        // Installed over the fixture's English catalogue until the case ends.
+        catalogues.install(language);
+        QWidget* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_TYPE(type), QStringLiteral("no-such-device"));
+        QStringList keys;
+        for (const QWidget* widget : page->findChildren<QWidget*>()) {
+            QString text = widget->toolTip();
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                text += label->text();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                text += button->text();
+            if (text.contains(QStringLiteral("LAB_")))
+                keys << widget->objectName() + u'=' + text;
+        }
+        QCOMPARE(keys.join(u' '), QString());
+        QCOMPARE(page->windowTitle(), QStringLiteral("Form"));
+        QCOMPARE(m_fixture.part<QComboBox>("cbSoftwareLanguage")->itemText(5), QStringLiteral("español"));
+        if (language != LanguageCatalogues::English)
+            QVERIFY(m_fixture.part<QLabel>("label_21")->text() != QStringLiteral("Language"));
+        m_fixture.closePage();
+    }
+
+    // The stored language names the usage event and places the combo; the start value is no
+    // change, a choice is stored and announced once the combo has returned, and the wheel never
+    // changes it.
+    void theLanguageComboStartsStoresAndIgnoresTheWheel_data()
+    {
+        addMemberRows();
+    }
+
+    void theLanguageComboStartsStoresAndIgnoresTheWheel()
+    {
+        QFETCH(int, type);
+        CommonSettingManager::instance()->setSoftwareLanguage(3);
+        const int mark = SettingsPageFixture::eventMark();
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        QSignalSpy translated(page, &GroupBSettingsPage::notifyTranslateUpdate);
+        QVERIFY(SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("AppLanguage=简体中文")));
+        auto* combo = m_fixture.part<QComboBox>("cbSoftwareLanguage");
+        QCOMPARE(combo->currentIndex(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(translated.count(), 0);
+
+        combo->setCurrentIndex(4);
+        QCOMPARE(translated.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(translated.count(), 1);
+        QCOMPARE(CommonSettingManager::instance()->getSoftwareLanguage(), 4);
+
+        auto* version = m_fixture.part<QLabel>("lblFwVersion");
+        const QString shown = version->text();
+        page->retranslate();
+        QCOMPARE(combo->currentIndex(), 4);
+        QCOMPARE(version->text(), shown);
+        QCoreApplication::processEvents();
+        QCOMPARE(translated.count(), 1);
+
+        QWheelEvent wheel(QPointF(10, 10), combo->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(combo, &wheel);
+        QCoreApplication::processEvents();
+        QCOMPARE(combo->currentIndex(), 4);
+        QCOMPARE(translated.count(), 1);
+    }
+
+    // The pointer over "Learn More" shows the pointing hand on the whole page until it leaves.
+    void learnMoreShowsThePointingHand_data()
+    {
+        addMemberRows();
+    }
+
+    void learnMoreShowsThePointingHand()
+    {
+        QFETCH(int, type);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        auto* learnMore = m_fixture.part<QPushButton>("btnLearnMore");
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(learnMore, &enter);
+        QCOMPARE(page->cursor().shape(), Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(learnMore, &leave);
+        QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The consent box shows the stored consent and a click stores the new one; the main
+    // window's call after the first-run dialog sets the box again.
+    void theConsentBoxFollowsTheStore_data()
+    {
+        addMemberRows();
+    }
+
+    void theConsentBoxFollowsTheStore()
+    {
+        QFETCH(int, type);
+        CommonSettingManager::instance()->setAgreeUecImprovement(false);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        auto* consent = m_fixture.part<QCheckBox>("cbAgreeUecImprovement");
+        QVERIFY(!consent->isChecked());
+        consent->click();
+        QVERIFY(CommonSettingManager::instance()->getAgreeUecImprovement());
+        CommonSettingManager::instance()->setAgreeUecImprovement(false);
+        page->updateUecImprovement();
+        QVERIFY(!consent->isChecked());
+    }
+
+    // A device that is not found leaves the bare form: no event, no query, an empty panel
+    // place and firmware label; FAQ, feedback and consent still act, the combo announces
+    // nothing, and the consent box shows the stored consent.
+    void aPageWithoutItsDeviceIsInert_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("consent");
+        for (const Member& member : GroupBMembers::all()) {
+            for (const bool consent : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, consent %2").arg(QLatin1String(member.model)).arg(consent)))
+                    << int(member.type) << consent;
+        }
+    }
+
+    void aPageWithoutItsDeviceIsInert()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, consent);
+        CommonSettingManager::instance()->setAgreeUecImprovement(consent);
+        UrlCatcher urls;
+        const int mark = SettingsPageFixture::eventMark();
+        GroupBSettingsPage* page =
+            GroupBMembers::openFor(m_fixture, TORV_DEVICE_TYPE(type), QStringLiteral("no-such-device"));
+        QSignalSpy translated(page, &GroupBSettingsPage::notifyTranslateUpdate);
+        QCoreApplication::processEvents();
+        QCOMPARE(SettingsPageFixture::eventsSince(mark), QStringList());
+        QVERIFY(m_fixture.server().requests.isEmpty());
+        QVERIFY(!page->findChild<WidgetSoftwareUpgrade*>());
+        if (auto* panelPlace = page->findChild<QWidget*>(QStringLiteral("widgetSoftwareItem")))
+            QVERIFY(panelPlace->children().isEmpty());
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), QString());
+        QVERIFY(!m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        auto* consentBox = m_fixture.part<QCheckBox>("cbAgreeUecImprovement");
+        QCOMPARE(consentBox->isChecked(), consent);
+
+        m_fixture.part<QComboBox>("cbSoftwareLanguage")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(translated.count(), 0);
+        m_fixture.part<QPushButton>("btnFAQ")->click();
+        QCOMPARE(urls.opened.size(), 1);
+        m_fixture.part<QPushButton>("btnFeedback")->click();
+        QVERIFY(page->findChild<DlgFeedback*>());
+        consentBox->click();
+        QCOMPARE(CommonSettingManager::instance()->getAgreeUecImprovement(), !consent);
+        const QStringList counted{"ClickFAQCount=", "ClickFeedbackCount="};
+        // With the consent withdrawn, the queue drops the events.
+        QCOMPARE(SettingsPageFixture::eventsSince(mark), consent ? counted : QStringList());
+    }
+
+private:
+    SettingsPageFixture m_fixture;
+};
+
+QTEST_MAIN(TestGroupBSettingsPage)
+#include "test_group_b_settings_page.moc"
