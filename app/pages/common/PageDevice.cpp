@@ -15,11 +15,16 @@ PageDevice::PageDevice(const QString& pidKey, const QString& deviceId, const QSt
 
 void PageDevice::reopen()
 {
+    reopen(m_keyAfterOpen);
+}
+
+void PageDevice::reopen(KeyAfterOpen keyAfterOpen)
+{
     UtilityToolSdkManager* cache = UtilityToolSdkManager::instance();
     const QString asked = m_pidKey;
     m_controller = m_store == Store::VX92Outputs ? cache->openVX92Device(m_pidKey, m_deviceId)
                                                  : cache->openDevice(m_pidKey, m_deviceId, m_nameFragment);
-    switch (m_keyAfterOpen) {
+    switch (keyAfterOpen) {
     case KeyAfterOpen::CutAtInterfaceClass:
         m_pidKey = PageRoutines::cutPidKey(m_pidKey);
         break;

@@ -26,6 +26,8 @@ public:
     // Opens the device again through the cache (null when it is not there) and keeps the key
     // the way the page asked for.
     void reopen();
+    // The same, keeping the key as asked this time.
+    void reopen(KeyAfterOpen keyAfterOpen);
     // The same for a device that came back under another id.
     void reopenAs(const QString& deviceId);
     // Lets go of the controller; the cache keeps it open.

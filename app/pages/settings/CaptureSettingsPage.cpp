@@ -7,15 +7,13 @@
 #include "kytsdk/KytString.h"
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
-#include "pages/common/PageRoutines.h"
 #include "pages/common/SettingsPageKit.h"
 #include "pages/common/UpdateOffer.h"
+#include "pages/settings/CompatibilityLauncher.h"
 #include "pages/settings/TroubleshootingRecording.h"
 #include "services/CommonSettingManager.h"
-#include "services/DeviceStateWorker.h"
 #include "services/UiText.h"
 #include "shell/DlgPCIeDetails.h"
-#include "shell/DlgTipMessageBox.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -152,11 +150,25 @@ void CaptureSettingsPage::initWidgets()
     connect(m_upgradeWidget, &WidgetSoftwareUpgrade::notifySettingUpgradeTip, this,
             &CaptureSettingsPage::notifyUpgradeTipFromWidget);
     connect(m_upgradeWidget, &WidgetSoftwareUpgrade::notifyUpgradeApp, this, &CaptureSettingsPage::onUpgradeApp);
-    connect(m_ui->btnVideoSetting, &QPushButton::clicked, this, &CaptureSettingsPage::openCompatibilityDialog);
+    hostLauncher();
     if (m_row.pcieLink == Row::PcieLink::Dialog)
         connect(m_ui->btnDeviceDetails, &QPushButton::clicked, this, &CaptureSettingsPage::showPCIeDetails);
     if (m_row.recording)
         hostRecording();
+}
+
+void CaptureSettingsPage::hostLauncher()
+{
+    CompatibilityLauncherHost host;
+    host.page = this;
+    host.deviceId = m_deviceId;
+    host.type = m_row.type;
+    host.device = &m_device;
+    host.firmwareVersion = [this] { return m_fwVersion; };
+    auto* launcher = new CompatibilityLauncher(m_row.launcher, host, this);
+    connect(launcher, &CompatibilityLauncher::dialogWriting, this, &CaptureSettingsPage::onStopRelink);
+    connect(launcher, &CompatibilityLauncher::notifyCdcState, this, &CaptureSettingsPage::notifyCdcState);
+    connect(m_ui->btnVideoSetting, &QPushButton::clicked, launcher, &CompatibilityLauncher::openVideoSourceSetting);
 }
 
 void CaptureSettingsPage::hostRecording()
@@ -348,41 +360,6 @@ void CaptureSettingsPage::on_btnLearnMore_clicked()
 void CaptureSettingsPage::onStopRelink()
 {
     emit notifyDebugState(m_deviceId, false);
-}
-
-void CaptureSettingsPage::openCompatibilityDialog()
-{
-    const QString application = PageRoutines::runningCaptureApplication();
-    if (!application.isEmpty()) {
-        PageRoutines::remindToClose(this, application);
-        return;
-    }
-    if (firmwareGuardStops())
-        return;
-    QDialog* dialog = m_row.compatibilityDialog(this, m_deviceId);
-    if (m_row.deviceSignals)
-        connect(dialog, SIGNAL(notifyDebugState()), this, SLOT(onStopRelink()));
-    dialog->activateWindow();
-    dialog->raise();
-    if (dialog->exec() != 1)
-        return;
-    updateController();
-    if (m_row.deviceSignals)
-        emit notifyCdcState(m_row.type, DEVICE_CDC_OFF);
-}
-
-// Older firmware cannot take a compatibility change: the user is asked to update first.
-bool CaptureSettingsPage::firmwareGuardStops()
-{
-    if (!m_row.firmwareGuard
-        || DeviceStateWorker::versionToInt(m_fwVersion) > DeviceStateWorker::versionToInt(QStringLiteral("1.0.6.7")))
-        return false;
-    DlgTipMessageBox tip(this);
-    tip.activateWindow();
-    tip.raise();
-    tip.setUpdateFirmwareMessage();
-    tip.exec();
-    return true;
 }
 
 // A link that cannot be read leaves the dialog's rows empty.

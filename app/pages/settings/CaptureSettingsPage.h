@@ -71,8 +71,7 @@ private:
     void checkFirmwareUpdate();
     // False when the page was deleted while a dialog ran.
     bool offerFirmware(const QStringList& info);
-    void openCompatibilityDialog();
-    bool firmwareGuardStops();
+    void hostLauncher();
     void showPCIeDetails();
     void showPCIeLink();
     void updateController();

@@ -9,14 +9,28 @@
 #include "pages/hdmi-dialogs/DlgVX48G2Hdmi.h"
 #include "pages/hdmi-dialogs/DlgVX85Hdmi.h"
 #include "pages/hdmi-dialogs/DlgVX92Hdmi.h"
+#include "pages/settings/CompatibilityLauncher.h"
 #include "services/TorvModelTable.h"
 
 namespace {
 
+using Key = PageDevice::KeyAfterOpen;
+
+// The dialog's start of a write lets the list ignore the re-enumeration; after it the page
+// takes a fresh controller and tells the window the device is back.
 template <typename Dialog>
-QDialog* compatibilityDialog(QWidget* page, const QString& deviceId)
+CompatibilityLauncherRow announcing(Key key, const char* firmwareFloor = nullptr)
 {
-    return new Dialog(page, deviceId);
+    return {&CompatibilityLauncher::relayingDialog<Dialog>, firmwareFloor,
+            CompatibilityLauncherRow::AfterWrite::ReacquireAndAnnounce, key, false};
+}
+
+// The VX92's page tells the window nothing: it only takes a fresh controller after a write.
+template <typename Dialog>
+CompatibilityLauncherRow silent(Key key)
+{
+    return {&CompatibilityLauncher::quietDialog<Dialog>, nullptr, CompatibilityLauncherRow::AfterWrite::Reacquire, key,
+            false};
 }
 
 using Label = SettingsPageRow::VersionLabel;
@@ -100,23 +114,25 @@ constexpr SettingsPageRow::Geometry kVX18{1068, 73, 623, 728, 170, 928, 1028, 79
 QList<SettingsPageRow> makeRows()
 {
     return {
-    {TORV_DEVICE_VX48G2, "WidgetVX48G2Settings", "VX48G2", false, true, &Api::getLatestFW_VX48G2, kFirmware,
-     Label::ApMainSub, After::Kept, true, &compatibilityDialog<DlgVX48G2Hdmi>, Link::None, singlePort(TORV_DEVICE_VX48G2), kBox},
-    {TORV_DEVICE_VX85, "WidgetVX85Settings", "VX85", true, true, &Api::getLatestFW_VX85, kFirmware,
-     Label::ApMainSubThird, After::Kept, false, &compatibilityDialog<DlgVX85Hdmi>, Link::None, singlePort(TORV_DEVICE_VX85), kBoxLowFaq},
-    {TORV_DEVICE_VX17, "WidgetVX17Settings", "VX17", false, true, &Api::getLatestFW_VX17, kFirmware,
-     Label::ApMain, After::ApAlone, false, &compatibilityDialog<DlgVX17Hdmi>, Link::Dialog, vx17Port(), kVX17},
-    {TORV_DEVICE_VX19, "WidgetVX19Settings", "VX19", false, true, &Api::getLatestFW_VX19, kFirmware,
-     Label::ApMainSubThird, After::Kept, false, &compatibilityDialog<DlgVX19Hdmi>, Link::Inline, readOnlyPort(TORV_DEVICE_VX19), kVX19,
-     kVX19FastLink},
-    {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1Settings", "VX16DUO1", false, true, &Api::getLatestFW_VX16DUO1, kDriver,
-     Label::DriverAp, After::Kept, false, &compatibilityDialog<DlgVX16DUO1Hdmi>, Link::None, std::nullopt, kTwin},
-    {TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2Settings", "VX16DUO2", false, true, &Api::getLatestFW_VX16DUO1, kDriver,
-     Label::DriverAp, After::Kept, false, &compatibilityDialog<DlgVX16DUO2Hdmi>, Link::None, std::nullopt, kTwin},
-    {TORV_DEVICE_VX18, "WidgetVX18Settings", "VX18", false, true, &Api::getLatestFW_VX18, kDriver,
-     Label::Driver, After::Kept, false, &compatibilityDialog<DlgVX18Hdmi>, Link::Dialog, std::nullopt, kVX18},
-    {TORV_DEVICE_VX92, "WidgetVX92Settings", "VX92", false, false, &Api::getLatestFW_VX92, kFirmware,
-     Label::ApMainThirdTwice, After::Kept, false, &compatibilityDialog<DlgVX92Hdmi>, Link::None, vx92Ports(), kBox},
+    {TORV_DEVICE_VX48G2, "WidgetVX48G2Settings", "VX48G2", false, &Api::getLatestFW_VX48G2, kFirmware,
+     Label::ApMainSub, After::Kept, announcing<DlgVX48G2Hdmi>(Key::WholePath, "1.0.6.7"), Link::None,
+     singlePort(TORV_DEVICE_VX48G2), kBox},
+    {TORV_DEVICE_VX85, "WidgetVX85Settings", "VX85", true, &Api::getLatestFW_VX85, kFirmware,
+     Label::ApMainSubThird, After::Kept, announcing<DlgVX85Hdmi>(Key::CutAtInterfaceClass), Link::None,
+     singlePort(TORV_DEVICE_VX85), kBoxLowFaq},
+    {TORV_DEVICE_VX17, "WidgetVX17Settings", "VX17", false, &Api::getLatestFW_VX17, kFirmware,
+     Label::ApMain, After::ApAlone, announcing<DlgVX17Hdmi>(Key::WholePath), Link::Dialog, vx17Port(), kVX17},
+    {TORV_DEVICE_VX19, "WidgetVX19Settings", "VX19", false, &Api::getLatestFW_VX19, kFirmware,
+     Label::ApMainSubThird, After::Kept, announcing<DlgVX19Hdmi>(Key::WholePath), Link::Inline,
+     readOnlyPort(TORV_DEVICE_VX19), kVX19, kVX19FastLink},
+    {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1Settings", "VX16DUO1", false, &Api::getLatestFW_VX16DUO1, kDriver,
+     Label::DriverAp, After::Kept, announcing<DlgVX16DUO1Hdmi>(Key::WholePath), Link::None, std::nullopt, kTwin},
+    {TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2Settings", "VX16DUO2", false, &Api::getLatestFW_VX16DUO1, kDriver,
+     Label::DriverAp, After::Kept, announcing<DlgVX16DUO2Hdmi>(Key::WholePath), Link::None, std::nullopt, kTwin},
+    {TORV_DEVICE_VX18, "WidgetVX18Settings", "VX18", false, &Api::getLatestFW_VX18, kDriver,
+     Label::Driver, After::Kept, announcing<DlgVX18Hdmi>(Key::WholePath), Link::Dialog, std::nullopt, kVX18},
+    {TORV_DEVICE_VX92, "WidgetVX92Settings", "VX92", false, &Api::getLatestFW_VX92, kFirmware,
+     Label::ApMainThirdTwice, After::Kept, silent<DlgVX92Hdmi>(Key::WholePath), Link::None, vx92Ports(), kBox},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/settings/CompatibilityLauncherRow.h"
 #include "pages/settings/TroubleshootingRecording.h"
 #include "services/TorvModel.h"
 
@@ -8,8 +9,6 @@
 
 #include <optional>
 
-class QDialog;
-class QWidget;
 class SoftwareInfoApi;
 
 // How one member of the capture settings page family differs from the others.
@@ -45,19 +44,16 @@ struct SettingsPageRow {
     };
 
     using FirmwareQuery = void (SoftwareInfoApi::*)(QString currentVersion);
-    using CompatibilityDialog = QDialog* (*)(QWidget* page, const QString& deviceId);
 
     TORV_DEVICE_TYPE type;
     const char* pageClass;       // "Widget<model>Settings": the context of the page's texts
     const char* modelText;       // log folder and file, report log, feedback, "<model> latest fw"
     bool cutKey;                 // the device key is cut at "#{" after every open
-    bool deviceSignals;          // notifyDebugState and notifyCdcState are emitted
     FirmwareQuery firmwareQuery;
     const char* versionKey;      // the hardware row's label
     VersionLabel versionLabel;
     LabelAfterRetranslate labelAfterRetranslate;
-    bool firmwareGuard;          // the compatibility dialog needs firmware above 1.0.6.7
-    CompatibilityDialog compatibilityDialog;
+    CompatibilityLauncherRow launcher;
     PcieLink pcieLink;
     // The troubleshooting log recording; none: the form has no recording box.
     std::optional<TroubleshootingRecordingRow> recording;

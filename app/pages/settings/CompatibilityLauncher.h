@@ -1,0 +1,64 @@
+#pragma once
+
+#include "pages/settings/CompatibilityLauncherRow.h"
+#include "services/DeviceCdcState.h"
+#include "services/TorvDeviceType.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class PageDevice;
+class QDialog;
+class QWidget;
+
+// What the launcher needs of the settings page that hosts it.
+struct CompatibilityLauncherHost {
+    QWidget* page = nullptr;  // parent of the boxes and of the dialog
+    QString deviceId;
+    TORV_DEVICE_TYPE type = TORV_DEVICE_COUNT;  // sent with the device's return
+    PageDevice* device = nullptr;  // the page's controller, taken again after a write
+    std::function<QString()> firmwareVersion;  // the AP version the page read from the device
+};
+
+// The settings row's "Settings" button: opens the model's HDMI compatibility dialog once no
+// capture application holds the device (and, where the row says so, its firmware is recent
+// enough), and after a write takes a fresh controller and tells the window the device is back.
+class CompatibilityLauncher : public QObject {
+    Q_OBJECT
+
+public:
+    CompatibilityLauncher(const CompatibilityLauncherRow& row, CompatibilityLauncherHost host, QObject* parent);
+
+    void openVideoSourceSetting();
+
+    // The row's dialog, relaying its announcement of a write.
+    template <class Dialog>
+    static QDialog* relayingDialog(QWidget* page, const QString& deviceId, CompatibilityLauncher& launcher)
+    {
+        auto* dialog = new Dialog(page, deviceId);
+        connect(dialog, &Dialog::notifyDebugState, &launcher, &CompatibilityLauncher::dialogWriting);
+        return dialog;
+    }
+    // The row's dialog, whose announcements (if it makes any) the page does not pass on.
+    template <class Dialog>
+    static QDialog* quietDialog(QWidget* page, const QString& deviceId, CompatibilityLauncher&)
+    {
+        return new Dialog(page, deviceId);
+    }
+
+signals:
+    // The dialog starts writing: the device is about to leave the bus. The page answers with its
+    // onStopRelink.
+    void dialogWriting();
+    void notifyCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
+
+private:
+    bool firmwareTooOld() const;
+    int runDialog();
+    void reacquire();
+
+    const CompatibilityLauncherRow& m_row;
+    CompatibilityLauncherHost m_host;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pages/common/PageDevice.h"
+#include "services/TorvDeviceType.h"
+
+class CompatibilityLauncher;
+class QDialog;
+class QString;
+class QWidget;
+
+// How a settings page opens its model's HDMI compatibility dialog and what follows the dialog.
+struct CompatibilityLauncherRow {
+    // Builds the model's dialog as a child of the page; a dialog that announces its writes has
+    // the announcement relayed through the launcher.
+    using OpenDialog = QDialog* (*)(QWidget* page, const QString& deviceId, CompatibilityLauncher& launcher);
+    // What a dialog that wrote to the device (it ended with 1) leads to.
+    enum class AfterWrite {
+        Nothing,               // the dialog never says it wrote
+        Reacquire,             // a fresh controller
+        ReacquireAndAnnounce   // a fresh controller, then the device is back (state off)
+    };
+
+    OpenDialog openDialog;
+    // The dialog needs an AP firmware version above this one; null: any version will do.
+    const char* firmwareFloor;
+    AfterWrite afterWrite;
+    // What the page's key keeps after each re-acquisition.
+    PageDevice::KeyAfterOpen reacquisition;
+    // The controller is taken once more after every run, whatever the dialog ended with.
+    bool reacquireAfterEveryRun;
+
+    // The row of a group B model; null for a model whose page has no compatibility row.
+    static const CompatibilityLauncherRow* ofGroupB(TORV_DEVICE_TYPE type);
+};
