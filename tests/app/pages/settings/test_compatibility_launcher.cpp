@@ -131,6 +131,14 @@ void duringDialog(const char* dialogClass, QString& ran, std::function<void(QDia
     poll->start(0);
 }
 
+// The user picks another screen size and applies it.
+void applyScreenSize(QDialog& dialog)
+{
+    auto* sizes = part<QComboBox>(dialog, "cbMonitorSize");
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("32 inch")));
+    part<QPushButton>(dialog, "btnEDIDApply")->click();
+}
+
 void closeDialog(QDialog& dialog)
 {
     part<QPushButton>(dialog, "btnClose")->click();
@@ -304,9 +312,7 @@ private slots:
         duringDialog(shown.dialogClass, ran, [this, &shown, &ended](QDialog& dialog) {
             connect(&dialog, &QDialog::finished, this, [&ended](int result) { ended << result; });
             advanceSetup(shown);
-            auto* sizes = part<QComboBox>(dialog, "cbMonitorSize");
-            sizes->setCurrentIndex(sizes->findText(QStringLiteral("32 inch")));
-            part<QPushButton>(dialog, "btnEDIDApply")->click();
+            applyScreenSize(dialog);
             m_time.advance(10000);
         });
         page.launcher->openVideoSourceSetting();
@@ -322,8 +328,8 @@ private slots:
         addDialogRows(kMembers, [](const Member& shown) { return !shown.announces; });
     }
 
-    // The VX46G2 and VX29 dialogs have no signal and end only with 0: whatever the user picks,
-    // the page takes no controller and the window hears nothing.
+    // The VX46G2 and VX29 dialogs have no signal and end only with 0: whatever the user picks or
+    // applies, the page takes no controller and the window hears nothing.
     void theModeDialogsNeverBringTheDeviceBack()
     {
         QFETCH(QString, dialogClass);
@@ -336,11 +342,15 @@ private slots:
         duringDialog(shown.dialogClass, ran, [this, &shown, &shownDialog](QDialog& dialog) {
             shownDialog = &dialog;
             advanceSetup(shown);
-            for (const char* mode : {"rbCopy", "rbLocal", "rbMerge", "rbInternal"}) {
+            for (const char* mode : {"rbLocal", "rbCopy", "rbMerge"}) {
                 if (has<QRadioButton>(dialog, mode))
                     part<QRadioButton>(dialog, mode)->click();
+                m_time.advance(10000);
             }
-            m_time.advance(10000);
+            if (has<QPushButton>(dialog, "btnEDIDApply")) {
+                applyScreenSize(dialog);
+                m_time.advance(10000);
+            }
             closeDialog(dialog);
         });
         page.launcher->openVideoSourceSetting();
