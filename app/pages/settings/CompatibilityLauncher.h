@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class PageDevice;
 class QDialog;
 class QWidget;
 
@@ -19,7 +18,8 @@ struct CompatibilityLauncherHost {
     QString deviceId;
     TORV_DEVICE_TYPE type = TORV_DEVICE_COUNT;  // sent with the device's return
     PageDevice* device = nullptr;  // the page's controller, taken again after a write
-    std::function<QString()> firmwareVersion;  // the AP version the page read from the device
+    // The AP version the page read from the device; asked only where the row has a floor.
+    std::function<QString()> firmwareVersion;
 };
 
 // The settings row's "Settings" button: opens the model's HDMI compatibility dialog once no
