@@ -9,6 +9,7 @@
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "pages/common/SettingsPageKit.h"
+#include "pages/settings/CompatibilityLauncher.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "services/CommonSettingManager.h"
@@ -170,6 +171,8 @@ void GroupBSettingsPage::initConnections()
     connect(m_softwareUpgrade, &WidgetSoftwareUpgrade::notifySettingUpgradeTip, this,
             &GroupBSettingsPage::takePanelUpgradeTip);
     connect(m_softwareUpgrade, &WidgetSoftwareUpgrade::notifyUpgradeApp, this, &GroupBSettingsPage::relayUpgradeApp);
+    if (const CompatibilityLauncherRow* launcher = CompatibilityLauncherRow::ofGroupB(m_row.type))
+        hostLauncher(*launcher);
     if (m_row.hasRecording()) {
         // The form shows both recording rows over each other; an idle page offers Start.
         m_report->hide();
@@ -177,6 +180,21 @@ void GroupBSettingsPage::initConnections()
         part<QWidget>("btnStop")->hide();
         part<QWidget>("btnCancel")->setEnabled(false);
     }
+}
+
+void GroupBSettingsPage::hostLauncher(const CompatibilityLauncherRow& row)
+{
+    CompatibilityLauncherHost host;
+    host.page = this;
+    host.deviceId = m_deviceId;
+    host.type = m_row.type;
+    host.device = &m_device;
+    host.firmwareVersion = [this] { return m_apVersion; };
+    auto* launcher = new CompatibilityLauncher(row, host, this);
+    connect(launcher, &CompatibilityLauncher::dialogWriting, this, &GroupBSettingsPage::stopRelink);
+    connect(launcher, &CompatibilityLauncher::notifyCdcState, this, &GroupBSettingsPage::relayCdcState);
+    connect(part<QPushButton>("btnVideoSetting"), &QPushButton::clicked, launcher,
+            &CompatibilityLauncher::openVideoSourceSetting);
 }
 
 void GroupBSettingsPage::init()
@@ -397,6 +415,12 @@ void GroupBSettingsPage::relayUpgradeApp()
 void GroupBSettingsPage::stopRelink()
 {
     raiseSignal("notifyDebugState", Q_ARG(QString, m_deviceId), Q_ARG(bool, false));
+}
+
+void GroupBSettingsPage::relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
+{
+    if (m_row.deviceSignals)
+        raiseSignal("notifyCdcState", Q_ARG(TORV_DEVICE_TYPE, type), Q_ARG(DEVICE_CDC_STATE, state));
 }
 
 void GroupBSettingsPage::raiseSignal(const char* name, QGenericArgument first, QGenericArgument second)

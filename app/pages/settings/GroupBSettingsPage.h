@@ -5,6 +5,8 @@
 #include "pages/common/PageDevice.h"
 #include "pages/common/UpdateOffer.h"
 #include "pages/settings/GroupBSettingsRow.h"
+#include "services/DeviceCdcState.h"
+#include "services/TorvDeviceType.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,6 +15,7 @@
 
 #include <memory>
 
+struct CompatibilityLauncherRow;
 class PageTimer;
 class QCheckBox;
 class QComboBox;
@@ -74,6 +77,8 @@ private:
     void shapeForm();
     QString text(const char* key) const;
     void initConnections();
+    void hostLauncher(const CompatibilityLauncherRow& row);
+    void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
     void init();
     void initApplicationUpdate();
     void readVersions();

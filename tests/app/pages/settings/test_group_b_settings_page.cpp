@@ -9,9 +9,14 @@
 #include "services/CommonSettingManager.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
+#include "pages/settings/CompatibilityLauncher.h"
+#include "shell/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/ModelPageSet.h"
 #include "AppBench.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchHost.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -284,6 +289,53 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(page, "onStopRelink"));
         QCOMPARE(debug.size(), 1);
         QCOMPARE(debug.first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(TORV_DEVICE_VX48Pro)), false}));
+    }
+
+    // The eight members with the compatibility row host the launcher and relay what it says:
+    // a write about to start ends in the page's notifyDebugState(id, false), the device's
+    // return in the page's notifyCdcState with the page's type; a button press reaches it.
+    void theLauncherIsHostedAndRelayed_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("hosted");
+        for (const Member& member : GroupBMembers::all())
+            QTest::newRow(member.model) << int(member.type) << GroupBSettingsRow::of(member.type).hasCompatibility();
+    }
+
+    void theLauncherIsHostedAndRelayed()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, hosted);
+        const auto model = TORV_DEVICE_TYPE(type);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        auto* launcher = page->findChild<CompatibilityLauncher*>();
+        QCOMPARE(launcher != nullptr, hosted);
+        if (!hosted)
+            return;
+        const bool relays = GroupBSettingsRow::of(model).deviceSignals;
+        std::unique_ptr<QSignalSpy> debug;
+        std::unique_ptr<QSignalSpy> states;
+        if (relays) {
+            debug = std::make_unique<QSignalSpy>(page, SIGNAL(notifyDebugState(QString,bool)));
+            states = std::make_unique<QSignalSpy>(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        }
+        emit launcher->dialogWriting();
+        emit launcher->notifyCdcState(model, DEVICE_CDC_OFF);
+        if (relays) {
+            QCOMPARE(debug->size(), 1);
+            QCOMPARE(debug->first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(model)), false}));
+            QCOMPARE(states->size(), 1);
+            QCOMPARE(states->first().at(0).value<TORV_DEVICE_TYPE>(), model);
+            QCOMPARE(states->first().at(1).value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
+        }
+
+        // A running capture application is named instead of opening the dialog.
+        m_fixture.bench().host().setRunningApps({"Flowdesk"});
+        bool reminded = false;
+        whenModalOpens<DlgTipMessageBox>(QStringLiteral("Please close Flowdesk and try again."), QStringLiteral("btnOk"),
+                                         [&](auto&) { reminded = true; });
+        m_fixture.part<QPushButton>("btnVideoSetting")->click();
+        QVERIFY(reminded);
     }
 
     // Feedback opens with the member's model text and firmware text; the VX83V2 calls itself
