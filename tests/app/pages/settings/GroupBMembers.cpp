@@ -1,11 +1,13 @@
 #include "GroupBMembers.h"
 
+#include "AppBench.h"
 #include "services/UtilityToolSdkManager.h"
 
 #include "sim/Bench.h"
 #include "sim/DeviceDescription.h"
 #include "sim/ModelCatalog.h"
 
+#include <QTest>
 #include <QUrlQuery>
 
 namespace GroupBMembers {
@@ -46,6 +48,33 @@ void setUp(SettingsPageFixture& fixture)
     const Sim::Status status = fixture.bench().plug(vx27);
     if (!status.ok())
         qFatal("cannot plug the VX27: %s", status.message().c_str());
+}
+
+QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state)
+{
+    const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
+    Sim::DeviceDescription device;
+    device.model = *Sim::ModelCatalog::findByName(of(type).model);
+    device.serial = serial;
+    device.state = state;
+    const Sim::Status status = fixture.bench().plug(device);
+    if (!status.ok())
+        qFatal("cannot plug %s: %s", serial, status.message().c_str());
+    // A box lists several sources; the page's is the one its key opens.
+    const auto pageSource = [&] {
+        const DeviceRecognition::DeviceMap now = AppBench::deviceMap();
+        for (auto entry = now.cbegin(); entry != now.cend(); ++entry) {
+            QString key = GroupBSettingsRow::of(type).deviceKey();
+            if (!before.contains(entry.key())
+                && UtilityToolSdkManager::instance()->openDevice(key, entry.key(), QString()))
+                return entry.key();
+        }
+        return QString();
+    };
+    QString id;
+    if (!QTest::qWaitFor([&] { return !(id = pageSource()).isEmpty(); }))
+        qFatal("%s did not arrive", serial);
+    return id;
 }
 
 QString idOf(TORV_DEVICE_TYPE type, const char* serial)

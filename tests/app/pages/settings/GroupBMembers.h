@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 // The thirteen group B settings pages and their bench devices.
 namespace GroupBMembers {
 
@@ -21,6 +23,10 @@ const QList<Member>& all();
 const Member& of(TORV_DEVICE_TYPE type);
 // Before the SDK starts: a bench device of every group B model.
 void setUp(SettingsPageFixture& fixture);
+// Plugs one more bench device of the model with the state that differs from its defaults (a
+// controller keeps the versions it read first, so another version takes another device) and
+// returns its id once the program lists it.
+QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state);
 // The id of the member's bench device; the VX27, which recognition never lists, by its key.
 QString idOf(const Member& member);
 QString idOf(TORV_DEVICE_TYPE type, const char* serial);

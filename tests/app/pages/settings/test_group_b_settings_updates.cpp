@@ -1,0 +1,392 @@
+#include "GroupBMembers.h"
+#include "SettingsPageFixture.h"
+#include "ShellTestSupport.h"
+
+#include "online/DlgDownloadMessageBox.h"
+#include "online/DlgNetworkMessageBox.h"
+#include "online/DlgNewVersionMessageBox.h"
+#include "online/DownloadTarget.h"
+#include "platform/PageTimer.h"
+#include "services/CommonSettingManager.h"
+#include "services/NetworkEndpoints.h"
+#include "services/UtilityToolSdkManager.h"
+
+#include "sim/Bench.h"
+#include "sim/BenchDevice.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using GroupBMembers::Member;
+
+constexpr const char* kServicePath = "/software/software_api.php";
+// Newer than any firmware or program version of the bench, whatever the number of its parts.
+constexpr const char* kNewest = "9.0.0.0.0.0.0";
+
+QByteArray releasesOf(const char* version)
+{
+    return "[{\"country\":\"us\",\"version\":\"" + QByteArray(version)
+           + "\",\"download_global\":\"https://g/fw.zip\",\"download_ftp\":\"ftp://m/fw.zip\",\"description\":\"notes\"}]";
+}
+
+QUrlQuery fieldsOf(const ScriptedHttpServer::Request& request)
+{
+    return QUrlQuery(QString::fromLatin1(request.body));
+}
+
+// The application queries the local server received.
+QList<ScriptedHttpServer::Request> applicationQueries(const SettingsPageFixture& fixture)
+{
+    QList<ScriptedHttpServer::Request> queries;
+    for (const ScriptedHttpServer::Request& request : fixture.server().requests) {
+        if (fieldsOf(request).queryItemValue(QStringLiteral("p_category")) == u"2")
+            queries << request;
+    }
+    return queries;
+}
+
+} // namespace
+
+class TestGroupBSettingsUpdates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        GroupBMembers::setUp(m_fixture);
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        for (const Member& member : GroupBMembers::all())
+            QTRY_VERIFY2(!GroupBMembers::idOf(member.type, member.serial).isEmpty(), member.model);
+    }
+
+    void init()
+    {
+        m_fixture.reset();
+        CommonSettingManager::instance()->setSoftwareLanguage(0);
+    }
+
+    void cleanup() { m_fixture.tearDown(); }
+
+    // The check at construction asks for the model's firmware with the service's fields.
+    void theQueryNamesTheModelsProduct_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("productId");
+        const std::pair<TORV_DEVICE_TYPE, const char*> products[] = {
+            {TORV_DEVICE_VX48Pro, "54"}, {TORV_DEVICE_VX62G2, "57"}, {TORV_DEVICE_VX83V2, "56"},
+            {TORV_DEVICE_VX29, "50"},    {TORV_DEVICE_VX83, "49"},   {TORV_DEVICE_NQ24G2, "55"},
+            {TORV_DEVICE_VX46G2, "39"},  {TORV_DEVICE_VX48, "2"},    {TORV_DEVICE_VX62, "4"},
+            {TORV_DEVICE_NQ24, "35"},    {TORV_DEVICE_VX27, "12"},   {TORV_DEVICE_VX64PRO, "53"},
+            {TORV_DEVICE_VX64, "52"}};
+        for (const auto& [type, productId] : products)
+            QTest::newRow(GroupBMembers::of(type).model) << int(type) << QString::fromLatin1(productId);
+    }
+
+    void theQueryNamesTheModelsProduct()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, productId);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        const QUrlQuery fields = fieldsOf(GroupBMembers::firmwareQueries(m_fixture).first());
+        QCOMPARE(fields.queryItemValue(QStringLiteral("os")), QStringLiteral("6"));
+        QCOMPARE(fields.queryItemValue(QStringLiteral("p_id")), productId);
+        QCOMPARE(fields.queryItemValue(QStringLiteral("p_category_s")), QStringLiteral("20"));
+        QCOMPARE(fields.queryItemValue(QStringLiteral("torvane_api")), QStringLiteral("capvault_express"));
+        // The answer (no newer release) hides the badge.
+        QTRY_VERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
+    }
+
+    // The version is compared without blanks and without its bracketed part: the same release
+    // is not newer, the next one is.
+    void theVersionIsComparedClean_data()
+    {
+        QTest::addColumn<QByteArray>("release");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("the same") << QByteArray("1.2.3.4") << false;
+        QTest::newRow("the next") << QByteArray("1.2.3.5") << true;
+    }
+
+    void theVersionIsComparedClean()
+    {
+        QFETCH(QByteArray, release);
+        QFETCH(bool, newer);
+        const char* serial = newer ? "GBCL2" : "GBCL1";
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX48Pro, serial, {{"customerVersion", "1.2.3.4 (beta) "}});
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial); });
+        m_fixture.offerFirmware(release);
+        GroupBSettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX48Pro, id);
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text().left(15), QStringLiteral("1.2.3.4 (beta) "));
+        // The check at construction answers silently; the click's answer shows what it found.
+        bool offered = false;
+        if (newer)
+            whenModalOpens<DlgNewVersionMessageBox>(QString::fromLatin1(release), QStringLiteral("btnCancle"),
+                                                    [&](auto&) { offered = true; });
+        m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
+        if (newer)
+            QTRY_VERIFY(offered);
+        else
+            QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), !newer);
+    }
+
+    // The first answer marks the badge and the tab silently; a click then counts the check,
+    // asks, downloads, and an installer that started asks the window to close the program.
+    void theFirstAnswerIsSilentAndAClickOffersTheFirmware()
+    {
+        QTemporaryDir downloads;
+        DownloadTarget::setDownloadFolderOverride(downloads.path());
+        const auto restore = qScopeGuard([] { DownloadTarget::setDownloadFolderOverride(std::nullopt); });
+        QFile updater(downloads.filePath(QStringLiteral("fw.zip")));
+        QVERIFY(updater.open(QIODevice::WriteOnly));
+        updater.write("archive");
+        updater.close();
+        UrlCatcher urls;
+        m_fixture.offerFirmware("9.9.9.9");
+        const int mark = SettingsPageFixture::eventMark();
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
+        QSignalSpy tips(page, &GroupBSettingsPage::notifyUpgradeTip);
+        QSignalSpy upgrade(page, &GroupBSettingsPage::notifyUpgradeApp);
+        auto* badge = m_fixture.part<QLabel>("imgUpdateFWTip");
+        QTRY_VERIFY(tips.contains(QVariantList{true}));
+        QVERIFY(!badge->isHidden());
+        QVERIFY(!SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")));
+        QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
+
+        bool downloadShown = false;
+        ManualProgramTime& time = m_fixture.time();
+        whenModalOpens<DlgNewVersionMessageBox>(QStringLiteral("9.9.9.9"), QStringLiteral("btnOk"), [&](auto&) {
+            whenModalOpens<DlgDownloadMessageBox>(QStringLiteral("Download Complete"), QStringLiteral("btnCancel"),
+                                                  [&](auto&) {
+                                                      downloadShown = true;
+                                                      QTimer::singleShot(0, page, [&time] {
+                                                          time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
+                                                      });
+                                                  });
+        });
+        m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
+        QTRY_VERIFY(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QCOMPARE(upgrade.count(), 1);
+        QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(updater.fileName())});
+        const QStringList events = SettingsPageFixture::eventsSince(mark);
+        QVERIFY(events.contains(QStringLiteral("CheckFwUpdateCount=")));
+        QVERIFY(events.contains(QStringLiteral("CheckFwInstallCount=")));
+        QVERIFY(!badge->isHidden());
+    }
+
+    // A "none newer" after an announced update hides the badge, shows the notice and keeps the
+    // tab's mark.
+    void aLaterNoneHidesTheBadgeAndKeepsTheMark()
+    {
+        // A page without the update panel, whose own marks would reach the tab as well.
+        m_fixture.offerFirmware(kNewest);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64PRO);
+        QSignalSpy tips(page, &GroupBSettingsPage::notifyUpgradeTip);
+        auto* badge = m_fixture.part<QLabel>("imgUpdateFWTip");
+        QTRY_VERIFY(!badge->isHidden());
+        m_fixture.offerFirmware({});
+        m_fixture.part<QPushButton>("btnVX64PROFWUpdate")->click();
+        QTRY_VERIFY(badge->isHidden());
+        QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QVERIFY(!tips.contains(QVariantList{false}));
+    }
+
+    // Offline at construction: one network-error box, no query; the badge stays as the form
+    // built it, hidden only on the members that check the application themselves.
+    void offlineShowsOneNetworkErrorAndAsksNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const Member& member : GroupBMembers::all())
+            QTest::newRow(member.model) << int(member.type);
+    }
+
+    void offlineShowsOneNetworkErrorAndAsksNothing()
+    {
+        QFETCH(int, type);
+        const auto model = TORV_DEVICE_TYPE(type);
+        NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+        QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), GroupBSettingsRow::of(model).checksApplication());
+    }
+
+    // The members that check the application re-read an unread version every 3000 ms through
+    // the registry; the first real version is shown and checked once, and the next period ends
+    // the timer. A read that fails gives the empty text, which the device answers again later.
+    void anUnreadVersionIsReadAgainUntilItAppears()
+    {
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX64PRO, "GBRR1", nlohmann::json::object());
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug("GBRR1"); });
+        m_fixture.bench().faults().failAlways("GBRR1", "hid.feature.send", {});
+        GroupBSettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
+        auto* version = m_fixture.part<QLabel>("lblFwVersion");
+        QCOMPARE(version->text(), QString());
+        auto* timer = page->findChild<PageTimer*>();
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 3000);
+        m_fixture.time().advance(3000);
+        QCOMPARE(version->text(), QString());
+        QCoreApplication::processEvents();
+        QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+
+        m_fixture.bench().faults().clear();
+        m_fixture.time().advance(2999);
+        QCOMPARE(version->text(), QString());
+        m_fixture.time().advance(1);
+        const QString read = version->text();
+        QVERIFY(!read.isEmpty() && !read.contains(u' ') && !read.contains(QStringLiteral("0.0.0")));
+        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QVERIFY(timer->isActive());
+        m_fixture.time().advance(3000);
+        QTRY_VERIFY(!page->findChild<PageTimer*>());
+        QCOMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+    }
+
+    // A version the device keeps answering unread is never checked and read again every
+    // period; a version read at once is checked at once and needs no timer.
+    void aVersionThatStaysUnreadIsNeverChecked_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("unread");
+        QTest::newRow("every read fails") << "GBUR1" << true;
+        QTest::newRow("read at once") << "GBUR2" << false;
+    }
+
+    void aVersionThatStaysUnreadIsNeverChecked()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, unread);
+        const QByteArray device = serial.toLatin1();
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX64PRO, device.constData(), nlohmann::json::object());
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug(device.constData()); });
+        if (unread)
+            m_fixture.bench().faults().failAlways(device.toStdString(), "hid.feature.send", {});
+        GroupBSettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
+        for (int period = 0; period < 3; ++period)
+            m_fixture.time().advance(3000);
+        auto* timer = page->findChild<PageTimer*>();
+        QCOMPARE(timer && timer->isActive(), unread);
+        if (unread) {
+            QCoreApplication::processEvents();
+            QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+        } else {
+            QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        }
+    }
+
+    // The application is queried with this program's version as the page starts; the first
+    // answer only marks its badge; a click counts the check and runs the download as the
+    // application's installer.
+    void theApplicationIsCheckedByThePage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("VX64PRO") << int(TORV_DEVICE_VX64PRO);
+        QTest::newRow("VX64") << int(TORV_DEVICE_VX64);
+    }
+
+    void theApplicationIsCheckedByThePage()
+    {
+        QFETCH(int, type);
+        QTemporaryDir downloads;
+        DownloadTarget::setDownloadFolderOverride(downloads.path());
+        const auto restore = qScopeGuard([] { DownloadTarget::setDownloadFolderOverride(std::nullopt); });
+        QFile installer(downloads.filePath(QStringLiteral("fw.zip")));
+        QVERIFY(installer.open(QIODevice::WriteOnly));
+        installer.write("setup");
+        installer.close();
+        UrlCatcher urls;
+        m_fixture.offerFirmware(kNewest);
+        const int mark = SettingsPageFixture::eventMark();
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        QSignalSpy upgrade(page, &GroupBSettingsPage::notifyUpgradeApp);
+        QCOMPARE(m_fixture.part<QLabel>("labelSoftwareVersion")->text(), QStringLiteral("v4.1.25"));
+        // Both first answers only show their badges.
+        QTRY_VERIFY(!m_fixture.part<QLabel>("imgUpdateAppTip")->isHidden());
+        QTRY_VERIFY(!m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        QCOMPARE(applicationQueries(m_fixture).size(), 1);
+        QCOMPARE(fieldsOf(applicationQueries(m_fixture).first()).queryItemValue(QStringLiteral("p_category_s")),
+                 QStringLiteral("45"));
+        QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
+
+        bool downloadShown = false;
+        ManualProgramTime& time = m_fixture.time();
+        whenModalOpens<DlgNewVersionMessageBox>(QString::fromLatin1(kNewest), QStringLiteral("btnOk"), [&](auto&) {
+            whenModalOpens<DlgDownloadMessageBox>(QStringLiteral("Download Complete"), QStringLiteral("btnCancel"),
+                                                  [&](auto&) {
+                                                      downloadShown = true;
+                                                      QTimer::singleShot(0, page, [&time] {
+                                                          time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
+                                                      });
+                                                  });
+        });
+        m_fixture.part<QPushButton>("btnSoftwareUpdate")->click();
+        QTRY_VERIFY(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QCOMPARE(applicationQueries(m_fixture).size(), 2);
+        QCOMPARE(upgrade.count(), 1);
+        const QStringList events = SettingsPageFixture::eventsSince(mark);
+        QVERIFY(events.contains(QStringLiteral("CheckAppUpdateCount=")));
+        QVERIFY(events.contains(QStringLiteral("CheckAppInstallCount=")));
+        QVERIFY(!events.contains(QStringLiteral("CheckFwUpdateCount=")));
+    }
+
+    // The application's answer says none is newer, the firmware's that one is: each badge
+    // follows its own answer, and the tab keeps the firmware's mark; the application's next
+    // answer is shown and keeps it too.
+    void theTwoBadgesAreIndependent_data()
+    {
+        theApplicationIsCheckedByThePage_data();
+    }
+
+    void theTwoBadgesAreIndependent()
+    {
+        QFETCH(int, type);
+        // The page asks for the application first, then, after its reachability test, for the
+        // firmware.
+        m_fixture.server().answerInTurn(kServicePath, {ScriptedHttpServer::reply(200, "[]"),
+                                                       ScriptedHttpServer::reply(200, releasesOf(kNewest))});
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        QSignalSpy tips(page, &GroupBSettingsPage::notifyUpgradeTip);
+        auto* firmwareBadge = m_fixture.part<QLabel>("imgUpdateFWTip");
+        auto* appBadge = m_fixture.part<QLabel>("imgUpdateAppTip");
+        QTRY_VERIFY(!firmwareBadge->isHidden());
+        QVERIFY(appBadge->isHidden());
+        m_fixture.server().answer(kServicePath, ScriptedHttpServer::reply(200, "[]"));
+        tips.clear();
+        m_fixture.part<QPushButton>("btnSoftwareUpdate")->click();
+        QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QVERIFY(appBadge->isHidden());
+        QVERIFY(!firmwareBadge->isHidden());
+        QVERIFY(tips.isEmpty());
+    }
+
+    // Offline at a click: the network-error box, and no application query.
+    void anOfflineClickAsksNoApplicationQuery()
+    {
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64PRO);
+        QTRY_COMPARE(applicationQueries(m_fixture).size(), 1);
+        NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
+        m_fixture.part<QPushButton>("btnSoftwareUpdate")->click();
+        QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(applicationQueries(m_fixture).size(), 1);
+    }
+
+private:
+    SettingsPageFixture m_fixture;
+};
+
+QTEST_MAIN(TestGroupBSettingsUpdates)
+#include "test_group_b_settings_updates.moc"
