@@ -146,9 +146,13 @@ private slots:
                                       "WidgetHZ40G2Settings", "WidgetHZ40DevInfo", "WidgetHZ45DevInfo",
                                       "WidgetHZ40G2DevInfo"})
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
-        // The group B settings pages are not built yet.
-        for (const char* pageClass : {"WidgetVX83Settings"})
-            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << false;
+        // The capture settings pages of group B.
+        for (const char* pageClass : {"WidgetVX48ProSettings", "WidgetVX62G2Settings", "WidgetVX83V2Settings",
+                                      "WidgetVX29Settings", "WidgetVX83Settings", "WidgetNQ24G2Settings",
+                                      "WidgetVX46G2Settings", "WidgetVX48Settings", "WidgetVX62Settings",
+                                      "WidgetNQ24Settings", "WidgetVX27Settings", "WidgetVX64PROSettings",
+                                      "WidgetVX64Settings"})
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
     }
 
     void realPagesReplaceTheirPlaceholders()
