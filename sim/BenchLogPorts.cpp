@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::uint32_t kSettingsSelector = 11;
 constexpr std::size_t kDebugConnectByte = 24;
+// Bit 0 of byte 23 of a capture box's settings block is its debug state.
+constexpr std::size_t kDebugByte = 23;
 
 // The data of the first block with the selector in a list of blocks; null when there is none.
 const nlohmann::json* blockData(const nlohmann::json& blocks, std::uint32_t selector)
@@ -44,6 +46,16 @@ bool outputDebugOn(const nlohmann::json& state, std::uint16_t productId)
     if (data == nullptr && state.contains("extensionUnit") && state["extensionUnit"].contains("blocks"))
         data = blockData(state["extensionUnit"]["blocks"], kSettingsSelector);
     return data != nullptr && data->is_array() && data->size() > kDebugConnectByte && (*data)[kDebugConnectByte] == 1;
+}
+
+// A capture box's debug state, in the unit's own settings block.
+bool boxDebugOn(const nlohmann::json& state)
+{
+    const nlohmann::json* data = nullptr;
+    if (state.contains("extensionUnit") && state["extensionUnit"].contains("blocks"))
+        data = blockData(state["extensionUnit"]["blocks"], kSettingsSelector);
+    return data != nullptr && data->is_array() && data->size() > kDebugByte && (*data)[kDebugByte].is_number_integer()
+        && ((*data)[kDebugByte].get<int>() & 1) == 1;
 }
 
 // A raw terminal: the bytes pass as they are, nothing is echoed back.
@@ -75,7 +87,7 @@ std::vector<std::uint16_t> BenchLogPorts::logProductIdsOf(const BenchDevice& dev
 {
     const Family family = device.model().family;
     std::vector<std::uint16_t> ids;
-    if (family == Family::Realtek && !device.usbProductIds().empty())
+    if ((family == Family::Realtek || family == Family::UvcCapture) && !device.usbProductIds().empty())
         ids.push_back(device.usbProductIds().front());
     if (family == Family::Vx92) {
         ids = device.usbProductIds();
@@ -90,6 +102,8 @@ bool BenchLogPorts::isOn(const BenchDevice& device, std::uint16_t productId)
     switch (device.model().family) {
     case Family::Realtek:
         return StateValues::integerAt(state, "cdc", 0) == 1;
+    case Family::UvcCapture:
+        return boxDebugOn(state);
     case Family::Vx92:
         if (productId == kMicrocontrollerProductId)
             return StateValues::flagAt(state, "debugState", false);

@@ -19,6 +19,8 @@ class BenchDevice;
 // side of a pseudo-terminal pair: the program opens the port's path, the bench writes the
 // device's log bytes into the other side. A port is listed while its output is on:
 //   realtek family   state "cdc" 1; the port carries the model's USB product id
+//   uvc capture      bit 0 (debug state) of byte 23 of the unit's settings block (selector
+//                    11); the port carries the model's first USB product id
 //   vx92 family      per output, byte 24 (debug connection) of the settings block (selector
 //                    11) of that output, its own block where it has one; the microcontroller's
 //                    port b120 while the unit's "debugState" is true

@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-TroubleshootingLogWriter::TroubleshootingLogWriter(QString modelCode)
+TroubleshootingLogWriter::TroubleshootingLogWriter(QString modelCode, LineEnds lineEnds, TakenName takenName)
     : m_modelCode(std::move(modelCode))
+    , m_lineEnds(lineEnds)
+    , m_takenName(takenName)
 {
 }
 
@@ -43,13 +45,15 @@ bool TroubleshootingLogWriter::createLogFile(const QString& portName)
 }
 
 // A rotation within the same second would reuse the name of the file it just closed and empty
-// it, so a taken name gets a counter.
+// it; numbered names give such a file a counter.
 QString TroubleshootingLogWriter::newFileName(const QString& folder) const
 {
     const QString stem = QStringLiteral("%1/%2_%3")
                              .arg(folder, m_modelCode,
                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
     QString name = stem + QStringLiteral(".log");
+    if (m_takenName == TakenName::Emptied)
+        return name;
     for (int counter = 1; QFileInfo::exists(name); ++counter)
         name = QStringLiteral("%1_%2.log").arg(stem).arg(counter);
     return name;
@@ -57,7 +61,21 @@ QString TroubleshootingLogWriter::newFileName(const QString& folder) const
 
 void TroubleshootingLogWriter::writeRecord(const QString& header, const QString& text)
 {
-    *m_out << '\n' << header << '\n' << text;
+    put(QLatin1Char('\n') + header + QLatin1Char('\n') + text);
+}
+
+void TroubleshootingLogWriter::writeChunk(const QString& stamp, const QString& text)
+{
+    put(m_file.size() == 0 ? stamp + QLatin1Char('\n') + text : text);
+}
+
+// Qt's text mode stores a line feed as it is on Linux, so the writer turns it into CR LF itself.
+void TroubleshootingLogWriter::put(const QString& text)
+{
+    if (m_lineEnds == LineEnds::CrLf)
+        *m_out << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    else
+        *m_out << text;
     m_out->flush();
 }
 

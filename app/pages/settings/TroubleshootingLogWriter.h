@@ -7,15 +7,21 @@
 #include <memory>
 
 // The rotating log files of one recording: the folder "<model>_<port>" under the
-// application-data folder, files "<model>_yyyyMMdd_hhmmss.log" of records written in UTF-8,
-// each flushed at once; a file past kRotationBytes is followed by a new one and only the four
+// application-data folder, files "<model>_yyyyMMdd_hhmmss.log" of text written in UTF-8, each
+// piece flushed at once; a file past kRotationBytes is followed by a new one and only the four
 // newest older files stay.
 class TroubleshootingLogWriter {
 public:
     static constexpr qint64 kRotationBytes = 0x1200000;
     static constexpr int kKeptOlderLogs = 4;
 
-    explicit TroubleshootingLogWriter(QString modelCode);
+    // How a line feed of the text is stored.
+    enum class LineEnds { Lf, CrLf };
+    // A new file whose name is taken (a rotation within the same second): another name with a
+    // counter, or the taken file opened and emptied.
+    enum class TakenName { Numbered, Emptied };
+
+    TroubleshootingLogWriter(QString modelCode, LineEnds lineEnds, TakenName takenName);
 
     // The folder of a port's recordings (the model code and "_" alone for an empty name).
     QString folderOf(const QString& portName) const;
@@ -25,8 +31,10 @@ public:
     // Closes the current file and starts a new one in the port's folder, creating the folder
     // (and the application-data folder) when missing. False when it cannot be opened.
     bool createLogFile(const QString& portName);
-    // Appends one record: a line end, the header, a line end and the text; flushed.
+    // Appends one record: a line end, the header, a line end and the text.
     void writeRecord(const QString& header, const QString& text);
+    // Appends a chunk as received; an empty file begins with the stamp and a line end.
+    void writeChunk(const QString& stamp, const QString& text);
     // The current file has passed kRotationBytes.
     bool isPastLimit() const;
     bool isOpen() const { return m_out != nullptr && m_file.isOpen(); }
@@ -37,8 +45,11 @@ public:
 
 private:
     QString newFileName(const QString& folder) const;
+    void put(const QString& text);
 
     QString m_modelCode;
+    LineEnds m_lineEnds;
+    TakenName m_takenName;
     QFile m_file;
     std::unique_ptr<QTextStream> m_out;
 };

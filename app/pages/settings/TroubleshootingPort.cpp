@@ -18,7 +18,7 @@ bool TroubleshootingPort::open(const LogPortInfo& info, QIODevice::OpenMode mode
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(mode))
         return false;
-    m_decoder = QStringDecoder(QStringConverter::Utf8);
+    m_decoder.reset();
     m_port.blockSignals(false);
     if (modemLines) {
         m_port.setDataTerminalReady(true);
@@ -33,9 +33,13 @@ void TroubleshootingPort::close()
     m_port.blockSignals(true);
 }
 
-QString TroubleshootingPort::readCleaned(bool keepLeadingLineEnd)
+QString TroubleshootingPort::read(TroubleshootingRecordingRow::EntryLayout layout)
 {
-    return m_decoder.decode(clean(m_port.readAll(), keepLeadingLineEnd));
+    using Layout = TroubleshootingRecordingRow::EntryLayout;
+    const QByteArray chunk = m_port.readAll();
+    if (layout == Layout::Raw)
+        return m_decoder.decode(chunk);
+    return m_decoder.decode(clean(chunk, layout == Layout::Tagged));
 }
 
 QByteArray TroubleshootingPort::clean(QByteArray chunk, bool keepLeadingLineEnd)

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "pages/settings/LogTextDecoder.h"
 #include "pages/settings/TroubleshootingRecording.h"
 #include "platform/LogPorts.h"
 
 #include <QSerialPort>
-#include <QStringDecoder>
 
 #include <functional>
 
-// One source's serial port: opened at 115200 8N1 without flow control, its chunks cleaned and
-// decoded as UTF-8 by a decoder of its own, so a character split between two reads arrives
-// whole. The decoder starts afresh at every opening.
+// One source's serial port: opened at 115200 8N1 without flow control, its chunks cleaned or
+// kept as they are and decoded as UTF-8 by a decoder of its own, so a character split between
+// two reads, or across a new log file, arrives whole. The decoder starts afresh at every
+// opening.
 class TroubleshootingPort {
 public:
     // Bytes the port holds before it leaves the rest to the system: data that no log file
@@ -28,9 +29,11 @@ public:
     void close();
     bool isOpen() const { return m_port.isOpen(); }
 
-    // Reads every byte available, cleans the chunk (keepLeadingLineEnd: a line end at its start
-    // stays) and decodes it.
-    QString readCleaned(bool keepLeadingLineEnd);
+    // Reads every byte available and decodes it, cleaned as the layout's entries take it: raw
+    // entries as received, tagged ones keeping a line end at the start.
+    QString read(TroubleshootingRecordingRow::EntryLayout layout);
+    // The end of the port's text: a character left incomplete as U+FFFD, else nothing.
+    QString finishText() { return m_decoder.finish(); }
 
     // The chunk clean-up: "\n\r\n\r" and "\n\r" become "\n", "\n " becomes "\n", tabs go, and
     // a line end at the start goes unless it is kept.
@@ -39,5 +42,5 @@ public:
 private:
     TroubleshootingLogSource m_source;
     QSerialPort m_port;
-    QStringDecoder m_decoder;
+    LogTextDecoder m_decoder;
 };

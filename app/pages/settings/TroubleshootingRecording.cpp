@@ -58,7 +58,7 @@ TroubleshootingRecording::TroubleshootingRecording(TroubleshootingRecordingRow r
     , m_row(std::move(row))
     , m_widgets(widgets)
     , m_host(std::move(host))
-    , m_writer(std::make_unique<TroubleshootingLogWriter>(m_row.modelCode))
+    , m_writer(std::make_unique<TroubleshootingLogWriter>(m_row.modelCode, m_row.lineEnds, m_row.takenName))
     , m_outputKeys(m_host.outputKeys)
 {
     for (const TroubleshootingLogSource& source : m_row.sources) {
@@ -122,7 +122,7 @@ void TroubleshootingRecording::startRecordError()
     showDebugBox();
     beginWait(Ending::Start);
     CommonSettingManager::instance()->setDebugMode(m_host.deviceId, true);
-    switchDevice(true, [] {
+    switchDevice(Ending::Start, [] {
         DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::EnableDebugModeCount, {});
     });
 }
@@ -135,18 +135,19 @@ void TroubleshootingRecording::stopRecordError()
     emitDebugState(false);
     showDebugBox();
     beginWait(Ending::Stop);
-    switchDevice(false, [this] { closeSerialLog(); });
+    switchDevice(Ending::Stop, [this] { closeSerialLog(); });
 }
 
 void TroubleshootingRecording::cancelRecordError()
 {
     showSwitchedOffControls(false);
     CommonSettingManager::instance()->setDebugMode(m_host.deviceId, false);
-    emitCdcState(DEVICE_CDC_SWITCHING_OFF);
+    if (m_row.cancelSendsCdcStates)
+        emitCdcState(DEVICE_CDC_SWITCHING_OFF);
     emitDebugState(false);
     showDebugBox();
     beginWait(Ending::Cancel);
-    switchDevice(false, [this] { closeSerialLog(); });
+    switchDevice(Ending::Cancel, [this] { closeSerialLog(); });
 }
 
 void TroubleshootingRecording::showErrorReport()
@@ -227,9 +228,20 @@ void TroubleshootingRecording::openPort(TroubleshootingPort& port, const LogPort
 
 void TroubleshootingRecording::closeSerialLog()
 {
-    for (const auto& port : m_ports)
+    for (const auto& port : m_ports) {
+        const QString tail = port->finishText();
+        if (!tail.isEmpty() && m_writer->isOpen())
+            m_writer->writeChunk(timeStamp(), tail);
         port->close();
+    }
     m_writer->close();
+}
+
+void TroubleshootingRecording::release()
+{
+    delete m_wait;
+    closeDebugBox();
+    closeSerialLog();
 }
 
 void TroubleshootingRecording::receiveLogData(TroubleshootingPort& port)
@@ -239,9 +251,13 @@ void TroubleshootingRecording::receiveLogData(TroubleshootingPort& port)
             qCDebug(lcTroubleshooting).noquote() << m_row.noLogLine;
         return;
     }
-    const QString header = recordHeader(port);
-    const bool tagged = m_row.entryLayout == TroubleshootingRecordingRow::EntryLayout::Tagged;
-    m_writer->writeRecord(header, port.readCleaned(tagged));
+    if (m_row.entryLayout == TroubleshootingRecordingRow::EntryLayout::Raw) {
+        const QString stamp = timeStamp();
+        m_writer->writeChunk(stamp, port.read(m_row.entryLayout));
+    } else {
+        const QString header = recordHeader(port);
+        m_writer->writeRecord(header, port.read(m_row.entryLayout));
+    }
     if (m_writer->isPastLimit()) {
         m_writer->removeOldLogs(m_portName);
         m_writer->createLogFile(m_portName);
@@ -250,10 +266,15 @@ void TroubleshootingRecording::receiveLogData(TroubleshootingPort& port)
 
 QString TroubleshootingRecording::recordHeader(const TroubleshootingPort& port) const
 {
-    const QString time = QDateTime::currentDateTime().toString(QStringLiteral("[MM/dd hh:mm:ss]"));
-    if (m_row.entryLayout == TroubleshootingRecordingRow::EntryLayout::Single)
+    const QString time = timeStamp();
+    if (m_row.entryLayout != TroubleshootingRecordingRow::EntryLayout::Tagged)
         return time;
     return QStringLiteral("\u300C%1\u300D %2").arg(port.source().tag, time);
+}
+
+QString TroubleshootingRecording::timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("[MM/dd hh:mm:ss]"));
 }
 
 QString TroubleshootingRecording::portName() const
@@ -306,8 +327,10 @@ void TroubleshootingRecording::showReminder()
     reminder->deleteLater();
 }
 
+// A box that an earlier switch left open is closed: nothing else would close it.
 void TroubleshootingRecording::showDebugBox()
 {
+    closeDebugBox();
     m_debugBox = new DlgDebugMessageBox(m_host.page);
     m_debugBox->activateWindow();
     m_debugBox->raise();
@@ -327,7 +350,8 @@ void TroubleshootingRecording::closeDebugBox()
 void TroubleshootingRecording::beginWait(Ending ending)
 {
     delete m_wait;
-    m_wait = ProgramTime::current().startSingleShot(m_row.waitMs, this, [this, ending] { finishWait(ending); });
+    const int waitMs = ending == Ending::Cancel ? m_row.cancelWaitMs.value_or(m_row.waitMs) : m_row.waitMs;
+    m_wait = ProgramTime::current().startSingleShot(waitMs, this, [this, ending] { finishWait(ending); });
     updateSwitchButtons();
 }
 
@@ -335,34 +359,56 @@ void TroubleshootingRecording::finishWait(Ending ending)
 {
     m_wait = nullptr;
     closeDebugBox();
-    reacquireController();
+    Controller* const controller = reacquireController();
     switch (ending) {
     case Ending::Start:
-        openSerialLog();
-        emitCdcState(DEVICE_CDC_ON);
+        finishStart(controller);
         break;
     case Ending::Stop:
         emitCdcState(DEVICE_CDC_OFF);
         break;
-    case Ending::Cancel: {
-        emitCdcState(DEVICE_CDC_OFF);
-        const QFileInfo file(m_writer->fileName());
-        if (!m_writer->fileName().isEmpty() && file.exists())
-            file.absoluteDir().removeRecursively();
+    case Ending::Cancel:
+        finishCancel(controller);
         break;
-    }
     }
     updateSwitchButtons();
 }
 
-void TroubleshootingRecording::switchDevice(bool on, std::function<void()> then)
+void TroubleshootingRecording::finishStart(Controller* controller)
 {
+    openSerialLog();
+    if (m_row.startDebugLevel && controller) {
+        controller->setDebugLevel(static_cast<KYTSDK::Device::Controller::KytDebugLevel>(*m_row.startDebugLevel));
+        controller->setDebugConnect(true);
+    }
+    emitCdcState(DEVICE_CDC_ON);
+}
+
+// The whole folder of the model and port goes, earlier recordings with it.
+void TroubleshootingRecording::finishCancel(Controller* controller)
+{
+    if (m_row.cancelEndSwitchesOff && controller) {
+        controller->setDebugState(false);
+        controller->setDebugConnect(false);
+    }
+    if (m_row.cancelSendsCdcStates)
+        emitCdcState(DEVICE_CDC_OFF);
+    const QFileInfo file(m_writer->fileName());
+    if (!m_writer->fileName().isEmpty() && file.exists())
+        file.absoluteDir().removeRecursively();
+}
+
+void TroubleshootingRecording::switchDevice(Ending ending, std::function<void()> then)
+{
+    const bool on = ending == Ending::Start;
     if (!m_switch) {
         Controller* controller = m_row.reacquireBeforeSwitch ? reacquireController()
                                  : m_host.controller          ? m_host.controller()
                                                               : nullptr;
-        if (controller)
-            controller->setDebugState(on);
+        if (controller && on)
+            controller->setDebugState(true);
+        else if (controller)
+            switchOff(*controller, ending);
         then();
         return;
     }
@@ -373,6 +419,16 @@ void TroubleshootingRecording::switchDevice(bool on, std::function<void()> then)
     });
 }
 
+void TroubleshootingRecording::switchOff(Controller& controller, Ending ending)
+{
+    const bool disconnects = m_row.switchOffDisconnects;
+    if (disconnects && ending == Ending::Stop)
+        controller.setDebugConnect(false);
+    controller.setDebugState(false);
+    if (disconnects && ending == Ending::Cancel)
+        controller.setDebugConnect(false);
+}
+
 void TroubleshootingRecording::switchEnded()
 {
     m_switchRunning = false;
@@ -381,6 +437,8 @@ void TroubleshootingRecording::switchEnded()
 
 void TroubleshootingRecording::updateSwitchButtons()
 {
+    if (!m_row.buttonsWaitForSwitch)
+        return;
     const bool idle = !isSwitching();
     m_widgets.btnStart->setEnabled(idle);
     m_widgets.btnStop->setEnabled(idle);

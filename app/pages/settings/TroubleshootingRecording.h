@@ -3,6 +3,8 @@
 #include "services/DeviceCdcState.h"
 #include "services/TorvDeviceType.h"
 
+#include "pages/settings/TroubleshootingLogWriter.h"
+
 #include "kytsdk/KytKYTDeviceController.h"
 
 #include <QIODevice>
@@ -14,13 +16,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
 class QWidget;
 class DlgDebugMessageBox;
 class OutputsDebugSwitch;
-class TroubleshootingLogWriter;
 class TroubleshootingPort;
 struct LogPortInfo;
 
@@ -45,8 +47,9 @@ struct TroubleshootingRecordingRow {
     // One setDebugState on the page's controller, or every present output in turn.
     enum class Switching { Single, PerOutput };
     // Single: LF, time, LF, data, a leading LF of the data dropped. Tagged: LF, tag, time, LF,
-    // data, a leading LF kept.
-    enum class EntryLayout { Single, Tagged };
+    // data, a leading LF kept. Raw: the data as received, a file beginning with the time of its
+    // first data and a LF.
+    enum class EntryLayout { Single, Tagged, Raw };
 
     // Names the log folder "<model>_<port>" and the files "<model>_yyyyMMdd_hhmmss.log".
     QString modelCode;
@@ -63,12 +66,27 @@ struct TroubleshootingRecordingRow {
     // Start, Stop and Cancel re-acquire the controller before setDebugState.
     bool reacquireBeforeSwitch = true;
     Switching switching = Switching::Single;
-    // The please-wait time of every switch.
+    // The please-wait time of Start and Stop, and of Cancel unless it has its own.
     int waitMs = 13000;
+    std::optional<int> cancelWaitMs;
+    // Cancel sends switching off at once and off after its wait; without, it sends no state.
+    bool cancelSendsCdcStates = true;
+    // Cancel's end switches the debug state and the debug connection off once more.
+    bool cancelEndSwitchesOff = false;
+    // The start's end, after the ports opened, sets this debug level and connects the debug
+    // output.
+    std::optional<int> startDebugLevel;
+    // Stop disconnects the debug output before switching the debug state off; Cancel
+    // disconnects it after.
+    bool switchOffDisconnects = false;
+    // Start, Stop and Cancel are disabled while a switch's wait runs.
+    bool buttonsWaitForSwitch = true;
     // notifyCdcState and notifyDebugState are emitted.
     bool emitsSignals = true;
     // Debug line of a receive while no log file is open; empty writes nothing.
     QString noLogLine;
+    TroubleshootingLogWriter::LineEnds lineEnds = TroubleshootingLogWriter::LineEnds::Lf;
+    TroubleshootingLogWriter::TakenName takenName = TroubleshootingLogWriter::TakenName::Numbered;
 };
 
 // The recording box's widgets, all of the page's form.
@@ -135,15 +153,20 @@ public:
 
     // Finds and opens the row's ports and starts a log file.
     void openSerialLog();
-    // Closes every port (blocking its signals) and the log file.
+    // Ends the capture: a character a port left incomplete goes into the log as U+FFFD, then
+    // every port (its signals blocked) and the log file close.
     void closeSerialLog();
+    // The page lets its device go: the pending wait is dropped, its box closed and the capture
+    // ended.
+    void release();
 
     // Name of the port of the current recording ("ttyACM0"), empty until one opened: the log
     // folder, the report dialog and the feedback take it.
     QString portName() const;
     // The error report is offered (widgetReport shown): the feedback's report flag.
     bool reportOffered() const;
-    // A switch's please-wait time is running; Start, Stop and Cancel are disabled meanwhile.
+    // A switch's please-wait time is running; Start, Stop and Cancel are disabled meanwhile
+    // where the row says so.
     bool isSwitching() const;
     // The folder of the current recording under the application-data folder.
     QString logFolder() const;
@@ -162,7 +185,10 @@ private:
     void closeDebugBox();
     void beginWait(Ending ending);
     void finishWait(Ending ending);
-    void switchDevice(bool on, std::function<void()> then);
+    void finishStart(Controller* controller);
+    void finishCancel(Controller* controller);
+    void switchDevice(Ending ending, std::function<void()> then);
+    void switchOff(Controller& controller, Ending ending);
     void switchEnded();
     void updateSwitchButtons();
     void emitCdcState(DEVICE_CDC_STATE state);
@@ -173,6 +199,7 @@ private:
     void openPort(TroubleshootingPort& port, const LogPortInfo& info);
     void receiveLogData(TroubleshootingPort& port);
     QString recordHeader(const TroubleshootingPort& port) const;
+    static QString timeStamp();
 
     TroubleshootingRecordingRow m_row;
     TroubleshootingRecordingWidgets m_widgets;

@@ -1,6 +1,10 @@
 # The settings pages' troubleshooting log recording, part of ordwell_app. Included from
 # app/CMakeLists.txt; the settings family's own CMakeLists may include it in its place.
 target_sources(ordwell_app PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/BoxRecordingRows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BoxRecordingRows.h
+    ${CMAKE_CURRENT_LIST_DIR}/LogTextDecoder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LogTextDecoder.h
     ${CMAKE_CURRENT_LIST_DIR}/OutputsDebugSwitch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputsDebugSwitch.h
     ${CMAKE_CURRENT_LIST_DIR}/TroubleshootingLog.cpp
