@@ -13,6 +13,7 @@
 #include "sim/BenchDevice.h"
 #include "sim/BenchLogPorts.h"
 #include "sim/ProcessBench.h"
+#include "sim/protocols/StateValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,35 @@
 #include <fcntl.h>
 
 namespace {
+
+// The data of the settings block (selector 11) of the unit; null when there is none.
+nlohmann::json& settingsBlockData(nlohmann::json& state)
+{
+    static nlohmann::json none;
+    const nlohmann::json::json_pointer blocks("/extensionUnit/blocks");
+    if (!state.contains(blocks) || !state[blocks].is_array())
+        return none = nullptr;
+    for (std::size_t index = 0; index < state[blocks].size(); ++index) {
+        nlohmann::json& block = state[blocks][index];
+        if (block.is_object() && Sim::StateValues::integerAt(block, "selector", -1) == 11 && block.contains("data"))
+            return block["data"];
+    }
+    return none = nullptr;
+}
+
+// Every log output of a bench device off: a Realtek box's "cdc", a UVC box's debug bit (byte 23
+// of its settings block), the VX92's unit state and its outputs' own blocks.
+void switchLogOutputsOff(nlohmann::json& state)
+{
+    if (state.contains("cdc"))
+        state["cdc"] = 0;
+    if (state.contains("debugState"))
+        state["debugState"] = false;
+    state.erase("outputs");
+    nlohmann::json& data = settingsBlockData(state);
+    if (data.is_array() && data.size() > 23)
+        data[23] = data[23].get<int>() & ~1;
+}
 
 constexpr const char* kCategory = "ordwell.pages.settings.recording";
 
@@ -83,13 +113,15 @@ const QStringList& RecordingFixture::vx92OutputKeys()
 
 void RecordingFixture::setUp()
 {
+    setUp({{"VX48G2", kVX48G2}, {"VX48G2", kSecondVX48G2}, {"VX17", kVX17}, {"VX92", kVX92}, {"VX83", kVX83}});
+}
+
+void RecordingFixture::setUp(Devices devices)
+{
     m_settings.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n");
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     m_catalogues.install(LanguageCatalogues::English);
-    m_bench = std::make_unique<AppBench>(
-        std::initializer_list<std::pair<const char*, const char*>>{
-            {"VX48G2", kVX48G2}, {"VX48G2", kSecondVX48G2}, {"VX17", kVX17}, {"VX92", kVX92}, {"VX83", kVX83}},
-        AppBench::Time::Virtual);
+    m_bench = std::make_unique<AppBench>(devices, AppBench::Time::Virtual);
     m_ports = std::make_unique<SimLogPorts>(Sim::processBench());
     LogPorts::install(m_ports.get());
     QLoggingCategory::setFilterRules(QStringLiteral("ordwell.pages.settings.recording.debug=true"));
@@ -101,12 +133,8 @@ void RecordingFixture::reset()
     m_time = std::make_unique<ManualProgramTime>();
     UtilityToolSdkManager::instance()->closeAllControllers();
     bench().faults().clear();
-    for (const char* serial : {kVX48G2, kSecondVX48G2, kVX17})
-        setCdc(serial, 0);
-    bench().device(kVX92)->updateState([](nlohmann::json& state) {
-        state["debugState"] = false;
-        state.erase("outputs");
-    });
+    for (const auto& device : bench().devices())
+        device->updateState(::switchLogOutputsOff);
     for (const QString& entry : QDir(appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(appData() + QLatin1Char('/') + entry).removeRecursively();
     collected().clear();
@@ -178,6 +206,29 @@ QString RecordingFixture::idOf(const char* serial)
 void RecordingFixture::setCdc(const char* serial, int on) const
 {
     bench().device(serial)->updateState([on](nlohmann::json& state) { state["cdc"] = on; });
+}
+
+void RecordingFixture::switchLogOutputsOff(const char* serial) const
+{
+    bench().device(serial)->updateState(::switchLogOutputsOff);
+}
+
+void RecordingFixture::setSettingsByte(const char* serial, std::size_t index, int value) const
+{
+    bench().device(serial)->updateState([index, value](nlohmann::json& state) {
+        nlohmann::json& data = settingsBlockData(state);
+        if (data.is_array() && data.size() > index)
+            data[index] = value;
+    });
+}
+
+bool RecordingFixture::logPortListed(const char* serial, std::uint16_t productId) const
+{
+    for (const auto& port : bench().logPorts().ports()) {
+        if (port.deviceSerial == serial && port.productId == productId)
+            return true;
+    }
+    return false;
 }
 
 QString RecordingFixture::portNameOf(const char* serial) const

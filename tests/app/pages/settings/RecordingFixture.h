@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 // The recording box of a settings page, as its form lays it out.
 class RecordingBox : public QWidget {
@@ -55,8 +57,10 @@ public:
     static TroubleshootingRecordingRow vx92Row();
     static const QStringList& vx92OutputKeys();
 
-    // Before the SDK starts.
+    // Before the SDK starts: the group A bench, or a bench of the given (model, serial) devices.
+    using Devices = std::initializer_list<std::pair<const char*, const char*>>;
     void setUp();
+    void setUp(Devices devices);
     // Before each test: fresh time, bench state, folders and queue.
     void reset();
     void tearDown();
@@ -75,6 +79,12 @@ public:
 
     static QString idOf(const char* serial);
     void setCdc(const char* serial, int on) const;
+    // Every log output of the bench device off.
+    void switchLogOutputsOff(const char* serial) const;
+    // A byte of the device's settings block (selector 11).
+    void setSettingsByte(const char* serial, std::size_t index, int value) const;
+    // Whether the bench device's log port of the product id is listed.
+    bool logPortListed(const char* serial, std::uint16_t productId) const;
     // The name of the device's log port; the port must be listed.
     QString portNameOf(const char* serial) const;
     // Writes the device's log bytes into its port.

@@ -3,3 +3,9 @@ ordwell_add_bench_qttest(test_troubleshooting_recording
     ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.h
     ${CMAKE_CURRENT_LIST_DIR}/test_troubleshooting_recording.cpp)
+
+# The group B boxes' recording rows on bench devices of the six models.
+ordwell_add_bench_qttest(test_box_recording
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_box_recording.cpp)
