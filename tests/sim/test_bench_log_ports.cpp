@@ -110,4 +110,36 @@ TEST_F(LogPortsTest, AVX92ListsAPortPerOutputAndItsMicrocontroller)
     EXPECT_FALSE(bench.logPorts().write("LP92A", 0xb11b, {'b'}).ok());
 }
 
+// A UVC capture box lists its port while the debug state bit (bit 0 of byte 23 of its settings
+// block) is set; the level in the byte's high half lists nothing.
+TEST_F(LogPortsTest, AUvcCaptureBoxListsItsPortWhileItsDebugStateIsOn)
+{
+    const struct {
+        const char* model;
+        const char* serial;
+        std::uint16_t productId;
+    } boxes[] = {{"VX29", "LP29A", 0xb108}, {"VX83", "LP83A", 0xb101}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.model);
+        ASSERT_TRUE(bench.plug(SimTest::deviceOf(box.model, box.serial)).ok());
+        auto setDebugByte = [&](int value) {
+            bench.device(box.serial)->updateState([&](json& state) {
+                for (auto& block : state.at("extensionUnit").at("blocks")) {
+                    if (block.at("selector") == 11)
+                        block.at("data").at(23) = value;
+                }
+            });
+        };
+        setDebugByte(0x20);
+        EXPECT_TRUE(listedIds().empty());
+        setDebugByte(0x21);
+        ASSERT_EQ(listedIds(), std::vector<std::uint16_t>{box.productId});
+        EXPECT_EQ(bench.logPorts().ports()[0].serialNumber, box.serial);
+        EXPECT_TRUE(bench.logPorts().write(box.serial, box.productId, {'v'}).ok());
+        setDebugByte(0x10);
+        EXPECT_TRUE(listedIds().empty());
+        EXPECT_FALSE(bench.logPorts().write(box.serial, box.productId, {'v'}).ok());
+    }
+}
+
 }  // namespace
