@@ -197,7 +197,8 @@ private slots:
         QCOMPARE(debug[0][0].toString(), id);
         QCOMPARE(debug[0][1].toBool(), true);
         QVERIFY(CommonSettingManager::instance()->getDebugMode(id));
-        QCOMPARE(DelegateGoogleAnalyticsV4::instance()->queuedEvents().back().name, AnalyticsKeys::EnableDebugModeCount);
+        QCOMPARE(DelegateGoogleAnalyticsV4::instance()->queuedEvents().back().name,
+                 AnalyticsKeys::EnableDebugModeCount);
         QCOMPARE(switchCalls(member.serial), member.startNow);
         QVERIFY(m_fixture.logPortListed(member.serial, member.productId));
         QCOMPARE(visibleBoxes(box), 1);
@@ -217,8 +218,8 @@ private slots:
         QCOMPARE(visibleBoxes(box), 0);
         QCOMPARE(switchCalls(member.serial), member.startEnd);
         QCOMPARE(recording.portName(), m_fixture.portNameOf(member.serial));
-        QCOMPARE(recording.logFolder(),
-                 m_fixture.appData() + QStringLiteral("/%1_").arg(QLatin1String(member.folderCode)) + recording.portName());
+        const QString folderName = QStringLiteral("/%1_").arg(QLatin1String(member.folderCode)) + recording.portName();
+        QCOMPARE(recording.logFolder(), m_fixture.appData() + folderName);
         const QStringList logs = Fixture::logsIn(recording.logFolder());
         QCOMPARE(logs.size(), 1);
         const QRegularExpression name(QStringLiteral("^%1_\\d{8}_\\d{6}\\.log$").arg(QLatin1String(member.folderCode)));
@@ -419,8 +420,10 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("acrossRotation");
         QTest::addColumn<QByteArray>("holding");
-        QTest::newRow("VX48Pro across writes") << int(TORV_DEVICE_VX48Pro) << false << QByteArray("[S]\r\nx\xE4\xB8\xAD y");
-        QTest::newRow("VX48Pro across a rotation") << int(TORV_DEVICE_VX48Pro) << true << QByteArray("[S]\r\n\xE4\xB8\xAD y");
+        QTest::newRow("VX48Pro across writes")
+            << int(TORV_DEVICE_VX48Pro) << false << QByteArray("[S]\r\nx\xE4\xB8\xAD y");
+        QTest::newRow("VX48Pro across a rotation")
+            << int(TORV_DEVICE_VX48Pro) << true << QByteArray("[S]\r\n\xE4\xB8\xAD y");
         QTest::newRow("NQ24G2 across writes")
             << int(TORV_DEVICE_NQ24G2) << false << QByteArray("\r\n[S]\r\nx\r\n[S]\r\n\xE4\xB8\xAD y");
         QTest::newRow("NQ24G2 across a rotation")
@@ -691,7 +694,8 @@ private slots:
         const QDateTime now = QDateTime::currentDateTime();
         QStringList taken;
         for (int second = 0; second < 3; ++second) {
-            const QString name = folder + QStringLiteral("/VX29_%1.log").arg(now.addSecs(second).toString(QStringLiteral("yyyyMMdd_hhmmss")));
+            const QString time = now.addSecs(second).toString(QStringLiteral("yyyyMMdd_hhmmss"));
+            const QString name = folder + QStringLiteral("/VX29_%1.log").arg(time);
             QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("earlier");
@@ -766,7 +770,8 @@ private:
                 calls << QStringLiteral("state %1").arg(int(call.request[0]));
                 continue;
             }
-            const QByteArray request(reinterpret_cast<const char*>(call.request.data()), qsizetype(call.request.size()));
+            const QByteArray request(reinterpret_cast<const char*>(call.request.data()),
+                                     qsizetype(call.request.size()));
             if (call.callKind != "xu.set" || request.size() < 8 + 25 || request[3] != 11)
                 continue;
             const QByteArray block = request.mid(8);
