@@ -562,10 +562,18 @@ private slots:
         QCOMPARE(recording.portName(), m_fixture.portNameOf(member.serial));
         QVERIFY(Fixture::diagnostics().contains(QStringLiteral("m_logFile not open")));
 
+        // A full terminal is refused only once the program, given the chance to read, read no
+        // more.
         const Sim::Bytes block(4096, 'x');
         const qint64 unbounded = 64 * 1024 * 1024;
+        auto accepted = [&] {
+            if (m_fixture.bench().logPorts().write(member.serial, member.productId, block).ok())
+                return true;
+            QCoreApplication::processEvents();
+            return m_fixture.bench().logPorts().write(member.serial, member.productId, block).ok();
+        };
         qint64 sent = 0;
-        while (sent < unbounded && m_fixture.bench().logPorts().write(member.serial, member.productId, block).ok()) {
+        while (sent < unbounded && accepted()) {
             sent += qint64(block.size());
             QCoreApplication::processEvents();
         }
