@@ -2,6 +2,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "online/DlgReportLog.h"
 #include "pages/settings/BoxRecordingRows.h"
 #include "pages/settings/LogTextDecoder.h"
 #include "pages/settings/TroubleshootingLogWriter.h"
@@ -260,6 +261,19 @@ private slots:
         QCOMPARE(cdcStates(cdc, member.type), (QList<int>{2, 3}));
         QCOMPARE(visibleBoxes(box), 0);
         QCOMPARE(Fixture::logsIn(folder).size(), 1);
+
+        // Each click opens another report on the member's folder (the VX83's for the VX83V2);
+        // Remove takes the folder and returns to idle.
+        box.btnReportInfo->click();
+        box.btnReportInfo->click();
+        const QList<DlgReportLog*> reports = box.findChildren<DlgReportLog*>();
+        QCOMPARE(reports.size(), 2);
+        for (const DlgReportLog* report : reports)
+            QCOMPARE(QDir(report->logFolder()), QDir(folder));
+        box.btnReportDelete->click();
+        QVERIFY(!QDir(folder).exists());
+        QVERIFY(!recording.reportOffered());
+        QVERIFY(!box.widgetRecording->isHidden());
     }
 
     // Cancel: no state on the raw members, 2 then 3 on the cleaning ones; at its end the whole
@@ -333,6 +347,22 @@ private slots:
         QVERIFY(recording.portName().isEmpty());
         QVERIFY(QDir(m_fixture.appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         QCOMPARE(recording.reportOffered(), !cancel);
+    }
+
+    // The page lets its device go during a wait: the wait's end never comes, its box closes.
+    void releaseDropsThePendingWait()
+    {
+        const Member& member = memberOf(TORV_DEVICE_VX62G2);
+        TroubleshootingRecording& recording = m_fixture.build(rowOf(member), member.serial);
+        QSignalSpy cdc(&recording, &TroubleshootingRecording::notifyCdcState);
+        m_fixture.start();
+
+        recording.release();
+
+        QCOMPARE(visibleBoxes(m_fixture.box()), 0);
+        m_fixture.time().advance(2 * member.waitMs);
+        QCOMPARE(cdcStates(cdc, member.type), QList<int>{0});
+        QVERIFY(recording.portName().isEmpty());
     }
 
     // A page built while its device records: the recording state without a box, a signal or
