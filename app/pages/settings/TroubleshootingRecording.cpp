@@ -345,8 +345,9 @@ void TroubleshootingRecording::closeDebugBox()
     m_debugBox->deleteLater();
 }
 
-// Start, Stop and Cancel wait for the end of the switch, so no end of an earlier switch can
-// follow a later one.
+// A switch replaces the pending wait, so the end of an earlier switch never follows a later
+// one: a start's end would open the capture of a device already switched off and send "on"
+// after "switching off". Group A's rows also keep the buttons disabled meanwhile.
 void TroubleshootingRecording::beginWait(Ending ending)
 {
     delete m_wait;
