@@ -9,12 +9,15 @@
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "pages/common/SettingsPageKit.h"
+#include "pages/settings/BoxRecordingRows.h"
 #include "pages/settings/CompatibilityLauncher.h"
+#include "pages/settings/TroubleshootingRecording.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "services/CommonSettingManager.h"
 #include "services/UiText.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -173,13 +176,35 @@ void GroupBSettingsPage::initConnections()
     connect(m_softwareUpgrade, &WidgetSoftwareUpgrade::notifyUpgradeApp, this, &GroupBSettingsPage::relayUpgradeApp);
     if (const CompatibilityLauncherRow* launcher = CompatibilityLauncherRow::ofGroupB(m_row.type))
         hostLauncher(*launcher);
-    if (m_row.hasRecording()) {
-        // The form shows both recording rows over each other; an idle page offers Start.
-        m_report->hide();
-        part<QWidget>("btnStart")->show();
-        part<QWidget>("btnStop")->hide();
-        part<QWidget>("btnCancel")->setEnabled(false);
-    }
+    if (const std::optional<TroubleshootingRecordingRow> recording = BoxRecordingRows::of(m_row.type))
+        hostRecording(*recording);
+}
+
+void GroupBSettingsPage::hostRecording(const TroubleshootingRecordingRow& row)
+{
+    TroubleshootingRecordingWidgets widgets;
+    widgets.btnStart = part<QAbstractButton>("btnStart");
+    widgets.btnStop = part<QAbstractButton>("btnStop");
+    widgets.btnCancel = part<QAbstractButton>("btnCancel");
+    widgets.btnReportInfo = part<QAbstractButton>("btnReportInfo");
+    widgets.btnReportDelete = part<QAbstractButton>("btnReportDelete");
+    widgets.btnFeedback = part<QAbstractButton>("btnFeedback");
+    widgets.widgetRecording = part<QWidget>("widgetRecording");
+    widgets.widgetReport = m_report;
+    widgets.lblDebguMsg = part<QWidget>("lblDebguMsg");
+    TroubleshootingRecordingHost host;
+    host.page = this;
+    host.deviceId = m_deviceId;
+    host.textContext = m_row.pageClass;
+    host.familyContext = Row::kFamilyContext;
+    host.controller = [this] { return controller(); };
+    host.reacquire = [this] {
+        m_device.reopen();
+        return controller();
+    };
+    m_recording = new TroubleshootingRecording(row, widgets, host, this);
+    connect(m_recording, &TroubleshootingRecording::notifyCdcState, this, &GroupBSettingsPage::relayCdcState);
+    connect(m_recording, &TroubleshootingRecording::notifyDebugState, this, &GroupBSettingsPage::relayDebugState);
 }
 
 void GroupBSettingsPage::hostLauncher(const CompatibilityLauncherRow& row)
@@ -213,6 +238,8 @@ void GroupBSettingsPage::init()
     }
     updateUecImprovement();
     readVersions();
+    if (m_recording)
+        part<QWidget>("lblDebguMsg")->setVisible(m_recording->resumeAtStart());
     // The device may report an all-zero version while it is still starting up.
     if (m_row.unread(m_apVersion))
         ProgramTime::current().startSingleShot(Row::kRereadDelayMs, this, [this] { rereadOnce(); });
@@ -317,6 +344,8 @@ void GroupBSettingsPage::releaseDevice()
 {
     if (m_fwVersionTimer)
         m_fwVersionTimer->stop();
+    if (m_recording)
+        m_recording->release();
     m_device.forget();
 }
 
@@ -414,7 +443,12 @@ void GroupBSettingsPage::relayUpgradeApp()
 
 void GroupBSettingsPage::stopRelink()
 {
-    raiseSignal("notifyDebugState", Q_ARG(QString, m_deviceId), Q_ARG(bool, false));
+    relayDebugState(m_deviceId, false);
+}
+
+void GroupBSettingsPage::relayDebugState(const QString& serial, bool enable)
+{
+    raiseSignal("notifyDebugState", Q_ARG(QString, serial), Q_ARG(bool, enable));
 }
 
 void GroupBSettingsPage::relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
@@ -442,8 +476,10 @@ void GroupBSettingsPage::on_btnFAQ_clicked()
 void GroupBSettingsPage::on_btnFeedback_clicked()
 {
     const bool label = m_row.feedbackVersion == Row::FeedbackVersion::Label;
-    const bool report = m_row.hasRecording() && m_report && !m_report->isHidden();
-    SettingsPageKit::showFeedback(this, QLatin1String(m_row.feedbackModel), QString(),
+    // A page without its device has no recording: the form's report row counts as it shows.
+    const bool report = m_recording ? m_recording->reportOffered() : m_row.hasRecording() && !m_report->isHidden();
+    SettingsPageKit::showFeedback(this, QLatin1String(m_row.feedbackModel),
+                                  m_recording ? m_recording->portName() : QString(),
                                   label ? m_fwVersion->text() : m_apVersion, report);
 }
 

@@ -17,6 +17,8 @@
 
 struct CompatibilityLauncherRow;
 class PageTimer;
+class TroubleshootingRecording;
+struct TroubleshootingRecordingRow;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -78,7 +80,9 @@ private:
     QString text(const char* key) const;
     void initConnections();
     void hostLauncher(const CompatibilityLauncherRow& row);
+    void hostRecording(const TroubleshootingRecordingRow& row);
     void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
+    void relayDebugState(const QString& serial, bool enable);
     void init();
     void initApplicationUpdate();
     void readVersions();
@@ -105,6 +109,7 @@ private:
     bool m_hasUpgradeTip = false;
     WidgetSoftwareUpgrade* m_softwareUpgrade = nullptr;
     PageTimer* m_fwVersionTimer = nullptr;
+    TroubleshootingRecording* m_recording = nullptr;
     QString m_deviceId;
     PageDevice m_device;
     // The form's controls the page drives; those a form lacks stay null.

@@ -548,8 +548,89 @@ private slots:
         QCOMPARE(SettingsPageFixture::eventsSince(mark), consent ? counted : QStringList());
     }
 
+    // The six recording members host the recording and relay its signals as their own: Start
+    // announces the switch (state 0, debug state on), the capture follows after the wait
+    // (state 1), Stop switches back (states 2 and 3) and the report then goes with the feedback.
+    void theRecordingIsHostedAndRelayed_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("waitMs");
+        for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX48Pro, TORV_DEVICE_VX62G2, TORV_DEVICE_VX83V2, TORV_DEVICE_VX83,
+                                       TORV_DEVICE_NQ24G2})
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << 13000;
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << 12000;
+    }
+
+    void theRecordingIsHostedAndRelayed()
+    {
+        QFETCH(int, type);
+        QFETCH(int, waitMs);
+        const auto model = TORV_DEVICE_TYPE(type);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
+        QList<int> states;
+        connect(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)), this,
+                SLOT(takeState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        m_states = &states;
+        const auto forget = qScopeGuard([this] { m_states = nullptr; });
+        startRecording();
+        QCOMPARE(states, QList<int>{0});
+        QCOMPARE(debug.size(), 1);
+        QCOMPARE(debug.first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(model)), true}));
+        m_fixture.time().advance(waitMs);
+        QCOMPARE(states, (QList<int>{0, 1}));
+        QCOMPARE(m_stateTypes.last(), model);
+
+        m_fixture.part<QPushButton>("btnStop")->click();
+        m_fixture.time().advance(waitMs);
+        QCOMPARE(states.mid(2, 1), QList<int>{2});
+        QCOMPARE(states.last(), 3);
+        m_fixture.part<QPushButton>("btnFeedback")->click();
+        auto* feedback = page->findChild<DlgFeedback*>();
+        QVERIFY(feedback);
+        QVERIFY(!feedback->getLogFolderName().isEmpty());
+        QVERIFY(feedback->findChild<QWidget*>(QStringLiteral("widgetUploaded"))->isVisibleTo(feedback));
+    }
+
+    // A page let go of during the start's wait ends nothing later: no capture, no state.
+    void aReleasedPageDropsItsWait()
+    {
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX83);
+        QSignalSpy states(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        startRecording();
+        QCOMPARE(states.size(), 1);
+        page->releaseDevice();
+        m_fixture.time().advance(13000);
+        QCOMPARE(states.size(), 1);
+        // The device records on; a new page takes the recording up, and its Stop ends it.
+        page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX83);
+        QVERIFY(!m_fixture.part<QWidget>("lblDebguMsg")->isHidden());
+        m_fixture.part<QPushButton>("btnStop")->click();
+        m_fixture.time().advance(13000);
+        QVERIFY(!m_fixture.part<QWidget>("btnStart")->isHidden());
+    }
+
+public slots:
+    void takeState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
+    {
+        if (m_states)
+            *m_states << int(state);
+        m_stateTypes << type;
+    }
+
 private:
+    // Start, past the reminder to close the other applications.
+    void startRecording()
+    {
+        whenModalOpens<DlgTipMessageBox>(
+            QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
+            QStringLiteral("btnOk"));
+        m_fixture.part<QPushButton>("btnStart")->click();
+    }
+
     SettingsPageFixture m_fixture;
+    QList<int>* m_states = nullptr;
+    QList<TORV_DEVICE_TYPE> m_stateTypes;
 };
 
 QTEST_MAIN(TestGroupBSettingsPage)
