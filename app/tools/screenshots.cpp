@@ -7,6 +7,7 @@
 // named on standard error and left out. Last, the dialogs of the online services are taken alone.
 
 #include "pages/lighting/LightingPageRow.h"
+#include "pages/settings/BoxRecordingRows.h"
 #include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
@@ -41,6 +42,7 @@
 #include "sim/BenchDiscovery.h"
 #include "sim/ModelCatalog.h"
 #include "sim/ProcessBench.h"
+#include "sim/protocols/StateValues.h"
 #include "sim/SysfsTree.h"
 
 #include <nlohmann/json.hpp>
@@ -262,7 +264,8 @@ std::optional<QPixmap> settingsColumn(MainWindow& window, const TorvModel& model
 {
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
     const int position = findModelPageSet(model.type)->settingsPosition();
-    if (model.pageFamily != TorvPageFamily::CaptureGroupA || !stack || position >= stack->count())
+    const bool capture = model.pageFamily == TorvPageFamily::CaptureGroupA || model.pageFamily == TorvPageFamily::CaptureGroupB;
+    if (!capture || !stack || position >= stack->count())
         return std::nullopt;
     QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, position));
     const std::optional<QPixmap> picture = columnOf(window, stack->currentWidget());
@@ -325,32 +328,60 @@ std::optional<QPixmap> vx19FastLink(MainWindow& window, const TorvModel& model)
     return vx19OnLink(window, model, "8.0 GT/s PCIe", "4");
 }
 
-// The VX48G2 settings page built while its device's troubleshooting output is on, so its box
-// records from the start; with offerReport, Stop is pressed and the box offers the report. The
-// output is switched off again after.
-std::optional<QPixmap> vx48g2Recording(MainWindow& window, const TorvModel& model, bool offerReport)
+// The device's troubleshooting output, as the bench keeps it: a Realtek box's "cdc", a UVC
+// box's debug bit (byte 23, bit 0, of its settings block, selector 11).
+void setLogOutput(nlohmann::json& state, bool on)
 {
-    const std::shared_ptr<Sim::BenchDevice> device = model.type == TORV_DEVICE_VX48G2 ? benchDeviceOf(model) : nullptr;
+    if (state.contains("cdc")) {
+        state["cdc"] = on ? 1 : 0;
+        return;
+    }
+    const nlohmann::json::json_pointer blocks("/extensionUnit/blocks");
+    if (!state.contains(blocks) || !state[blocks].is_array())
+        return;
+    nlohmann::json& list = state[blocks];
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        nlohmann::json& block = list[index];
+        if (!block.is_object() || Sim::StateValues::integerAt(block, "selector", -1) != 11 || !block.contains("data"))
+            continue;
+        nlohmann::json& data = block["data"];
+        if (data.is_array() && data.size() > 23)
+            data[23] = on ? (data[23].get<int>() | 1) : (data[23].get<int>() & ~1);
+    }
+}
+
+// The models whose settings page has the troubleshooting recording box.
+bool recordsLogs(TORV_DEVICE_TYPE type)
+{
+    return type == TORV_DEVICE_VX48G2 || BoxRecordingRows::of(type).has_value();
+}
+
+// The settings page built while its device's troubleshooting output is on, so its box records
+// from the start; with offerReport, Stop is pressed and the box offers the report. The output
+// is switched off again after.
+std::optional<QPixmap> recordingAtStart(MainWindow& window, const TorvModel& model, bool offerReport)
+{
+    const std::shared_ptr<Sim::BenchDevice> device = recordsLogs(model.type) ? benchDeviceOf(model) : nullptr;
     if (!device)
         return std::nullopt;
-    device->updateState([](nlohmann::json& state) { state["cdc"] = 1; });
+    device->updateState([](nlohmann::json& state) { setLogOutput(state, true); });
     const std::optional<QPixmap> picture = ownSettingsColumn(window, model, [offerReport](QWidget& page) {
         auto* stop = page.findChild<QAbstractButton*>(QStringLiteral("btnStop"));
         if (offerReport && stop)
             stop->click();
     });
-    device->updateState([](nlohmann::json& state) { state["cdc"] = 0; });
+    device->updateState([](nlohmann::json& state) { setLogOutput(state, false); });
     return picture;
 }
 
-std::optional<QPixmap> vx48g2RecordingOn(MainWindow& window, const TorvModel& model)
+std::optional<QPixmap> recordingOn(MainWindow& window, const TorvModel& model)
 {
-    return vx48g2Recording(window, model, false);
+    return recordingAtStart(window, model, false);
 }
 
-std::optional<QPixmap> vx48g2ReportOffered(MainWindow& window, const TorvModel& model)
+std::optional<QPixmap> reportOffered(MainWindow& window, const TorvModel& model)
 {
-    return vx48g2Recording(window, model, true);
+    return recordingAtStart(window, model, true);
 }
 
 // The VX92 page in one source mode, chosen as a user chooses it; the rows follow once the
@@ -590,8 +621,8 @@ const View kViews[] = {
     {"settings-full", &settingsColumn},
     {"settings-link-shown", &vx19SlowLink},
     {"settings-link-hidden", &vx19FastLink},
-    {"settings-recording", &vx48g2RecordingOn},
-    {"settings-report-offered", &vx48g2ReportOffered},
+    {"settings-recording", &recordingOn},
+    {"settings-report-offered", &reportOffered},
     {"mode-aa", &vx92ModeAA},
     {"mode-bb", &vx92ModeBB},
     {"mode-ab", &vx92ModeAB},
