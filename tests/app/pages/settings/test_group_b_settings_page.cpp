@@ -232,6 +232,8 @@ private slots:
         QString matched = row.deviceKey();
         QVERIFY(UtilityToolSdkManager::instance()->openDevice(matched, GroupBMembers::idOf(GroupBMembers::of(model)),
                                                               QString()));
+        // The matched path names its interface class, which the cut drops.
+        QVERIFY(matched.contains(QStringLiteral("#{")));
         GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
         const bool cut = model == TORV_DEVICE_VX29 || model == TORV_DEVICE_VX83V2 || model == TORV_DEVICE_VX83
                          || model == TORV_DEVICE_NQ24G2;
