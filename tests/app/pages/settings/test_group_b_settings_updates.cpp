@@ -372,6 +372,31 @@ private slots:
         QVERIFY(tips.isEmpty());
     }
 
+    // A language change shows the program's version again and the firmware version as stored;
+    // the VX64PRO keeps an empty version empty (only the VX64 says "N/A").
+    void aLanguageChangeShowsBothVersionsAgain()
+    {
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX64PRO, "GBLC1", nlohmann::json::object());
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug("GBLC1"); });
+        m_fixture.bench().faults().failAlways("GBLC1", "hid.feature.send", {});
+        GroupBSettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
+        m_fixture.bench().faults().clear();
+        auto* version = m_fixture.part<QLabel>("lblFwVersion");
+        QCOMPARE(version->text(), QString());
+        version->setText(QStringLiteral("shown before"));
+        page->retranslate();
+        QCOMPARE(version->text(), QString());
+        QCOMPARE(m_fixture.part<QLabel>("labelSoftwareVersion")->text(), QStringLiteral("v4.1.25"));
+
+        GroupBSettingsPage* vx64 = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64);
+        auto* shown = m_fixture.part<QLabel>("lblFwVersion");
+        const QString read = shown->text();
+        QVERIFY(!read.isEmpty());
+        shown->clear();
+        vx64->retranslate();
+        QCOMPARE(shown->text(), read);
+    }
+
     // Offline at a click: the network-error box, and no application query.
     void anOfflineClickAsksNoApplicationQuery()
     {
