@@ -28,6 +28,18 @@ CallResult failed(CallStatus status)
     return {status, {}};
 }
 
+// The troubleshooting outputs whose switch takes the whole device off the bus: every log port
+// but a VX92's, whose outputs switch one by one over its microcontroller.
+std::vector<bool> reenumeratingOutputs(const BenchDevice& device)
+{
+    std::vector<bool> on;
+    if (device.model().family == Family::Vx92)
+        return on;
+    for (const std::uint16_t productId : BenchLogPorts::logProductIdsOf(device))
+        on.push_back(BenchLogPorts::isOn(device, productId));
+    return on;
+}
+
 }  // namespace
 
 Bench::Bench(KYTSDK::Platform::Clock& clock, ModelDefaults defaults)
@@ -69,17 +81,24 @@ Status Bench::plug(const DeviceDescription& spec)
 {
     if (spec.serial.empty())
         return Status::failure("a device needs a serial");
+    std::string pciAddress;
+    if (spec.model.bus == Bus::Pci) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pciAddress = pciAddressOf(spec.serial);
+    }
+    return attach(std::make_shared<BenchDevice>(spec, m_defaults.stateFor(spec.model, spec.state), pciAddress));
+}
+
+Status Bench::attach(const std::shared_ptr<BenchDevice>& device)
+{
     std::lock_guard<std::recursive_mutex> events(m_eventMutex);
-    std::shared_ptr<BenchDevice> device;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const bool taken = std::any_of(m_devices.begin(), m_devices.end(), [&](const auto& plugged) {
-            return plugged->serial() == spec.serial;
+            return plugged->serial() == device->serial();
         });
         if (taken)
-            return Status::failure("serial \"" + spec.serial + "\" is already plugged");
-        device = std::make_shared<BenchDevice>(spec, m_defaults.stateFor(spec.model, spec.state),
-                                               spec.model.bus == Bus::Pci ? pciAddressOf(spec.serial) : std::string());
+            return Status::failure("serial \"" + device->serial() + "\" is already plugged");
         m_devices.push_back(device);
     }
     m_host.staleDevices().recordPlugged(*device);
@@ -167,10 +186,24 @@ bool Bench::isSubscribed(SubscriptionId id) const
 CallResult Bench::call(BenchDevice& device, const std::string& callKind, const Bytes& request,
                        std::uint16_t productId)
 {
+    const std::vector<bool> outputsBefore = reenumeratingOutputs(device);
     CallResult result = answer(device, callKind, request, productId);
     m_callLog.append({device.serial(), callKind, request, result.reply, result.status, m_clock.now(),
                      std::this_thread::get_id()});
+    if (reenumeratingOutputs(device) != outputsBefore && isPlugged(device))
+        reenumerate(device.serial());
     return result;
+}
+
+// The device acknowledges the switch, leaves the bus and comes back as a new device object, so
+// that a controller opened before the switch is stale. A device plugged under its serial in the
+// meantime keeps its place.
+void Bench::reenumerate(const std::string& serial)
+{
+    const std::shared_ptr<BenchDevice> gone = device(serial);
+    if (!gone || !unplug(serial).ok())
+        return;
+    m_timer.after(kReenumerationTime, [this, gone] { attach(gone->reenumerated()); });
 }
 
 std::string Bench::pciAddressOf(const std::string& serial)

@@ -3,6 +3,7 @@
 #include "BenchDevice.h"
 #include "BenchHost.h"
 #include "BenchEvent.h"
+#include "BenchTimer.h"
 #include "CallLog.h"
 #include "CallResult.h"
 #include "DeviceDescription.h"
@@ -13,6 +14,7 @@
 
 #include "platform/Clock.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +34,11 @@ class Bench {
 public:
     using Listener = std::function<void(const BenchEvent& event)>;
     using SubscriptionId = int;
+
+    // A call that switches a device's troubleshooting output takes the device off the bus at
+    // once; it comes back this long after on the bench's clock, with its state as it was left.
+    // A VX92 switches its outputs one by one over its microcontroller and stays.
+    static constexpr std::chrono::milliseconds kReenumerationTime{6000};
 
     // clock paces every device's answers; it must outlive the bench.
     explicit Bench(KYTSDK::Platform::Clock& clock,
@@ -61,6 +68,8 @@ public:
     // One request to a device: waits the device's latency on the clock, then answers
     // from the fault plan or the device's protocol side, and logs the call.
     // A device that was unplugged (even one plugged again since) answers DeviceGone.
+    // A call that switches the device's troubleshooting output re-enumerates it
+    // (kReenumerationTime).
     // productId: the USB function of the device the call goes to, 0 for the device as a whole.
     CallResult call(BenchDevice& device, const std::string& callKind, const Bytes& request,
                     std::uint16_t productId = 0);
@@ -80,6 +89,8 @@ public:
     ProtocolTable& protocols() { return m_protocols; }
 
 private:
+    Status attach(const std::shared_ptr<BenchDevice>& device);
+    void reenumerate(const std::string& serial);
     bool isPlugged(const BenchDevice& device) const;
     // A card sits in a slot of its own: the first plug of a serial takes the next bus, 0x10
     // upward, function 0; plugged again, the card comes back at the same address.
@@ -113,6 +124,8 @@ private:
     std::unique_ptr<BenchDiscovery> m_discovery;
     std::mutex m_logPortsMutex;
     std::unique_ptr<BenchLogPorts> m_logPorts;
+    // Before everything else: no device comes back into a bench being destroyed.
+    BenchTimer m_timer{m_clock};
 };
 
 }  // namespace Sim

@@ -51,4 +51,18 @@ void BenchDevice::setLatency(Duration latency)
     m_latency = latency;
 }
 
+std::shared_ptr<BenchDevice> BenchDevice::reenumerated() const
+{
+    DeviceDescription spec;
+    spec.model = m_model;
+    spec.serial = m_serial;
+    spec.usbProductIds = m_usbProductIds;
+    spec.displayName = m_displayName;
+    spec.releaseNumber = m_releaseNumber;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto device = std::make_shared<BenchDevice>(spec, m_state, m_pciAddress);
+    device->m_latency = m_latency;
+    return device;
+}
+
 }  // namespace Sim

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ public:
 
     Duration latency() const;
     void setLatency(Duration latency);
+
+    // The same unit as it comes back onto the bus: its identity, address, latency and state as
+    // they are now, in a device object of its own, so that calls made through this one stay gone.
+    std::shared_ptr<BenchDevice> reenumerated() const;
 
 private:
     const ModelInfo m_model;

@@ -4,8 +4,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace Sim {
 
@@ -15,6 +18,7 @@ namespace Sim {
 class VirtualClock final : public KYTSDK::Platform::Clock {
 public:
     enum class Mode { AutoAdvance, Manual };
+    using AlarmId = int;
 
     explicit VirtualClock(Mode mode = Mode::AutoAdvance);
 
@@ -25,6 +29,13 @@ public:
     bool sleepUnlessStopped(Duration duration, const std::atomic<bool>& stop);
     // Wakes the sleepers of sleepUnlessStopped to test their stop flags.
     void wake();
+
+    // Runs action once the time has reached at, on the thread whose advance or (AutoAdvance)
+    // sleepFor moves it there, with no lock of the clock held; a time already reached runs it at
+    // the next move. Due alarms run in order of their times, those of one time in the order set.
+    AlarmId setAlarm(TimePoint at, std::function<void()> action);
+    // After it returns the alarm is not running and never runs.
+    void cancelAlarm(AlarmId id);
 
     void advance(Duration duration);
     // advance, then waits until every thread whose sleep it ended has left sleepFor (Manual
@@ -41,6 +52,14 @@ public:
     void waitUntilSlept(Duration total) const;
 
 private:
+    struct Alarm {
+        TimePoint at;
+        std::function<void()> action;
+    };
+
+    // Runs the alarms whose time has come; called without the lock.
+    void ringDue();
+
     const Mode m_mode;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
@@ -48,6 +67,10 @@ private:
     Duration m_slept{};
     int m_sleepers = 0;
     std::multiset<TimePoint> m_deadlines;  // of the threads in sleepFor
+    std::map<AlarmId, Alarm> m_alarms;      // ids rise in the order they were set
+    AlarmId m_nextAlarm = 1;
+    AlarmId m_ringing = 0;                  // the alarm whose action runs now, 0 for none
+    std::thread::id m_ringingThread;
 };
 
 }  // namespace Sim
