@@ -70,6 +70,30 @@ void AppBench::unplug(const char* serial) const
         qFatal("cannot unplug %s: %s", serial, status.message().c_str());
 }
 
+void AppBench::advanceClock(int ms) const
+{
+    if (!m_installed)
+        qFatal("the bench runs in real time");
+    m_installed->clock().advance(std::chrono::milliseconds(ms));
+}
+
+bool AppBench::waitUntilListed(const char* serial, bool listed)
+{
+    const QString mark = QString::fromLatin1(serial);
+    const auto isListed = [&] {
+        KYTSDK::KytList<KYTSDK::Device::KytVideoSourceDevice> videos;
+        KYTSDK::Device::Manager::KytDeviceManager::getVideoSourceDeviceList(videos);
+        for (std::uint64_t index = 0; index < videos.size(); ++index) {
+            if (QString::fromUtf8(videos.at(index).path.getString()).contains(mark, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    };
+    const bool reached = QTest::qWaitFor([&] { return isListed() == listed; });
+    QCoreApplication::sendPostedEvents();
+    return reached;
+}
+
 DeviceRecognition::DeviceMap AppBench::deviceMap()
 {
     return UtilityToolSdkManager::instance()->getDeviceMap();

@@ -38,6 +38,13 @@ public:
     void plug(const char* model, const char* serial, const char* displayName = nullptr) const;
     void unplug(const char* serial) const;
 
+    // Virtual time only: moves the bench's clock on by ms; a device re-enumerating after a
+    // troubleshooting switch comes back on it.
+    void advanceClock(int ms) const;
+    // Waits until the SDK lists a video source of the device with the serial (listed) or lists
+    // none any more, then delivers the queued calls that the hot-plug callbacks posted.
+    static bool waitUntilListed(const char* serial, bool listed);
+
     // The ids in the registry's map now.
     static DeviceRecognition::DeviceMap deviceMap();
     // The one id that the registry lists now and did not list in before; empty when none.

@@ -131,6 +131,10 @@ void RecordingFixture::setUp(Devices devices)
 void RecordingFixture::reset()
 {
     m_time = std::make_unique<ManualProgramTime>();
+    // A box that a test left off the bus comes back first.
+    if (!advance(int(Sim::Bench::kReenumerationTime.count())))
+        qFatal("a box did not come back onto the bench");
+    bench().callLog().clear();
     UtilityToolSdkManager::instance()->closeAllControllers();
     bench().faults().clear();
     for (const auto& device : bench().devices())
@@ -190,6 +194,42 @@ void RecordingFixture::start()
         QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
         QStringLiteral("btnOk"));
     m_box->btnStart->click();
+}
+
+bool RecordingFixture::advance(int ms)
+{
+    const QList<const char*> away = boxesAway();
+    bool followed = true;
+    for (const char* serial : away)
+        followed = AppBench::waitUntilListed(serial, false) && followed;
+    m_bench->advanceClock(ms);
+    for (const char* serial : away) {
+        if (bench().device(serial))
+            followed = AppBench::waitUntilListed(serial, true) && followed;
+    }
+    m_time->advance(ms);
+    return followed;
+}
+
+QList<const char*> RecordingFixture::boxesAway() const
+{
+    QList<const char*> away;
+    for (const char* serial : {kVX48G2, kSecondVX48G2, kVX17, kVX92, kVX83}) {
+        if (!bench().device(serial))
+            away.append(serial);
+    }
+    return away;
+}
+
+int RecordingFixture::lastSwitchOf(const char* serial) const
+{
+    int state = -1;
+    for (const Sim::CallRecord& record : bench().callLog().records()) {
+        if (record.serial == serial && record.callKind == "chip.AT_USB_CDC_OnOff" && record.request.size() == 1
+            && record.status == Sim::CallStatus::Ok)
+            state = record.request.front();
+    }
+    return state;
 }
 
 QString RecordingFixture::idOf(const char* serial)

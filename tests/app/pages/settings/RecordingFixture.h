@@ -68,6 +68,8 @@ public:
     Sim::Bench& bench() const;
     ManualProgramTime& time() const { return *m_time; }
     RecordingBox& box() const { return *m_box; }
+    // The controller the recording holds now.
+    TroubleshootingRecordingHost::Controller* controller() const { return m_controller; }
     TroubleshootingRecording& recording() const { return *m_recording; }
 
     // Builds the recording of the device as its page does; resumes it as the page's init does.
@@ -76,6 +78,12 @@ public:
     TroubleshootingRecording& construct(const TroubleshootingRecordingRow& row, const char* serial);
     // Start, with its reminder answered.
     void start();
+    // Moves the program's time and the bench's on by ms. A box that left the bus on a switch is
+    // first gone from the SDK's list, and once back on the bench listed again, before the
+    // program's waits that end meanwhile run; false when the SDK did not follow.
+    [[nodiscard]] bool advance(int ms);
+    // The output state the last troubleshooting switch that reached the box set, -1 for none.
+    int lastSwitchOf(const char* serial) const;
 
     static QString idOf(const char* serial);
     void setCdc(const char* serial, int on) const;
@@ -102,6 +110,9 @@ public:
     static QStringList diagnostics();
 
 private:
+    // The fixture's boxes that are off the bus now.
+    QList<const char*> boxesAway() const;
+
     SettingsFolder m_settings;
     QTemporaryDir m_data;
     LanguageCatalogues m_catalogues;

@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(debug[0][0].toString(), id);
         QCOMPARE(debug[0][1].toBool(), true);
         QVERIFY(CommonSettingManager::instance()->getDebugMode(id));
-        QCOMPARE(m_fixture.bench().device(Fixture::kVX48G2)->state()["cdc"], 1);
+        QCOMPARE(m_fixture.lastSwitchOf(Fixture::kVX48G2), 1);
+        QVERIFY(!m_fixture.bench().device(Fixture::kVX48G2));
         QVERIFY(box.findChild<DlgDebugMessageBox*>()->isVisible());
         const auto& queued = DelegateGoogleAnalyticsV4::instance()->queuedEvents();
         QCOMPARE(queued.size(), events + 1);
@@ -146,9 +147,16 @@ private slots:
         QVERIFY(!box.btnCancel->isEnabled());
         QVERIFY(recording.portName().isEmpty());
 
-        m_fixture.time().advance(12999);
+        // The box is back on the bus long before the wait ends; the controller opened before the
+        // switch is stale until the end of the wait opens it again.
+        QVERIFY(m_fixture.advance(12999));
+        QVERIFY(m_fixture.bench().device(Fixture::kVX48G2));
         QCOMPARE(cdc.size(), 1);
-        m_fixture.time().advance(1);
+        bool on = false;
+        QVERIFY(m_fixture.controller()->getDebugState(on) != 0);
+        QVERIFY(m_fixture.advance(1));
+        QCOMPARE(m_fixture.controller()->getDebugState(on), 0);
+        QVERIFY(on);
 
         QCOMPARE(cdc.size(), 2);
         QCOMPARE(cdc[1][1].value<DEVICE_CDC_STATE>(), DEVICE_CDC_ON);
@@ -168,7 +176,7 @@ private slots:
     {
         TroubleshootingRecording& recording = m_fixture.build(Fixture::vx48g2Row(), Fixture::kVX48G2);
         m_fixture.start();
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
         const QString log = onlyLogIn(recording.logFolder());
         QVERIFY(!log.isEmpty());
 
@@ -207,7 +215,7 @@ private slots:
         }
         TroubleshootingRecording& recording = m_fixture.build(Fixture::vx48g2Row(), Fixture::kVX48G2);
         m_fixture.start();
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
         QCOMPARE(recording.logFolder(), folder);
         const QStringList logs = Fixture::logsIn(folder);
         QCOMPARE(logs.size(), 5);
@@ -255,8 +263,10 @@ private slots:
         TroubleshootingRecording& recording = m_fixture.build(Fixture::vx48g2Row(), Fixture::kVX48G2);
         RecordingBox& box = m_fixture.box();
         m_fixture.start();
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
         const QString folder = recording.logFolder();
+        // The box is off the SDK's list while it re-enumerates.
+        const QString id = Fixture::idOf(Fixture::kVX48G2);
         QSignalSpy cdc(&recording, &TroubleshootingRecording::notifyCdcState);
         QSignalSpy debug(&recording, &TroubleshootingRecording::notifyDebugState);
 
@@ -266,8 +276,9 @@ private slots:
         QCOMPARE(cdc[0][1].value<DEVICE_CDC_STATE>(), DEVICE_CDC_SWITCHING_OFF);
         QCOMPARE(debug.size(), 1);
         QCOMPARE(debug[0][1].toBool(), false);
-        QVERIFY(!CommonSettingManager::instance()->getDebugMode(Fixture::idOf(Fixture::kVX48G2)));
-        QCOMPARE(m_fixture.bench().device(Fixture::kVX48G2)->state()["cdc"], 0);
+        QVERIFY(!CommonSettingManager::instance()->getDebugMode(id));
+        QCOMPARE(m_fixture.lastSwitchOf(Fixture::kVX48G2), 0);
+        QVERIFY(!m_fixture.bench().device(Fixture::kVX48G2));
         QCOMPARE(recording.reportOffered(), !cancel);
         QCOMPARE(box.widgetRecording->isHidden(), !cancel);
         QVERIFY(!box.btnStart->isHidden());
@@ -278,7 +289,7 @@ private slots:
         QVERIFY(!box.btnCancel->isEnabled());
         QVERIFY(recording.isSwitching());
 
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
         QCOMPARE(cdc.size(), 2);
         QCOMPARE(cdc[1][1].value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
         QCOMPARE(QDir(folder).exists(), !cancel);
@@ -393,19 +404,20 @@ private slots:
         QVERIFY(recording.portName().isEmpty());
     }
 
-    // No port with the product id: the recording state stays, without a file or an opening line.
+    // No port with the product id (the box refuses to switch): the recording state stays,
+    // without a file or an opening line.
     void noPortLeavesTheRecordingWithoutAFile()
     {
         TroubleshootingRecording& recording = m_fixture.build(Fixture::vx48g2Row(), Fixture::kVX48G2);
+        m_fixture.bench().faults().failAlways(Fixture::kVX48G2, "chip.AT_USB_CDC_OnOff", {Sim::FaultKind::TransferFails});
         m_fixture.start();
-        m_fixture.setCdc(Fixture::kVX48G2, 0);
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
         QVERIFY(recording.portName().isEmpty());
         QVERIFY(Fixture::diagnostics().filter(QStringLiteral("port not open")).isEmpty());
         QVERIFY(!m_fixture.box().btnStop->isHidden());
         QVERIFY(QDir(m_fixture.appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
         m_fixture.box().btnStop->click();
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
         m_fixture.box().btnReportDelete->click();
         QVERIFY(!recording.reportOffered());
     }
@@ -444,11 +456,11 @@ private slots:
         m_fixture.start();
         QCOMPARE(DelegateGoogleAnalyticsV4::instance()->queuedEventCount(), events);
         QVERIFY(recording.isSwitching());
-        m_fixture.time().advance(3000);
+        QVERIFY(m_fixture.advance(3000));
         QVERIFY(Fixture::diagnostics().filter(QStringLiteral("Failed to set debug state: Timeout")).isEmpty());
-        m_fixture.time().advance(150);
+        QVERIFY(m_fixture.advance(150));
         QCOMPARE(countOf(Fixture::diagnostics(), QStringLiteral("Failed to set debug state: Timeout")), 1);
-        m_fixture.time().advance(300);
+        QVERIFY(m_fixture.advance(300));
 
         const auto& outputs = Sim::BenchLogPorts::logProductIdsOf(*m_fixture.bench().device(Fixture::kVX92));
         QCOMPARE(outputs.size(), std::size_t(5));
@@ -461,7 +473,7 @@ private slots:
         QCOMPARE(DelegateGoogleAnalyticsV4::instance()->queuedEventCount(), events + 1);
         QCOMPARE(DelegateGoogleAnalyticsV4::instance()->queuedEvents().back().name, AnalyticsKeys::EnableDebugModeCount);
         QVERIFY(!m_fixture.box().btnStop->isEnabled());
-        m_fixture.time().advance(15000);
+        QVERIFY(m_fixture.advance(15000));
         QVERIFY(m_fixture.box().btnStop->isEnabled());
         QCOMPARE(cdc.size(), 0);
         QCOMPARE(debug.size(), 0);
@@ -479,7 +491,7 @@ private slots:
         });
         TroubleshootingRecording& recording = m_fixture.build(Fixture::vx92Row(), Fixture::kVX92);
         m_fixture.start();
-        m_fixture.time().advance(15000);
+        QVERIFY(m_fixture.advance(15000));
         const QStringList lines = Fixture::diagnostics();
         for (const char* opened : {"A port is open", "B port is open", "C port is open", "D port is open", "MCU port is open"})
             QCOMPARE(countOf(lines, QLatin1String(opened)), 1);
@@ -501,9 +513,9 @@ private slots:
 
         m_fixture.box().btnCancel->click();
         QVERIFY(QDir(recording.logFolder()).exists());
-        m_fixture.time().advance(14999);
+        QVERIFY(m_fixture.advance(14999));
         QVERIFY(QDir(recording.logFolder()).exists());
-        m_fixture.time().advance(1);
+        QVERIFY(m_fixture.advance(1));
         QVERIFY(!QDir(recording.logFolder()).exists());
     }
 
@@ -514,7 +526,7 @@ private slots:
         TroubleshootingRecording& recording = m_fixture.build(Fixture::vx92Row(), Fixture::kVX92);
         m_fixture.start();
         // Once the switch is over, the outputs' ports go while the microcontroller's stays.
-        m_fixture.time().advance(1000);
+        QVERIFY(m_fixture.advance(1000));
         m_fixture.bench().device(Fixture::kVX92)->updateState([](json& state) {
             state["outputs"] = {{"b11a", {{"blocks", {ownSettingsBlock(false)}}}},
                                 {"b11b", {{"blocks", {ownSettingsBlock(false)}}}},
@@ -522,7 +534,7 @@ private slots:
                                 {"b11d", {{"blocks", {ownSettingsBlock(false)}}}}};
             state["debugState"] = true;
         });
-        m_fixture.time().advance(14000);
+        QVERIFY(m_fixture.advance(14000));
         QCOMPARE(countOf(Fixture::diagnostics(), QStringLiteral("MCU port is open")), 1);
         QVERIFY(recording.portName().isEmpty());
         m_fixture.sendLog(Fixture::kVX92, Sim::BenchLogPorts::kMicrocontrollerProductId, bytesOf("unread"));
