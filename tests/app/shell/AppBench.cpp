@@ -3,6 +3,7 @@
 #include "services/UtilityToolSdkManager.h"
 
 #include "sim/Bench.h"
+#include "sim/BenchDevice.h"
 #include "sim/BenchFile.h"
 #include "sim/ModelCatalog.h"
 #include "sim/ProcessBench.h"
@@ -10,6 +11,7 @@
 #include "InstalledBench.h"
 
 #include "kytsdk/KytDeviceManager.h"
+#include "kytsdk/KytVideoSourceDevice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,7 +37,11 @@ AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> de
         installVirtualBench(file.fileName());
 }
 
-AppBench::~AppBench() = default;
+AppBench::~AppBench()
+{
+    if (m_installed)
+        m_installed->bench().unsubscribe(m_subscription);
+}
 
 void AppBench::installVirtualBench(const QString& benchFile)
 {
@@ -43,6 +49,13 @@ void AppBench::installVirtualBench(const QString& benchFile)
     const Sim::Status status = m_installed->bench().plugAll(Sim::BenchFile::read(benchFile.toStdString()).devices());
     if (!status.ok())
         qFatal("cannot build the bench: %s", status.message().c_str());
+    m_subscription = m_installed->bench().subscribe([this](const Sim::BenchEvent& event) {
+        std::lock_guard<std::mutex> lock(m_awayMutex);
+        if (event.kind == Sim::BenchEvent::Kind::Unplugged)
+            m_away.insert(event.device->serial());
+        else
+            m_away.erase(event.device->serial());
+    });
 }
 
 Sim::Bench& AppBench::bench() const
@@ -70,16 +83,29 @@ void AppBench::unplug(const char* serial) const
         qFatal("cannot unplug %s: %s", serial, status.message().c_str());
 }
 
-void AppBench::advanceClock(int ms) const
+bool AppBench::advanceClock(int ms) const
 {
     if (!m_installed)
         qFatal("the bench runs in real time");
+    std::set<std::string> away;
+    {
+        std::lock_guard<std::mutex> lock(m_awayMutex);
+        away = m_away;
+    }
+    bool followed = true;
+    for (const std::string& serial : away)
+        followed = waitUntilListed(serial, false) && followed;
     m_installed->clock().advance(std::chrono::milliseconds(ms));
+    for (const std::string& serial : away) {
+        if (bench().device(serial))
+            followed = waitUntilListed(serial, true) && followed;
+    }
+    return followed;
 }
 
-bool AppBench::waitUntilListed(const char* serial, bool listed)
+bool AppBench::waitUntilListed(const std::string& serial, bool listed)
 {
-    const QString mark = QString::fromLatin1(serial);
+    const QString mark = QString::fromStdString(serial);
     const auto isListed = [&] {
         KYTSDK::KytList<KYTSDK::Device::KytVideoSourceDevice> videos;
         KYTSDK::Device::Manager::KytDeviceManager::getVideoSourceDeviceList(videos);

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 
 class InstalledBench;
@@ -38,12 +41,11 @@ public:
     void plug(const char* model, const char* serial, const char* displayName = nullptr) const;
     void unplug(const char* serial) const;
 
-    // Virtual time only: moves the bench's clock on by ms; a device re-enumerating after a
-    // troubleshooting switch comes back on it.
-    void advanceClock(int ms) const;
-    // Waits until the SDK lists a video source of the device with the serial (listed) or lists
-    // none any more, then delivers the queued calls that the hot-plug callbacks posted.
-    static bool waitUntilListed(const char* serial, bool listed);
+    // Virtual time only: moves the bench's clock on by ms, on which a device re-enumerating
+    // after a troubleshooting switch comes back. A device that left the bench is first gone
+    // from the SDK's list, and one that came back on the way listed again before this returns;
+    // false when the SDK did not follow.
+    [[nodiscard]] bool advanceClock(int ms) const;
 
     // The ids in the registry's map now.
     static DeviceRecognition::DeviceMap deviceMap();
@@ -68,7 +70,15 @@ public:
 
 private:
     void installVirtualBench(const QString& benchFile);
+    // Waits until the SDK lists a video source of the device with the serial (listed) or lists
+    // none any more, then delivers the queued calls that the hot-plug callbacks posted.
+    static bool waitUntilListed(const std::string& serial, bool listed);
 
     QTemporaryDir m_folder;
     std::unique_ptr<InstalledBench> m_installed;
+    int m_subscription = 0;
+    // Serials of the devices unplugged from the bench and not plugged again since; the bench
+    // brings devices back on any thread that moves its clock.
+    mutable std::mutex m_awayMutex;
+    std::set<std::string> m_away;
 };

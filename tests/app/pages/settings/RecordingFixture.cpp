@@ -198,27 +198,9 @@ void RecordingFixture::start()
 
 bool RecordingFixture::advance(int ms)
 {
-    const QList<const char*> away = boxesAway();
-    bool followed = true;
-    for (const char* serial : away)
-        followed = AppBench::waitUntilListed(serial, false) && followed;
-    m_bench->advanceClock(ms);
-    for (const char* serial : away) {
-        if (bench().device(serial))
-            followed = AppBench::waitUntilListed(serial, true) && followed;
-    }
+    const bool followed = m_bench->advanceClock(ms);
     m_time->advance(ms);
     return followed;
-}
-
-QList<const char*> RecordingFixture::boxesAway() const
-{
-    QList<const char*> away;
-    for (const char* serial : {kVX48G2, kSecondVX48G2, kVX17, kVX92, kVX83}) {
-        if (!bench().device(serial))
-            away.append(serial);
-    }
-    return away;
 }
 
 int RecordingFixture::lastSwitchOf(const char* serial) const

@@ -110,9 +110,6 @@ public:
     static QStringList diagnostics();
 
 private:
-    // The fixture's boxes that are off the bus now.
-    QList<const char*> boxesAway() const;
-
     SettingsFolder m_settings;
     QTemporaryDir m_data;
     LanguageCatalogues m_catalogues;

@@ -67,6 +67,9 @@ void SettingsPageFixture::reset()
 {
     closePage();
     m_time = std::make_unique<ManualProgramTime>();
+    // A box that a test left off the bus comes back first.
+    if (!advance(int(Sim::Bench::kReenumerationTime.count())))
+        qFatal("a box did not come back onto the bench");
     m_server = std::make_unique<ScriptedHttpServer>();
     m_server->answer("/", ScriptedHttpServer::reply(200, "ok"));
     offerFirmware({});
@@ -209,6 +212,13 @@ QString SettingsPageFixture::plug(TORV_DEVICE_TYPE type, const char* serial, con
     if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }))
         qFatal("%s did not arrive", serial);
     return id;
+}
+
+bool SettingsPageFixture::advance(int ms)
+{
+    const bool followed = m_bench->advanceClock(ms);
+    m_time->advance(ms);
+    return followed;
 }
 
 void SettingsPageFixture::unplug(const char* serial)

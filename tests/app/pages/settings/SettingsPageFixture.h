@@ -39,6 +39,9 @@ public:
 
     Sim::Bench& bench() const;
     ManualProgramTime& time() const { return *m_time; }
+    // Moves the program's time and the bench's on by ms; a box that left the bus on a
+    // troubleshooting switch is listed again before the program's waits that end meanwhile run.
+    [[nodiscard]] bool advance(int ms);
     ScriptedHttpServer& server() const { return *m_server; }
 
     static const char* serialOf(TORV_DEVICE_TYPE type);

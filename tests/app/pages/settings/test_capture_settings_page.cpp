@@ -284,11 +284,11 @@ private slots:
         const QString modelText = QLatin1String(SettingsPageRow::of(model).modelText);
         QString port;
         const auto setOutput = [&](int on) {
-            m_fixture.bench().device(SettingsPageFixture::serialOf(model))->updateState([on](nlohmann::json& state) {
-                state["cdc"] = on;
-            });
+            if (const auto box = m_fixture.bench().device(SettingsPageFixture::serialOf(model)))
+                box->updateState([on](nlohmann::json& state) { state["cdc"] = on; });
         };
-        // Stop switches the output off; a case that ends early leaves it off too.
+        // Stop switches the output off (the box comes back with it off); a case that ends
+        // before the Stop leaves it off too.
         const auto outputOff = qScopeGuard([&] {
             if (stoppedRecording)
                 setOutput(0);
@@ -302,6 +302,9 @@ private slots:
             }
             QVERIFY(!port.isEmpty());
         }
+        // Read before the Stop, which takes the box off the bus for a while.
+        const QString version = versionOf(model, readNamed(versionRead));
+        QVERIFY(!version.isEmpty());
         CaptureSettingsPage* page = m_fixture.open(model);
         if (stoppedRecording)
             m_fixture.part<QPushButton>("btnStop")->click();
@@ -309,14 +312,12 @@ private slots:
         m_fixture.part<QPushButton>("btnFeedback")->click();
         auto* feedback = page->findChild<DlgFeedback*>();
         QVERIFY(feedback);
-        const QString version = versionOf(model, readNamed(versionRead));
-        QVERIFY(!version.isEmpty());
         QCOMPARE(feedback->getDeviceParamString(), QStringLiteral("%1^none^%2^none").arg(modelText, version));
         QCOMPARE(feedback->findChild<QComboBox*>(QStringLiteral("cbProductName"))->itemText(0), modelText);
         QCOMPARE(feedback->getLogFolderName(), port.isEmpty() ? QString() : modelText + u'_' + port);
         QCOMPARE(feedback->findChild<QWidget*>(QStringLiteral("widgetUploaded"))->isVisibleTo(feedback),
                  stoppedRecording);
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
     }
 
     void theLanguageEventNamesTheStoredLanguage_data()
