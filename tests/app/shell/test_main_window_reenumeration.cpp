@@ -1,0 +1,139 @@
+#include "AppBench.h"
+#include "ManualProgramTime.h"
+#include "SettingsFolder.h"
+#include "ShellTestSupport.h"
+
+#include "pages/common/StatePolling.h"
+#include "services/TorvModelTable.h"
+#include "services/UtilityToolSdkManager.h"
+#include "shell/DlgTipMessageBox.h"
+#include "shell/MainWindow.h"
+#include "shell/ModelPageSet.h"
+#include "shell/Region.h"
+#include "shell/WidgetDeviceList.h"
+
+#include "sim/Bench.h"
+#include "sim/CallRecord.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+
+constexpr int kRecordingWaitMs = 13000;
+// Each box leaves and comes back with its video and its audio source.
+constexpr int kEventsPerBox = 2;
+
+WidgetDeviceList* deviceList(const MainWindow& window)
+{
+    return window.findChild<WidgetDeviceList*>();
+}
+
+QString selectedId(const MainWindow& window)
+{
+    const QListWidgetItem* item = window.findChild<QListWidget*>("listWidgetDeviceList")->currentItem();
+    return item ? item->whatsThis() : QString();
+}
+
+// The box is the list's current device, selected in the strip, with its information page.
+bool listShows(const MainWindow& window, const QString& id, const QWidget* page)
+{
+    const WidgetDeviceList& list = *deviceList(window);
+    return list.currentDeviceId() == id && selectedId(window) == id && list.currentPage() == page;
+}
+
+// A state read of the box since the index that was answered, made off the GUI thread: the
+// information page's state worker polled the box.
+bool workerPolledTheBoxSince(Sim::Bench& bench, const char* serial, std::size_t since)
+{
+    const std::vector<Sim::CallRecord> records = bench.callLog().records();
+    for (std::size_t index = since; index < records.size(); ++index) {
+        const Sim::CallRecord& record = records[index];
+        if (record.serial == serial && record.callKind == "chip.AT_HdmiRX_Get_VideoStable"
+            && record.status == Sim::CallStatus::Ok && record.thread != std::this_thread::get_id())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A troubleshooting switch on the shown box's settings page takes the box off the bus and
+// brings it back: the device list ignores both while its window lasts, so the box stays
+// listed, selected and shown, and the information page polls the box again once the switch
+// is over.
+class TestMainWindowReenumeration : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setRegionNameOverride(QStringLiteral("us"));
+        keepNetworkOnLoopback();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        m_settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
+    }
+
+    void theListIgnoresTheBoxsReenumerationAndTheInformationPageResumes()
+    {
+        ManualProgramTime timers;
+        MainWindow window;
+        timers.advance(MainWindow::MaskDelayMs);
+        WidgetDeviceList& list = *deviceList(window);
+        const QString id = list.currentDeviceId();
+        const TORV_DEVICE_TYPE model = AppBench::deviceMap().value(id);
+        const char* serial = model == TORV_DEVICE_VX48G2 ? "RW48A1" : "RW85A1";
+        QCOMPARE(selectedId(window), id);
+        const QPointer<QWidget> informationPage = list.currentPage();
+        QVERIFY(informationPage);
+        auto* pages = window.findChild<QStackedWidget*>("stackedPages");
+        QWidget* settings = pages->widget(findModelPageSet(model)->settingsPosition());
+        AppBench::HotplugProbe probe;
+
+        struct Switch {
+            const char* button;
+            const char* name;
+        };
+        int events = 0;
+        for (const Switch& step : {Switch{"btnStart", "start"}, Switch{"btnStop", "stop"}}) {
+            if (step.button == QLatin1String("btnStart"))
+                whenModalOpens<DlgTipMessageBox>(QStringLiteral("Please close all apps, then start recording, and "
+                                                                "reopen the apps to reproduce the issue."),
+                                                 QStringLiteral("btnOk"));
+            settings->findChild<QPushButton*>(step.button)->click();
+            QVERIFY2(!m_bench.bench().device(serial), step.name);
+            events += kEventsPerBox;
+            QVERIFY2(probe.waitForEvents(events), step.name);
+            // Past the debounce of a handled removal, while the box is away.
+            timers.advance(WidgetDeviceList::DebounceMs);
+            QVERIFY2(listShows(window, id, informationPage), step.name);
+
+            QVERIFY2(m_bench.advanceClock(int(Sim::Bench::kReenumerationTime.count())), step.name);
+            QVERIFY2(m_bench.bench().device(serial), step.name);
+            events += kEventsPerBox;
+            QVERIFY2(probe.waitForEvents(events), step.name);
+            timers.advance(WidgetDeviceList::DebounceMs);
+            QVERIFY2(listShows(window, id, informationPage), step.name);
+
+            const std::size_t before = m_bench.bench().callLog().records().size();
+            timers.advance(kRecordingWaitMs - 2 * WidgetDeviceList::DebounceMs);
+            timers.advance(StatePolling::kStatePeriodMs);
+            QTRY_VERIFY2(workerPolledTheBoxSince(m_bench.bench(), serial, before), step.name);
+            QVERIFY2(listShows(window, id, informationPage), step.name);
+        }
+    }
+
+private:
+    SettingsFolder m_settings;
+    QTemporaryDir m_data;
+    AppBench m_bench{{{"VX48G2", "RW48A1"}, {"VX85", "RW85A1"}}, AppBench::Time::Virtual};
+};
+
+QTEST_MAIN(TestMainWindowReenumeration)
+#include "test_main_window_reenumeration.moc"
