@@ -350,6 +350,13 @@ void setLogOutput(nlohmann::json& state, bool on)
     }
 }
 
+// The call that switches the device's troubleshooting output: a Realtek box's chip call, a UVC
+// box's extension-unit write.
+std::string switchCallOf(const Sim::BenchDevice& device)
+{
+    return device.state().contains("cdc") ? "chip.AT_USB_CDC_OnOff" : "xu.set";
+}
+
 // The models whose settings page has the troubleshooting recording box.
 bool recordsLogs(TORV_DEVICE_TYPE type)
 {
@@ -357,18 +364,22 @@ bool recordsLogs(TORV_DEVICE_TYPE type)
 }
 
 // The settings page built while its device's troubleshooting output is on, so its box records
-// from the start; with offerReport, Stop is pressed and the box offers the report. The output
-// is switched off again after.
+// from the start; with offerReport, Stop is pressed and the box offers the report. The box
+// refuses the Stop's switch, which would take it off the bus for a while, so the views after
+// this one find it; the output is switched off again after.
 std::optional<QPixmap> recordingAtStart(MainWindow& window, const TorvModel& model, bool offerReport)
 {
     const std::shared_ptr<Sim::BenchDevice> device = recordsLogs(model.type) ? benchDeviceOf(model) : nullptr;
     if (!device)
         return std::nullopt;
     device->updateState([](nlohmann::json& state) { setLogOutput(state, true); });
-    const std::optional<QPixmap> picture = ownSettingsColumn(window, model, [offerReport](QWidget& page) {
+    const std::optional<QPixmap> picture = ownSettingsColumn(window, model, [offerReport, &device](QWidget& page) {
         auto* stop = page.findChild<QAbstractButton*>(QStringLiteral("btnStop"));
-        if (offerReport && stop)
-            stop->click();
+        if (!offerReport || !stop)
+            return;
+        Sim::processBench()->faults().failNext(device->serial(), switchCallOf(*device), 1,
+                                               {Sim::FaultKind::TransferFails});
+        stop->click();
     });
     device->updateState([](nlohmann::json& state) { setLogOutput(state, false); });
     return picture;

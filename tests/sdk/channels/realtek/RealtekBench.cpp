@@ -2,6 +2,7 @@
 
 #include "core/Base64.h"
 #include "core/DeviceModelTable.h"
+#include "sim/BenchDevice.h"
 #include "sim/BenchVideoPath.h"
 #include "sim/ModelCatalog.h"
 #include "kytsdk/KytVideoSourceDevice.h"
@@ -38,14 +39,20 @@ KYTSDK::Device::KytVideoSourceDevice RealtekBench::plug(const std::string& model
     spec.serial = serial;
     spec.state = state;
     EXPECT_TRUE(m_bench->plug(spec).ok());
-    const unsigned productId = spec.model.usbProductIdSets.at(0).at(0);
+    return recordOf(serial);
+}
+
+KYTSDK::Device::KytVideoSourceDevice RealtekBench::recordOf(const std::string& serial) const
+{
+    const Sim::BenchDevice& plugged = *m_bench->device(serial);
+    const unsigned productId = plugged.usbProductIds().at(0);
     KYTSDK::Device::KytVideoSourceDevice device;
     device.type = KYTSDK::Device::KYT_DEVICE_TYPE_VIDEO_SOURCE;
     device.transport = KYTSDK::Device::KYT_TRANSPORT_TYPE_USB;
-    const std::string fields = std::to_string(spec.model.vendorId) + "-" + std::to_string(productId) + "-" + serial;
+    const std::string fields = std::to_string(plugged.model().vendorId) + "-" + std::to_string(productId) + "-" + serial;
     device.id.setString(KYTSDK::base64Encode(fields).c_str());
     // The path discovery lists, INSTANCE in lower case.
-    device.path.setString(Sim::BenchVideoPath::of(*m_bench->device(serial)).front().c_str());
+    device.path.setString(Sim::BenchVideoPath::of(plugged).front().c_str());
     return device;
 }
 

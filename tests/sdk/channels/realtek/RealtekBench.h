@@ -32,6 +32,8 @@ protected:
     // Plugs a box of the model and answers the record discovery would give it.
     KYTSDK::Device::KytVideoSourceDevice plug(const std::string& modelName, const std::string& serial,
                                               const nlohmann::json& state = nlohmann::json::object());
+    // The record discovery gives the box plugged under the serial now.
+    KYTSDK::Device::KytVideoSourceDevice recordOf(const std::string& serial) const;
     std::unique_ptr<Controller> controllerFor(const KYTSDK::Device::KytVideoSourceDevice& device);
     // Plugs and opens; the call log starts empty afterwards.
     std::unique_ptr<Controller> openBox(const std::string& modelName, const std::string& serial,

@@ -1,5 +1,8 @@
 #include "RealtekBench.h"
 
+#include "kytsdk/KytVideoSourceDevice.h"
+#include "sim/Bench.h"
+
 namespace {
 
 class RTKSystemTest : public RealtekBench {
@@ -129,7 +132,15 @@ TEST_F(RTKSystemTest, UsbSettings)
     ASSERT_EQ(m_controller->get4K144(on), 0);
     EXPECT_TRUE(on);
     ASSERT_EQ(m_controller->setDebugState(true), 0);
-    ASSERT_EQ(m_controller->getDebugState(on), 0);
+    // The box re-enumerates: the controller of before is stale, a new one reads the output on.
+    EXPECT_NE(m_controller->getDebugState(on), 0);
+    m_controller->close();
+    m_clock.advance(Sim::Bench::kReenumerationTime);
+    const auto returned = recordOf("V1");
+    const auto reopened = controllerFor(returned);
+    ASSERT_EQ(reopened->openDevice(returned), 0);
+    on = false;
+    ASSERT_EQ(reopened->getDebugState(on), 0);
     EXPECT_TRUE(on);
 }
 
