@@ -422,6 +422,38 @@ private slots:
         QVERIFY(!recording.reportOffered());
     }
 
+    // The box leaves on each switch and is back before the wait ends: the start's end records
+    // its port, and the Stop's switch reaches the box that came back, also on the VX17, whose
+    // switch uses the controller taken at the end of the start rather than taking one anew.
+    void everySwitchReachesTheBoxBackOnTheBus_data()
+    {
+        QTest::addColumn<bool>("vx17");
+        QTest::newRow("VX48G2") << false;
+        QTest::newRow("VX17") << true;
+    }
+    void everySwitchReachesTheBoxBackOnTheBus()
+    {
+        QFETCH(bool, vx17);
+        const char* serial = vx17 ? Fixture::kVX17 : Fixture::kVX48G2;
+        TroubleshootingRecording& recording = m_fixture.build(vx17 ? Fixture::vx17Row() : Fixture::vx48g2Row(), serial);
+        m_fixture.start();
+        QCOMPARE(m_fixture.lastSwitchOf(serial), 1);
+        QVERIFY(!m_fixture.bench().device(serial));
+        QVERIFY(m_fixture.advance(13000));
+        QVERIFY(!recording.portName().isEmpty());
+        const QString log = onlyLogIn(recording.logFolder());
+        QVERIFY(!log.isEmpty());
+        m_fixture.sendLog(serial, vx17 ? kVX17Port : kVX48G2Port, bytesOf("back on the bus"));
+        QTRY_VERIFY(Fixture::contentOf(log).endsWith("back on the bus"));
+
+        m_fixture.box().btnStop->click();
+        QCOMPARE(m_fixture.lastSwitchOf(serial), 0);
+        QVERIFY(!m_fixture.bench().device(serial));
+        QVERIFY(m_fixture.advance(13000));
+        QVERIFY(m_fixture.bench().device(serial));
+        QVERIFY(m_fixture.bench().logPorts().ports().empty());
+    }
+
     // Two boxes of one model with their outputs on: each page records the port of its own box.
     void twoDevicesOfOneModelRecordTheirOwnPorts()
     {
