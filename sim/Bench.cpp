@@ -127,6 +127,9 @@ Status Bench::unplug(const std::string& serial)
             return Status::failure("no device with serial \"" + serial + "\" is plugged");
         device = *found;
         m_devices.erase(found);
+        // Another device may come to live at the same address.
+        std::lock_guard<std::mutex> outputs(m_outputsMutex);
+        m_seenOutputs.erase(device.get());
     }
     m_host.staleDevices().recordUnplugged(*device);
     notify({BenchEvent::Kind::Unplugged, device});
@@ -186,13 +189,32 @@ bool Bench::isSubscribed(SubscriptionId id) const
 CallResult Bench::call(BenchDevice& device, const std::string& callKind, const Bytes& request,
                        std::uint16_t productId)
 {
-    const std::vector<bool> outputsBefore = reenumeratingOutputs(device);
+    const std::vector<bool> outputsBefore = reenumeratingOutputsOf(device);
     CallResult result = answer(device, callKind, request, productId);
     m_callLog.append({device.serial(), callKind, request, result.reply, result.status, m_clock.now(),
                      std::this_thread::get_id()});
-    if (reenumeratingOutputs(device) != outputsBefore && isPlugged(device))
+    if (reenumeratingOutputsOf(device) != outputsBefore && isPlugged(device))
         reenumerate(device.serial());
     return result;
+}
+
+std::vector<bool> Bench::reenumeratingOutputsOf(const BenchDevice& device)
+{
+    const std::uint64_t revision = device.revision();
+    {
+        std::lock_guard<std::mutex> lock(m_outputsMutex);
+        const auto seen = m_seenOutputs.find(&device);
+        if (seen != m_seenOutputs.end() && seen->second.revision == revision)
+            return seen->second.on;
+    }
+    std::vector<bool> on = reenumeratingOutputs(device);
+    // Kept only while the device is plugged: unplug forgets it under the same lock.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (std::any_of(m_devices.begin(), m_devices.end(), [&](const auto& plugged) { return plugged.get() == &device; })) {
+        std::lock_guard<std::mutex> outputs(m_outputsMutex);
+        m_seenOutputs[&device] = {revision, on};
+    }
+    return on;
 }
 
 // The device acknowledges the switch, leaves the bus and comes back as a new device object, so

@@ -90,6 +90,9 @@ public:
 
 private:
     Status attach(const std::shared_ptr<BenchDevice>& device);
+    // Which of the device's troubleshooting outputs that re-enumerate it are on; kept per
+    // state revision, so that a call that changes no state costs no look at it.
+    std::vector<bool> reenumeratingOutputsOf(const BenchDevice& device);
     void reenumerate(const std::string& serial);
     bool isPlugged(const BenchDevice& device) const;
     // A card sits in a slot of its own: the first plug of a serial takes the next bus, 0x10
@@ -117,6 +120,12 @@ private:
     std::map<SubscriptionId, Listener> m_listeners;
     SubscriptionId m_nextSubscription = 1;
     int m_nextPciBus = 0x10;
+    struct SeenOutputs {
+        std::uint64_t revision;
+        std::vector<bool> on;
+    };
+    std::mutex m_outputsMutex;
+    std::map<const BenchDevice*, SeenOutputs> m_seenOutputs;  // of the plugged devices
     std::map<std::string, std::string> m_pciAddresses;  // by serial
 
     // Last, so that it goes first: it unsubscribes from this bench.

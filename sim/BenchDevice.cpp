@@ -37,6 +37,13 @@ void BenchDevice::updateState(const std::function<void(nlohmann::json& state)>& 
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     change(m_state);
+    ++m_revision;
+}
+
+std::uint64_t BenchDevice::revision() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_revision;
 }
 
 BenchDevice::Duration BenchDevice::latency() const

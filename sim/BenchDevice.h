@@ -41,6 +41,8 @@ public:
     nlohmann::json state() const;
     // Runs change on the state with the device locked, so a read-modify-write is atomic.
     void updateState(const std::function<void(nlohmann::json& state)>& change);
+    // Counts the updates of the state, so that what is derived from it can be kept until the next.
+    std::uint64_t revision() const;
 
     Duration latency() const;
     void setLatency(Duration latency);
@@ -59,6 +61,7 @@ private:
 
     mutable std::mutex m_mutex;
     nlohmann::json m_state;
+    std::uint64_t m_revision = 0;
     Duration m_latency;
 };
 

@@ -97,6 +97,7 @@ TEST_P(ReenumerationTest, SwitchingTheOutputOnTakesTheDeviceOffTheBusUntilItCome
 }
 
 // Switched off, it comes back without the port; the rest of its state stays as it was left.
+// The output was turned on by a change of the state, not by a call.
 TEST_P(ReenumerationTest, SwitchingTheOutputOffBringsTheDeviceBackWithoutItsPort)
 {
     bench->device(serial)->updateState([](json& state) {
@@ -104,6 +105,9 @@ TEST_P(ReenumerationTest, SwitchingTheOutputOffBringsTheDeviceBackWithoutItsPort
         state["hdcpMode"] = 1;
     });
     ASSERT_EQ(listedPorts(), (std::vector<std::uint16_t>{GetParam().portProductId}));
+    // A change of the state that no call made switches nothing.
+    ASSERT_EQ(bench->call(*bench->device(serial), "chip.AT_USB_Get_CDC_OnOff", {}).status, Sim::CallStatus::Ok);
+    ASSERT_NE(bench->device(serial), nullptr);
     ASSERT_EQ(switchOutput(*bench->device(serial), 0), Sim::CallStatus::Ok);
     EXPECT_EQ(bench->device(serial), nullptr);
     clock.advance(Sim::Bench::kReenumerationTime);
