@@ -120,20 +120,22 @@ private:
     std::map<SubscriptionId, Listener> m_listeners;
     SubscriptionId m_nextSubscription = 1;
     int m_nextPciBus = 0x10;
+    std::map<std::string, std::string> m_pciAddresses;  // by serial
+
     struct SeenOutputs {
         std::uint64_t revision;
         std::vector<bool> on;
     };
+    // Taken after m_mutex where both are held.
     std::mutex m_outputsMutex;
     std::map<const BenchDevice*, SeenOutputs> m_seenOutputs;  // of the plugged devices
-    std::map<std::string, std::string> m_pciAddresses;  // by serial
 
-    // Last, so that it goes first: it unsubscribes from this bench.
+    // After the devices, so that it goes before them: it unsubscribes from this bench.
     std::mutex m_discoveryMutex;
     std::unique_ptr<BenchDiscovery> m_discovery;
     std::mutex m_logPortsMutex;
     std::unique_ptr<BenchLogPorts> m_logPorts;
-    // Before everything else: no device comes back into a bench being destroyed.
+    // Last, so that it goes first: no device comes back into a bench being destroyed.
     BenchTimer m_timer{m_clock};
 };
 
