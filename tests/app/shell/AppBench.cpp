@@ -9,6 +9,7 @@
 #include "sim/ProcessBench.h"
 
 #include "InstalledBench.h"
+#include "ManualProgramTime.h"
 
 #include "kytsdk/KytDeviceManager.h"
 #include "kytsdk/KytVideoSourceDevice.h"
@@ -100,6 +101,13 @@ bool AppBench::advanceClock(int ms) const
         if (bench().device(serial))
             followed = waitUntilListed(serial, true) && followed;
     }
+    return followed;
+}
+
+bool AppBench::advanceWith(ManualProgramTime& time, int ms) const
+{
+    const bool followed = advanceClock(ms);
+    time.advance(ms);
     return followed;
 }
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 class InstalledBench;
+class ManualProgramTime;
 
 namespace Sim {
 class Bench;
@@ -46,6 +47,9 @@ public:
     // from the SDK's list, and one that came back on the way listed again before this returns;
     // false when the SDK did not follow.
     [[nodiscard]] bool advanceClock(int ms) const;
+    // advanceClock, then the program's time by as much: a box back on the bus is listed before
+    // the program's waits that end on the way run.
+    [[nodiscard]] bool advanceWith(ManualProgramTime& time, int ms) const;
 
     // The ids in the registry's map now.
     static DeviceRecognition::DeviceMap deviceMap();

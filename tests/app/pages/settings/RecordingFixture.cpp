@@ -198,9 +198,7 @@ void RecordingFixture::start()
 
 bool RecordingFixture::advance(int ms)
 {
-    const bool followed = m_bench->advanceClock(ms);
-    m_time->advance(ms);
-    return followed;
+    return m_bench->advanceWith(*m_time, ms);
 }
 
 int RecordingFixture::lastSwitchOf(const char* serial) const

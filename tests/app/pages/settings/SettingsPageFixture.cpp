@@ -216,9 +216,7 @@ QString SettingsPageFixture::plug(TORV_DEVICE_TYPE type, const char* serial, con
 
 bool SettingsPageFixture::advance(int ms)
 {
-    const bool followed = m_bench->advanceClock(ms);
-    m_time->advance(ms);
-    return followed;
+    return m_bench->advanceWith(*m_time, ms);
 }
 
 void SettingsPageFixture::unplug(const char* serial)
