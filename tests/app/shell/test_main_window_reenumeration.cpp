@@ -48,18 +48,20 @@ bool listShows(const MainWindow& window, const QString& id, const QWidget* page)
     return list.currentDeviceId() == id && selectedId(window) == id && list.currentPage() == page;
 }
 
-// A state read of the box since the index that was answered, made off the GUI thread: the
-// information page's state worker polled the box.
-bool workerPolledTheBoxSince(Sim::Bench& bench, const char* serial, std::size_t since)
+// The information page's reads of the box's input state since the index (the calls of a
+// state read on a box), made off the GUI thread by its worker, that ended with the status.
+int workerStateReadsSince(Sim::Bench& bench, const char* serial, std::size_t since, Sim::CallStatus status)
 {
     const std::vector<Sim::CallRecord> records = bench.callLog().records();
+    int reads = 0;
     for (std::size_t index = since; index < records.size(); ++index) {
         const Sim::CallRecord& record = records[index];
-        if (record.serial == serial && record.callKind == "chip.AT_HdmiRX_Get_VideoStable"
-            && record.status == Sim::CallStatus::Ok && record.thread != std::this_thread::get_id())
-            return true;
+        const bool stateRead = record.callKind == "chip.AT_GPIO_Get_Param"
+                               || record.callKind == "chip.AT_HdmiRX_Get_VideoStable";
+        reads += record.serial == serial && stateRead && record.status == status
+                 && record.thread != std::this_thread::get_id();
     }
-    return false;
+    return reads;
 }
 
 }  // namespace
@@ -106,6 +108,7 @@ private slots:
                 whenModalOpens<DlgTipMessageBox>(QStringLiteral("Please close all apps, then start recording, and "
                                                                 "reopen the apps to reproduce the issue."),
                                                  QStringLiteral("btnOk"));
+            const std::size_t switched = m_bench.bench().callLog().records().size();
             settings->findChild<QPushButton*>(step.button)->click();
             QVERIFY2(!m_bench.bench().device(serial), step.name);
             events += kEventsPerBox;
@@ -124,7 +127,10 @@ private slots:
             const std::size_t before = m_bench.bench().callLog().records().size();
             timers.advance(kRecordingWaitMs - 2 * WidgetDeviceList::DebounceMs);
             timers.advance(StatePolling::kStatePeriodMs);
-            QTRY_VERIFY2(workerPolledTheBoxSince(m_bench.bench(), serial, before), step.name);
+            QTRY_VERIFY2(workerStateReadsSince(m_bench.bench(), serial, before, Sim::CallStatus::Ok) > 0, step.name);
+            // No poll while the box was away or through the controller of before the switch;
+            // the mixer's confirmation runs are not the polling and may meet the box gone.
+            QCOMPARE(workerStateReadsSince(m_bench.bench(), serial, switched, Sim::CallStatus::DeviceGone), 0);
             QVERIFY2(listShows(window, id, informationPage), step.name);
         }
     }
