@@ -1,7 +1,7 @@
 #include "pages/webcam-info/WebcamForm.h"
 
 #include "pages/webcam-info/WebcamInfoPageRow.h"
-#include "pages/webcam-info/WebcamStyles.h"
+#include "pages/webcam-info/WebcamPageSheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,10 +212,10 @@ void WebcamForm::buildFrame(QWidget* page)
         page->setObjectName(QLatin1String(m_row.pageClass));
     page->resize(614, 432);
     page->setWindowTitle(QStringLiteral("Form"));
-    page->setStyleSheet(WebcamStyles::page());
     auto* scrollArea = make<QScrollArea>("scrollArea", page);
     scrollArea->setGeometry(12, 12, 585, 408);
-    scrollArea->setStyleSheet(WebcamStyles::scrollArea());
+    // Set before any widget of the form exists: each one takes it as it is made, unpolished.
+    scrollArea->setStyleSheet(WebcamPageSheet::sheet());
     scrollArea->setWidgetResizable(true);
     m_contents = make<QWidget>("scrollAreaWidgetContents", nullptr);
     m_contents->setGeometry(0, 0, 577, m_row.minimumPageHeight);
@@ -237,14 +237,14 @@ void WebcamForm::buildSection(const WebcamSection& section, bool last)
     expandBox->setMinimumSize(kSectionWidth, kBarHeight);
     expandBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     expandBox->setLayoutDirection(Qt::LeftToRight);
-    expandBox->setStyleSheet(WebcamStyles::expandBar());
+    WebcamPageSheet::mark(expandBox, WebcamStyle::ExpandBar);
     m_column->addWidget(expandBox);
 
     auto* body = make<QWidget>(look.body, m_contents);
     body->setMinimumSize(kSectionWidth, section.bodyHeight);
     body->setMaximumSize(kMaximumSize, section.bodyMaximumHeight ? section.bodyMaximumHeight : section.bodyHeight);
     body->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    body->setStyleSheet(WebcamStyles::sectionBody());
+    WebcamPageSheet::mark(body, WebcamStyle::SectionBody);
     switch (section.id) {
     case WebcamSectionId::CurrentInfo: buildOccupancy(body); break;
     case WebcamSectionId::VideoGeneral: buildGeneral(body); break;
@@ -262,7 +262,7 @@ void WebcamForm::buildSection(const WebcamSection& section, bool last)
     auto* collapseBox = make<QCheckBox>(look.collapseBox, body);
     collapseBox->setGeometry(542, 0, 24, 24);
     collapseBox->setChecked(true);
-    collapseBox->setStyleSheet(WebcamStyles::collapseButton());
+    WebcamPageSheet::mark(collapseBox, WebcamStyle::CollapseButton);
     collapseBox->raise();
     if (section.id == WebcamSectionId::AiFraming)
         widget(QStringLiteral("widgetAiReminder"))->raise();
@@ -279,15 +279,15 @@ QWidget* WebcamForm::titleRow(const WebcamSection& section)
     title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* icon = make<QLabel>(look.icon, title);
     icon->setGeometry(0, 0, 24, 24);
-    icon->setStyleSheet(WebcamStyles::sectionIcon());
+    WebcamPageSheet::mark(icon, WebcamStyle::SectionIcon);
     auto* line = make<QFrame>(look.line, title);
     line->setGeometry(0, 23, kSectionWidth, 1);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setStyleSheet(WebcamStyles::sectionLine());
+    WebcamPageSheet::mark(line, WebcamStyle::SectionLine);
     auto* text = make<QLabel>(look.titleLabel, title);
     text->setGeometry(24, 0, look.titleWidth, kBarHeight);
-    text->setStyleSheet(WebcamStyles::sectionTitle());
+    WebcamPageSheet::mark(text, WebcamStyle::SectionTitle);
     const bool videoNoise = section.id == WebcamSectionId::NoiseReduction
         && m_row.noiseReduction == WebcamInfoPageRow::NoiseReduction::VideoLevel;
     text->setText(QLatin1String(videoNoise ? "LAB_VIDEO_NR" : look.titleKey));
@@ -295,7 +295,7 @@ QWidget* WebcamForm::titleRow(const WebcamSection& section)
         auto* restore = make<QPushButton>(look.restoreButton, title);
         restore->setGeometry(544, 0, 20, 20);
         fixSize(restore, 20, 20);
-        restore->setStyleSheet(WebcamStyles::restoreButton());
+        WebcamPageSheet::mark(restore, WebcamStyle::RestoreButton);
         restore->setToolTip(QStringLiteral("LAB_RESTORE_DEFAULT"));
     }
     return title;
@@ -307,7 +307,7 @@ void WebcamForm::buildOccupancy(QWidget* body)
     caption->setGeometry(0, 12, 188, kRowHeight);
     caption->setMinimumHeight(kRowHeight);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption->setStyleSheet(WebcamStyles::rowLabel());
+    WebcamPageSheet::mark(caption, WebcamStyle::RowLabel);
     caption->setText(QStringLiteral("LAB_VIDEO_OCCUPIED_AP_IFO"));
     auto* occupy = make<QWidget>("widgetOccupy", body);
     occupy->setGeometry(212, 12, 354, kRowHeight);
@@ -315,7 +315,7 @@ void WebcamForm::buildOccupancy(QWidget* body)
     occupy->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QHBoxLayout* layout = rowLayout("horizontalLayout_4", occupy);
     auto* occupied = make<QLabel>("lblOccupied", occupy);
-    occupied->setStyleSheet(WebcamStyles::rowLabel());
+    WebcamPageSheet::mark(occupied, WebcamStyle::RowLabel);
     // Another process chooses its own name: it is shown as it is, never as markup.
     occupied->setTextFormat(Qt::PlainText);
     occupied->setText(QStringLiteral("LAB_NO_VIDEO_OCCUPIED"));
@@ -325,13 +325,13 @@ void WebcamForm::buildOccupancy(QWidget* body)
     fixSize(help, 24, 24);
     help->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     help->setFocusPolicy(Qt::NoFocus);
-    help->setStyleSheet(WebcamStyles::helpButton());
+    WebcamPageSheet::mark(help, WebcamStyle::HelpButton);
     help->setToolTip(QStringLiteral("LAB_VIDEO_OCCUPIED_TOOL_TIP"));
     layout->addWidget(help);
     addGap(layout, 18, 24, QSizePolicy::Fixed);
     auto* refresh = make<QPushButton>("btnRefresh", occupy);
     fixSize(refresh, 20, 20);
-    refresh->setStyleSheet(WebcamStyles::refreshButton());
+    WebcamPageSheet::mark(refresh, WebcamStyle::RefreshButton);
     layout->addWidget(refresh);
     addGap(layout, 40, 20, QSizePolicy::Expanding);
 }
@@ -380,7 +380,7 @@ void WebcamForm::buildFocus(QWidget* body)
     fixHeight(row, kRowHeight);
     row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QHBoxLayout* layout = rowLayout("horizontalLayout_23", row);
-    layout->addWidget(nameLabel("label_40", "LAB_FOCUS_MODE", row, WebcamStyles::rowLabel()));
+    layout->addWidget(nameLabel("label_40", "LAB_FOCUS_MODE", row, WebcamStyle::RowLabel));
     const bool fixedFocus = m_row.focusModes == WebcamInfoPageRow::FocusModes::WithFixedFocus;
     QStringList modes{QStringLiteral("LAB_MANUAL_FOCUS"), QStringLiteral("LAB_AUTO_FOCUS")};
     if (fixedFocus)
@@ -390,7 +390,7 @@ void WebcamForm::buildFocus(QWidget* body)
     layout->addWidget(modeBox);
     addGap(layout, m_row.focusGap, 20, QSizePolicy::Fixed);
     const WebcamControl& focus = m_row.focus.first();
-    QSlider* slider = sliderOf(focus, row, 1, WebcamStyles::advancedSlider());
+    QSlider* slider = sliderOf(focus, row, 1, WebcamStyle::AdvancedSlider);
     fixSize(slider, fixedFocus ? 120 : 150, 22);
     layout->addWidget(slider);
     if (fixedFocus) {
@@ -398,7 +398,7 @@ void WebcamForm::buildFocus(QWidget* body)
         refocus->setMinimumSize(120, 28);
         refocus->setMaximumSize(130, 28);
         refocus->setFocusPolicy(Qt::NoFocus);
-        refocus->setStyleSheet(WebcamStyles::actionButton());
+        WebcamPageSheet::mark(refocus, WebcamStyle::ActionButton);
         refocus->setText(QStringLiteral("LAB_REFOUCS"));
         layout->addWidget(refocus);
     }
@@ -413,15 +413,15 @@ void WebcamForm::buildAiFraming(QWidget* body)
     enable->setMinimumHeight(66);
     auto* enableRow = widget(QStringLiteral("widgetAiFramingEnableMethod"));
     QHBoxLayout* enableLayout = rowLayout("horizontalLayout_27", enableRow);
-    enableLayout->addWidget(nameLabel("label_46", "LAB_AI_FRAMING", enableRow, WebcamStyles::rowLabel()));
-    enableLayout->addWidget(switchBox("ckbAiFraming", "LAB_ENABLE", enableRow, WebcamStyles::switchBox()));
+    enableLayout->addWidget(nameLabel("label_46", "LAB_AI_FRAMING", enableRow, WebcamStyle::RowLabel));
+    enableLayout->addWidget(switchBox("ckbAiFraming", "LAB_ENABLE", enableRow, WebcamStyle::SwitchBox));
     addGap(enableLayout, 40, 20, QSizePolicy::Expanding);
 
     auto* method = make<QWidget>("widgetAiFramingMothod", body);
     method->setGeometry(24, 76, kRowWidth, kRowHeight);
     fixHeight(method, kRowHeight);
     QHBoxLayout* methodLayout = rowLayout("horizontalLayout_19", method);
-    methodLayout->addWidget(nameLabel("label_36", "LAB_SENSITIVITY", method, WebcamStyles::dimmableLabel()));
+    methodLayout->addWidget(nameLabel("label_36", "LAB_SENSITIVITY", method, WebcamStyle::DimmableLabel));
     QComboBox* sensitivity = comboBox(
         "cbSensitivity", method, {QStringLiteral("LAB_LOW"), QStringLiteral("LAB_MEDIUM"), QStringLiteral("LAB_HIGH")}, 150);
     sensitivity->setMaximumWidth(150);
@@ -432,7 +432,7 @@ void WebcamForm::buildAiFraming(QWidget* body)
     detect->setMaximumSize(200, 28);
     detect->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     detect->setFocusPolicy(Qt::NoFocus);
-    detect->setStyleSheet(WebcamStyles::actionButton());
+    WebcamPageSheet::mark(detect, WebcamStyle::ActionButton);
     detect->setText(QStringLiteral("LAB_START_DETECTION"));
     methodLayout->addWidget(detect);
     addGap(methodLayout, 40, 20, QSizePolicy::Expanding);
@@ -441,8 +441,8 @@ void WebcamForm::buildAiFraming(QWidget* body)
     reminder->setGeometry(24, 124, kRowWidth, kRowHeight);
     fixSize(reminder, kRowWidth, kRowHeight);
     QHBoxLayout* reminderLayout = rowLayout("horizontalLayout_20", reminder);
-    reminderLayout->addWidget(nameLabel("label_38", "LAB_AI_REMINDER_ICON", reminder, WebcamStyles::dimmableLabel()));
-    reminderLayout->addWidget(switchBox("ckbAiReminder", "LAB_ENABLE", reminder, WebcamStyles::dimmableSwitch()));
+    reminderLayout->addWidget(nameLabel("label_38", "LAB_AI_REMINDER_ICON", reminder, WebcamStyle::DimmableLabel));
+    reminderLayout->addWidget(switchBox("ckbAiReminder", "LAB_ENABLE", reminder, WebcamStyle::DimmableSwitch));
     auto* empty = make<QWidget>("widgetWhiteBalanceValue_4", reminder);
     rowLayout("horizontalLayout_21", empty);
     reminderLayout->addWidget(empty);
@@ -457,8 +457,8 @@ void WebcamForm::buildAudioNoiseReduction(QWidget* body)
     audio->setMinimumHeight(62);
     auto* row = widget(QStringLiteral("widgetAudioNoiseMethod"));
     QHBoxLayout* layout = rowLayout("horizontalLayout_24", row);
-    layout->addWidget(nameLabel("label_43", "LAB_AUDIO_NR", row, WebcamStyles::rowLabel()));
-    layout->addWidget(switchBox("ckbAudioNoiseReduction", "LAB_ENABLE", row, WebcamStyles::switchBox()));
+    layout->addWidget(nameLabel("label_43", "LAB_AUDIO_NR", row, WebcamStyle::RowLabel));
+    layout->addWidget(switchBox("ckbAudioNoiseReduction", "LAB_ENABLE", row, WebcamStyle::SwitchBox));
     addGap(layout, 40, 20, QSizePolicy::Expanding);
 }
 
@@ -471,7 +471,7 @@ void WebcamForm::buildVideoNoiseReduction(QWidget* body)
     row->setGeometry(0, 0, kRowWidth, kRowHeight);
     fixHeight(row, kRowHeight);
     QHBoxLayout* layout = rowLayout("horizontalLayout_24", row);
-    layout->addWidget(nameLabel("label_43", "LAB_NOISE_REDUCTION_LEVEL", row, WebcamStyles::rowLabel()));
+    layout->addWidget(nameLabel("label_43", "LAB_NOISE_REDUCTION_LEVEL", row, WebcamStyle::RowLabel));
     layout->addWidget(comboBox("cbVideoNRLevel", row,
                                {QStringLiteral("LAB_OFF"), QStringLiteral("LAB_LOW"), QStringLiteral("LAB_MEDIUM"),
                                 QStringLiteral("LAB_HIGH")},
@@ -485,17 +485,17 @@ QWidget* WebcamForm::sliderRow(const WebcamControl& control, QWidget* parent)
     auto* row = make<QWidget>(look.row, parent);
     fixSize(row, kRowWidth, kRowHeight);
     QHBoxLayout* layout = rowLayout(look.layout, row);
-    const QString labelStyle = look.dimmable ? WebcamStyles::dimmableLabel() : WebcamStyles::rowLabel();
+    const WebcamStyle labelStyle = look.dimmable ? WebcamStyle::DimmableLabel : WebcamStyle::RowLabel;
     layout->addWidget(nameLabel(control.nameLabel ? control.nameLabel : look.nameLabel, look.nameKey, row, labelStyle,
                                 look.nameMaximumWidth));
     const int pageStep = control.label == WebcamControl::Label::FieldOfView ? kFieldOfViewPageStep : 1;
     layout->addWidget(sliderOf(control, row, pageStep,
-                               look.dimmable ? WebcamStyles::advancedSlider() : WebcamStyles::slider()));
+                               look.dimmable ? WebcamStyle::AdvancedSlider : WebcamStyle::Slider));
     auto* value = make<QLabel>(look.valueLabel, row);
     fixSize(value, 50, 24);
     value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     value->setAlignment(Qt::AlignCenter);
-    value->setStyleSheet(labelStyle);
+    WebcamPageSheet::mark(value, labelStyle);
     value->setText(QString::fromUtf8(look.valueText));
     m_valueLabels.insert(QLatin1String(control.widget), value);
     layout->addWidget(value);
@@ -516,7 +516,7 @@ QWidget* WebcamForm::exposureEffectRow(QWidget* parent)
     }
     fixHeight(row, kRowHeight);
     QHBoxLayout* layout = rowLayout("horizontalLayout_7", row);
-    layout->addWidget(nameLabel("label_24", "LAB_EXPOSURE_EFFECT", row, WebcamStyles::rowLabel()));
+    layout->addWidget(nameLabel("label_24", "LAB_EXPOSURE_EFFECT", row, WebcamStyle::RowLabel));
     QStringList effects{QStringLiteral("LAB_AUTO_EXPOSURE"), QStringLiteral("LAB_MANUAL_EXPOSURE")};
     if (withFaceAndHdr)
         effects << QStringLiteral("LAB_FACE_EXPOSURE") << QStringLiteral("LAB_HDR");
@@ -525,7 +525,7 @@ QWidget* WebcamForm::exposureEffectRow(QWidget* parent)
     auto* info = make<QPushButton>("btnHdcpInfo", row);
     fixSize(info, 24, 24);
     info->setFocusPolicy(Qt::NoFocus);
-    info->setStyleSheet(WebcamStyles::infoButton());
+    WebcamPageSheet::mark(info, WebcamStyle::InfoButton);
     info->setToolTip(QLatin1String(withFaceAndHdr ? "LAB_EXPOSURE_KM89_INFO" : "LAB_EXPOSURE_INFO"));
     layout->addWidget(info);
     addGap(layout, 40, 20, QSizePolicy::Expanding);
@@ -547,7 +547,7 @@ QWidget* WebcamForm::antiFlickerRow(QWidget* parent)
     auto* row = make<QWidget>("widgetAntiFlicker", parent);
     fixHeight(row, kRowHeight);
     QHBoxLayout* layout = rowLayout("horizontalLayout_11", row);
-    layout->addWidget(nameLabel("label_28", "LAB_ADJUST_POWERLIGHT", row, WebcamStyles::rowLabel()));
+    layout->addWidget(nameLabel("label_28", "LAB_ADJUST_POWERLIGHT", row, WebcamStyle::RowLabel));
     QStringList items{QStringLiteral("50 Hz"), QStringLiteral("60 Hz")};
     if (m_row.antiFlicker == WebcamInfoPageRow::AntiFlicker::OffAndHertz)
         items.prepend(QStringLiteral("LAB_OFF"));
@@ -561,19 +561,19 @@ QWidget* WebcamForm::whiteBalanceRow(const WebcamControl& control, QWidget* pare
     auto* row = make<QWidget>("widgetWhiteBalance", parent);
     fixSize(row, kRowWidth, kRowHeight);
     QHBoxLayout* layout = rowLayout("horizontalLayout_13", row);
-    layout->addWidget(nameLabel("label_30", "LAB_ADJUST_WHITE_BALANCE", row, WebcamStyles::rowLabel()));
-    layout->addWidget(switchBox("ckbWhiteBalance", "LAB_AUTO", row, WebcamStyles::switchBox()));
+    layout->addWidget(nameLabel("label_30", "LAB_ADJUST_WHITE_BALANCE", row, WebcamStyle::RowLabel));
+    layout->addWidget(switchBox("ckbWhiteBalance", "LAB_AUTO", row, WebcamStyle::SwitchBox));
     addGap(layout, 20, 24, QSizePolicy::Fixed);
     auto* valueRow = make<QWidget>("widgetWhiteBalanceValue", row);
     QHBoxLayout* valueLayout = rowLayout("horizontalLayout_15", valueRow);
-    QSlider* slider = sliderOf(control, valueRow, 1, WebcamStyles::whiteBalanceSlider());
+    QSlider* slider = sliderOf(control, valueRow, 1, WebcamStyle::WhiteBalanceSlider);
     fixSize(slider, 150, 22);
     valueLayout->addWidget(slider);
     auto* value = make<QLabel>("lblWhiteBalanceValue", valueRow);
     fixSize(value, 50, 24);
     value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     value->setAlignment(Qt::AlignCenter);
-    value->setStyleSheet(WebcamStyles::dimmableLabel());
+    WebcamPageSheet::mark(value, WebcamStyle::DimmableLabel);
     value->setText(QStringLiteral("0"));
     m_valueLabels.insert(QLatin1String(control.widget), value);
     valueLayout->addWidget(value);
@@ -593,14 +593,14 @@ QWidget* WebcamForm::rowWithNotice(QWidget* parent, const char* name, const char
     return container;
 }
 
-QLabel* WebcamForm::nameLabel(const char* name, const char* key, QWidget* parent, const QString& style, int maximumWidth)
+QLabel* WebcamForm::nameLabel(const char* name, const char* key, QWidget* parent, WebcamStyle style, int maximumWidth)
 {
     auto* label = make<QLabel>(name, parent);
     label->setMinimumSize(150, 24);
     label->setMaximumSize(maximumWidth, 24);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(style);
+    WebcamPageSheet::mark(label, style);
     label->setText(QLatin1String(key));
     return label;
 }
@@ -613,7 +613,7 @@ QLabel* WebcamForm::noticeLabel(const char* name, const char* key, QWidget* pare
     notice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notice->setWordWrap(true);
-    notice->setStyleSheet(WebcamStyles::dimmableLabel());
+    WebcamPageSheet::mark(notice, WebcamStyle::DimmableLabel);
     notice->setText(QLatin1String(key));
     return notice;
 }
@@ -627,12 +627,12 @@ QComboBox* WebcamForm::comboBox(const char* name, QWidget* parent, const QString
     QFont font = box->font();
     font.setBold(false);
     box->setFont(font);
-    box->setStyleSheet(WebcamStyles::combo());
+    WebcamPageSheet::mark(box, WebcamStyle::Combo);
     box->addItems(items);
     return box;
 }
 
-QCheckBox* WebcamForm::switchBox(const char* name, const char* key, QWidget* parent, const QString& style)
+QCheckBox* WebcamForm::switchBox(const char* name, const char* key, QWidget* parent, WebcamStyle style)
 {
     auto* box = make<QCheckBox>(name, parent);
     box->setFocusPolicy(Qt::NoFocus);
@@ -641,12 +641,12 @@ QCheckBox* WebcamForm::switchBox(const char* name, const char* key, QWidget* par
     box->setMaximumSize(300, 24);
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     box->setChecked(true);
-    box->setStyleSheet(style);
+    WebcamPageSheet::mark(box, style);
     box->setText(QLatin1String(key));
     return box;
 }
 
-QSlider* WebcamForm::sliderOf(const WebcamControl& control, QWidget* parent, int pageStep, const QString& style)
+QSlider* WebcamForm::sliderOf(const WebcamControl& control, QWidget* parent, int pageStep, WebcamStyle style)
 {
     auto* slider = make<QSlider>(control.widget, parent);
     slider->setOrientation(Qt::Horizontal);
@@ -655,6 +655,6 @@ QSlider* WebcamForm::sliderOf(const WebcamControl& control, QWidget* parent, int
     slider->setRange(control.minimum, control.maximum);
     slider->setPageStep(pageStep);
     slider->setValue(control.formValue);
-    slider->setStyleSheet(style);
+    WebcamPageSheet::mark(slider, style);
     return slider;
 }

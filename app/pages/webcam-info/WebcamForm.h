@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+enum class WebcamStyle;
 struct WebcamControl;
 struct WebcamInfoPageRow;
 struct WebcamSection;
@@ -65,11 +66,11 @@ private:
     QWidget* rowWithNotice(QWidget* parent, const char* name, const char* rowName, const char* notice,
                            const char* noticeKey, int noticeTop);
 
-    QLabel* nameLabel(const char* name, const char* key, QWidget* parent, const QString& style, int maximumWidth = 150);
+    QLabel* nameLabel(const char* name, const char* key, QWidget* parent, WebcamStyle style, int maximumWidth = 150);
     QLabel* noticeLabel(const char* name, const char* key, QWidget* parent, int top);
     QComboBox* comboBox(const char* name, QWidget* parent, const QStringList& items, int minimumWidth);
-    QCheckBox* switchBox(const char* name, const char* key, QWidget* parent, const QString& style);
-    QSlider* sliderOf(const WebcamControl& control, QWidget* parent, int pageStep, const QString& style);
+    QCheckBox* switchBox(const char* name, const char* key, QWidget* parent, WebcamStyle style);
+    QSlider* sliderOf(const WebcamControl& control, QWidget* parent, int pageStep, WebcamStyle style);
 
     const WebcamInfoPageRow& m_row;
     QHash<QString, QObject*> m_items;
