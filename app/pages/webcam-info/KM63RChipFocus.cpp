@@ -4,7 +4,6 @@
 #include "pages/webcam-info/WebcamForm.h"
 
 #include <QComboBox>
-#include <QListView>
 #include <QPushButton>
 #include <QSlider>
 
@@ -34,7 +33,6 @@ KM63RChipFocus::KM63RChipFocus(WebcamPageParts& parts)
 // table does not name leaves the form (manual, with the slider and Refocus both shown).
 void KM63RChipFocus::initFocusModes()
 {
-    m_modes->setView(new QListView());
     int state = kUnread;
     FixAutoFocusController::instance()->getCurrentState(state);
     ControlFlag mode = ControlFlag(0);

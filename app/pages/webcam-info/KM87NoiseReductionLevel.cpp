@@ -3,7 +3,6 @@
 #include "pages/webcam-info/WebcamForm.h"
 
 #include <QComboBox>
-#include <QListView>
 #include <QSignalBlocker>
 
 using KYTSDK::Device::Controller::KytKM87NR;
@@ -19,7 +18,6 @@ void KM87NoiseReductionLevel::initAfterImage()
         const QSignalBlocker blocker(levels);
         levels->setCurrentIndex(level);
     }
-    levels->setView(new QListView());
     QObject::connect(levels, &QComboBox::currentIndexChanged, m_parts.page, [this](int index) {
         if (m_parts.featureController)
             m_parts.featureController->setKM87NoiseReductionMode(KytKM87NR(index));

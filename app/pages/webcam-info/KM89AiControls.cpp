@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -59,7 +58,6 @@ void KM89AiControls::initBeforeImage()
     KytAFSensitivity level{};
     if (feature && feature->getAutoFramingSensitivity(level) == 0 && level >= 0 && level < kSensitivityCount)
         m_sensitivity->setCurrentIndex(sensitivityOf(level));
-    m_sensitivity->setView(new QListView());
     QObject::connect(m_sensitivity, &QComboBox::currentIndexChanged, m_parts.page,
                      [this](int index) { onSensitivityChanged(index); });
 
@@ -85,7 +83,6 @@ void KM89AiControls::initBeforeImage()
 // manual exposure ignores both flags. A failed mode read leaves the form.
 void KM89AiControls::initExposureEffect()
 {
-    m_effects->setView(new QListView());
     ControlFlag mode{};
     const bool modeRead = m_parts.cameraController
         && m_parts.cameraController->getControlMode(KYT_DEVICE_SETTING_EXPOSURE, mode) == 0;

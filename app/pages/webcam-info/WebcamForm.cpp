@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -624,6 +625,9 @@ QComboBox* WebcamForm::comboBox(const char* name, QWidget* parent, const QString
     box->setMinimumSize(minimumWidth, 26);
     box->setFocusPolicy(Qt::NoFocus);
     box->setFrame(false);
+    // The popup takes the form's style sheet only through a view of its own. It is given
+    // before the font: a font change builds the popup, with a view that would be thrown away.
+    box->setView(new QListView());
     QFont font = box->font();
     font.setBold(false);
     box->setFont(font);

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -63,12 +62,6 @@ QList<QWidget*> valueWidgets(const QWidget& page)
             widgets << box;
     }
     return widgets;
-}
-
-// A combo box's popup takes the form's style sheet only through a view of its own.
-void giveOwnView(QComboBox* combo)
-{
-    combo->setView(new QListView());
 }
 
 } // namespace
@@ -183,7 +176,6 @@ void WebcamInfoPage::initFocusModes()
 {
     QComboBox* modes = m_form->combo(QStringLiteral("cbVideoFocus"));
     QSlider* focus = m_form->slider(QLatin1String(m_row.focus.first().widget));
-    giveOwnView(modes);
     ControlFlag mode{};
     if (m_cameraController && m_cameraController->getControlMode(KYT_DEVICE_SETTING_FOCUS, mode) == 0
         && (mode == CONTROL_FLAG_AUTO || mode == CONTROL_FLAG_MANUAL)) {
@@ -275,7 +267,6 @@ void WebcamInfoPage::showValue(const WebcamControl& control, int position)
 void WebcamInfoPage::bindAntiFlicker(const WebcamControl& control)
 {
     QComboBox* box = m_form->combo(QStringLiteral("cbAntiFlicker"));
-    giveOwnView(box);
     int value = control.fallback;
     if (m_cameraController)
         m_cameraController->getValue(KYT_DEVICE_SETTING_POWER_LINE_FREQUENCY, value);
@@ -324,7 +315,6 @@ void WebcamInfoPage::bindWhiteBalanceMode()
 void WebcamInfoPage::initExposureModes()
 {
     QComboBox* effects = m_form->combo(QStringLiteral("cbExposureEffect"));
-    giveOwnView(effects);
     ControlFlag mode{};
     if (m_cameraController && m_cameraController->getControlMode(KYT_DEVICE_SETTING_EXPOSURE, mode) == 0
         && (mode == CONTROL_FLAG_AUTO || mode == CONTROL_FLAG_MANUAL)) {
