@@ -93,6 +93,16 @@ void WebcamPageSheet::mark(QWidget* widget, WebcamStyle style)
     widget->setProperty(kProperty, QLatin1String(kindOf(style).name));
 }
 
+QString WebcamPageSheet::ownSheet(const QWidget& widget)
+{
+    const QString name = widget.property(kProperty).toString();
+    for (const Kind& kind : kKinds) {
+        if (name == QLatin1String(kind.name))
+            return kind.sheet();
+    }
+    return QString();
+}
+
 const QString& WebcamPageSheet::sheet()
 {
     static const QString built = build();

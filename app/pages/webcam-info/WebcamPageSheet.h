@@ -37,6 +37,10 @@ class WebcamPageSheet {
 public:
     static void mark(QWidget* widget, WebcamStyle style);
 
+    // The sheet of a marked widget's kind, as the widget would carry it itself; empty for an
+    // unmarked widget.
+    static QString ownSheet(const QWidget& widget);
+
     // The page's and the scroll area's rules, then every kind's; built once.
     static const QString& sheet();
 

@@ -2,6 +2,8 @@
 #include "SettingsFolder.h"
 
 #include "pages/webcam-info/WebcamInfoPageRow.h"
+#include "pages/webcam-info/WebcamPageSheet.h"
+#include "pages/webcam-info/WebcamStyles.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/PageFactory.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -325,6 +328,35 @@ private slots:
             }
         }
         QVERIFY(pictures > 0);
+    }
+
+    // The form's one sheet styles each widget as its kind's sheet set on the widget itself
+    // does, with the page's and the scroll area's sheets on those two: the whole form, every
+    // section open, looks the same pixel for pixel both ways.
+    void theFormsSheetLooksAsEachWidgetsOwnSheet_data() { addMemberRows(); }
+
+    void theFormsSheetLooksAsEachWidgetsOwnSheet()
+    {
+        QFETCH(QString, pageClass);
+        const auto page = build(pageClass);
+        page->show();
+        // The scroll area lays out on its posted layout requests.
+        QCoreApplication::processEvents();
+        auto* contents = page->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
+        const QImage gathered = contents->grab().toImage();
+        page->setStyleSheet(WebcamStyles::page());
+        page->findChild<QWidget*>(QStringLiteral("scrollArea"))->setStyleSheet(WebcamStyles::scrollArea());
+        int marked = 0;
+        for (QWidget* widget : contents->findChildren<QWidget*>()) {
+            const QString own = WebcamPageSheet::ownSheet(*widget);
+            if (own.isEmpty())
+                continue;
+            widget->setStyleSheet(own);
+            ++marked;
+        }
+        QVERIFY(marked > 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(contents->grab().toImage(), gathered);
     }
 
 private:
