@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char* const kProperty = "webcamStyle";
@@ -44,15 +47,17 @@ const Kind kKinds[] = {
 
 const Kind& kindOf(WebcamStyle style)
 {
-    return kKinds[static_cast<int>(style)];
+    return *std::find_if(std::begin(kKinds), std::end(kKinds),
+                         [style](const Kind& kind) { return kind.style == style; });
 }
 
-// One selector of a kind's sheet, as it reads in the form's sheet. Each one ends in a class, so
-// that Qt tries it only on widgets of that class.
+// One selector of a kind's sheet, as it reads in the form's sheet. All but the one that reaches
+// inside a body end in a class, so that Qt tries them only on widgets of that class.
 QString selectorFor(const QString& selector, const Kind& kind)
 {
     const QLatin1String widgetClass(kind.widgetClass);
-    const QString marked = widgetClass + QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(kProperty), QLatin1String(kind.name));
+    const QString marked =
+        widgetClass + QStringLiteral("[%1=\"%2\"]").arg(QLatin1String(kProperty), QLatin1String(kind.name));
     if (selector.isEmpty())
         return kind.reachesInside ? marked + u',' + marked + QStringLiteral(" *") : marked;
     // Led by the kind's own class it means the widget itself; led by another (QToolTip) it
