@@ -68,8 +68,10 @@ const QList<Member>& members()
         {TORV_DEVICE_VX48Pro, kVX48Pro, 0xb10a, "VX48Pro", 13000, 10000, true, on, {}, off, off, off, {}},
         {TORV_DEVICE_VX62G2, kVX62G2, 0xb10e, "VX62G2", 13000, 10000, true, on, {}, off, off, off, {}},
         {TORV_DEVICE_VX83V2, kVX83V2, 0xb109, "VX83", 13000, 10000, true, on, {}, off, off, off, {}},
+        // The VX29's Cancel switches its state off first: the box leaves the bus then, so the
+        // connection's write after it no longer reaches the box until the wait's end.
         {TORV_DEVICE_VX29, kVX29, 0xb108, "VX29", 12000, 12000, true, {"debug 11"}, {"debug 21", "connect 1"},
-         {"connect 0", "debug 20"}, {"debug 20", "connect 0"}, {"debug 20", "connect 0"}, {"debug 11", "connect 1"}},
+         {"connect 0", "debug 20"}, {"debug 20"}, {"debug 20", "connect 0"}, {"debug 11", "connect 1"}},
         {TORV_DEVICE_VX83, kVX83, 0xb101, "VX83", 13000, 13000, false, {"debug 11"}, {"debug 11", "connect 1"},
          {"debug 10"}, {"debug 10"}, {}, {"debug 11", "connect 1"}},
         {TORV_DEVICE_NQ24G2, kNQ24G2, 0xb10b, "NQ24G2", 13000, 13000, false, on, {}, off, off, {}, {}},
@@ -201,7 +203,10 @@ private slots:
         QCOMPARE(DelegateGoogleAnalyticsV4::instance()->queuedEvents().back().name,
                  AnalyticsKeys::EnableDebugModeCount);
         QCOMPARE(switchCalls(member.serial), member.startNow);
-        QVERIFY(m_fixture.logPortListed(member.serial, member.productId));
+        // The switch takes the box off the bus; it comes back with its port long before the
+        // wait ends, and the controller held across it is stale until the wait's end opens it
+        // again.
+        QVERIFY(!m_fixture.bench().device(member.serial));
         QCOMPARE(visibleBoxes(box), 1);
         QVERIFY(box.btnStart->isHidden());
         QVERIFY(box.btnStop->isEnabled() && !box.btnStop->isHidden());
@@ -210,14 +215,18 @@ private slots:
         QVERIFY(!box.lblDebguMsg->isHidden());
 
         m_fixture.bench().callLog().clear();
-        m_fixture.time().advance(member.waitMs - 1);
+        QVERIFY(m_fixture.advance(member.waitMs - 1));
         QCOMPARE(cdc.size(), 1);
         QVERIFY(recording.portName().isEmpty());
-        m_fixture.time().advance(1);
+        QVERIFY(m_fixture.logPortListed(member.serial, member.productId));
+        bool on = false;
+        QVERIFY(m_fixture.controller()->getDebugState(on) != 0);
+        QVERIFY(m_fixture.advance(1));
 
         QCOMPARE(cdcStates(cdc, member.type), (QList<int>{0, 1}));
         QCOMPARE(visibleBoxes(box), 0);
-        QCOMPARE(switchCalls(member.serial), member.startEnd);
+        QCOMPARE(withoutReopening(switchCalls(member.serial, Reached::Only), member.startNow, member.startEnd),
+                 member.startEnd);
         QCOMPARE(recording.portName(), m_fixture.portNameOf(member.serial));
         const QString folderName = QStringLiteral("/%1_").arg(QLatin1String(member.folderCode)) + recording.portName();
         QCOMPARE(recording.logFolder(), m_fixture.appData() + folderName);
@@ -239,6 +248,8 @@ private slots:
         QSignalSpy cdc(&recording, &TroubleshootingRecording::notifyCdcState);
         QSignalSpy debug(&recording, &TroubleshootingRecording::notifyDebugState);
         const QString folder = recording.logFolder();
+        // The box is off the SDK's list while it re-enumerates.
+        const QString id = Fixture::idOf(member.serial);
         m_fixture.bench().callLog().clear();
 
         box.btnStop->click();
@@ -246,18 +257,20 @@ private slots:
         QCOMPARE(cdcStates(cdc, member.type), QList<int>{2});
         QCOMPARE(debug.size(), 1);
         QCOMPARE(debug[0][1].toBool(), false);
-        QVERIFY(!CommonSettingManager::instance()->getDebugMode(Fixture::idOf(member.serial)));
+        QVERIFY(!CommonSettingManager::instance()->getDebugMode(id));
         QCOMPARE(switchCalls(member.serial), member.stopNow);
-        QVERIFY(!m_fixture.logPortListed(member.serial, member.productId));
+        QVERIFY(!m_fixture.bench().device(member.serial));
         QVERIFY(recording.reportOffered());
         QVERIFY(box.widgetRecording->isHidden());
         QVERIFY(box.lblDebguMsg->isHidden());
         QVERIFY(box.btnFeedback->isEnabled());
         QCOMPARE(visibleBoxes(box), 1);
 
-        m_fixture.time().advance(member.waitMs - 1);
+        QVERIFY(m_fixture.advance(member.waitMs - 1));
         QCOMPARE(cdc.size(), 1);
-        m_fixture.time().advance(1);
+        QVERIFY(m_fixture.bench().device(member.serial));
+        QVERIFY(!m_fixture.logPortListed(member.serial, member.productId));
+        QVERIFY(m_fixture.advance(1));
         QCOMPARE(cdcStates(cdc, member.type), (QList<int>{2, 3}));
         QCOMPARE(visibleBoxes(box), 0);
         QCOMPARE(Fixture::logsIn(folder).size(), 1);
@@ -303,11 +316,12 @@ private slots:
         QVERIFY(QDir(folder).exists());
 
         m_fixture.bench().callLog().clear();
-        m_fixture.time().advance(member.cancelWaitMs - 1);
+        QVERIFY(m_fixture.advance(member.cancelWaitMs - 1));
         QVERIFY(QDir(folder).exists());
-        m_fixture.time().advance(1);
+        QVERIFY(m_fixture.advance(1));
         QCOMPARE(cdcStates(cdc, member.type), member.raw ? QList<int>{} : (QList<int>{2, 3}));
-        QCOMPARE(switchCalls(member.serial), member.cancelEnd);
+        QCOMPARE(withoutReopening(switchCalls(member.serial, Reached::Only), member.cancelNow, member.cancelEnd),
+                 member.cancelEnd);
         QVERIFY(!QDir(folder).exists());
         QCOMPARE(visibleBoxes(box), 0);
     }
@@ -333,15 +347,18 @@ private slots:
         RecordingBox& box = m_fixture.box();
         QSignalSpy cdc(&recording, &TroubleshootingRecording::notifyCdcState);
         m_fixture.start();
-        m_fixture.time().advance(member.waitMs / 2);
+        QVERIFY(m_fixture.advance(member.waitMs / 2));
+        QVERIFY(m_fixture.logPortListed(member.serial, member.productId));
 
+        // The box is back with its port: the switch reaches it through a controller opened again.
         QPushButton* button = cancel ? box.btnCancel : box.btnStop;
         QVERIFY(button->isEnabled() && !button->isHidden());
         button->click();
         QCOMPARE(visibleBoxes(box), 1);
-        QVERIFY(!m_fixture.logPortListed(member.serial, member.productId));
+        QVERIFY(!m_fixture.bench().device(member.serial));
 
-        m_fixture.time().advance(2 * member.waitMs);
+        QVERIFY(m_fixture.advance(2 * member.waitMs));
+        QVERIFY(!m_fixture.logPortListed(member.serial, member.productId));
         QCOMPARE(cdcStates(cdc, member.type), states);
         QCOMPARE(visibleBoxes(box), 0);
         QVERIFY(recording.portName().isEmpty());
@@ -504,7 +521,7 @@ private slots:
 
         QVERIFY(Fixture::contentOf(log).endsWith("end\xEF\xBF\xBD"));
         QCOMPARE(visibleBoxes(m_fixture.box()), release ? 0 : 1);
-        m_fixture.time().advance(member.waitMs);
+        QVERIFY(m_fixture.advance(member.waitMs));
         QCOMPARE(visibleBoxes(m_fixture.box()), 0);
     }
 
@@ -522,8 +539,9 @@ private slots:
         TroubleshootingRecording& recording = m_fixture.build(rowOf(member), member.serial);
         QSignalSpy cdc(&recording, &TroubleshootingRecording::notifyCdcState);
         m_fixture.start();
+        QVERIFY(m_fixture.advance(int(Sim::Bench::kReenumerationTime.count())));
         m_fixture.switchLogOutputsOff(member.serial);
-        m_fixture.time().advance(member.waitMs);
+        QVERIFY(m_fixture.advance(member.waitMs - int(Sim::Bench::kReenumerationTime.count())));
 
         QCOMPARE(cdcStates(cdc, member.type), (QList<int>{0, 1}));
         QVERIFY(recording.portName().isEmpty());
@@ -798,11 +816,14 @@ private:
         return states;
     }
 
-    QStringList switchCalls(const char* serial) const
+    // Whether the switch calls listed are all the page sent, or only those that reached the box
+    // (not the device object of before a re-enumeration).
+    enum class Reached { Any, Only };
+    QStringList switchCalls(const char* serial, Reached reached = Reached::Any) const
     {
         QStringList calls;
         for (const Sim::CallRecord& call : m_fixture.bench().callLog().records()) {
-            if (call.serial != serial)
+            if (call.serial != serial || (reached == Reached::Only && call.status != Sim::CallStatus::Ok))
                 continue;
             if (call.callKind == "chip.AT_USB_CDC_OnOff" && call.request.size() == 1) {
                 calls << QStringLiteral("state %1").arg(int(call.request[0]));
@@ -821,13 +842,25 @@ private:
         return calls;
     }
 
-    // The device's debug state switched through its own controller, as another program would.
+    // Opening a VX29 again sets its clock, a write of the same block that carries its debug byte
+    // as the switch before (calls) left it; the calls without those before the expected ones.
+    static QStringList withoutReopening(QStringList calls, const QStringList& before, const QStringList& expected)
+    {
+        const QString standing = before.isEmpty() ? QString() : before.last();
+        while (calls.size() > expected.size() && calls.front() == standing)
+            calls.removeFirst();
+        return calls;
+    }
+
+    // The device's debug state switched through its own controller, as another program would;
+    // the box re-enumerates and is back on the bus when this returns.
     void switchDevice(const Member& member, bool on)
     {
         QString key = QStringLiteral("vid_d7e3&pid_%1").arg(member.productId, 4, 16);
         auto* controller = UtilityToolSdkManager::instance()->openDevice(key, Fixture::idOf(member.serial), {});
         QVERIFY(controller);
         controller->setDebugState(on);
+        QVERIFY(m_fixture.advance(int(Sim::Bench::kReenumerationTime.count())));
         QCOMPARE(m_fixture.logPortListed(member.serial, member.productId), on);
     }
 
@@ -835,7 +868,8 @@ private:
     {
         TroubleshootingRecording& recording = m_fixture.build(rowOf(member), member.serial);
         m_fixture.start();
-        m_fixture.time().advance(member.waitMs);
+        if (!m_fixture.advance(member.waitMs))
+            qFatal("the box did not come back before the start's wait ended");
         return recording;
     }
 

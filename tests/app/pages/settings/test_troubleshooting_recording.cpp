@@ -370,10 +370,10 @@ private slots:
         auto* controller = UtilityToolSdkManager::instance()->openDevice(key, id, {});
         QVERIFY(controller);
         controller->setDebugState(true);
-        const auto off = qScopeGuard([&] {
-            controller->setDebugState(false);
-            CommonSettingManager::instance()->setDebugMode(id, false);
-        });
+        // The box re-enumerates on the switch; the next case's reset switches its output off.
+        const auto off = qScopeGuard([&] { CommonSettingManager::instance()->setDebugMode(id, false); });
+        QVERIFY(m_fixture.advance(int(Sim::Bench::kReenumerationTime.count())));
+        QVERIFY(m_fixture.logPortListed(Fixture::kVX83, Fixture::kVX83ProductId));
         m_fixture.bench().callLog().clear();
 
         QVERIFY(m_fixture.construct(row, Fixture::kVX83).resumeAtStart());
