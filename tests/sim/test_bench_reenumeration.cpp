@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,70 @@ TEST_P(ReenumerationTest, TheReturnGivesWayToADevicePluggedMeanwhileAndToTheBenc
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ReenumerationTest, ::testing::ValuesIn(kModels),
+                         [](const ::testing::TestParamInfo<Model>& model) { return std::string(model.param.name); });
+
+// A UVC capture box's debug state is bit 0 of byte 23 of its settings block: a write that flips
+// it takes the box off the bus and brings it back with its port listed or not; a write of the
+// level (the byte's high half) or of the connection (byte 24) alone leaves it on the bus.
+struct UvcBoxReenumerationTest : ::testing::TestWithParam<Model> {
+    Sim::VirtualClock clock{Sim::VirtualClock::Mode::AutoAdvance};
+    Sim::Bench bench{clock};
+    const std::string serial = std::string("RE") + GetParam().name;
+
+    void SetUp() override { ASSERT_TRUE(bench.plug(SimTest::deviceOf(GetParam().name, serial)).ok()); }
+
+    // A write of the settings block (selector 11) as it stands, with one byte changed.
+    Sim::CallStatus writeSettingsByte(std::size_t index, std::uint8_t value)
+    {
+        const std::shared_ptr<Sim::BenchDevice> device = bench.device(serial);
+        const json state = device->state();
+        json block;
+        for (const json& candidate : state.at("extensionUnit").at("blocks")) {
+            if (candidate.at("selector") == 11)
+                block = candidate;
+        }
+        Sim::Bytes data = block.at("data").get<Sim::Bytes>();
+        data.at(index) = value;
+        const auto length = static_cast<std::uint8_t>(data.size());
+        Sim::Bytes request{0x21, 0x01, 0x00, 11, 0x00, block.at("unit").get<std::uint8_t>(), length, 0x00};
+        request.resize(request.size() + data.size());
+        std::copy(data.begin(), data.end(), request.end() - std::ptrdiff_t(data.size()));
+        return bench.call(*device, "xu.set", request, GetParam().portProductId).status;
+    }
+
+    std::vector<std::uint16_t> listedPorts()
+    {
+        std::vector<std::uint16_t> ids;
+        for (const auto& port : bench.logPorts().ports())
+            ids.push_back(port.productId);
+        return ids;
+    }
+};
+
+TEST_P(UvcBoxReenumerationTest, FlippingTheDebugStateBitReenumeratesTheBox)
+{
+    EventTrail events(bench);
+    ASSERT_EQ(writeSettingsByte(23, 0x11), Sim::CallStatus::Ok);
+    EXPECT_EQ(events.trail, (std::vector<std::string>{"-" + serial}));
+    EXPECT_TRUE(listedPorts().empty());
+    clock.advance(Sim::Bench::kReenumerationTime);
+    ASSERT_NE(bench.device(serial), nullptr);
+    EXPECT_EQ(listedPorts(), (std::vector<std::uint16_t>{GetParam().portProductId}));
+
+    ASSERT_EQ(writeSettingsByte(23, 0x21), Sim::CallStatus::Ok);
+    ASSERT_EQ(writeSettingsByte(24, 1), Sim::CallStatus::Ok);
+    EXPECT_EQ(events.trail.size(), 2U);
+
+    ASSERT_EQ(writeSettingsByte(23, 0x20), Sim::CallStatus::Ok);
+    EXPECT_EQ(bench.device(serial), nullptr);
+    clock.advance(Sim::Bench::kReenumerationTime);
+    ASSERT_NE(bench.device(serial), nullptr);
+    EXPECT_TRUE(listedPorts().empty());
+    EXPECT_EQ(events.trail, (std::vector<std::string>{"-" + serial, "+" + serial, "-" + serial, "+" + serial}));
+}
+
+INSTANTIATE_TEST_SUITE_P(UvcBoxes, UvcBoxReenumerationTest,
+                         ::testing::Values(Model{"VX29", 0xb108}, Model{"VX83", 0xb101}),
                          [](const ::testing::TestParamInfo<Model>& model) { return std::string(model.param.name); });
 
 // A VX92 switches each output's debug connection over its own control pipe and stays on the
