@@ -1,11 +1,7 @@
 #include "shell/PageFactory.h"
 
 #include "pages/PageFamilies.h"
-#include "services/TorvModelTable.h"
-#include "shell/DeviceInfoPageRow.h"
-#include "shell/ModelPageSet.h"
 #include "shell/ShellLog.h"
-#include "shell/WidgetPlaceholderPage.h"
 
 #include <algorithm>
 
@@ -23,33 +19,13 @@ QList<const PageCreatorTable*> familyTables()
             &captureSettingsPages(), &webcamMicSettingsPages(), &microphoneInfoPages()};
 }
 
-// The device-information, extra and settings pages of every model.
-QStringList modelPageClasses()
-{
-    QStringList classes;
-    for (const TorvModel& model : torvModelTable()) {
-        classes << findDeviceInfoPageRow(model.type)->pageClass();
-        const ModelPageSet& pages = *findModelPageSet(model.type);
-        if (const QString extra = pages.extraPageClass(); !extra.isEmpty())
-            classes << extra;
-        classes << pages.settingsPageClass();
-    }
-    return classes;
-}
-
-// The families' creators, then a placeholder for each model page no family brings yet.
+// The creators of every family, in the order of their tables.
 QList<PageEntry> joinTables()
 {
     QList<PageEntry> joined;
     for (const PageCreatorTable* table : familyTables()) {
         for (const PageCreatorEntry& entry : *table)
             joined.append({QString(entry.pageClass), entry.create});
-    }
-    for (const QString& pageClass : modelPageClasses()) {
-        const bool brought = std::any_of(joined.cbegin(), joined.cend(),
-                                         [&](const PageEntry& entry) { return entry.pageClass == pageClass; });
-        if (!brought)
-            joined.append({pageClass, &PageFactory::placeholder});
     }
     return joined;
 }
@@ -72,11 +48,6 @@ QWidget* PageFactory::create(const Request& request)
         return nullptr;
     }
     return entry->create(request);
-}
-
-QWidget* PageFactory::placeholder(const Request& request)
-{
-    return new WidgetPlaceholderPage(request.parent, request.pageClass);
 }
 
 QStringList PageFactory::pageClasses()

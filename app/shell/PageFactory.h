@@ -8,16 +8,13 @@
 class QWidget;
 
 // Builds the program's pages by class name ("WidgetVX48G2DevInfo", "WidgetKM87Settings",
-// "WidgetVX48G2Rgb", ...). Each family registers the creators of the pages it brings; every
-// other page a model's rows name is served by WidgetPlaceholderPage until its family comes.
+// "WidgetVX48G2Rgb", ...). Each family registers the creators of the pages it brings.
 class PageFactory {
 public:
     using Request = PageRequest;
 
-    // Null, with a warning, for a name that no family registers and no model's rows name.
+    // Null, with a warning, for a name that no family registers.
     static QWidget* create(const Request& request);
-    // The creator of every page this build has not got yet.
-    static QWidget* placeholder(const Request& request);
     // Every page class the factory builds, once per time it is registered.
     static QStringList pageClasses();
 };

@@ -1251,13 +1251,6 @@ Erhöht den Kontrast automatisch passend zum Umgebungslicht für die beste Video
     </message>
 </context>
 <context>
-    <name>WidgetPlaceholderPage</name>
-    <message>
-        <source>LAB_PAGE_NOT_IN_BUILD</source>
-        <translation>Diese Seite ist in dieser Version von Ordwell nicht verfügbar.</translation>
-    </message>
-</context>
-<context>
     <name>WidgetReportLogCell</name>
     <message>
         <source>LAB_BTN_CHECK</source>

@@ -1251,13 +1251,6 @@ Automatically enhance the contrast according to the ambient light to obtain the 
     </message>
 </context>
 <context>
-    <name>WidgetPlaceholderPage</name>
-    <message>
-        <source>LAB_PAGE_NOT_IN_BUILD</source>
-        <translation>This page is not available in this version of Ordwell.</translation>
-    </message>
-</context>
-<context>
     <name>WidgetReportLogCell</name>
     <message>
         <source>LAB_BTN_CHECK</source>

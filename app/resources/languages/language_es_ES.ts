@@ -1251,13 +1251,6 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
 </context>
 <context>
-    <name>WidgetPlaceholderPage</name>
-    <message>
-        <source>LAB_PAGE_NOT_IN_BUILD</source>
-        <translation>Esta página no está disponible en esta versión de Ordwell.</translation>
-    </message>
-</context>
-<context>
     <name>WidgetReportLogCell</name>
     <message>
         <source>LAB_BTN_CHECK</source>

@@ -1251,13 +1251,6 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
 </context>
 <context>
-    <name>WidgetPlaceholderPage</name>
-    <message>
-        <source>LAB_PAGE_NOT_IN_BUILD</source>
-        <translation>Cette page n'est pas disponible dans cette version d'Ordwell.</translation>
-    </message>
-</context>
-<context>
     <name>WidgetReportLogCell</name>
     <message>
         <source>LAB_BTN_CHECK</source>

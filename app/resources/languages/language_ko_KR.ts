@@ -1251,13 +1251,6 @@ HDMI 출력 비디오 해상도를
     </message>
 </context>
 <context>
-    <name>WidgetPlaceholderPage</name>
-    <message>
-        <source>LAB_PAGE_NOT_IN_BUILD</source>
-        <translation>이 버전의 Ordwell에서는 이 페이지를 사용할 수 없습니다.</translation>
-    </message>
-</context>
-<context>
     <name>WidgetReportLogCell</name>
     <message>
         <source>LAB_BTN_CHECK</source>

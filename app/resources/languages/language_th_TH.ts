@@ -1251,13 +1251,6 @@
     </message>
 </context>
 <context>
-    <name>WidgetPlaceholderPage</name>
-    <message>
-        <source>LAB_PAGE_NOT_IN_BUILD</source>
-        <translation>หน้านี้ยังไม่มีใน Ordwell เวอร์ชันนี้</translation>
-    </message>
-</context>
-<context>
     <name>WidgetReportLogCell</name>
     <message>
         <source>LAB_BTN_CHECK</source>
