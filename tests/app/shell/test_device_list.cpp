@@ -6,7 +6,6 @@
 #include "services/UtilityToolSdkManager.h"
 #include "shell/WidgetDeviceList.h"
 #include "shell/WidgetDeviceListCell.h"
-#include "shell/WidgetPlaceholderPage.h"
 
 #include "kytsdk/KytCore.h"
 
@@ -48,8 +47,6 @@ int rowOf(const WidgetDeviceList& list, const QString& deviceId)
 QString shownPageClass(const WidgetDeviceList& list)
 {
     const QWidget* page = list.currentPage();
-    if (const auto* placeholder = qobject_cast<const WidgetPlaceholderPage*>(page))
-        return placeholder->pageName();
     return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
 }
 

@@ -12,7 +12,6 @@
 #include "shell/ModelTaskbar.h"
 #include "shell/Region.h"
 #include "shell/WidgetDeviceList.h"
-#include "shell/WidgetPlaceholderPage.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -36,12 +35,10 @@ ModelTaskbar* taskbar(const MainWindow& window)
     return nullptr;
 }
 
-// The class a page of the stack stands for: a placeholder's, or a real page's own.
+// The class of a page of the stack.
 QString pageAt(const MainWindow& window, int position)
 {
     const QWidget* page = stackedPages(window)->widget(position);
-    if (const auto* placeholder = qobject_cast<const WidgetPlaceholderPage*>(page))
-        return placeholder->pageName();
     return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
 }
 
@@ -50,22 +47,16 @@ WidgetDeviceList* deviceList(const MainWindow& window)
     return window.findChild<WidgetDeviceList*>();
 }
 
-// The list shows the first device's page: the VX48G2's own page, led by its first section
-// title, or the KM89's placeholder, led by its note.
-bool isPlaceholder(const QWidget* page)
-{
-    return qobject_cast<const WidgetPlaceholderPage*>(page) != nullptr;
-}
-
+// The list shows the first device's page, the VX48G2's, led by its first section title.
 QString leadTextOf(const QWidget* page)
 {
-    return page->findChild<QLabel*>(isPlaceholder(page) ? "labelNote" : "label_8")->text();
+    return page->findChild<QLabel*>("label_8")->text();
 }
 
-// A settings page is a placeholder (led by its note) or a real one (its language row's label).
+// The settings page's language row.
 QString settingsTextOf(const QWidget* page)
 {
-    return page->findChild<QLabel*>(isPlaceholder(page) ? "labelNote" : "label_21")->text();
+    return page->findChild<QLabel*>("label_21")->text();
 }
 
 // Pages report a language change by a signal of one name, whatever their class.
@@ -248,17 +239,14 @@ private slots:
         reportLanguageChange(settings);
         QCOMPARE(logo->toolTip(), QStringLiteral("Offizielle Torvane-Website"));
         QCOMPARE(taskbar(window)->findChild<QPushButton*>("btnSettings")->text(), QStringLiteral("Einstellungen"));
-        const QString germanNote = QStringLiteral("Diese Seite ist in dieser Version von Ordwell nicht verfügbar.");
         const QWidget* listPage = deviceList(window)->currentPage();
-        QCOMPARE(leadTextOf(listPage), isPlaceholder(listPage) ? germanNote : QStringLiteral("Eingangsinformationen"));
-        QCOMPARE(settingsTextOf(settings), isPlaceholder(settings) ? germanNote : QStringLiteral("Sprache"));
+        QCOMPARE(leadTextOf(listPage), QStringLiteral("Eingangsinformationen"));
+        QCOMPARE(settingsTextOf(settings), QStringLiteral("Sprache"));
 
         CommonSettingManager::instance()->setSoftwareLanguage(0);
         reportLanguageChange(settings);
         QCOMPARE(logo->toolTip(), QStringLiteral("Torvane Official Website"));
-        QCOMPARE(leadTextOf(listPage), isPlaceholder(listPage)
-                     ? QStringLiteral("This page is not available in this version of Ordwell.")
-                     : QStringLiteral("Input Information"));
+        QCOMPARE(leadTextOf(listPage), QStringLiteral("Input Information"));
     }
 
     // A refresh rebuilds the pages; the old ones leave the window before they are deleted (the

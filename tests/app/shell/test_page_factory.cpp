@@ -5,7 +5,6 @@
 #include "shell/PageFactory.h"
 #include "shell/PageWiring.h"
 #include "shell/WidgetDeviceList.h"
-#include "shell/WidgetPlaceholderPage.h"
 
 #include "SettingsFolder.h"
 
@@ -26,11 +25,8 @@ public slots:
     void releaseDevice() { released = true; }
 };
 
-// A placeholder stands for the page it names; a real page is its own class.
 QString builtClass(const QWidget& page)
 {
-    if (const auto* placeholder = qobject_cast<const WidgetPlaceholderPage*>(&page))
-        return placeholder->pageName();
     return QString::fromLatin1(page.metaObject()->className());
 }
 
@@ -75,6 +71,17 @@ public:
     QStringList ids;
 };
 
+// A page that asks the program to quit, as the settings pages do.
+class ExitingPage : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+signals:
+    void notifyExitApp();
+};
+
 class Counter : public QObject {
     Q_OBJECT
 
@@ -91,9 +98,9 @@ class TestPageFactory : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every page the list and the host ask for by name has a creator: the pages this build has
-    // come as their own class, the others as placeholders; and the wiring the list makes by
-    // name finds its signals on the page and its slots on the list.
+    // Every page the list and the host ask for by name has a creator and comes as its own
+    // class; and the wiring the list makes by name finds its signals on the page and its slots
+    // on the list.
     void everyModelsPagesAreBuiltAndWired()
     {
         QWidget parent;
@@ -119,10 +126,9 @@ private slots:
         }
     }
 
-    void realPagesReplaceTheirPlaceholders_data()
+    void eachPageIsBuiltAsItsOwnClass_data()
     {
         QTest::addColumn<QString>("pageClass");
-        QTest::addColumn<bool>("real");
         for (const char* pageClass : {"WidgetVX48G2DevInfo", "WidgetVX85DevInfo", "WidgetVX17DevInfo",
                                       "WidgetVX19DevInfo", "WidgetVX16DUO1DevInfo", "WidgetVX16DUO2DevInfo",
                                       "WidgetVX18DevInfo", "WidgetVX92DevInfo", "WidgetVX48G2Rgb",
@@ -133,35 +139,35 @@ private slots:
                                       "WidgetNQ24G2DevInfo", "WidgetVX64PRODevInfo", "WidgetVX64DevInfo",
                                       "WidgetVX62DevInfo", "WidgetVX27DevInfo", "WidgetVX29DevInfo",
                                       "WidgetVX48ProDevInfo", "WidgetVX48DevInfo", "WidgetVX62G2DevInfo"})
-            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass);
         // The capture settings pages of group A.
         for (const char* pageClass : {"WidgetVX48G2Settings", "WidgetVX85Settings", "WidgetVX17Settings",
                                       "WidgetVX19Settings", "WidgetVX16DUO1Settings", "WidgetVX16DUO2Settings",
                                       "WidgetVX18Settings", "WidgetVX92Settings"})
-            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass);
         // The webcam and microphone settings pages, and the microphones' logo pages.
         for (const char* pageClass : {"WidgetKM87Settings", "WidgetKM65Settings", "WidgetKM63Settings",
                                       "WidgetKM60PSettings", "WidgetKM63RSettings", "WidgetKM63LSettings",
                                       "WidgetKM89Settings", "WidgetHZ40Settings", "WidgetHZ45Settings",
                                       "WidgetHZ40G2Settings", "WidgetHZ40DevInfo", "WidgetHZ45DevInfo",
                                       "WidgetHZ40G2DevInfo"})
-            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass);
         // The capture settings pages of group B.
         for (const char* pageClass : {"WidgetVX48ProSettings", "WidgetVX62G2Settings", "WidgetVX83V2Settings",
                                       "WidgetVX29Settings", "WidgetVX83Settings", "WidgetNQ24G2Settings",
                                       "WidgetVX46G2Settings", "WidgetVX48Settings", "WidgetVX62Settings",
                                       "WidgetNQ24Settings", "WidgetVX27Settings", "WidgetVX64PROSettings",
                                       "WidgetVX64Settings"})
-            QTest::newRow(pageClass) << QString::fromLatin1(pageClass) << true;
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass);
     }
 
-    void realPagesReplaceTheirPlaceholders()
+    // Built for a device that is not there: the page still comes, as its own class.
+    void eachPageIsBuiltAsItsOwnClass()
     {
         QFETCH(QString, pageClass);
-        QFETCH(bool, real);
         std::unique_ptr<QWidget> page(PageFactory::create({pageClass, nullptr, {QStringLiteral("no-such-device")}}));
+        QVERIFY(page);
         QCOMPARE(builtClass(*page), pageClass);
-        QCOMPARE(qobject_cast<WidgetPlaceholderPage*>(page.get()) == nullptr, real);
     }
 
     // The list's connections fire from a real page, its dispatch reaches it, and taking the
@@ -246,7 +252,7 @@ private slots:
 
     void wiringIsUniqueAndRefusesMissingSignals()
     {
-        WidgetPlaceholderPage page(nullptr, QStringLiteral("WidgetVX48G2Settings"));
+        ExitingPage page;
         Counter counter;
         QVERIFY(PageWiring::connectUnique(&page, "notifyExitApp()", &counter, "count()"));
         QVERIFY(PageWiring::connectUnique(&page, "notifyExitApp()", &counter, "count()"));
