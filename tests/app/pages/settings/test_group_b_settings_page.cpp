@@ -9,6 +9,7 @@
 #include "services/CommonSettingManager.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
+#include "pages/settings/BoxRecordingRows.h"
 #include "pages/settings/CompatibilityLauncher.h"
 #include "shell/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
@@ -17,6 +18,7 @@
 
 #include "sim/Bench.h"
 #include "sim/BenchHost.h"
+#include "sim/CallLog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -568,6 +570,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, waitMs);
         const auto model = TORV_DEVICE_TYPE(type);
+        // Read while the box is on the bus: each switch takes it away for a while.
+        const QString id = GroupBMembers::idOf(GroupBMembers::of(model));
         GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
         QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
         QList<int> states;
@@ -578,13 +582,13 @@ private slots:
         startRecording();
         QCOMPARE(states, QList<int>{0});
         QCOMPARE(debug.size(), 1);
-        QCOMPARE(debug.first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(model)), true}));
-        m_fixture.time().advance(waitMs);
+        QCOMPARE(debug.first(), (QVariantList{id, true}));
+        QVERIFY(m_fixture.advance(waitMs));
         QCOMPARE(states, (QList<int>{0, 1}));
         QCOMPARE(m_stateTypes.last(), model);
 
         m_fixture.part<QPushButton>("btnStop")->click();
-        m_fixture.time().advance(waitMs);
+        QVERIFY(m_fixture.advance(waitMs));
         QCOMPARE(states.mid(2, 1), QList<int>{2});
         QCOMPARE(states.last(), 3);
         m_fixture.part<QPushButton>("btnFeedback")->click();
@@ -602,14 +606,63 @@ private slots:
         startRecording();
         QCOMPARE(states.size(), 1);
         page->releaseDevice();
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
         QCOMPARE(states.size(), 1);
         // The device records on; a new page takes the recording up, and its Stop ends it.
         page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX83);
         QVERIFY(!m_fixture.part<QWidget>("lblDebguMsg")->isHidden());
         m_fixture.part<QPushButton>("btnStop")->click();
-        m_fixture.time().advance(13000);
+        QVERIFY(m_fixture.advance(13000));
         QVERIFY(!m_fixture.part<QWidget>("btnStart")->isHidden());
+    }
+
+    // The six recording members record on the page itself: Start tells the main window and
+    // takes the box off the bus; once it is back and the wait is over, the page's controller is
+    // opened again (the UVC boxes' level and connection writes reach the box) and the page
+    // records; Stop offers the report.
+    void theRecordingMembersRecordOnThePage_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const TORV_DEVICE_TYPE type : BoxRecordingRows::types())
+            QTest::newRow(GroupBMembers::of(type).model) << int(type);
+    }
+    void theRecordingMembersRecordOnThePage()
+    {
+        QFETCH(int, type);
+        const TORV_DEVICE_TYPE model = TORV_DEVICE_TYPE(type);
+        const TroubleshootingRecordingRow row = *BoxRecordingRows::of(model);
+        const Member& member = GroupBMembers::of(model);
+        const QString id = GroupBMembers::idOf(member);
+        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
+        QSignalSpy cdc(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        whenModalOpens<DlgTipMessageBox>(
+            QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
+            QStringLiteral("btnOk"));
+
+        m_fixture.part<QPushButton>("btnStart")->click();
+
+        QCOMPARE(debug.size(), 1);
+        QCOMPARE(debug.first(), (QVariantList{id, true}));
+        QVERIFY(!m_fixture.bench().device(member.serial));
+        m_fixture.bench().callLog().clear();
+        QVERIFY(m_fixture.advance(row.waitMs));
+        QVERIFY(m_fixture.bench().device(member.serial));
+        QCOMPARE(cdcStates(cdc), (QList<int>{DEVICE_CDC_SWITCHING_ON, DEVICE_CDC_ON}));
+        bool reached = false;
+        for (const Sim::CallRecord& call : m_fixture.bench().callLog().records())
+            reached = reached || (call.serial == member.serial && call.callKind == "xu.set" && call.status == Sim::CallStatus::Ok);
+        QCOMPARE(reached, row.startDebugLevel.has_value());
+        QVERIFY(m_fixture.part<QPushButton>("btnStart")->isHidden());
+        QVERIFY(!m_fixture.part<QPushButton>("btnStop")->isHidden());
+
+        m_fixture.part<QPushButton>("btnStop")->click();
+        QVERIFY(m_fixture.advance(row.waitMs));
+        QCOMPARE(debug.size(), 2);
+        QCOMPARE(debug.last(), (QVariantList{id, false}));
+        QCOMPARE(cdcStates(cdc), (QList<int>{DEVICE_CDC_SWITCHING_ON, DEVICE_CDC_ON, DEVICE_CDC_SWITCHING_OFF, DEVICE_CDC_OFF}));
+        QVERIFY(!m_fixture.part<QWidget>("widgetReport")->isHidden());
+        QVERIFY(m_fixture.bench().device(member.serial));
     }
 
 public slots:
@@ -621,6 +674,14 @@ public slots:
     }
 
 private:
+    static QList<int> cdcStates(const QSignalSpy& spy)
+    {
+        QList<int> states;
+        for (const QList<QVariant>& signal : spy)
+            states << int(signal[1].value<DEVICE_CDC_STATE>());
+        return states;
+    }
+
     // Start, past the reminder to close the other applications.
     void startRecording()
     {
