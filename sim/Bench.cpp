@@ -283,4 +283,9 @@ CallResult Bench::respond(BenchDevice& device, const std::string& callKind, cons
     return handler({device, callKind, request, m_clock, productId});
 }
 
+void Bench::forgetReturns()
+{
+    m_timer.dropPending();
+}
+
 }  // namespace Sim

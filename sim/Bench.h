@@ -73,6 +73,9 @@ public:
     // productId: the USB function of the device the call goes to, 0 for the device as a whole.
     CallResult call(BenchDevice& device, const std::string& callKind, const Bytes& request,
                     std::uint16_t productId = 0);
+    // Drops the returns of re-enumerating devices not yet due. Its owner calls it while the clock
+    // still lives when the bench may outlive the clock (a process-wide holder keeps it).
+    void forgetReturns();
 
     // What the devices show to discovery (sysfs facts, GStreamer devices, serial ports, default
     // audio); made on first use, so benches that never meet discovery write no sysfs tree.

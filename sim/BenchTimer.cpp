@@ -14,17 +14,26 @@ BenchTimer::BenchTimer(KYTSDK::Platform::Clock& clock)
 
 BenchTimer::~BenchTimer()
 {
-    std::set<int> alarms;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
-        alarms.swap(m_alarms);
         m_changed.notify_all();
+    }
+    dropPending();
+    if (m_waiter.joinable())
+        m_waiter.join();
+}
+
+void BenchTimer::dropPending()
+{
+    std::set<int> alarms;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        alarms.swap(m_alarms);
+        m_due.clear();
     }
     for (const int id : alarms)
         m_virtual->cancelAlarm(id);
-    if (m_waiter.joinable())
-        m_waiter.join();
 }
 
 void BenchTimer::after(Duration delay, std::function<void()> action)

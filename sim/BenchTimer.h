@@ -27,6 +27,9 @@ public:
     BenchTimer& operator=(const BenchTimer&) = delete;
 
     void after(Duration delay, std::function<void()> action);
+    // Drops the actions not yet due (on a VirtualClock it waits for one that runs); later ones
+    // are still taken.
+    void dropPending();
 
 private:
     using TimePoint = KYTSDK::Platform::Clock::TimePoint;

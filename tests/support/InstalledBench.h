@@ -22,6 +22,8 @@ public:
 
     ~InstalledBench()
     {
+        // The SDK's process-wide objects may hold the bench past this; its clock goes with us.
+        m_bench->forgetReturns();
         Sim::installProcessBench(nullptr);
         KYTSDK::Platform::PlatformBackends::restart();
     }
