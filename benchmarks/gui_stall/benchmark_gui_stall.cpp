@@ -5,7 +5,9 @@
 // write threads carry each step; its Dynamic Lighting check runs every 5000 ms); another runs the
 // VX92 performance test on the unit's four streaming outputs; the settings pages record the
 // troubleshooting log (the VX48G2 a fast stream, the VX92 during its per-output switch and then
-// from its five ports). Each page is built and shown first;
+// from its five ports; the VX48Pro, a raw member, and the NQ24G2, a cleaning one, a log fast
+// enough that its file passes the rotation size inside the measured time), and the VX64PRO
+// settings page re-reads a version it cannot read every 3000 ms. Each page is built and shown first;
 // its construction reads the device on the GUI thread by design and is left out. Then a heartbeat
 // runs on the GUI thread over real time for
 // the given milliseconds (default: three polls and a margin); a second argument runs only the
@@ -35,11 +37,14 @@
 #include "sim/ProcessBench.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -67,6 +72,13 @@ constexpr int kBetweenChecksMs = LightingControlType::kCheckPeriodMs - 2 * kLigh
 // The bench's boxes whose log ports the recording scenarios fill.
 constexpr const char* kStallVX48G2 = "VX48G2STALL";
 constexpr const char* kStallVX92 = "VX92STALL";
+constexpr const char* kStallVX48Pro = "VX48PSTALL";
+constexpr const char* kStallNQ24G2 = "NQ24G2STALL";
+constexpr const char* kStallVX64PRO = "VX64PSTALL";
+// Lines of log text each stream tick writes into a port: the VX48G2's fast log, and a log
+// whose file passes the rotation size a few seconds after the page was built.
+constexpr int kFastLogLines = 32;
+constexpr int kRotatingLogLines = 128;
 
 void dragInputSlider(QWidget& page);
 void dragLightingSpeed(QWidget& page);
@@ -75,6 +87,8 @@ void dragHeadphoneSlider(QWidget& page);
 void streamVX48G2Log(QWidget& page);
 void startVX92Recording(QWidget& page);
 void streamVX92Logs(QWidget& page);
+void streamVX48ProLog(QWidget& page);
+void streamNQ24G2Log(QWidget& page);
 
 // One page to measure, and what the user does while the heartbeat runs.
 struct Scenario {
@@ -120,6 +134,14 @@ const Scenario kScenarios[] = {
     // Each 150 ms step of the switch reads and writes one output on the GUI thread, by design.
     {"VX92 settings per-output switch", TORV_DEVICE_VX92, "WidgetVX92Settings", false, &startVX92Recording},
     {"VX92 settings recording five ports", TORV_DEVICE_VX92, "WidgetVX92Settings", true, &streamVX92Logs},
+    // Group B boxes record on the GUI thread too: each chunk read, decoded, written and, past
+    // the rotation size, a new file started and the oldest removed.
+    {"VX48Pro settings recording rotating files", TORV_DEVICE_VX48Pro, "WidgetVX48ProSettings", true,
+     &streamVX48ProLog},
+    {"NQ24G2 settings recording rotating files", TORV_DEVICE_NQ24G2, "WidgetNQ24G2Settings", true,
+     &streamNQ24G2Log},
+    // Every 3000 ms the page opens the device again and asks for the version, which fails.
+    {"VX64PRO settings re-reading its version", TORV_DEVICE_VX64PRO, "WidgetVX64PROSettings", true, nullptr},
 };
 
 // Lets the page run before the heartbeat starts.
@@ -198,15 +220,15 @@ void pressStart(QWidget& page)
 }
 
 // Writes a chunk of log text into each port every period, as a device that logs fast would.
-void streamInto(QWidget& page, const char* serial, std::vector<std::uint16_t> productIds)
+void streamInto(QWidget& page, const char* serial, std::vector<std::uint16_t> productIds, int lines)
 {
     constexpr int kPeriodMs = 1;
     static const std::string line = "rtk: video timing 3840x2160p60 locked, audio 48000 Hz stable\n\r\t";
     auto* stream = new QTimer(&page);
-    QObject::connect(stream, &QTimer::timeout, &page, [serial, productIds] {
+    QObject::connect(stream, &QTimer::timeout, &page, [serial, productIds, lines] {
         const std::shared_ptr<Sim::Bench> bench = Sim::processBench();
         std::string chunk;
-        for (int repeat = 0; repeat < 32; ++repeat)
+        for (int repeat = 0; repeat < lines; ++repeat)
             chunk += line;
         for (const std::uint16_t productId : productIds)
             bench->logPorts().write(serial, productId, Sim::Bytes(chunk.begin(), chunk.end()));
@@ -217,7 +239,17 @@ void streamInto(QWidget& page, const char* serial, std::vector<std::uint16_t> pr
 // The box's output was switched on before the page was built, so the page records at once.
 void streamVX48G2Log(QWidget& page)
 {
-    streamInto(page, kStallVX48G2, {0xb10c});
+    streamInto(page, kStallVX48G2, {0xb10c}, kFastLogLines);
+}
+
+void streamVX48ProLog(QWidget& page)
+{
+    streamInto(page, kStallVX48Pro, {0xb10a}, kRotatingLogLines);
+}
+
+void streamNQ24G2Log(QWidget& page)
+{
+    streamInto(page, kStallNQ24G2, {0xb10b}, kRotatingLogLines);
 }
 
 void startVX92Recording(QWidget& page)
@@ -231,7 +263,8 @@ void streamVX92Logs(QWidget& page)
     constexpr int kSwitchedMs = 16000;
     pressStart(page);
     waitOutsideTheMeasurement(kSwitchedMs);
-    streamInto(page, kStallVX92, {0xb11a, 0xb11b, 0xb11c, 0xb11d, Sim::BenchLogPorts::kMicrocontrollerProductId});
+    streamInto(page, kStallVX92, {0xb11a, 0xb11b, 0xb11c, 0xb11d, Sim::BenchLogPorts::kMicrocontrollerProductId},
+               kFastLogLines);
 }
 
 // The measured time from the first argument; 0 when it is not a positive whole number.
@@ -331,6 +364,48 @@ void printSignal(const QWidget& page, const TorvModel& model)
     }
 }
 
+// The box whose output is on when its recording page is built; null for the other scenarios.
+const char* recordingBoxOf(const Scenario& scenario)
+{
+    if (scenario.during == &streamVX48G2Log)
+        return kStallVX48G2;
+    if (scenario.during == &streamVX48ProLog)
+        return kStallVX48Pro;
+    if (scenario.during == &streamNQ24G2Log)
+        return kStallNQ24G2;
+    return nullptr;
+}
+
+// The device as the scenario needs it before its page is built: a recording box with its
+// output on, so that the page records at once; a VX64PRO whose version cannot be read, so that
+// its page re-reads it.
+void prepareDevice(const Scenario& scenario)
+{
+    const std::shared_ptr<Sim::Bench> bench = Sim::processBench();
+    if (const char* box = recordingBoxOf(scenario))
+        bench->device(box)->updateState([](nlohmann::json& state) { state["cdc"] = 1; });
+    if (scenario.type == TORV_DEVICE_VX64PRO)
+        bench->faults().failAlways(kStallVX64PRO, "hid.feature.send", {});
+}
+
+// The log files of the model's recordings, per port folder, so that a rotation shows itself:
+// past the rotation size a new file starts and only the four newest older ones stay.
+void printLogFiles(const Scenario& scenario, const TorvModel& model)
+{
+    if (!recordingBoxOf(scenario))
+        return;
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QStringList folders{model.key + QStringLiteral("_*")};
+    for (const QFileInfo& folder : data.entryInfoList(folders, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        qint64 bytes = 0;
+        const QFileInfoList files = QDir(folder.filePath()).entryInfoList({QStringLiteral("*.log")}, QDir::Files);
+        for (const QFileInfo& file : files)
+            bytes += file.size();
+        std::printf("%s log folder %s: %lld files, %lld bytes\n", scenario.name, qPrintable(folder.fileName()),
+                    static_cast<long long>(files.size()), static_cast<long long>(bytes));
+    }
+}
+
 // The scenario's stall over the measured time; a negative figure when the bench lacks its device.
 double run(const Scenario& scenario, int durationMs)
 {
@@ -338,8 +413,7 @@ double run(const Scenario& scenario, int durationMs)
     const QStringList deviceIds = deviceIdsOf(model);
     if (deviceIds.isEmpty())
         return -1;
-    if (scenario.during == &streamVX48G2Log)
-        Sim::processBench()->device(kStallVX48G2)->updateState([](nlohmann::json& state) { state["cdc"] = 1; });
+    prepareDevice(scenario);
     std::unique_ptr<QWidget> page = showPage(scenario, deviceIds);
     if (scenario.during)
         scenario.during(*page);
@@ -348,6 +422,7 @@ double run(const Scenario& scenario, int durationMs)
         measure(scenario.longestMs > 0 ? std::min(durationMs, scenario.longestMs) : durationMs);
     printSignal(*page, model);
     printGuiThreadCalls(scenario);
+    printLogFiles(scenario, model);
     return maxStallMs;
 }
 
@@ -364,6 +439,8 @@ int main(int argc, char* argv[])
     // A settings folder of its own, so that no user's settings are read or written.
     QTemporaryDir home;
     setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+    // Nor does any recording write into the user's data folder.
+    setenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit().constData(), 1);
 
     QApplication application(argc, argv);
     // The settings pages check the network when they are made.
