@@ -15,8 +15,9 @@
 // thread made while measured, and,
 // last, "max_stall_ms: M", the longest gap beyond the beat over the scenarios that poll off the
 // GUI thread. The PCIe card pages and the group B pages without a worker read the device on the
-// GUI thread on every tick by design, and the VX19 and card lighting pages write on it 50 ms
-// apart: their lines have no aim and stay out of M.
+// GUI thread on every tick by design, the VX64PRO settings page opens its device on it for
+// each re-read, and the VX19 and card lighting pages write on it 50 ms apart: their lines have
+// no aim and stay out of M.
 
 #include "StallMeter.h"
 
@@ -140,8 +141,9 @@ const Scenario kScenarios[] = {
      &streamVX48ProLog},
     {"NQ24G2 settings recording rotating files", TORV_DEVICE_NQ24G2, "WidgetNQ24G2Settings", true,
      &streamNQ24G2Log},
-    // Every 3000 ms the page opens the device again and asks for the version, which fails.
-    {"VX64PRO settings re-reading its version", TORV_DEVICE_VX64PRO, "WidgetVX64PROSettings", true, nullptr},
+    // Every 3000 ms the page opens the device again on the GUI thread, by design, and asks for
+    // the version, which fails at once: each re-read waits for one open of the device.
+    {"VX64PRO settings re-reading its version", TORV_DEVICE_VX64PRO, "WidgetVX64PROSettings", false, nullptr},
 };
 
 // Lets the page run before the heartbeat starts.
