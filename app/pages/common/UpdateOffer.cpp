@@ -3,6 +3,7 @@
 #include "online/DlgDownloadMessageBox.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
+#include "online/SoftwareInfoApi.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 
@@ -40,6 +41,18 @@ void UpdateOffer::showNoUpdateRequired(QWidget* page)
     auto* box = new DlgNetworkMessageBox(page);
     box->setNoUpdateRequired();
     box->show();
+}
+
+UpdateOffer::Reach UpdateOffer::reachService(QWidget* page)
+{
+    const QPointer<QWidget> alive(page);
+    const bool online = isOnline();
+    if (!alive)
+        return Reach::PageGone;
+    if (online)
+        return Reach::Online;
+    showNetworkError(page);
+    return Reach::Offline;
 }
 
 void UpdateOffer::showNetworkError(QWidget* page)

@@ -20,6 +20,14 @@ public:
     // address, mirror, notes) and runs the download, marked as the application's installer
     // for Item::Application.
     static Outcome offer(QWidget* page, Item item, const QStringList& info);
+    enum class Reach {
+        Online,
+        Offline,  // the network-error box is shown
+        PageGone  // the page was deleted while the probes waited in place: touch nothing of it
+    };
+
+    // The reachability test before a check the user or the page starts.
+    static Reach reachService(QWidget* page);
     // Modeless, a child of the page.
     static void showNoUpdateRequired(QWidget* page);
     static void showNetworkError(QWidget* page);

@@ -280,10 +280,8 @@ bool CaptureSettingsPage::eventFilter(QObject* watched, QEvent* event)
 
 void CaptureSettingsPage::checkFirmwareUpdate()
 {
-    if (!isOnline()) {
-        UpdateOffer::showNetworkError(this);
+    if (UpdateOffer::reachService(this) != UpdateOffer::Reach::Online)
         return;
-    }
     (m_versionClient.*m_row.firmwareQuery)(SettingsPageKit::queriedVersion(m_fwVersion));
 }
 

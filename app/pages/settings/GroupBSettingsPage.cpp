@@ -358,14 +358,9 @@ bool GroupBSettingsPage::eventFilter(QObject* watched, QEvent* event)
 
 bool GroupBSettingsPage::checkLatestFW()
 {
-    const QPointer<GroupBSettingsPage> alive(this);
-    const bool online = isOnline();
-    if (!alive)
-        return false;
-    if (!online) {
-        UpdateOffer::showNetworkError(this);
-        return true;
-    }
+    const UpdateOffer::Reach reach = UpdateOffer::reachService(this);
+    if (reach != UpdateOffer::Reach::Online)
+        return reach == UpdateOffer::Reach::Offline;
     // The members that re-read their version ask nothing until it is read.
     const bool rereadsEveryPeriod = m_row.reread == Row::VersionReread::EveryPeriodContains
                                     || m_row.reread == Row::VersionReread::EveryPeriodEquals;
@@ -379,14 +374,9 @@ bool GroupBSettingsPage::checkLatestFW()
 
 bool GroupBSettingsPage::checkLatestApp()
 {
-    const QPointer<GroupBSettingsPage> alive(this);
-    const bool online = isOnline();
-    if (!alive)
-        return false;
-    if (!online) {
-        UpdateOffer::showNetworkError(this);
-        return true;
-    }
+    const UpdateOffer::Reach reach = UpdateOffer::reachService(this);
+    if (reach != UpdateOffer::Reach::Online)
+        return reach == UpdateOffer::Reach::Offline;
     m_softwareInfoApi.getLatestApp(Row::applicationVersion());
     return true;
 }

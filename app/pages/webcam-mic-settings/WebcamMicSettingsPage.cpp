@@ -173,14 +173,9 @@ bool WebcamMicSettingsPage::eventFilter(QObject* watched, QEvent* event)
 
 bool WebcamMicSettingsPage::checkFirmwareUpdate()
 {
-    const QPointer<WebcamMicSettingsPage> alive(this);
-    const bool online = isOnline();
-    if (!alive)
-        return false;
-    if (!online) {
-        UpdateOffer::showNetworkError(this);
-        return true;
-    }
+    const UpdateOffer::Reach reach = UpdateOffer::reachService(this);
+    if (reach != UpdateOffer::Reach::Online)
+        return reach == UpdateOffer::Reach::Offline;
     (m_softwareInfoApi.*m_row.firmwareQuery)(SettingsPageKit::queriedVersion(m_fwVersion));
     return true;
 }
