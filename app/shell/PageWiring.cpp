@@ -2,6 +2,7 @@
 
 #include "shell/ShellLog.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QObject>
 #include <QWidget>
@@ -49,7 +50,9 @@ void releasePage(QWidget* page)
     page->setParent(nullptr);
     if (page->metaObject()->indexOfMethod("releaseDevice()") >= 0)
         QMetaObject::invokeMethod(page, "releaseDevice", Qt::DirectConnection);
-    page->deleteLater();
+    // Behind the window's repaint, which the hide has asked for at low priority: the page
+    // that replaces this one is painted first, and its tree is freed afterwards.
+    QCoreApplication::postEvent(page, new QDeferredDeleteEvent, Qt::LowEventPriority);
 }
 
 } // namespace PageWiring

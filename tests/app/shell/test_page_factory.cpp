@@ -25,6 +25,26 @@ public slots:
     void releaseDevice() { released = true; }
 };
 
+// The page that takes a released one's place: it notes whether that one still lived when it
+// was first painted.
+class NextPage : public QWidget {
+public:
+    NextPage(QWidget* host, const QPointer<QWidget>& previous) : QWidget(host), m_previous(previous) {}
+    bool painted = false;
+    bool previousLivedAtPaint = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!painted)
+            previousLivedAtPaint = !m_previous.isNull();
+        painted = true;
+    }
+
+private:
+    QPointer<QWidget> m_previous;
+};
+
 QString builtClass(const QWidget& page)
 {
     return QString::fromLatin1(page.metaObject()->className());
@@ -248,6 +268,32 @@ private slots:
         QVERIFY(page->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(page.isNull());
+    }
+
+    // Freeing a large page's tree takes a while: the user sees its successor first.
+    void aReplacedPageIsFreedAfterItsSuccessorIsPainted()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        QPointer<QWidget> previous = new QWidget(&window);
+        previous->resize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Released from inside the event loop, as the device list does on a pick.
+        NextPage* next = nullptr;
+        QEventLoop loop;
+        connect(previous, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(0, &window, [&] {
+            PageWiring::releasePage(previous);
+            next = new NextPage(&window, previous);
+            next->resize(window.size());
+            next->show();
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QVERIFY(previous.isNull());
+        QVERIFY(next->painted);
+        QVERIFY(next->previousLivedAtPaint);
     }
 
     void wiringIsUniqueAndRefusesMissingSignals()
