@@ -3,6 +3,7 @@
 #include "services/TorvModel.h"
 
 #include <QList>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -19,4 +20,14 @@ const Row* findModelRow(const QList<Row>& rows, int type)
 {
     const auto found = std::find_if(rows.cbegin(), rows.cend(), [type](const Row& row) { return row.type == type; });
     return found == rows.cend() ? nullptr : &*found;
+}
+
+// The row of a model that a table must have: a missing one is a fault of the program's tables.
+template <typename Row>
+const Row& modelRowOf(const QList<Row>& rows, int type, const char* table)
+{
+    const Row* row = findModelRow(rows, type);
+    if (!row)
+        qFatal("No %s row for model %d", table, type);
+    return *row;
 }

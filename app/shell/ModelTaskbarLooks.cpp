@@ -67,10 +67,7 @@ const QList<ModelTabLook>& deviceInfoTabLooks()
 
 TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type)
 {
-    const ModelTabLook* row = findModelRow(deviceInfoTabLooks(), type);
-    if (!row)
-        qFatal("No tab look for model %d", int(type));
-    return row->look;
+    return modelRowOf(deviceInfoTabLooks(), type, "tab look").look;
 }
 
 TabLook lightingTabLook()

@@ -208,7 +208,5 @@ const QList<CaptureInfoPageRow>& CaptureInfoPageRow::rows()
 
 const CaptureInfoPageRow& CaptureInfoPageRow::of(TORV_DEVICE_TYPE type)
 {
-    if (const CaptureInfoPageRow* row = findModelRow(kRows, type))
-        return *row;
-    qFatal("No capture device-information page for model %d", int(type));
+    return modelRowOf(kRows, type, "capture device-information page");
 }

@@ -253,8 +253,5 @@ const QList<HdmiDialogRow>& HdmiDialogRow::rows()
 
 const HdmiDialogRow& HdmiDialogRow::of(TORV_DEVICE_TYPE type)
 {
-    const HdmiDialogRow* row = findModelRow(kRows, type);
-    if (!row)
-        qFatal("No HDMI compatibility dialog for model %d", int(type));
-    return *row;
+    return modelRowOf(kRows, type, "HDMI compatibility dialog");
 }

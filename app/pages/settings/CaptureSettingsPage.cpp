@@ -173,16 +173,6 @@ void CaptureSettingsPage::hostLauncher()
 
 void CaptureSettingsPage::hostRecording()
 {
-    TroubleshootingRecordingWidgets widgets;
-    widgets.btnStart = m_ui->btnStart;
-    widgets.btnStop = m_ui->btnStop;
-    widgets.btnCancel = m_ui->btnCancel;
-    widgets.btnReportInfo = m_ui->btnReportInfo;
-    widgets.btnReportDelete = m_ui->btnReportDelete;
-    widgets.btnFeedback = m_ui->btnFeedback;
-    widgets.widgetRecording = m_ui->widgetRecording;
-    widgets.widgetReport = m_ui->widgetReport;
-    widgets.lblDebguMsg = m_ui->lblDebguMsg;
     TroubleshootingRecordingHost host;
     host.page = this;
     host.deviceId = m_deviceId;
@@ -194,7 +184,7 @@ void CaptureSettingsPage::hostRecording()
         return controller();
     };
     host.outputKeys = m_row.model().identity.outputKeys;
-    m_recording = new TroubleshootingRecording(*m_row.recording, widgets, host, this);
+    m_recording = new TroubleshootingRecording(*m_row.recording, TroubleshootingRecordingWidgets::of(*this), host, this);
     connect(m_recording, &TroubleshootingRecording::notifyCdcState, this, &CaptureSettingsPage::notifyCdcState);
     connect(m_recording, &TroubleshootingRecording::notifyDebugState, this, &CaptureSettingsPage::notifyDebugState);
 }

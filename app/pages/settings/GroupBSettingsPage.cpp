@@ -182,16 +182,6 @@ void GroupBSettingsPage::initConnections()
 
 void GroupBSettingsPage::hostRecording(const TroubleshootingRecordingRow& row)
 {
-    TroubleshootingRecordingWidgets widgets;
-    widgets.btnStart = part<QAbstractButton>("btnStart");
-    widgets.btnStop = part<QAbstractButton>("btnStop");
-    widgets.btnCancel = part<QAbstractButton>("btnCancel");
-    widgets.btnReportInfo = part<QAbstractButton>("btnReportInfo");
-    widgets.btnReportDelete = part<QAbstractButton>("btnReportDelete");
-    widgets.btnFeedback = part<QAbstractButton>("btnFeedback");
-    widgets.widgetRecording = part<QWidget>("widgetRecording");
-    widgets.widgetReport = m_report;
-    widgets.lblDebguMsg = part<QWidget>("lblDebguMsg");
     TroubleshootingRecordingHost host;
     host.page = this;
     host.deviceId = m_deviceId;
@@ -202,7 +192,7 @@ void GroupBSettingsPage::hostRecording(const TroubleshootingRecordingRow& row)
         m_device.reopen();
         return controller();
     };
-    m_recording = new TroubleshootingRecording(row, widgets, host, this);
+    m_recording = new TroubleshootingRecording(row, TroubleshootingRecordingWidgets::of(*this), host, this);
     connect(m_recording, &TroubleshootingRecording::notifyCdcState, this, &GroupBSettingsPage::relayCdcState);
     connect(m_recording, &TroubleshootingRecording::notifyDebugState, this, &GroupBSettingsPage::relayDebugState);
 }

@@ -113,8 +113,5 @@ const QList<GroupBSettingsRow>& GroupBSettingsRow::rows()
 
 const GroupBSettingsRow& GroupBSettingsRow::of(TORV_DEVICE_TYPE type)
 {
-    const GroupBSettingsRow* row = findModelRow(rows(), type);
-    if (!row)
-        qFatal("no group B settings page row for model %d", int(type));
-    return *row;
+    return modelRowOf(rows(), type, "group B settings page");
 }

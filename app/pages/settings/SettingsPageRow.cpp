@@ -157,8 +157,5 @@ const QList<SettingsPageRow>& SettingsPageRow::rows()
 
 const SettingsPageRow& SettingsPageRow::of(TORV_DEVICE_TYPE type)
 {
-    const SettingsPageRow* row = findModelRow(rows(), type);
-    if (!row)
-        qFatal("no settings page row for model %d", int(type));
-    return *row;
+    return modelRowOf(rows(), type, "settings page");
 }

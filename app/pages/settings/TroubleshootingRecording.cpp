@@ -51,6 +51,15 @@ QString instanceTextOf(const QString& serial)
 
 }  // namespace
 
+TroubleshootingRecordingWidgets TroubleshootingRecordingWidgets::of(const QWidget& form)
+{
+    const auto button = [&form](const char* name) { return form.findChild<QAbstractButton*>(QLatin1String(name)); };
+    const auto widget = [&form](const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); };
+    return {button("btnStart"), button("btnStop"), button("btnCancel"), button("btnReportInfo"),
+            button("btnReportDelete"), button("btnFeedback"), widget("widgetRecording"), widget("widgetReport"),
+            widget("lblDebguMsg")};
+}
+
 TroubleshootingRecording::TroubleshootingRecording(TroubleshootingRecordingRow row,
                                                    TroubleshootingRecordingWidgets widgets,
                                                    TroubleshootingRecordingHost host, QObject* parent)

@@ -91,6 +91,9 @@ struct TroubleshootingRecordingRow {
 
 // The recording box's widgets, all of the page's form.
 struct TroubleshootingRecordingWidgets {
+    // The form's widgets of these names.
+    static TroubleshootingRecordingWidgets of(const QWidget& form);
+
     QAbstractButton* btnStart = nullptr;
     QAbstractButton* btnStop = nullptr;
     QAbstractButton* btnCancel = nullptr;

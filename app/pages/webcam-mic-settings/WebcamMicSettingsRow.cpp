@@ -65,8 +65,5 @@ const QList<WebcamMicSettingsRow>& WebcamMicSettingsRow::rows()
 
 const WebcamMicSettingsRow& WebcamMicSettingsRow::of(TORV_DEVICE_TYPE type)
 {
-    const WebcamMicSettingsRow* row = findModelRow(rows(), type);
-    if (!row)
-        qFatal("no webcam or microphone settings row for model %d", int(type));
-    return *row;
+    return modelRowOf(rows(), type, "webcam or microphone settings");
 }
