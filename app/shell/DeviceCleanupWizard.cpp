@@ -153,11 +153,23 @@ void DeviceCleanupWizard::startCleanup()
         return;
     }
     m_markerPath = markerPath();
-    if (QFile::exists(m_markerPath) && !QFile::remove(m_markerPath))
-        qCWarning(lcShell) << "Cannot delete the old clean-up marker" << m_markerPath;
+    if (!removeOldMarker()) {
+        m_pollTimer->stop();
+        showStatus("LAB_UNINSTALL_DEVICE_FAIL");
+        return;
+    }
     qCDebug(lcShell) << "Device clean-up started for" << m_pidText;
     cleanup.startCleanup(instancePatternOf(m_pidText), m_markerPath);
     m_pollTimer->start(PollPeriodMs);
+}
+
+// An old marker that stays would end the new poll at its first look, before the clean-up ran.
+bool DeviceCleanupWizard::removeOldMarker() const
+{
+    if (!QFile::exists(m_markerPath) || QFile::remove(m_markerPath))
+        return true;
+    qCWarning(lcShell) << "No clean-up started: cannot delete the old marker" << m_markerPath;
+    return false;
 }
 
 void DeviceCleanupWizard::onNotifyCleanup()

@@ -57,6 +57,8 @@ private:
     void goNext();
     void goPrevious();
     void startCleanup();
+    // False when a marker is left that cannot be deleted: then no clean-up may start.
+    bool removeOldMarker() const;
     bool listsDevice(const DisconnectedDeviceListing& listing) const;
     // A listing that did not run shows neither: the device reads as still connected before a
     // clean-up, and its entries as not removed after one.

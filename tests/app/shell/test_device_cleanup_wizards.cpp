@@ -116,6 +116,7 @@ private slots:
         m_installed.bench().callLog().clear();
         m_installed.bench().host().staleDevices().describe({});
         QFile::remove(DeviceCleanupWizard::markerPath());
+        QDir(DeviceCleanupWizard::markerPath()).removeRecursively();
         CommonSettingManager::instance()->setSoftwareLanguage(LanguageCatalogues::English);
     }
 
@@ -279,6 +280,33 @@ private slots:
         QCOMPARE(status(wizard), kPleaseWait);
         time.advance(2 * DeviceCleanupWizard::PollPeriodMs);
         QCOMPARE(status(wizard), kSucceeded);
+    }
+
+    // An old marker that stays would end the new poll at its first look, before the clean-up
+    // ran. A folder in its place cannot be deleted as a file, whoever runs the test.
+    void anOldMarkerThatCannotBeDeletedStartsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("wizard");
+        for (const QByteArray& wizard : kWizards)
+            QTest::newRow(wizard.constData()) << wizard;
+    }
+
+    void anOldMarkerThatCannotBeDeletedStartsNothing()
+    {
+        QFETCH(QByteArray, wizard);
+        QVERIFY(QDir().mkpath(DeviceCleanupWizard::markerPath() + QStringLiteral("/kept")));
+        m_installed.bench().host().staleDevices().describe({{kVX85Entry}, {}, {CleanupOutcome::Removes, 0ms}});
+        ManualProgramTime time;
+        const std::unique_ptr<DeviceCleanupWizard> shown = makeWizard(wizard, QStringLiteral("PID_b102"));
+        shown->reset();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot delete the old marker"));
+        button(*shown, "btnUninstallCmd")->click();
+        QCOMPARE(status(*shown), kFailed);
+        QVERIFY(button(*shown, "btnUninstallCmd")->isEnabled());
+        QVERIFY(cleanupRequests(m_installed.bench()).empty());
+        QVERIFY(!polling(*shown));
+        time.advance(2 * DeviceCleanupWizard::PollPeriodMs);
+        QCOMPARE(status(*shown), kFailed);
     }
 
     // Each click starts afresh: the last marker goes, and the bench sees the pattern and the
