@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -83,8 +84,10 @@ ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* con
 ImportOutcome loadImageFile(QWidget* parent, EdidDialogHelpers::Controller* controller, const QString& path,
                             const std::function<void()>& beforeMessage)
 {
+    // Opening a named pipe waits for a writer, and a device or folder holds no image: only a
+    // regular file is opened.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return ImportOutcome::CannotOpen;
     std::uint64_t size = 0;
     if (controller->getEDIDSize(size) != 0)

@@ -12,7 +12,7 @@ namespace EdidFiles {
 
 enum class ImportOutcome {
     Cancelled,    // no file chosen
-    CannotOpen,   // the file could not be read; nothing is shown
+    CannotOpen,   // not a regular file, or it could not be read; nothing is shown
     SizeUnknown,  // the device did not tell its EDID size; nothing is shown
     TooShort,     // the file holds less than an EDID: refused with its message, nothing sent
     Loaded,       // the device took the image; the success box was shown

@@ -15,8 +15,13 @@
 #include "sim/FaultPlan.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace HdmiDialogFixture;
 using nlohmann::json;
@@ -109,6 +114,44 @@ private slots:
         QCOMPARE(chooser.requests().size(), 1);
         QCOMPARE(chooser.requests().at(0).kind, ScriptedFileChooser::Request::Kind::Open);
         verifyImportRequest(chooser.requests().at(0));
+    }
+
+    // Only a regular file is opened: opening a named pipe waits until something writes to it.
+    // The test holds the pipe's other end, so a build that opens it anyway reads it as an
+    // empty file and fails instead of hanging.
+    void importOpensOnlyARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void importOpensOnlyARegularFile()
+    {
+        QFETCH(QString, kind);
+        QString path = QStringLiteral("/dev/zero");
+        int otherEnd = -1;
+        if (kind == QLatin1String("pipe")) {
+            path = m_files.filePath(QStringLiteral("pipe.bin"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            otherEnd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+            QVERIFY(otherEnd >= 0);
+        } else if (kind == QLatin1String("folder")) {
+            path = m_files.filePath(QStringLiteral("folder.bin"));
+            QVERIFY(QDir().mkpath(path));
+        }
+        ScriptedFileChooser chooser;
+        chooser.answer(path);
+        ModalRecorder boxes;
+        QDialog dialog;
+        const EdidFiles::ImportOutcome outcome = EdidFiles::importEDIDFile(&dialog, m_controller);
+        if (otherEnd >= 0)
+            ::close(otherEnd);
+        QCOMPARE(outcome, EdidFiles::ImportOutcome::CannotOpen);
+        QVERIFY(!EdidFiles::endsDialog(outcome));
+        QCOMPARE(boxes.boxes, QStringList{});
+        QCOMPARE(calls(m_bench.bench(), kSerial), QStringList{});
     }
 
     // The file gets exactly the card's image, and no box is shown.
