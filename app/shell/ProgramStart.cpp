@@ -5,12 +5,14 @@
 #include "shell/LanguageCatalogues.h"
 #include "shell/MainWindow.h"
 #include "shell/Region.h"
+#include "shell/ShellLog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -20,35 +22,65 @@ const QString kLockFileName = u"65465432168465.lock"_s;
 constexpr int kLockWaitMs = 100;
 constexpr int kTraditionalChinese = 1;
 
+// A folder where the lock is tried. The cache folder may not exist yet on a new account; the
+// runtime folder is the session's to make.
+struct LockFolder {
+    QString path;
+    bool makeWhenMissing;
+};
+
+// Both folders belong to the user alone: in a folder every user shares, another user's lock
+// (which the sticky folder lets nobody else remove) would read as this user's instance.
+QList<LockFolder> lockFolders()
+{
+    QList<LockFolder> folders;
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeFolder.isEmpty())
+        folders.append({runtimeFolder, false});
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cacheFolder.isEmpty())
+        folders.append({cacheFolder, true});
+    return folders;
+}
+
+QString lockFileIn(const LockFolder& folder)
+{
+    return QDir(folder.path).absoluteFilePath(kLockFileName);
+}
+
 }  // namespace
 
 QString ProgramStart::lockFilePath()
 {
-    return lockFilePaths().constFirst();
+    return lockFilePaths().value(0);
 }
 
 QStringList ProgramStart::lockFilePaths()
 {
     QStringList paths;
-    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeFolder.isEmpty())
-        paths.append(QDir(runtimeFolder).absoluteFilePath(kLockFileName));
-    paths.append(QDir::temp().absoluteFilePath(kLockFileName));
+    for (const LockFolder& folder : lockFolders())
+        paths.append(lockFileIn(folder));
     return paths;
 }
 
-std::unique_ptr<QLockFile> ProgramStart::takeInstanceLock()
+bool ProgramStart::takeInstanceLock(std::unique_ptr<QLockFile>& lock)
 {
     // Only a lock that another process holds means another instance; a folder where the lock
     // cannot be made (missing, read-only) passes the question on to the next one.
-    for (const QString& path : lockFilePaths()) {
-        auto lock = std::make_unique<QLockFile>(path);
-        if (lock->tryLock(kLockWaitMs))
-            return lock;
-        if (lock->error() == QLockFile::LockFailedError)
-            return nullptr;
+    for (const LockFolder& folder : lockFolders()) {
+        if (folder.makeWhenMissing)
+            QDir().mkpath(folder.path);
+        auto candidate = std::make_unique<QLockFile>(lockFileIn(folder));
+        if (candidate->tryLock(kLockWaitMs)) {
+            lock = std::move(candidate);
+            return true;
+        }
+        if (candidate->error() == QLockFile::LockFailedError)
+            return false;
     }
-    return nullptr;
+    // Refusing to start would lock the user out for good; a second instance is the lesser harm.
+    qCWarning(lcShell) << "No folder can hold the single-instance lock" << lockFilePaths() << "- starting without one";
+    return true;
 }
 
 QString ProgramStart::fontFamilyOf(int softwareLanguage)
@@ -83,8 +115,8 @@ void ProgramStart::applyFont(int softwareLanguage)
 
 int ProgramStart::run(QApplication& application)
 {
-    const std::unique_ptr<QLockFile> lock = takeInstanceLock();
-    if (!lock) {
+    std::unique_ptr<QLockFile> lock;
+    if (!takeInstanceLock(lock)) {
         showAlreadyRunningWarning();
         return 1;
     }

@@ -13,9 +13,9 @@ class QLockFile;
 class ProgramStart {
 public:
     // The single-instance lock in the user's runtime folder, so another user's copy never
-    // blocks this one; the temporary folder when the session has no runtime folder.
+    // blocks this one; the user's cache folder when the session has no runtime folder.
     static QString lockFilePath();
-    // Where the lock is tried, in order: the runtime folder, then the temporary folder.
+    // Where the lock is tried, in order: the runtime folder, then the user's cache folder.
     static QStringList lockFilePaths();
 
     // "微軟正黑體" for Traditional Chinese (language 1), "Arial" for every other language.
@@ -24,13 +24,13 @@ public:
     static void setGStreamerEnvironment(const QString& programFolder);
 
     // Everything after the application object exists; returns the process exit code:
-    // 1 when another instance holds the lock or no folder can hold it, else what the event
-    // loop returns.
+    // 1 when another instance holds the lock, else what the event loop returns.
     static int run(QApplication& application);
 
 private:
-    // Null when another instance holds the lock, or when it can be made in no folder.
-    static std::unique_ptr<QLockFile> takeInstanceLock();
+    // False when another instance holds the lock. When no folder can hold one, lock stays
+    // empty and the answer is true: the program starts without it, and says so in the log.
+    static bool takeInstanceLock(std::unique_ptr<QLockFile>& lock);
     static void showAlreadyRunningWarning();
     static void applyFont(int softwareLanguage);
 };

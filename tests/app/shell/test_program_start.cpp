@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,7 +31,9 @@ private slots:
     {
         m_settings = std::make_unique<SettingsFolder>();
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
-        // The fall-back folder is the test's own, so no other program's lock can meet it.
+        // The fall-back folder and the shared temporary folder are the test's own, so no other
+        // program's lock can meet them. The cache folder is made by the start when missing.
+        qputenv("XDG_CACHE_HOME", cacheLock().section('/', 0, -2).toLocal8Bit());
         QDir(m_runtime.path()).mkpath("tmp");
         qputenv("TMPDIR", m_runtime.filePath("tmp").toLocal8Bit());
     }
@@ -38,13 +41,14 @@ private slots:
     {
         m_settings.reset();
         qunsetenv("TMPDIR");
+        qunsetenv("XDG_CACHE_HOME");
     }
 
     void lockLivesInTheRuntimeFolder()
     {
         QCOMPARE(ProgramStart::lockFilePath(), m_runtime.filePath("65465432168465.lock"));
         qunsetenv("XDG_RUNTIME_DIR");
-        QCOMPARE(ProgramStart::lockFilePath(), QDir::temp().absoluteFilePath("65465432168465.lock"));
+        QCOMPARE(ProgramStart::lockFilePath(), cacheLock());
     }
 
     void fontFollowsTheLanguage()
@@ -80,27 +84,60 @@ private slots:
         QVERIFY(QFileInfo::exists(ProgramStart::lockFilePath()));
     }
 
-    void unusableRuntimeFolderFallsBackToTheTemporaryFolder()
+    void unusableRuntimeFolderFallsBackToTheUsersCacheFolder()
     {
         qputenv("XDG_RUNTIME_DIR", m_runtime.filePath("missing").toLocal8Bit());
-        const QString temporaryLock = QDir::temp().absoluteFilePath("65465432168465.lock");
-        bool lockedInTemporaryFolder = false;
+        bool lockedInCacheFolder = false;
         whenIdle([&] {
-            lockedInTemporaryFolder = QFileInfo::exists(temporaryLock);
-            for (QWidget* window : QApplication::topLevelWidgets())
-                window->close();
+            lockedInCacheFolder = QFileInfo::exists(cacheLock());
+            closeWindows();
         });
         QCOMPARE(ProgramStart::run(*qApp), 0);
-        QVERIFY(lockedInTemporaryFolder);
+        QVERIFY(lockedInCacheFolder);
+        QVERIFY(!QFileInfo::exists(m_runtime.filePath("missing")));
     }
 
-    void lockHeldInTheTemporaryFolderIsAnotherInstance()
+    // Without a runtime folder only a lock in the user's own cache folder is this user's
+    // instance; one in the shared temporary folder may be any user's, and cannot be removed.
+    void aLockHeldWithoutARuntimeFolder_data()
     {
+        QTest::addColumn<QString>("heldLock");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("in the user's cache folder") << cacheLock() << 1;
+        QTest::newRow("in the shared temporary folder")
+            << m_runtime.filePath("tmp/65465432168465.lock") << 0;
+    }
+
+    void aLockHeldWithoutARuntimeFolder()
+    {
+        QFETCH(QString, heldLock);
         qputenv("XDG_RUNTIME_DIR", m_runtime.filePath("missing").toLocal8Bit());
-        QLockFile running(QDir::temp().absoluteFilePath("65465432168465.lock"));
+        QDir().mkpath(QFileInfo(heldLock).path());
+        QLockFile running(heldLock);
         QVERIFY(running.tryLock(0));
-        whenIdle([] { QVERIFY(QApplication::activeModalWidget()); QApplication::activeModalWidget()->close(); });
-        QCOMPARE(ProgramStart::run(*qApp), 1);
+        whenIdle([] { closeWindows(); });
+        QTEST(ProgramStart::run(*qApp), "exitCode");
+    }
+
+    // A machine where no folder can hold the lock still starts, and the log says why. A regular
+    // file stands for each folder, since the test may run with the rights to write anywhere.
+    void noFolderForTheLockStartsWithoutOne()
+    {
+        const QString notAFolder = m_runtime.filePath("file");
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("XDG_RUNTIME_DIR", notAFolder.toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", (notAFolder + "/cache").toLocal8Bit());
+        qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        bool windowShown = false;
+        whenIdle([&] {
+            windowShown = QApplication::activeModalWidget() == nullptr && anyWindowVisible();
+            closeWindows();
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No folder can hold the single-instance lock"));
+        QCOMPARE(ProgramStart::run(*qApp), 0);
+        QVERIFY(windowShown);
     }
 
     void firstInstanceRunsUntilTheWindowCloses()
@@ -122,6 +159,20 @@ private slots:
     }
 
 private:
+    static void closeWindows()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+    }
+
+    static bool anyWindowVisible()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) { return window->isVisible(); });
+    }
+
+    QString cacheLock() const { return m_runtime.filePath("cache/user/65465432168465.lock"); }
+
     QTemporaryDir m_runtime;
     std::unique_ptr<SettingsFolder> m_settings;
 };
