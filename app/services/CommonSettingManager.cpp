@@ -2,7 +2,11 @@
 
 #include "services/ServiceLog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QVariant>
 
@@ -104,6 +108,39 @@ void write(const SettingKey& key, const QVariant& value, const QString& device =
         settings->remove(name);
 }
 
+bool isTemporaryCopyName(const QString& name, const QString& fileName)
+{
+    // Qt's temporary copy of a file being saved: the file's name, a dot and six random letters or digits.
+    static const QRegularExpression suffix(u"^\\.[A-Za-z0-9]{6}$"_s);
+    return name.startsWith(fileName) && suffix.match(name.mid(fileName.size())).hasMatch();
+}
+
+// A write killed at the wrong moment leaves Qt's lock of the file (empty, or naming a process
+// that is gone) and its temporary copy. Qt takes an empty lock as stale only after 30 s, which
+// the next write would wait for on the GUI thread; the copies nothing else ever removes. A
+// lock that a live process holds is left, with the copies, which may be that process's.
+void removeLeftoversOfKilledWrites(const QString& path)
+{
+    const QString lockPath = path + u".lock"_s;
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);  // stale only once its process is gone, however old
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (QFileInfo::exists(lockPath) && !lock.getLockInfo(&pid, &host, &application)) {
+        qCInfo(lcServices).noquote() << "Removing the settings file's lock that names no process" << lockPath;
+        QFile::remove(lockPath);
+    }
+    if (!lock.tryLock(0))
+        return;
+    const QFileInfo file(path);
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList({file.fileName() + u".*"_s}, QDir::Files | QDir::Hidden)) {
+        if (isTemporaryCopyName(name, file.fileName()) && QFile::remove(folder.filePath(name)))
+            qCInfo(lcServices).noquote() << "Removed a copy of the settings file left by a killed write" << name;
+    }
+}
+
 }  // namespace
 
 CommonSettingManager* CommonSettingManager::instance()
@@ -115,6 +152,7 @@ CommonSettingManager* CommonSettingManager::instance()
 void CommonSettingManager::initDefaults()
 {
     const std::unique_ptr<QSettings> settings = openSettings();
+    removeLeftoversOfKilledWrites(settings->fileName());
     if (QFileInfo::exists(settings->fileName()))
         return;
     for (const SettingKey* key : kKeys) {

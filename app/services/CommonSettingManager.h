@@ -15,7 +15,9 @@ class CommonSettingManager : public QObject {
 public:
     static CommonSettingManager* instance();
 
-    // Writes the first-run values when the settings file does not exist yet.
+    // Called once at start, before the first read: removes what a killed write left (a lock
+    // of the file that no live process holds, temporary copies of the file), then writes the
+    // first-run values when the settings file does not exist yet.
     void initDefaults();
 
     int getSoftwareLanguage();

@@ -3,10 +3,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -70,6 +73,13 @@ QList<KeyCase> keyCases()
     };
 }
 
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
 QByteArray fileContents(const QString& path)
 {
     QFile file(path);
@@ -120,6 +130,54 @@ private slots:
     }
 
     void missingFileGivesTheAbsentValues() { expectAbsentValues(); }
+
+    // A write killed at the wrong moment leaves Qt's lock of the file and its temporary copy.
+    // The start removes a lock that names no live process (the next write would wait 30 s for
+    // Qt to take an empty one as stale) and the copies; a lock that a live process holds stays,
+    // and so do the copies, which may be that process's.
+    void theStartRemovesWhatAKilledWriteLeft_data()
+    {
+        QTest::addColumn<QByteArray>("lock");  // what the lock file holds, unless a live process holds it
+        QTest::addColumn<bool>("removed");  // false: this process holds the lock
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty lock") << QByteArray() << true;
+        QTest::newRow("lock of a process that is gone")
+            << "2147483646\nordwell\n" + host + "\n" + QSysInfo::machineUniqueId() + "\n" << true;
+        QTest::newRow("lock a live process holds") << QByteArray() << false;
+    }
+
+    void theStartRemovesWhatAKilledWriteLeft()
+    {
+        QFETCH(QByteArray, lock);
+        QFETCH(bool, removed);
+        m_folder->writeFile("SoftwareLanguage=3\n");
+        const QString file = m_folder->settingsFile();
+        std::optional<QLockFile> live;
+        if (removed) {
+            writeFile(file + ".lock", lock);
+        } else {
+            live.emplace(file + ".lock");
+            QVERIFY(live->tryLock(0));
+        }
+        const QStringList copies = {file + ".AbC123", file + ".x7Yq0Z"};
+        for (const QString& copy : copies)
+            writeFile(copy, "SoftwareLanguage=");
+        const QStringList others = {file + ".backup1", file + ".old", file + "x.AbC123"};
+        for (const QString& other : others)
+            writeFile(other, "kept");
+
+        store().initDefaults();
+        QCOMPARE(QFileInfo::exists(file + ".lock"), !removed);
+        for (const QString& copy : copies)
+            QVERIFY2(QFileInfo::exists(copy) == !removed, qPrintable(copy));
+        for (const QString& other : others)
+            QVERIFY2(QFileInfo::exists(other), qPrintable(other));
+        QCOMPARE(store().getSoftwareLanguage(), 3);
+        if (!removed)
+            return;
+        store().setSoftwareLanguage(5);
+        QCOMPARE(store().getSoftwareLanguage(), 5);
+    }
 
     void everySetterIsReadBackAtOnce()
     {
