@@ -70,8 +70,10 @@ void BenchTimer::waitForDue()
             continue;
         }
         const auto next = m_due.begin();
-        if (m_clock.now() < next->first) {
-            m_changed.wait_until(lock, next->first);
+        // The wait reads its time again when it wakes, and a drop frees the entry meanwhile.
+        const TimePoint due = next->first;
+        if (m_clock.now() < due) {
+            m_changed.wait_until(lock, due);
             continue;
         }
         std::function<void()> action = std::move(next->second);

@@ -22,6 +22,24 @@ TEST(BenchTimer, OnTheRealClockItsThreadRunsWhatIsDue)
     }
 }
 
+// A drop while the timer's thread waits for an action far off frees what it waits for; an
+// action taken after it still runs. Repeated, so that the drop meets the wait (the address
+// sanitizer then sees any read of the freed entry).
+TEST(BenchTimer, OnTheRealClockActionsAfterADropStillRun)
+{
+    Sim::BenchTimer timer(KYTSDK::Platform::Clock::system());
+    for (int round = 0; round < 50; ++round) {
+        std::promise<void> first;
+        std::promise<void> second;
+        timer.after(0ms, [&] { first.set_value(); });
+        timer.after(24h, [] { ADD_FAILURE() << "a dropped action ran"; });
+        first.get_future().get();
+        timer.dropPending();
+        timer.after(0ms, [&] { second.set_value(); });
+        ASSERT_EQ(second.get_future().wait_for(10s), std::future_status::ready) << "round " << round;
+    }
+}
+
 // On a virtual clock actions run as the time passes them, on the thread that moves it.
 TEST(BenchTimer, OnAVirtualClockActionsRunAsTimePassesThem)
 {
