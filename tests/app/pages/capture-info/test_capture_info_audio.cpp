@@ -30,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <thread>
 
 using nlohmann::json;
 
@@ -611,15 +612,17 @@ private slots:
         m_bench.plug("VX85", "MIX85GONE");
         QTRY_COMPARE(AppBench::deviceMap().size(), 6);
         open(gone);
-        const QString id = idOf(gone);
         m_bench.unplug("MIX85GONE");
         QTRY_COMPARE(AppBench::deviceMap().size(), 5);
         for (int run = 0; run < 3; ++run)
             refresh();
         const int mark = eventMark();
+        bench().callLog().clear();
         part<QRadioButton>(*m_page, "rbVRROn")->click();
         QCOMPARE(eventsNamed(describe(eventsSince(mark)), {"VRRDetection"}), QStringList{"VRRDetection=On"});
-        Q_UNUSED(id);
+        // The click reached no device, nor tried to: the state worker's polls run on their own
+        // thread.
+        QCOMPARE(callsFromThisThread(), QStringList());
     }
 
     void eachMixerMemberShowsItsSectionsAndFolds_data()
@@ -714,6 +717,16 @@ private:
         for (const Sim::CallRecord& record : bench().callLog().records())
             count += record.serial == member.serial && record.callKind == kind ? 1 : 0;
         return count;
+    }
+
+    QStringList callsFromThisThread() const
+    {
+        QStringList kinds;
+        for (const Sim::CallRecord& record : bench().callLog().records()) {
+            if (record.thread == std::this_thread::get_id())
+                kinds << QString::fromStdString(record.serial + ' ' + record.callKind);
+        }
+        return kinds;
     }
 
     // The serial commands that switch the Dolby device (command 8).

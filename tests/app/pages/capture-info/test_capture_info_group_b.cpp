@@ -31,6 +31,8 @@
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
+#include "sim/VirtualClock.h"
+#include "sim/protocols/HidInterface.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,6 +49,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -240,6 +243,9 @@ json realtekSignal(bool picture)
     }
     return {{"videoStable", picture ? 1 : 0}, {"rawTiming", block}, {"audioSamplingRate", picture ? 7 : 0}};
 }
+
+// The headphone thread's wait after each write.
+constexpr std::chrono::milliseconds kHeadphoneSettle{200};
 
 bool sameThread(const Sim::CallRecord& record, std::thread::id thread)
 {
@@ -800,45 +806,71 @@ private slots:
         QCOMPARE(headphoneByte(shown), 0x80 | 13);
     }
 
-    // A device that never confirms is written every pass while the page lives; deleting the page
-    // ends the thread within one pass.
+    // A device that drops the headphone setting is written again every pass while the page
+    // lives; once it keeps it, the pass's read-back confirms and the thread ends. Deleting the
+    // page ends a run within its pass.
     void vx29HeadphoneWritesUntilConfirmed()
     {
         const Member& shown = member(QStringLiteral("WidgetVX29DevInfo"));
         ManualProgramTime time;
         auto page = open(shown);
-        m_bench.bench().faults().failAlways(shown.serial, "xu.get", {});
+        Sim::VirtualClock& clock = time.clock();
         part<QSlider>(*page, "sliderHeadphone")->setValue(5);
         QThread* thread = headphoneThread(*page);
-        for (int pass = 0; pass < 5; ++pass) {
+        int pass = 0;
+        for (; pass < 3; ++pass) {
+            // The pass has written and waits for the device to settle; the device loses it.
+            clock.waitUntilSlept(kHeadphoneSettle * (pass + 1));
+            QCOMPARE(headphoneByte(shown), 5);
+            setHeadphoneByte(shown, 10);
             time.advance(200);
             QVERIFY(thread->isRunning());
         }
+        clock.waitUntilSlept(kHeadphoneSettle * (++pass));
+        QCOMPARE(headphoneByte(shown), 5);
+        time.advance(200);
+        QVERIFY(thread->wait(5000));
+        QCOMPARE(headphoneByte(shown), 5);
+
+        part<QSlider>(*page, "sliderHeadphone")->setValue(7);
+        clock.waitUntilSlept(kHeadphoneSettle * (++pass));
+        QCOMPARE(headphoneByte(shown), 7);
+        setHeadphoneByte(shown, 10);
+        m_bench.bench().callLog().clear();
         page.reset();
-        m_bench.bench().faults().clear();
+        time.advance(1000);
+        QCOMPARE(writesOf(m_bench.bench().callLog().records(), shown.serial), QStringList());
+        QCOMPARE(headphoneByte(shown), 10);
     }
 
-    // The VX64PRO closes the cached controllers and opens its own half a second after it is built.
+    // The VX64PRO closes the cached controllers and opens its own half a second after it is
+    // built; a page deleted before then closes and opens nothing.
     void vx64ProOpensAFreshControllerAfterHalfASecond()
     {
         ManualProgramTime time;
-        QString key = findTorvModel(TORV_DEVICE_VX83)->identity.controllerKey;
-        const Member& cached = member(QStringLiteral("WidgetVX83DevInfo"));
+        // A Realtek box whose controller holds the chip's port: its close shows in the log.
+        const Member& cached = member(QStringLiteral("WidgetVX83V2DevInfo"));
+        QString key = findTorvModel(TORV_DEVICE_VX83V2)->identity.controllerKey;
         auto* before = UtilityToolSdkManager::instance()->openDevice(key, idOf(cached), QString());
         QVERIFY(before);
+        KYTSDK::Device::Controller::KytDeviceStateInfo state;
+        QCOMPARE(before->getDeviceState(state), 0);
         const QString id = idOfType(TORV_DEVICE_VX64PRO);
+        m_bench.bench().callLog().clear();
         {
             auto early = std::make_unique<WidgetVX64PRODevInfo>(nullptr, id);
             time.advance(499);
             early.reset();
             time.advance(1);
         }
-        QString again = findTorvModel(TORV_DEVICE_VX83)->identity.controllerKey;
-        QCOMPARE(UtilityToolSdkManager::instance()->openDevice(again, idOf(cached), QString()), before);
+        QCOMPARE(closesAndOpens(), QStringList());
         const int mark = eventMark();
         WidgetVX64PRODevInfo page(nullptr, id);
         QCOMPARE(eventsSince(mark), QStringList());
-        time.advance(500);
+        time.advance(499);
+        QCOMPARE(closesAndOpens(), QStringList());
+        time.advance(1);
+        QCOMPARE(closesAndOpens(), (QStringList{"B83V2A1 chip.closePort", "B64PA1 hid.open"}));
         QCOMPARE(eventsSince(mark).size(), 2);
         QVERIFY(!part<QRadioButton>(page, "rbHDCPOn")->text().isEmpty());
         QVERIFY(!shownOn(page, "widgetCurrentlUsedInfo"));
@@ -1045,6 +1077,22 @@ private:
     {
         json state = device(shown).state();
         return blockOf(state, 17)["data"][9].get<int>();
+    }
+
+    void setHeadphoneByte(const Member& shown, int value) const
+    {
+        device(shown).updateState([&](json& state) { blockOf(state, 17)["data"][9] = value; });
+    }
+
+    // The calls that close a chip's port or open a HID device, as "serial kind".
+    QStringList closesAndOpens() const
+    {
+        QStringList calls;
+        for (const Sim::CallRecord& record : m_bench.bench().callLog().records()) {
+            if (record.callKind == "chip.closePort" || record.callKind == Sim::HidInterface::kOpen)
+                calls << QString::fromStdString(record.serial + ' ' + record.callKind);
+        }
+        return calls;
     }
 
     void setLinkMode(const Member& shown, int mode) const

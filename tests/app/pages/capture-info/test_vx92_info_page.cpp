@@ -496,13 +496,19 @@ private slots:
         QCOMPARE(contents->minimumHeight(), 295 + 137);
     }
 
-    // Without output C1-1 nothing reacts and the form stays as built; the rows fill once it
-    // is there.
+    // Without output C1-1 nothing reacts and the form stays as built; the ticks only retry,
+    // and once the output is there they fill the rows while the controls stay unconnected.
     void withoutTheFirstOutputNothingReacts()
     {
-        plugUnit("V92LATE", {kOutputB, kOutputC, kOutputD}, {});
+        // The ids the device list had for the unit's first two outputs; C1-1 then drops out.
+        plugUnit("V92LATE", kEveryOutput, {});
+        const QString firstId = UtilityToolSdkManager::instance()->getDeviceIdByPid(key(kOutputA));
+        const QString secondId = UtilityToolSdkManager::instance()->getDeviceIdByPid(key(kOutputB));
+        replugUnit("V92LATE", {kOutputB, kOutputC, kOutputD}, {});
         ManualProgramTime time;
-        openPage();
+        m_page = std::make_unique<WidgetVX92DevInfo>(nullptr, firstId, secondId);
+        const RowTexts builtA = shownRow(*m_page, 'A');
+        const RowTexts builtB = shownRow(*m_page, 'B');
         const int mark = eventMark();
         part<QCheckBox>(*m_page, "ckbExpandHdcp")->click();
         part<QRadioButton>(*m_page, "rbHDCPOff")->click();
@@ -510,8 +516,29 @@ private slots:
         QVERIFY(!part<QCheckBox>(*m_page, "ckbExpandDownHdcp")->isHidden());
         QCOMPARE(part<QWidget>(*m_page, "scrollAreaWidgetContents")->minimumHeight(), 800);
         QCOMPARE(eventsSince(mark), QStringList());
+        showDeviceState(time);
+        QCOMPARE(shownRow(*m_page, 'A'), builtA);
+        QCOMPARE(shownRow(*m_page, 'B'), builtB);
+
+        replugUnit("V92LATE", kEveryOutput, {{"sourceMode", 2}});
+        setSignal("V92LATE", kOutputA, kFullHd);
+        setSignal("V92LATE", kOutputB, kUhd);
+        showDeviceState(time);
+        finishRuns(*m_page);
         time.advance(1200);
-        QCOMPARE(shownRow(*m_page, 'A')[1], QStringLiteral("N/A"));
+        QCOMPARE(shownRow(*m_page, 'A'), rowOf("HDMI-A", kFullHd));
+        QCOMPARE(shownRow(*m_page, 'B'), rowOf("HDMI-B", kUhd));
+        QCOMPARE(shownRow(*m_page, 'C'), rowOf("HDMI-A", kFullHd));
+        QCOMPARE(shownRow(*m_page, 'D'), rowOf("HDMI-B", kUhd));
+        QCOMPARE(checkedSourceRadio(*m_page), QStringLiteral("rbSourceAB"));
+        const std::size_t calls = m_bench.bench().callLog().records().size();
+        part<QRadioButton>(*m_page, "rbHDCPOn")->click();
+        part<QRadioButton>(*m_page, "rbSourceBB")->click();
+        part<QCheckBox>(*m_page, "ckbExpandHdcp")->click();
+        QCOMPARE(commandsSent(m_bench.bench(), "V92LATE", kSetHdcp, calls), 0);
+        QCOMPARE(commandsSent(m_bench.bench(), "V92LATE", kSetSourceMode, calls), 0);
+        QVERIFY(!part<QWidget>(*m_page, "widgetHdcp")->isHidden());
+        QCOMPARE(eventsSince(mark), QStringList());
     }
 
     // The form's texts come back in the new language; rows A and B keep their signal, the
@@ -622,6 +649,15 @@ private:
         QTRY_VERIFY(UtilityToolSdkManager::instance()->getVX92Count() > units
                     || !UtilityToolSdkManager::instance()->getDeviceIdByPid(last).isEmpty());
         QTRY_VERIFY(!UtilityToolSdkManager::instance()->getDeviceIdByPid(last).isEmpty());
+    }
+
+    // The unit leaves the bus and comes back with these outputs, under the same serial.
+    void replugUnit(const char* serial, const std::vector<std::uint16_t>& outputs, const json& state)
+    {
+        m_bench.unplug(serial);
+        QTRY_VERIFY(UtilityToolSdkManager::instance()->getDeviceIdByPid(key(kOutputB)).isEmpty());
+        m_plugged.pop_back();
+        plugUnit(serial, outputs, state);
     }
 
     // The page as the device list builds it: with the ids of the first two outputs.

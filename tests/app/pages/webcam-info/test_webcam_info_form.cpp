@@ -53,6 +53,9 @@ QStringList shownTexts(const QWidget& page)
 // The section bodies, in the order of WebcamSectionId.
 const char* const kBodies[] = {"widgetCurrentlUsedInfo", "widgetVideoGeneral", "widgetVideoAdvance",
                                "widgetVideoFocus",       "widgetAiFraming",    "widgetNoiseReduction"};
+// Their collapse boxes, inside each body; "ckbExpandDown" and the same ending name the expand box.
+const char* const kSectionBoxes[] = {"ckbExpandCurrentlUsedInfo", "ckbExpandVideoGeneral", "ckbExpandVideoAdvance",
+                                     "ckbExpandVideoFocus",       "ckbExpandAiFraming",    "ckbExpandNoiseReduction"};
 
 } // namespace
 
@@ -67,22 +70,47 @@ private slots:
     }
 
     // Every member builds its sections at their heights and its controls at their ranges;
-    // folding every section takes off the sum of their steps, and unfolding brings it back.
-    void everyMemberBuildsItsRow_data() { addMemberRows(); }
+    // folding a section takes off its own step, folding them all leaves the folded column,
+    // and unfolding brings the open one back.
+    void everyMemberBuildsItsRow_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<QList<int>>("bodies");  // in the order of WebcamSectionId, 0 for none
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<int>("folded");
+        QTest::newRow("KM89") << "WidgetKM89DevInfo" << 1154 << QList<int>{42, 218, 374, 42, 154, 72}
+                              << QList<int>{18, 194, 316, 18, 130, 110} << 368;
+        QTest::newRow("KM87") << "WidgetKM87DevInfo" << 746 << QList<int>{42, 218, 278, 0, 0, 46}
+                              << QList<int>{18, 194, 254, 0, 0, 22} << 258;
+        QTest::newRow("KM65") << "WidgetKM65DevInfo" << 691 << QList<int>{42, 216, 320, 0, 0, 0}
+                              << QList<int>{18, 192, 296, 0, 0, 0} << 185;
+        QTest::newRow("KM63") << "WidgetKM63DevInfo" << 691 << QList<int>{42, 216, 320, 0, 0, 0}
+                              << QList<int>{18, 192, 296, 0, 0, 0} << 185;
+        QTest::newRow("KM60P") << "WidgetKM60PDevInfo" << 790 << QList<int>{42, 218, 320, 42, 0, 0}
+                               << QList<int>{18, 194, 296, 18, 0, 0} << 264;
+        QTest::newRow("KM63R") << "WidgetKM63RDevInfo" << 764 << QList<int>{42, 218, 300, 42, 0, 0}
+                               << QList<int>{18, 194, 276, 18, 0, 0} << 258;
+        QTest::newRow("KM63L") << "WidgetKM63LDevInfo" << 764 << QList<int>{42, 218, 300, 42, 0, 0}
+                               << QList<int>{18, 194, 276, 18, 0, 0} << 258;
+    }
 
     void everyMemberBuildsItsRow()
     {
         QFETCH(QString, pageClass);
+        QFETCH(int, open);
+        QFETCH(QList<int>, bodies);
+        QFETCH(QList<int>, steps);
+        QFETCH(int, folded);
         const WebcamInfoPageRow& row = rowOf(pageClass);
         const auto page = build(pageClass);
         const QWidget* contents = page->findChild<QWidget*>("scrollAreaWidgetContents");
-        QCOMPARE(contents->minimumHeight(), row.minimumPageHeight);
-        int folded = row.minimumPageHeight;
-        for (const WebcamSection& section : row.sections) {
-            folded -= section.collapseStep;
-            const char* body = kBodies[int(section.id)];
-            QVERIFY2(page->findChild<QWidget*>(QLatin1String(body)), body);
-            QCOMPARE(page->findChild<QWidget*>(QLatin1String(body))->minimumHeight(), section.bodyHeight);
+        QCOMPARE(contents->minimumHeight(), open);
+        for (int section = 0; section < int(std::size(kBodies)); ++section) {
+            const QWidget* body = page->findChild<QWidget*>(QLatin1String(kBodies[section]));
+            QCOMPARE(body != nullptr, bodies[section] != 0);
+            if (body)
+                QCOMPARE(body->minimumHeight(), bodies[section]);
         }
         for (const QList<WebcamControl>* controls : {&row.general, &row.advanced, &row.focus}) {
             for (const WebcamControl& control : *controls) {
@@ -94,21 +122,26 @@ private slots:
                 }
             }
         }
-        QList<QCheckBox*> collapse;
-        for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
-            if (box->objectName().startsWith(QLatin1String("ckbExpand"))
-                && !box->objectName().startsWith(QLatin1String("ckbExpandDown")))
-                collapse << box;
+        for (int section = 0; section < int(std::size(kSectionBoxes)); ++section) {
+            auto* collapse = page->findChild<QCheckBox*>(QLatin1String(kSectionBoxes[section]));
+            QCOMPARE(collapse != nullptr, steps[section] != 0);
+            if (!collapse)
+                continue;
+            collapse->click();
+            QCOMPARE(contents->minimumHeight(), open - steps[section]);
+            page->findChild<QCheckBox*>(QStringLiteral("ckbExpandDown") + collapse->objectName().mid(9))->click();
+            QCOMPARE(contents->minimumHeight(), open);
         }
-        QCOMPARE(collapse.size(), row.sections.size());
-        for (QCheckBox* box : collapse)
-            box->click();
+        for (const char* name : kSectionBoxes) {
+            if (auto* collapse = page->findChild<QCheckBox*>(QLatin1String(name)))
+                collapse->click();
+        }
         QCOMPARE(contents->minimumHeight(), folded);
         for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
             if (box->objectName().startsWith(QLatin1String("ckbExpandDown")))
                 box->click();
         }
-        QCOMPARE(contents->minimumHeight(), row.minimumPageHeight);
+        QCOMPARE(contents->minimumHeight(), open);
     }
 
     void partsHaveTheirClassAndSize_data()

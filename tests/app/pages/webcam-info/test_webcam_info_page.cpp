@@ -3,6 +3,7 @@
 #include "ShellTestSupport.h"
 #include "WebcamBench.h"
 
+#include "pages/webcam-info/FixAutoFocusController.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
@@ -14,6 +15,7 @@
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
 #include "sim/protocols/CameraControlProtocol.h"
+#include "sim/protocols/FocusChipProtocol.h"
 #include "sim/protocols/UvcExtensionUnitProtocol.h"
 
 #include <QCheckBox>
@@ -49,6 +51,7 @@ const Member kMembers[] = {
     {"WidgetKM65DevInfo", "KM65", "KM65T1", TORV_DEVICE_KM65}, {"WidgetKM63DevInfo", "KM63", "KM63T1", TORV_DEVICE_KM63},
     {"WidgetKM60PDevInfo", "KM60P", "KM60T1", TORV_DEVICE_KM60P},
     {"WidgetKM63LDevInfo", "KM63L", "KM63LT1", TORV_DEVICE_KM63L},
+    {"WidgetKM63RDevInfo", "KM63R", "KM63RT1", TORV_DEVICE_KM63R},
 };
 
 const Member& memberOf(const QString& pageClass)
@@ -161,6 +164,9 @@ private slots:
         m_bench.plug("KM63", "KM63T1");
         m_bench.plug("KM60P", "KM60T1");
         m_bench.plug("KM63L", "KM63LT1");
+        m_bench.plug("KM63R", "KM63RT1");
+        // The KM63R's focus chip answers through the stand-in of its vendor's library.
+        FixAutoFocusController::setLibraryFolder(QStringLiteral(ORDWELL_PROGRAM_DIR));
         QTRY_COMPARE(AppBench::deviceMap().size(), int(std::size(kMembers)));
         // The model starts framing with noise reduction on; the tests start from every feature off.
         WebcamBench::setFeatures(m_bench.bench(), kKM89, {});
@@ -395,6 +401,29 @@ private slots:
         row("KM63L", "sliderExposure", 100, "exposure -2");
         row("KM63L", "sliderExposure", 0, "exposure -11");
         row("KM63L", "sliderVideoFocus", 900, "focus 900", "");
+        row("KM63R", "sliderBrightness", 0, "brightness -64");
+        row("KM63R", "sliderBrightness", 50, "brightness 0");
+        row("KM63R", "sliderBrightness", 100, "brightness 64");
+        row("KM63R", "sliderContrast", 10, "contrast 10");
+        row("KM63R", "sliderContrast", 100, "contrast 95");
+        row("KM63R", "sliderHue", 0, "hue -2000");
+        row("KM63R", "sliderHue", 100, "hue 2000");
+        row("KM63R", "sliderSaturation", 64, "saturation 64");
+        row("KM63R", "sliderSharpness", 8, "sharpness 1");
+        row("KM63R", "sliderSharpness", 9, "sharpness 2");
+        row("KM63R", "sliderSharpness", 100, "sharpness 7");
+        row("KM63R", "sliderExposure", 0, "exposure -11");
+        row("KM63R", "sliderExposure", 100, "exposure -2");
+        row("KM63R", "sliderBacklight", 1, "backlightCompensation 1");
+        row("KM63R", "sliderGamma", 0, "gamma 100");
+        row("KM63R", "sliderGamma", 37, "gamma 174");
+        row("KM63R", "sliderGamma", 100, "gamma 300");
+        row("KM63R", "sliderWhiteBalance", -50, "whiteBalance 2800");
+        row("KM63R", "sliderWhiteBalance", -1, "whiteBalance 4610");
+        row("KM63R", "sliderWhiteBalance", 0, "whiteBalance 4650");
+        row("KM63R", "sliderWhiteBalance", 1, "whiteBalance 4680");
+        row("KM63R", "sliderWhiteBalance", 50, "whiteBalance 6500");
+        row("KM63R", "sliderVideoFocus", 300, "focus 300", "");
     }
 
     void slidersWriteTheCamerasUnits()
@@ -458,6 +487,15 @@ private slots:
         row("KM63", "exposure", -4, "sliderExposure", 63, "63");
         row("KM63L", "focus", 700, "sliderVideoFocus", 700, "");
         row("KM63L", "sharpness", 3, "sliderSharpness", 49, "49");
+        row("KM63R", "sharpness", 7, "sliderSharpness", 99, "99");
+        row("KM63R", "sharpness", 2, "sliderSharpness", 16, "16");
+        row("KM63R", "brightness", 64, "sliderBrightness", 100, "100");
+        row("KM63R", "contrast", 95, "sliderContrast", 100, "100");
+        row("KM63R", "hue", 2000, "sliderHue", 100, "100");
+        row("KM63R", "exposure", -2, "sliderExposure", 100, "100");
+        row("KM63R", "gamma", 199, "sliderGamma", 50, "50");
+        row("KM63R", "whiteBalance", 4610, "sliderWhiteBalance", -1, "-1");
+        row("KM63R", "focus", 700, "sliderVideoFocus", 700, "");
     }
 
     void cameraValuesShowAsPositions()
@@ -502,6 +540,11 @@ private slots:
                               << QList<int>{4, 45, 47, 8};
         QTest::newRow("KM63L") << "WidgetKM63LDevInfo" << QStringList{"sliderSharpness", "sliderVideoFocus", "sliderGamma"}
                                << QList<int>{0, 450, 0};
+        QTest::newRow("KM63R") << "WidgetKM63RDevInfo"
+                               << QStringList{"sliderBrightness", "sliderContrast", "sliderHue", "sliderSaturation",
+                                              "sliderSharpness", "sliderExposure", "sliderBacklight", "sliderGamma",
+                                              "sliderWhiteBalance", "sliderVideoFocus"}
+                               << QList<int>{58, 4, 50, 50, 0, 55, 0, 0, 0, 450};
     }
 
     void failedReadsShowTheFallbacks()
@@ -522,22 +565,50 @@ private slots:
         QCOMPARE(combo(*page, "cbAntiFlicker")->currentIndex(), 0);
     }
 
-    // A mode the camera reports as neither automatic nor manual leaves the form.
+    // Only a mode read as automatic (1) or manual (2) acts: a camera without automatic modes
+    // reports manual, which the page shows; a failed read is neither and leaves the form
+    // (the KM63R's focus row then follows the chip's register alone).
+    void modesOtherThanAutoAndManualLeaveTheForm_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<bool>("readsFail");
+        QTest::addColumn<int>("chipRegister");
+        QTest::addColumn<bool>("manual");  // exposure and white balance shown as manual
+        QTest::addColumn<bool>("refocusShown");
+        QTest::newRow("KM89 without automatic modes") << "WidgetKM89DevInfo" << false << 0x20 << true << false;
+        QTest::newRow("KM89 reads fail") << "WidgetKM89DevInfo" << true << 0x20 << false << false;
+        QTest::newRow("KM63R without automatic modes") << "WidgetKM63RDevInfo" << false << 0x20 << true << false;
+        QTest::newRow("KM63R reads fail, continuous in the chip")
+            << "WidgetKM63RDevInfo" << true << 0x20 << false << true;
+        QTest::newRow("KM63R reads fail, the chip cleared") << "WidgetKM63RDevInfo" << true << 0x00 << false << false;
+    }
+
     void modesOtherThanAutoAndManualLeaveTheForm()
     {
+        QFETCH(QString, pageClass);
+        QFETCH(bool, readsFail);
+        QFETCH(int, chipRegister);
+        QFETCH(bool, manual);
+        QFETCH(bool, refocusShown);
+        const char* serial = serialOf(pageClass);
         for (const char* control : {"exposure", "whiteBalance", "focus"})
-            WebcamBench::setControl(m_bench.bench(), kKM89, control, {{"auto", nullptr}});
-        auto page = open("WidgetKM89DevInfo");
-        // Without an automatic mode the camera reports manual (2): only 1 and 2 act, so this
-        // shows manual; the failed read below leaves the form.
-        QCOMPARE(combo(*page, "cbVideoFocus")->currentIndex(), 0);
-        page.reset();
-        m_bench.bench().faults().failAlways(kKM89, Sim::CameraControlProtocol::kGet, {});
-        page = open("WidgetKM89DevInfo");
+            WebcamBench::setControl(m_bench.bench(), serial, control, {{"auto", nullptr}});
+        m_bench.bench().device(serial)->updateState(
+            [chipRegister](json& state) { state[Sim::FocusChipProtocol::kStateKey] = chipRegister; });
+        if (readsFail)
+            m_bench.bench().faults().failAlways(serial, Sim::CameraControlProtocol::kGet, {});
+        const std::size_t mark = WebcamBench::mark(m_bench.bench());
+        auto page = open(pageClass);
+        QCOMPARE(combo(*page, "cbExposureEffect")->currentIndex(), manual ? 1 : 0);
+        QVERIFY(enabled(*page, "widgetExposure"));
+        QCOMPARE(box(*page, "ckbWhiteBalance")->isChecked(), !manual);
+        QVERIFY(enabled(*page, "widgetWhiteBalanceValue"));
         QCOMPARE(combo(*page, "cbVideoFocus")->currentIndex(), 0);
         QVERIFY(enabled(*page, "sliderVideoFocus"));
-        QCOMPARE(combo(*page, "cbExposureEffect")->currentIndex(), 0);
-        QVERIFY(enabled(*page, "widgetExposure"));
+        QVERIFY(slider(*page, "sliderVideoFocus")->isVisibleTo(page.get()));
+        if (auto* refocus = page->findChild<QPushButton*>(QStringLiteral("btnReautoFocus")))
+            QCOMPARE(refocus->isVisibleTo(page.get()), refocusShown);
+        QCOMPARE(WebcamBench::writesSince(m_bench.bench(), serial, mark), QStringList{});
     }
 
     void theAntiFlickerBoxFollowsTheModel_data()
@@ -552,6 +623,7 @@ private slots:
         QTest::newRow("KM89 disabled keeps the form") << "WidgetKM89DevInfo" << 0 << 0 << 1 << "powerLineFrequency 2";
         QTest::newRow("KM87 off") << "WidgetKM87DevInfo" << 0 << 0 << 1 << "powerLineFrequency 1";
         QTest::newRow("KM87 60 Hz") << "WidgetKM87DevInfo" << 2 << 2 << 0 << "powerLineFrequency 0";
+        QTest::newRow("KM63R 50 Hz") << "WidgetKM63RDevInfo" << 1 << 1 << 2 << "powerLineFrequency 2";
     }
 
     void theAntiFlickerBoxFollowsTheModel()
@@ -626,6 +698,20 @@ private slots:
         QTest::newRow("KM87 noise reduction") << "WidgetKM87DevInfo" << "btnNoiseReductionRestore"
                                               << QStringList{"cbVideoNRLevel=3"} << QStringList{"nr 0"}
                                               << QStringList{};
+        QTest::newRow("KM63R basic") << "WidgetKM63RDevInfo" << "btnVideoGeneralRestore"
+                                     << QStringList{"sliderBrightness=10", "sliderContrast=30", "sliderSaturation=10",
+                                                    "sliderSharpness=50"}
+                                     << QStringList{"brightness 0", "contrast 0", "saturation 64", "sharpness 2"}
+                                     << QStringList{};
+        QTest::newRow("KM63R advanced leaves gamma")
+            << "WidgetKM63RDevInfo" << "btnVideoAdvanceRestore"
+            << QStringList{"cbExposureEffect=1", "sliderExposure=20", "cbAntiFlicker=0", "sliderBacklight=1",
+                           "sliderGamma=70", "ckbWhiteBalance=0", "sliderWhiteBalance=10"}
+            << QStringList{"exposure -6", "exposure auto", "powerLineFrequency 2", "backlightCompensation 0",
+                           "whiteBalance auto", "whiteBalance 4610"}
+            << QStringList{};
+        QTest::newRow("KM63R focus") << "WidgetKM63RDevInfo" << "btnVideoFocusRestore"
+                                     << QStringList{"cbVideoFocus=0"} << QStringList{"focus auto"} << QStringList{};
     }
 
     void restoresWriteInTheirOrder()
@@ -958,6 +1044,9 @@ private slots:
         moveTo(slider(*page, "sliderWhiteBalance"), 7);
         combo(*page, "cbAntiFlicker")->setCurrentIndex(1);
         combo(*page, "cbExposureEffect")->setCurrentIndex(1);
+        auto* refocus = page->findChild<QPushButton*>(QStringLiteral("btnReautoFocus"));
+        if (refocus)
+            combo(*page, "cbVideoFocus")->setCurrentIndex(2);
         QMap<QString, QString> before = snapshot(*page);
         script(devicePath(serial).toUtf8().constData(), "obs", "");
         const std::size_t mark = WebcamBench::mark(m_bench.bench());
@@ -971,6 +1060,8 @@ private slots:
         QCOMPARE(labelText(*page, "lblOccupied"), QStringLiteral("obs"));
         QCOMPARE(eventsSince(events), (QStringList{"OccupyApp=obs", "OccupyApp=obs"}));
         QCOMPARE(labelText(*page, "lblBrightnessValue"), QStringLiteral("20"));
+        if (refocus)
+            QVERIFY(refocus->isVisibleTo(page.get()));
         if (typeOf(pageClass) == TORV_DEVICE_KM89) {
             // The detection text follows the state read now.
             WebcamBench::setBlock(m_bench.bench(), serial, 24, {0});
@@ -1040,7 +1131,8 @@ private:
     {
         QMap<QString, QString> values;
         for (const QSlider* control : page.findChildren<QSlider*>())
-            values[control->objectName()] = QString::number(control->value()) + (control->isEnabled() ? "" : " off");
+            values[control->objectName()] = QString::number(control->value()) + (control->isEnabled() ? "" : " off")
+                + (control->isVisibleTo(&page) ? "" : " hidden");
         for (const QComboBox* control : page.findChildren<QComboBox*>())
             values[control->objectName()] = QString::number(control->currentIndex());
         for (const QCheckBox* control : page.findChildren<QCheckBox*>())
