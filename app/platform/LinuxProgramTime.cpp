@@ -1,5 +1,7 @@
 #include "platform/LinuxProgramTime.h"
 
+#include "platform/ProgramWaits.h"
+
 #include <QThread>
 #include <QTimer>
 
@@ -17,7 +19,7 @@ QObject* LinuxProgramTime::startSingleShot(int ms, QObject* context, std::functi
         action();
     });
     timer->start(ms);
-    return timer;
+    return ProgramWaits::mark(timer);
 }
 
 void LinuxProgramTime::pause(int ms)

@@ -1,5 +1,7 @@
 #include "platform/SimProgramTime.h"
 
+#include "platform/ProgramWaits.h"
+
 #include "sim/Bench.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ QObject* SimProgramTime::startSingleShot(int ms, QObject* context, std::function
     m_waits.append({timer, clock().now() + Milliseconds(ms), std::move(action)});
     QObject::connect(timer, &QTimer::timeout, context, [this, timer] { look(timer); });
     timer->start(ms);
-    return timer;
+    return ProgramWaits::mark(timer);
 }
 
 void SimProgramTime::pause(int ms)

@@ -23,8 +23,8 @@ const QList<DeviceInfoPageRow> kRows = {
     {TORV_DEVICE_VX17, DeviceId, {}, Yes, Yes, Yes},
     {TORV_DEVICE_VX83, DeviceId, {}, Yes, Yes, Yes},
     {TORV_DEVICE_VX83V2, DeviceId, {}, Yes, Yes, Yes},
-    // The VX85 page asks to exit after its old-firmware prompt, as the VX48G2 page does.
-    {TORV_DEVICE_VX85, DeviceId, {{"notifyExitApp()", "onExitApp()"}}, Yes, Yes, Yes},
+    // The VX85 page is wired as the VX48G2 page, less the multi-channel switch it lacks.
+    {TORV_DEVICE_VX85, DeviceId, {{"notifyExitApp()", "onExitApp()"}, {"notifyChangedUsbSpeed()", "onChangedUsbSpeed()"}}, Yes, Yes, Yes},
     {TORV_DEVICE_VX64PRO, DeviceId, {}, No, No, Yes},
     {TORV_DEVICE_VX64, None, {}, No, No, No},
     {TORV_DEVICE_VX29, DeviceId, {}, Yes, Yes, Yes},

@@ -1,5 +1,6 @@
 #include "shell/PageWiring.h"
 
+#include "platform/ProgramWaits.h"
 #include "shell/ShellLog.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ void releasePage(QWidget* page)
 {
     page->hide();
     page->setParent(nullptr);
+    ProgramWaits::cancel(page);
     if (page->metaObject()->indexOfMethod("releaseDevice()") >= 0)
         QMetaObject::invokeMethod(page, "releaseDevice", Qt::DirectConnection);
     // Behind the window's repaint, which the hide has asked for at low priority: the page

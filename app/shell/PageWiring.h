@@ -21,7 +21,8 @@ void callWithCdcState(QObject* page, DEVICE_CDC_STATE state);
 // Takes a page off the screen at once and deletes it once control is back in the event loop
 // that is running now, so a modal dialog or local loop of the page can still return into it.
 // Its device resources (timers, threads, serial port) go at once, through the page's
-// releaseDevice operation where it has one: the next page may need the same device.
+// releaseDevice operation where it has one: the next page may need the same device. Whatever
+// the page has scheduled is cancelled: a start still to come would take the next page's device.
 void releasePage(QWidget* page);
 
 } // namespace PageWiring

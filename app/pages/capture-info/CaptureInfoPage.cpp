@@ -36,6 +36,8 @@ std::unique_ptr<Ui::WidgetVX48G2DevInfo> buildForm(QWidget* page, const CaptureI
         form->lblMultiAudioInfo1->setText(QStringLiteral("LAB_MULTI_AUDIO_INFO_3"));
         form->ckbMultiAudio->setChecked(true);
         form->widgetHdmiVersion->hide();
+        // No requirement is known met before the firmware is read.
+        form->imgFwVersion->clear();
     }
     return form;
 }
@@ -51,6 +53,13 @@ CaptureInfoParts::Widgets partsOf(const Ui::WidgetVX48G2DevInfo& form)
 int contentHeightOf(CaptureInfoPageRow::Form form)
 {
     return form == CaptureInfoPageRow::Form::ThreeSections ? kThreeSectionsHeight : kContentHeight;
+}
+
+// The column's height before the section toggles take it over, as the member's own form has
+// it; 0: the reference form's.
+int formHeightOf(const CaptureInfoPageRow& row)
+{
+    return row.form == CaptureInfoPageRow::Form::ThreeSections ? kThreeSectionsHeight : row.formHeight;
 }
 
 } // namespace
@@ -183,18 +192,23 @@ QList<CaptureInfoPage::Section> CaptureInfoPage::sections() const
 }
 
 // A member without a section shows none of it, and its page is shorter by the section's
-// title, content and gap; the form cut to three sections has a height of its own.
+// title, content and gap; the form cut to three sections has a height of its own. This holds
+// from construction on, whether or not the device is there.
 void CaptureInfoPage::keepRowSections()
 {
     // A reference row gives its column's height: the form's less what the row does not show.
     if (m_row.contentHeight > 0)
         m_toggles.shrink(kContentHeight - m_row.contentHeight);
+    if (const int formHeight = formHeightOf(m_row); formHeight > 0)
+        m_ui->scrollAreaWidgetContents->setMinimumHeight(formHeight);
     for (const Section& section : sections()) {
-        if (section.inRow || section.title == m_ui->widgetUsbTitle)
+        if (section.inRow)
             continue;
         for (QWidget* part : {section.title, static_cast<QWidget*>(section.toggle.expandBox), section.toggle.body})
             part->hide();
-        closeGapAfter(section.toggle.body);
+        // The USB section is no member's, but its toggles still count its height: its gap stays.
+        if (section.title != m_ui->widgetUsbTitle)
+            closeGapAfter(section.toggle.body);
     }
 }
 
@@ -255,15 +269,12 @@ void CaptureInfoPage::raiseSignal(const char* name)
     QMetaObject::invokeMethod(this, name, Qt::DirectConnection);
 }
 
-// The USB transfer speed section stays hidden on every member.
 void CaptureInfoPage::initSectionToggles()
 {
     QList<SectionToggles::Section> toggles;
     for (const Section& section : sections())
         toggles << section.toggle;
     m_toggles.wire(toggles, this);
-    m_ui->widgetUsb->hide();
-    m_ui->widgetUsbTitle->hide();
     m_parts.occupancy().wire();
     if (m_row.occupancyAtConstruction)
         queryOccupyName();

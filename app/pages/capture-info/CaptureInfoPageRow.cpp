@@ -125,6 +125,7 @@ CaptureInfoPageRow vx48pro()
     row.videoLabel = "lblVX48ProVideoFormat";
     row.audioLabel = "labelVX48ProAudioFormat";
     row.contentHeight = 614;
+    row.formHeight = 710;
     return row;
 }
 
@@ -159,12 +160,12 @@ CaptureInfoPageRow vx29()
 // Model, page class, state source, form, wheel filter, occupancy at construction, reopen on
 // an idle tick, HDMI query, audio mixer, multi-channel, VRR, old-firmware tip, signal text;
 // with a mixer: its thread, volume value text, remove-duplicate blanks, multi-channel notice,
-// multi-channel section deleted, column height.
+// multi-channel section deleted, column height, the form's column height.
 const QList<CaptureInfoPageRow> kRows = {
     {TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", Worker, Reference, Yes, Yes, Yes, Yes, Yes, Yes, Yes, Yes, WithRange,
      &makeThread<VX48G2TaskThread>, "VX48G2 (%1)", 98, QRect(277, 162, 251, 34), No, 1072},
     {TORV_DEVICE_VX85, "WidgetVX85DevInfo", Worker, Reference, Yes, Yes, Yes, No, Yes, No, Yes, Yes, WithRange,
-     &makeThread<VX85TaskThread>, "VX85 (%1)", 131, QRect(277, 164, 251, 30), Yes, 934},
+     &makeThread<VX85TaskThread>, "VX85 (%1)", 131, QRect(277, 164, 251, 30), Yes, 934, 1160},
     {TORV_DEVICE_VX17, "WidgetVX17DevInfo", WorkerAtOnce, Fixed, No, Yes, Yes, No, No, No, No, No, WithRange},
     {TORV_DEVICE_VX19, "WidgetVX19DevInfo", WorkerAtOnce, ThreeSections, No, Yes, Yes, No, No, No, Yes, No, WithRange},
     {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1DevInfo", GuiThread, Fixed, No, No, No, No, No, No, No, No, Card},

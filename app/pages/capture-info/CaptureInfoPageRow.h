@@ -70,6 +70,9 @@ struct CaptureInfoPageRow {
     // The scrolling column's minimum height with the row's sections unfolded; 0: the form's
     // height less the sections the row does not show.
     int contentHeight = 0;
+    // The column's minimum height in the member's own form, which a page without a controller
+    // keeps; 0: the reference form's (the form cut to three sections has its own).
+    int formHeight = 0;
 
     // The object names of the two signal lines; null: "label<model>VideoFormat" and "...AudioFormat".
     const char* videoLabel = nullptr;

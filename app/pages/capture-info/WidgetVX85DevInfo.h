@@ -12,4 +12,6 @@ public:
 
 signals:
     void notifyExitApp();
+    // Never raised: this model's USB transfer speed section stays hidden.
+    void notifyChangedUsbSpeed();
 };

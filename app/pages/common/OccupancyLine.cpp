@@ -29,12 +29,13 @@ OccupancyLine::OccupancyLine(const Widgets& widgets, const PageDevice& device, F
     , m_text(std::move(text))
     , m_context(context)
 {
+    // The holder's name comes from another process: shown as it is, never read as markup, also
+    // on a page that never gets its device (a language change asks all the same).
+    m_widgets.occupied->setTextFormat(Qt::PlainText);
 }
 
 void OccupancyLine::wire()
 {
-    // The holder's name comes from another process: shown as it is, never read as markup.
-    m_widgets.occupied->setTextFormat(Qt::PlainText);
     m_widgets.help->hide();
     QObject::connect(m_widgets.help, &QPushButton::clicked, m_context, &PageRoutines::openOccupiedHelp);
     QObject::connect(m_widgets.refresh, &QPushButton::clicked, m_context, [this] { query(); });

@@ -205,10 +205,9 @@ void LightingPage::loadLighting()
 {
     const QString stored = CommonSettingManager::instance()->getLightEffect(recordPrefix());
     const LightingRecord loaded = LightingRecord::load(stored, m_row.rules, m_state);
-    if (loaded.stored)
-        m_palette.redrawSwatches();
-    else
-        m_palette.markAddSlot(LightingState::kFirstCustomSlot);
+    // From the state in memory: a store that kept none of this run's writes reads as empty
+    // while the user's custom colours stand.
+    m_palette.redrawSwatches();
     if (m_row.effectFromCard)
         readCardEffect();
     if (QAbstractButton* effect = m_effects->button(m_state.effectId))

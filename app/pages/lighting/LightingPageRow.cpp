@@ -49,6 +49,8 @@ Row groupA(TORV_DEVICE_TYPE type, const char* pageClass, Row::FormDifferences di
             {{{14}, Group::Speed | Group::Brightness, false},
              {{16, 28}, Group::Brightness, false},
              {{17, 18, 19, 21, 23, 24, 25, 26, 29}, kColours, true}}};
+    for (const Row::Effect& effect : row.effects)
+        row.rules.effects << effect.id;
     return row;
 }
 

@@ -78,15 +78,10 @@ void LightingPalette::checkSlot(int slot)
     m_widgets.slotButtons.at(slot)->setChecked(true);
 }
 
-void LightingPalette::markAddSlot(int slot)
-{
-    customButton(slot)->setStyleSheet(kAddStyle);
-}
-
 void LightingPalette::makeAddSlot(int slot)
 {
     customButton(slot)->setToolTip(m_text("LAB_ADD_COLOR"));
-    markAddSlot(slot);
+    customButton(slot)->setStyleSheet(kAddStyle);
 }
 
 void LightingPalette::redrawSwatches()

@@ -59,8 +59,6 @@ public:
     int checkedSlot() const;
     // Checks a slot without choosing it.
     void checkSlot(int slot);
-    // Gives the slot the add style, leaving its tool tip as it is.
-    void markAddSlot(int slot);
     void redrawSwatches();
     // Restore Defaults: the default slot checked, deleting off, the marker home, the fields
     // showing the default colour.

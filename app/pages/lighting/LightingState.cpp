@@ -29,6 +29,15 @@ int placeOn(const LightingSteps& steps, int& value)
     return LightingSteps::kMiddle;
 }
 
+// Nothing stored: the state stays as it is.
+LightingRecord nothingStored(const LightingRecord::Rules& rules, const LightingState& state)
+{
+    LightingRecord loaded;
+    loaded.speedPosition = rules.speed.positionOf(state.speed);
+    loaded.brightnessPosition = rules.brightness.positionOf(state.brightness);
+    return loaded;
+}
+
 } // namespace
 
 QList<QColor> LightingState::freshColours()
@@ -51,17 +60,17 @@ void LightingState::takeColourOf(int slot)
 
 LightingRecord LightingRecord::load(const QString& text, const Rules& rules, LightingState& state)
 {
-    LightingRecord loaded;
-    if (text.isEmpty()) {
-        loaded.speedPosition = rules.speed.positionOf(state.speed);
-        loaded.brightnessPosition = rules.brightness.positionOf(state.brightness);
-        return loaded;
-    }
-    loaded.stored = true;
+    if (text.isEmpty())
+        return nothingStored(rules, state);
     // Text that is no JSON object reads as an object without members.
     const QJsonObject record = QJsonDocument::fromJson(text.toUtf8()).object();
+    const int effectId = integerOf(record, "effectId");
+    if (rules.readsEffect && !rules.effects.contains(effectId))
+        return nothingStored(rules, state);
+    LightingRecord loaded;
+    loaded.stored = true;
     if (rules.readsEffect)
-        state.effectId = integerOf(record, "effectId");
+        state.effectId = effectId;
     state.speed = integerOf(record, "speed");
     state.brightness = integerOf(record, "brightness");
     loaded.speedPosition = placeOn(rules.speed, state.speed);

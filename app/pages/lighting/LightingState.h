@@ -51,15 +51,19 @@ struct LightingRecord {
         LightingSteps brightness;
         // Group B takes its effect from the card, never from the record.
         bool readsEffect = true;
+        // The effects a record that names its effect may hold: the device refuses any other,
+        // so a record with another (damaged, or written by hand) reads as none.
+        QList<int> effects = {};
     };
 
-    bool stored = false;  // false: nothing was stored yet, and the state stayed as it was
+    bool stored = false;  // false: no usable record, and the state stayed as it was
     int selectedSlot = LightingState::kDefaultSlot;
     int speedPosition = LightingSteps::kMiddle;
     int brightnessPosition = LightingSteps::kMiddle;
 
     // Replaces the state by the record's members with every fallback of the stored form;
-    // an empty text keeps the state and selects the default slot.
+    // an empty text, or a record naming an effect outside the rules' list, keeps the state
+    // and selects the default slot.
     static LightingRecord load(const QString& text, const Rules& rules, LightingState& state);
     // The fifteen members as indented JSON text; checkedSlot -1 when no colour is chosen.
     static QString save(const LightingState& state, int checkedSlot);

@@ -30,8 +30,8 @@ public:
     ~WidgetVX92PerformanceTest() override;
 
     // A language change: the texts again, and once a run has started the channels, the format
-    // and the result view too, without usage events.
-    void retranslate();
+    // and the result view too, without usage events. The window calls it by name.
+    Q_INVOKABLE void retranslate();
     // The mean of a sample list; 0 for an empty one.
     static qint64 getMeanSpeed(const QList<qint64>& samples);
 

@@ -1,5 +1,7 @@
 #include "ManualProgramTime.h"
 
+#include "platform/ProgramWaits.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ ProgramTime::TimePoint ManualProgramTime::now() const
 
 QObject* ManualProgramTime::startSingleShot(int ms, QObject* context, std::function<void()> action)
 {
-    auto* handle = new QObject(context);
+    QObject* handle = ProgramWaits::mark(new QObject(context));
     m_waits.append({m_clock.now() + Milliseconds(ms), handle, context, std::move(action)});
     return handle;
 }

@@ -6,8 +6,11 @@
 #include "shell/PageWiring.h"
 #include "shell/WidgetDeviceList.h"
 
+#include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QtTest>
 
@@ -181,13 +184,17 @@ private slots:
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass);
     }
 
-    // Built for a device that is not there: the page still comes, as its own class.
+    // Built for a device that is not there: the page still comes, as its own class. Who holds
+    // the video is another process's text: it never shows as markup, also on this page, whose
+    // language change asks all the same.
     void eachPageIsBuiltAsItsOwnClass()
     {
         QFETCH(QString, pageClass);
         std::unique_ptr<QWidget> page(PageFactory::create({pageClass, nullptr, {QStringLiteral("no-such-device")}}));
         QVERIFY(page);
         QCOMPARE(builtClass(*page), pageClass);
+        for (const QLabel* holder : page->findChildren<QLabel*>(QRegularExpression("^lblOccupied")))
+            QVERIFY2(holder->textFormat() == Qt::PlainText, qPrintable(holder->objectName()));
     }
 
     // The list's connections fire from a real page, its dispatch reaches it, and taking the
@@ -268,6 +275,26 @@ private slots:
         QVERIFY(page->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(page.isNull());
+    }
+
+    // What a released page scheduled never runs, its own and its parts' alike (a start still to
+    // come would take the next page's device); a dialog it opened keeps its waits, which end it.
+    void aReleasedPageCancelsWhatItScheduled()
+    {
+        ManualProgramTime time;
+        QWidget host;
+        auto* page = new QWidget(&host);
+        auto* part = new QObject(page);
+        auto* dialog = new QDialog(page);
+        QStringList ran;
+        for (const auto& [context, name] : {std::pair<QObject*, QString>(page, "page"), std::pair<QObject*, QString>(part, "part"),
+                                            std::pair<QObject*, QString>(dialog, "dialog")})
+            time.startSingleShot(100, context, [&ran, name = name] { ran << name; });
+        PageWiring::releasePage(page);
+        time.advance(100);
+        QCOMPARE(ran, QStringList{"dialog"});
+        QCOMPARE(time.pending(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Freeing a large page's tree takes a while: the user sees its successor first.

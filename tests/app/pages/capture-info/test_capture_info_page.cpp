@@ -19,6 +19,7 @@
 #include "services/UtilityToolSdkManager.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "shell/PageFactory.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
@@ -815,6 +816,49 @@ private slots:
         QVERIFY(!switchOf(device(shown).state()["hdcpMode"]));
         QCOMPARE(describe(eventsSince(mark)), QStringList());
         QVERIFY(!part<QPushButton>(*page, "btnHelp")->isHidden());
+    }
+
+    // A page built while its device is away shows its row's sections and its form's column
+    // from the start: no USB section on any member, none of the sections the row leaves out,
+    // and no firmware requirement marked as met before the firmware was read.
+    void withoutADeviceThePageHasItsRowsForm_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("firmwareIcon");
+        const QStringList usb{"widgetUsbTitle", "ckbExpandDownUsb", "widgetUsb"};
+        const QStringList audio{"widgetAudioSettingTitle", "ckbExpandDownAudioSetting", "widgetAudioSetting"};
+        const QStringList multiChannel{"widgetMultiAudioTitle", "ckbExpandDownMultiAudio", "widgetMultiAudio"};
+        const QStringList input{"widgetCurrentlUsedInfoTitle", "widgetCurrentlUsedInfo", "widgetHdcpTitle", "widgetHdcp"};
+        QTest::newRow("VX48G2") << "WidgetVX48G2DevInfo" << input + audio + multiChannel + QStringList{"widgetVRR"} << usb
+                                << 1320 << true;
+        QTest::newRow("VX85") << "WidgetVX85DevInfo" << input + audio + QStringList{"widgetVRR"} << usb + multiChannel
+                              << 1160 << false;
+        QTest::newRow("VX19") << "WidgetVX19DevInfo" << input + QStringList{"widgetVRR"} << usb + audio + multiChannel
+                              << 450 << false;
+        QTest::newRow("VX83V2") << "WidgetVX83V2DevInfo" << input + QStringList{"widgetVRR"} << usb + audio + multiChannel
+                                << 450 << false;
+        QTest::newRow("VX48Pro") << "WidgetVX48ProDevInfo" << input + multiChannel + QStringList{"widgetVRR"} << usb + audio
+                                 << 710 << false;
+    }
+
+    void withoutADeviceThePageHasItsRowsForm()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        QFETCH(int, height);
+        QFETCH(bool, firmwareIcon);
+        const std::unique_ptr<QWidget> page(PageFactory::create({pageClass, nullptr, {QStringLiteral("no-such-device")}}));
+        for (const QString& name : shown)
+            QVERIFY2(shownOn(*page, qPrintable(name)), qPrintable(name));
+        for (const QString& name : notShown)
+            QVERIFY2(!shownOn(*page, qPrintable(name)), qPrintable(name));
+        QCOMPARE(contentHeight(*page), height);
+        if (auto* icon = page->findChild<QLabel*>(QStringLiteral("imgFwVersion")))
+            QCOMPARE(!icon->pixmap().isNull(), firmwareIcon);
     }
 
     // Who holds the device: asked at construction where the member does, else "None" until the

@@ -21,6 +21,8 @@ using nlohmann::json;
 void PacingTime::block(int ms)
 {
     holds.emplace_back(Sim::processBench()->callLog().records().size(), ms);
+    if (atHold)
+        atHold();
     ManualProgramTime::block(ms);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
 
     // The call log's length at each hold, and the hold.
     std::vector<std::pair<std::size_t, int>> holds;
+    // Runs at each hold, before the time moves on: a test looks at the devices between writes.
+    std::function<void()> atHold;
 };
 
 // One lighting page at a time on bench devices of every lighting model, with its program time,

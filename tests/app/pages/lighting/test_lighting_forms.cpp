@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -66,6 +67,38 @@ class TestLightingForms : public QObject {
 
 private slots:
     void initTestCase() { m_catalogues.install(LanguageCatalogues::English); }
+
+    // The wheel's two images at their telling pixels: white, then grey at the centre, full red
+    // at twelve o'clock inside the rim, the transparent gap and the grey ring.
+    void theWheelImagesAreTheirRulesColours_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QColor>("colour");
+        const QString usable = QStringLiteral(":/images/color_edit_palette_n.png");
+        const QString greyed = QStringLiteral(":/images/color_edit_palette_d.png");
+        QTest::newRow("usable centre") << usable << QPoint(90, 90) << QColor(255, 255, 255);
+        QTest::newRow("usable top") << usable << QPoint(89, 4) << QColor(255, 0, 0);
+        QTest::newRow("usable gap") << usable << QPoint(90, 2) << QColor(0, 0, 0, 0);
+        QTest::newRow("usable ring") << usable << QPoint(90, 0) << QColor(153, 153, 153);
+        QTest::newRow("greyed centre") << greyed << QPoint(90, 90) << QColor(90, 90, 90);
+        QTest::newRow("greyed ring") << greyed << QPoint(90, 0) << QColor(152, 152, 152);
+    }
+
+    void theWheelImagesAreTheirRulesColours()
+    {
+        QFETCH(QString, image);
+        QFETCH(QPoint, pixel);
+        QFETCH(QColor, colour);
+        const QImage wheel(image);
+        QCOMPARE(wheel.size(), QSize(180, 180));
+        const QColor shown = wheel.pixelColor(pixel);
+        // The centre and the top pixels lie half a pixel off the rule's exact points.
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+        QVERIFY2(near(shown.red(), colour.red()) && near(shown.green(), colour.green())
+                     && near(shown.blue(), colour.blue()) && shown.alpha() == colour.alpha(),
+                 qPrintable(shown.name(QColor::HexArgb)));
+    }
 
     void widgetsAreWhereTheFormPutsThem_data()
     {

@@ -8,11 +8,13 @@
 #include "platform/PageTimer.h"
 #include "services/CommonSettingManager.h"
 #include "services/UtilityToolSdkManager.h"
+#include "shell/PageWiring.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchHost.h"
 #include "sim/FaultPlan.h"
 #include "services/TorvModelTable.h"
+#include "sim/protocols/CardPropertyCall.h"
 #include "sim/protocols/HidInterface.h"
 
 #include <QAbstractButton>
@@ -28,6 +30,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using nlohmann::json;
@@ -124,9 +127,12 @@ private slots:
         QVERIFY(!m_fixture.recordsSince(Fixture::serialOf(row.type), mark).empty());
 
         m_fixture.closePage();
-        CommonSettingManager::instance()->setLightEffect(QStringLiteral("Brightrun Twin"), QString());
+        // The record the page would keep: group A's under its device path.
+        const QString missing = QStringLiteral("no-such-device");
+        const QString prefix = *row.recordPrefix ? QString::fromLatin1(row.recordPrefix) : missing;
+        CommonSettingManager::instance()->setLightEffect(prefix, QString());
         const int events = Fixture::eventMark();
-        LightingPage* page = m_fixture.openFor(row.type, QStringLiteral("no-such-device"));
+        LightingPage* page = m_fixture.openFor(row.type, missing);
         m_fixture.start();
         const std::size_t started = m_fixture.logMark();
         m_fixture.part<QAbstractButton>("btnBreath")->click();
@@ -134,7 +140,35 @@ private slots:
         m_fixture.time().advance(20000);
         QCOMPARE(activeTimers(*page), 0);
         QCOMPARE(m_fixture.logMark(), started);
-        QVERIFY(Fixture::recordOf(QStringLiteral("Brightrun Twin")).isEmpty());
+        QVERIFY(Fixture::recordOf(prefix).isEmpty());
+        QCOMPARE(Fixture::eventsSince(events), QStringList());
+    }
+
+    // The window releases a page whose start delay has not passed (the user picked another
+    // device): the page never starts, so it neither opens its device, which would close the
+    // controller of the device just picked, nor writes, stores or reports anything.
+    void aReleasedPageNeverStarts_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const LightingPageRow& row : LightingPageRow::table())
+            QTest::newRow(row.pageClass) << int(row.type);
+    }
+
+    void aReleasedPageNeverStarts()
+    {
+        QFETCH(int, type);
+        const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_TYPE(type));
+        const char* serial = Fixture::serialOf(row.type);
+        const QString prefix = *row.recordPrefix ? QString::fromLatin1(row.recordPrefix) : Fixture::idOf(row.type, serial);
+        LightingPage* page = m_fixture.open(row.type);
+        m_fixture.time().advance(row.startDelayMs - 1);
+        const std::size_t mark = m_fixture.logMark();
+        const int events = Fixture::eventMark();
+        PageWiring::releasePage(page);
+        m_fixture.time().advance(20000);
+        QVERIFY(m_fixture.recordsSince(serial, mark).empty());
+        QCOMPARE(activeTimers(*page), 0);
+        QVERIFY(Fixture::recordOf(prefix).isEmpty());
         QCOMPARE(Fixture::eventsSince(events), QStringList());
     }
 
@@ -179,6 +213,40 @@ private slots:
         const QJsonObject record = recordObject(Fixture::recordOf(Fixture::idOf(TORV_DEVICE_VX48G2, Fixture::kVX48G2)));
         QCOMPARE(record.value("effectId").toInt(), 18);
         QCOMPARE(record.value("colorId").toInt(), 5);
+    }
+
+    // A record naming an effect the model does not have (damaged, or written by hand) is no
+    // record: the row's fresh state is shown and written, without a refused pattern and its
+    // reopen rounds, and stored in place of the damaged one.
+    void aStoredEffectOutsideTheModelsListReadsAsNoRecord_data() { addGroupARows(); }
+
+    void aStoredEffectOutsideTheModelsListReadsAsNoRecord()
+    {
+        QFETCH(int, type);
+        const TORV_DEVICE_TYPE model = TORV_DEVICE_TYPE(type);
+        const char* serial = Fixture::serialOf(model);
+        const QString prefix = Fixture::idOf(model, serial);
+        QJsonObject damaged{{"effectId", 27}, {"colorId", 10}, {"speed", 1}, {"brightness", 8}, {"direction", 1}};
+        for (int slot = 10; slot < 20; ++slot)
+            damaged.insert(QStringLiteral("customColor%1").arg(slot), slot == 10 ? "#ff0000" : "#333333");
+        CommonSettingManager::instance()->setLightEffect(prefix, QString::fromUtf8(QJsonDocument(damaged).toJson()));
+        LightingPage* page = m_fixture.open(model);
+        // Only the VX48G2 page reopens its device, announcing each round.
+        std::unique_ptr<QSignalSpy> announced;
+        if (model == TORV_DEVICE_VX48G2)
+            announced = std::make_unique<QSignalSpy>(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE, DEVICE_CDC_STATE)));
+        m_fixture.start();
+        m_fixture.settleThreads();
+        if (announced)
+            QCOMPARE(announced->size(), 0);
+        const Shown shown = shownBy(m_fixture.stateOf(serial));
+        QCOMPARE(shown.effect, 18);
+        QCOMPARE(shown.speed, 0);
+        QCOMPARE(shown.brightness, 3);
+        QVERIFY(m_fixture.part<QAbstractButton>("btnRainbow")->isChecked());
+        QVERIFY(m_fixture.part<QAbstractButton>("btnColor_06")->isChecked());
+        QCOMPARE(addSlotButton(), m_fixture.part<QAbstractButton>("btnCustomColor_01"));
+        QCOMPARE(recordObject(Fixture::recordOf(prefix)).value("effectId").toInt(), 18);
     }
 
     // Refusals: the first write and ten rounds, each announced as switching off, then
@@ -455,8 +523,21 @@ private slots:
     void groupBStartsFromTheCardsEffect()
     {
         QFETCH(int, type);
+        const char* serial = Fixture::serialOf(TORV_DEVICE_TYPE(type));
+        // The card's lighting at each hold, with the property its write began with.
+        QStringList writes;
+        std::size_t segment = m_fixture.logMark();
+        m_fixture.time().atHold = [&] {
+            writes << heldCardWrite(serial, segment);
+            segment = m_fixture.logMark();
+        };
         const int events = Fixture::eventMark();
         m_fixture.run(TORV_DEVICE_TYPE(type));
+        m_fixture.time().atHold = nullptr;
+        // Pattern, colour, speed (the card counts it the other way round: 9 - 4), then the
+        // brightness, which the card shows as the colour dimmed to 150.
+        QCOMPARE(writes, (QStringList{"pattern: 0xf2 #ffffff 4", "colour: 0xf2 #0098ff 4",
+                                      "colour: 0xf2 #0098ff 5", "colour: 0xf2 #005996 5"}));
         QVERIFY(m_fixture.part<QAbstractButton>("btnBreath")->isChecked());
         QVERIFY(m_fixture.part<QAbstractButton>("btnColor_06")->isChecked());
         QCOMPARE(m_fixture.part<QSlider>("sliderSpeed")->value(), 2);
@@ -567,6 +648,31 @@ private slots:
         QCOMPARE(recordObject(Fixture::recordOf(QStringLiteral("Brightrun Twin"))).value("colorId").toInt(), -1);
     }
 
+    // A store that keeps none of this run's writes reads as empty at the next load (the user
+    // picks Auto again): the palette stays as the user filled it, with the add slot after the
+    // last colour, and a click on a filled slot chooses its colour, adding nothing.
+    void aStoreThatKeepsNothingLeavesTheCustomColours_data() { addGroupARows(); }
+
+    void aStoreThatKeepsNothingLeavesTheCustomColours()
+    {
+        QFETCH(int, type);
+        const TORV_DEVICE_TYPE model = TORV_DEVICE_TYPE(type);
+        runWithColours(model);
+        typeColour(255, 0, 0);
+        addSlotButton()->click();
+        CommonSettingManager::instance()->setLightEffect(Fixture::idOf(model, Fixture::serialOf(model)), QString());
+        m_fixture.part<QRadioButton>("rbRgbAuto")->click();
+        m_fixture.settleThreads();
+        QCOMPARE(addSlotButton(), m_fixture.part<QAbstractButton>("btnCustomColor_02"));
+        QVERIFY(m_fixture.part<QLabel>("imgCustomColor_01")->styleSheet().contains("rgb(255, 0, 0)"));
+        m_fixture.part<QAbstractButton>("btnColor_01")->click();
+        typeColour(0, 0, 255);
+        const int events = Fixture::eventMark();
+        m_fixture.part<QAbstractButton>("btnCustomColor_01")->click();
+        QCOMPARE(Fixture::eventsSince(events), QStringList());
+        QCOMPARE(appliedColour(model), QColor(255, 0, 0));
+    }
+
     void theFieldsTakeWholeNumbersUpTo255_data()
     {
         QTest::addColumn<QString>("text");
@@ -673,6 +779,29 @@ private:
         return calls;
     }
 
+    // A card's write between two holds: the first lighting property it set ("pattern" or
+    // "colour", which carries the speed), then the card's pattern, colour and speed.
+    QString heldCardWrite(const char* serial, std::size_t mark) const
+    {
+        constexpr std::uint32_t kPatternProperty = 0;
+        constexpr std::uint32_t kColourSpeedProperty = 8;
+        QString kind = QStringLiteral("none");
+        for (const Sim::CallRecord& record : m_fixture.recordsSince(serial, mark)) {
+            const auto call = record.callKind == "ks.property.set" ? Sim::CardPropertyCall::decode(record.request)
+                                                                    : std::nullopt;
+            if (call && (call->id == kPatternProperty || call->id == kColourSpeedProperty)) {
+                kind = call->id == kPatternProperty ? QStringLiteral("pattern") : QStringLiteral("colour");
+                break;
+            }
+        }
+        const json lighting = m_fixture.stateOf(serial)["lighting"];
+        return QStringLiteral("%1: 0x%2 %3 %4")
+            .arg(kind)
+            .arg(lighting["cardPattern"].get<int>(), 0, 16)
+            .arg(QString::fromStdString(lighting["colour"].get<std::string>()))
+            .arg(lighting["speed"].get<int>());
+    }
+
     int holdCount() const
     {
         int holds = 0;
@@ -698,13 +827,13 @@ private:
         return nullptr;
     }
 
-    // The colour the device took last: the Realtek box's colour report, the card's colour (a
+    // The colour the device took last: the Realtek boxes' colour report, the card's colour (a
     // colour change writes the pattern and the colour, not the brightness that dims it).
     QColor appliedColour(TORV_DEVICE_TYPE type)
     {
         m_fixture.settleThreads();
-        if (type == TORV_DEVICE_VX48G2) {
-            const std::vector<int> colour = shownBy(m_fixture.stateOf(Fixture::kVX48G2)).colour;
+        if (LightingPageRow::of(type).form == LightingPageRow::Form::GroupA) {
+            const std::vector<int> colour = shownBy(m_fixture.stateOf(Fixture::serialOf(type))).colour;
             return QColor(colour[0], colour[1], colour[2]);
         }
         return QColor::fromString(

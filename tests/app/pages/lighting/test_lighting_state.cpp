@@ -74,8 +74,14 @@ private slots:
                                           << "#333333";
         QTest::newRow("A complete") << a << recordWith({}) << true << 15 << 1 << 3 << 6 << 3 << 1 << 11 << slot11 << 10
                                     << "#ff0000";
-        QTest::newRow("A not JSON") << a << "{effectId: 15" << true << 0 << 0 << 2 << 0 << 0 << 0 << 0 << red << 12
-                                    << "#000000";
+        // A record's effect must be one of the model's: the device refuses any other. Text
+        // that is no JSON object has none.
+        QTest::newRow("A not JSON") << a << "{effectId: 15" << false << 18 << 0 << 2 << 3 << 2 << 1 << 5 << blue << 12
+                                    << "#333333";
+        QTest::newRow("A effect 27") << a << recordWith({{"effectId", 27}}) << false << 18 << 0 << 2 << 3 << 2 << 1 << 5
+                                     << blue << 10 << "#333333";
+        QTest::newRow("A no effect") << a << recordWith({{"effectId", kMissing}}) << false << 18 << 0 << 2 << 3 << 2 << 1
+                                     << 5 << blue << 11 << "#333333";
         QTest::newRow("A brightness not a step") << a << recordWith({{"brightness", 5}}) << true << 15 << 1 << 3 << 3
                                                  << 2 << 1 << 11 << slot11 << 12 << "#00ff00";
         QTest::newRow("A no brightness") << a << recordWith({{"brightness", kMissing}}) << true << 15 << 1 << 3 << 0 << 0
@@ -96,6 +102,9 @@ private slots:
                                             << 6 << 3 << 1 << 11 << slot11 << 19 << "#333333";
         QTest::newRow("A no direction") << a << recordWith({{"direction", kMissing}}) << true << 15 << 1 << 3 << 6 << 3
                                         << 0 << 11 << slot11 << 12 << "#00ff00";
+        // Group B reads no effect: text that is no JSON object is a record without members.
+        QTest::newRow("B not JSON") << b << "{effectId: 15" << true << 19 << 0 << 0 << 150 << 2 << 0 << 0 << red << 12
+                                    << "#000000";
         // Group B: speed 2 is the step at position 1, brightness 6 no step at all.
         QTest::newRow("B complete, its effect from the card") << b << recordWith({{"speed", 2}, {"brightness", 200}})
                                                               << true << 19 << 2 << 1 << 200 << 3 << 1 << 11 << slot11
