@@ -2,7 +2,8 @@
 
 #include "shell/ShellLog.h"
 
-#include <QCoreApplication>
+#include "pages/common/ModalRun.h"
+
 #include <QMetaMethod>
 #include <QObject>
 #include <QWidget>
@@ -50,9 +51,7 @@ void releasePage(QWidget* page)
     page->setParent(nullptr);
     if (page->metaObject()->indexOfMethod("releaseDevice()") >= 0)
         QMetaObject::invokeMethod(page, "releaseDevice", Qt::DirectConnection);
-    // Behind the window's repaint, which the hide has asked for at low priority: the page
-    // that replaces this one is painted first, and its tree is freed afterwards.
-    QCoreApplication::postEvent(page, new QDeferredDeleteEvent, Qt::LowEventPriority);
+    ModalRun::deleteWhenFree(page);
 }
 
 } // namespace PageWiring
