@@ -6,6 +6,7 @@
 #include "online/DlgFeedbackMessageBox.h"
 #include "online/UsbTreeReport.h"
 #include "online/ZipThread.h"
+#include "pages/common/ModalRun.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "services/NetworkEndpoints.h"
@@ -224,17 +225,15 @@ void DlgFeedback::onReplyFinished(QNetworkReply* reply)
     reply->deleteLater();
     if (m_messageBox)
         m_messageBox->close();
-    const QPointer<DlgFeedback> self(this);
-    newMessageBox(error == QNetworkReply::NoError ? DlgFeedbackMessageBox::Done : DlgFeedbackMessageBox::Failed)->exec();
-    if (self)
+    if (ModalRun::exec(newMessageBox(error == QNetworkReply::NoError ? DlgFeedbackMessageBox::Done
+                                                                       : DlgFeedbackMessageBox::Failed)))
         close();
 }
 
 void DlgFeedback::onCloseRequested()
 {
-    const QPointer<DlgFeedback> self(this);
-    const int answer = newMessageBox(DlgFeedbackMessageBox::Hint)->exec();
-    if (self && answer == DlgFeedbackMessageBox::kConfirmed)
+    const std::optional<int> answer = ModalRun::exec(newMessageBox(DlgFeedbackMessageBox::Hint));
+    if (answer == DlgFeedbackMessageBox::kConfirmed)
         close();
 }
 

@@ -6,6 +6,7 @@
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
 #include "online/SoftwareInfoApi.h"
+#include "pages/common/ModalRun.h"
 #include "platform/AssetManager.h"
 #include "platform/SoftwareInfoPrivate.h"
 #include "services/AnalyticsKeys.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -107,9 +107,8 @@ void WidgetSoftwareUpgrade::readInstalledVersions()
 void WidgetSoftwareUpgrade::onUpdateButton(Torvane::ObsProduct product, const char* logLine)
 {
     qCDebug(lcSoftwareUpgrade) << logLine;
-    const QPointer<WidgetSoftwareUpgrade> self(this);
-    const bool online = isOnline();
-    if (!self)
+    bool online = false;
+    if (!ModalRun::run(this, [&online] { online = isOnline(); }))
         return;
     if (online)
         return querySoftwareUpdate(product, true);
@@ -149,11 +148,8 @@ void WidgetSoftwareUpgrade::onResultLatestApp(bool haveLatest, QString version, 
                                               Torvane::ObsProduct product)
 {
     qCDebug(lcSoftwareUpgrade) << "App latest" << haveLatest << "version" << version << "url" << url;
-    const QPointer<WidgetSoftwareUpgrade> self(this);
     if (haveLatest) {
-        if (m_showResult)
-            offerUpdate(version, url, desc, product);
-        if (!self)
+        if (m_showResult && !offerUpdate(version, url, desc, product))
             return;
         setProductFlag(product, true);
         qCDebug(lcSoftwareUpgrade) << "send notifySettingUpgradeTip true";
@@ -174,26 +170,27 @@ void WidgetSoftwareUpgrade::onResultLatestApp(bool haveLatest, QString version, 
 
 // The note and the closing request follow the product being installed, not the last button
 // pressed: only this application's installer needs the application closed.
-void WidgetSoftwareUpgrade::offerUpdate(const QString& version, const QString& url, const QString& desc,
+bool WidgetSoftwareUpgrade::offerUpdate(const QString& version, const QString& url, const QString& desc,
                                         Torvane::ObsProduct product)
 {
     DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::CheckAppUpdateCount, {});
-    const QPointer<WidgetSoftwareUpgrade> self(this);
-    int accepted = 0;
-    {
-        DlgNewVersionMessageBox question(this);
-        question.setContent(version, desc);
-        accepted = question.exec();
-    }
-    if (!self || accepted != 1)
-        return;
+    auto* question = new DlgNewVersionMessageBox(this);
+    question->setContent(version, desc);
+    const std::optional<int> accepted = ModalRun::execOnce(question);
+    if (!accepted)
+        return false;
+    if (*accepted != 1)
+        return true;
     const bool isThisApplication = product == Torvane::Ordwell;
     auto* download = new DlgDownloadMessageBox(this, QUrl(url), QUrl(url));
     download->setShowAutoCloseNotice(isThisApplication);
     download->setIsApp(true);
-    const int result = download->exec();
-    if (self && result == 1 && isThisApplication)
+    const std::optional<int> result = ModalRun::exec(download);
+    if (!result)
+        return false;
+    if (*result == 1 && isThisApplication)
         emit notifyUpgradeApp();
+    return true;
 }
 
 void WidgetSoftwareUpgrade::setProductFlag(Torvane::ObsProduct product, bool hasNew)

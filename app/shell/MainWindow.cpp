@@ -311,7 +311,7 @@ void MainWindow::connectSettingsPage(QWidget* page, bool recordSignals)
 }
 
 // Pages may be inside a modal dialog or local loop of their own: they leave the screen and
-// let go of their device now, and are deleted once that loop has returned.
+// let go of their device now, and are deleted once the last such loop has returned.
 void MainWindow::removeAllStackedWidget()
 {
     for (int position = m_stackedPages->count() - 1; position >= 1; --position) {

@@ -3,7 +3,8 @@
 #include "platform/ProgramWaits.h"
 #include "shell/ShellLog.h"
 
-#include <QCoreApplication>
+#include "pages/common/ModalRun.h"
+
 #include <QMetaMethod>
 #include <QObject>
 #include <QWidget>
@@ -52,9 +53,7 @@ void releasePage(QWidget* page)
     ProgramWaits::cancel(page);
     if (page->metaObject()->indexOfMethod("releaseDevice()") >= 0)
         QMetaObject::invokeMethod(page, "releaseDevice", Qt::DirectConnection);
-    // Behind the window's repaint, which the hide has asked for at low priority: the page
-    // that replaces this one is painted first, and its tree is freed afterwards.
-    QCoreApplication::postEvent(page, new QDeferredDeleteEvent, Qt::LowEventPriority);
+    ModalRun::deleteWhenFree(page);
 }
 
 } // namespace PageWiring

@@ -18,8 +18,8 @@ bool connectUnique(QObject* sender, const char* signal, QObject* receiver, const
 void call(QObject* page, const char* method);
 void callWithCdcState(QObject* page, DEVICE_CDC_STATE state);
 
-// Takes a page off the screen at once and deletes it once control is back in the event loop
-// that is running now, so a modal dialog or local loop of the page can still return into it.
+// Takes a page off the screen at once and deletes it after the window's repaint, and not
+// before the modal dialogs and local loops that it runs (ModalRun) have returned into it.
 // Its device resources (timers, threads, serial port) go at once, through the page's
 // releaseDevice operation where it has one: the next page may need the same device. Whatever
 // the page has scheduled is cancelled: a start still to come would take the next page's device.

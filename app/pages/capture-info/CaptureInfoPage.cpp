@@ -4,6 +4,7 @@
 
 #include "pages/capture-info/AudioMixer.h"
 #include "pages/capture-info/MultiChannelSection.h"
+#include "pages/common/ModalRun.h"
 #include "shell/DlgTipOldVersionMessageBox.h"
 #include "platform/ProgramTime.h"
 
@@ -253,15 +254,15 @@ void CaptureInfoPage::checkFirmware()
         ProgramTime::current().startSingleShot(1000, this, [this] { showOldFirmwareTip(); });
 }
 
-// Whichever button closes the prompt, the program closes after it.
+// Whichever button closes the prompt, the program closes after it; a page released meanwhile
+// no longer speaks for the window.
 void CaptureInfoPage::showOldFirmwareTip()
 {
     auto* tip = new DlgTipOldVersionMessageBox(this);
     tip->activateWindow();
     tip->raise();
-    tip->exec();
-    tip->deleteLater();
-    raiseSignal("notifyExitApp");
+    if (ModalRun::execOnce(tip))
+        raiseSignal("notifyExitApp");
 }
 
 void CaptureInfoPage::raiseSignal(const char* name)

@@ -78,7 +78,8 @@ void LinkModeSection::switchTo(int mode)
 {
     const QString application = PageRoutines::runningCaptureApplication();
     if (!application.isEmpty()) {
-        PageRoutines::remindToClose(m_page, application);
+        if (!PageRoutines::remindToClose(m_page, application))
+            return;
         QRadioButton* inForce = m_modeInForce == KytLinkMode::KYT_LINK_MODE_SCALER ? m_widgets.scaling
             : m_modeInForce == KytLinkMode::KYT_LINK_MODE_RELINK                 ? m_widgets.relink
                                                                                  : nullptr;

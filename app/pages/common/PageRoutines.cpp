@@ -1,5 +1,7 @@
 #include "pages/common/PageRoutines.h"
 
+#include "pages/common/ModalRun.h"
+
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/NetworkManager.h"
@@ -7,6 +9,17 @@
 #include "shell/DlgTipMessageBox.h"
 
 #include <QStringList>
+
+namespace {
+
+bool runReminder(DlgTipMessageBox* reminder)
+{
+    reminder->activateWindow();
+    reminder->raise();
+    return ModalRun::execOnce(reminder).has_value();
+}
+
+} // namespace
 
 void PageRoutines::openOccupiedHelp()
 {
@@ -39,11 +52,16 @@ QString PageRoutines::runningCaptureApplication()
     return {};
 }
 
-void PageRoutines::remindToClose(QWidget* page, const QString& application)
+bool PageRoutines::remindToClose(QWidget* page, const QString& application)
 {
-    DlgTipMessageBox reminder(page);
-    reminder.activateWindow();
-    reminder.raise();
-    reminder.setCloseAppMessage(application);
-    reminder.exec();
+    auto* reminder = new DlgTipMessageBox(page);
+    reminder->setCloseAppMessage(application);
+    return runReminder(reminder);
+}
+
+bool PageRoutines::remindToUpdateFirmware(QWidget* page)
+{
+    auto* reminder = new DlgTipMessageBox(page);
+    reminder->setUpdateFirmwareMessage();
+    return runReminder(reminder);
 }

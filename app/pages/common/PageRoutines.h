@@ -20,6 +20,8 @@ public:
     // "Flowdesk"); empty when neither is. While one runs it holds the device's audio and
     // video, so a switch that restarts the device has to wait.
     static QString runningCaptureApplication();
-    // Asks the user, modally, to close the application and try again.
-    static void remindToClose(QWidget* page, const QString& application);
+    // Modal reminders of the page, which ask the user to close the application and try again,
+    // or to update the firmware first; false when the page was released meanwhile.
+    static bool remindToClose(QWidget* page, const QString& application);
+    static bool remindToUpdateFirmware(QWidget* page);
 };

@@ -1,5 +1,7 @@
 #include "pages/common/UpdateOffer.h"
 
+#include "pages/common/ModalRun.h"
+
 #include "online/DlgDownloadMessageBox.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
@@ -7,7 +9,6 @@
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -16,24 +17,20 @@ UpdateOffer::Outcome UpdateOffer::offer(QWidget* page, Item item, const QStringL
     const bool application = item == Item::Application;
     DelegateGoogleAnalyticsV4::instance()->logEvent(
         application ? AnalyticsKeys::CheckAppUpdateCount : AnalyticsKeys::CheckFwUpdateCount, {});
-    // Each dialog runs its own loop, in which the page may be deleted along with its children.
-    const QPointer<QWidget> alive(page);
-    const QPointer<DlgNewVersionMessageBox> confirmation = new DlgNewVersionMessageBox(page);
+    auto* confirmation = new DlgNewVersionMessageBox(page);
     confirmation->setContent(info.value(0), info.value(3));
-    const int choice = confirmation->exec();
-    if (!alive)
+    const std::optional<int> choice = ModalRun::execOnce(confirmation);
+    if (!choice)
         return Outcome::PageGone;
-    delete confirmation;
-    if (choice != 1)
+    if (*choice != 1)
         return Outcome::Declined;
-    const QPointer<DlgDownloadMessageBox> download =
+    auto* download =
         new DlgDownloadMessageBox(page, QUrl(info.value(1), QUrl::TolerantMode), QUrl(info.value(2), QUrl::TolerantMode));
     download->setIsApp(application);
-    const int started = download->exec();
-    if (!alive)
+    const std::optional<int> started = ModalRun::execOnce(download);
+    if (!started)
         return Outcome::PageGone;
-    delete download;
-    return started == 1 ? Outcome::InstallerStarted : Outcome::Declined;
+    return *started == 1 ? Outcome::InstallerStarted : Outcome::Declined;
 }
 
 void UpdateOffer::showNoUpdateRequired(QWidget* page)
@@ -45,9 +42,8 @@ void UpdateOffer::showNoUpdateRequired(QWidget* page)
 
 UpdateOffer::Reach UpdateOffer::reachService(QWidget* page)
 {
-    const QPointer<QWidget> alive(page);
-    const bool online = isOnline();
-    if (!alive)
+    bool online = false;
+    if (!ModalRun::run(page, [&online] { online = isOnline(); }))
         return Reach::PageGone;
     if (online)
         return Reach::Online;

@@ -13,7 +13,7 @@ public:
     enum class Outcome {
         Declined,          // the user said no, or the download did not start the installer
         InstallerStarted,  // the main window is to close the program
-        PageGone           // the page was deleted while a dialog ran: touch nothing of it
+        PageGone           // the page was released while a dialog ran: touch nothing of it
     };
 
     // Counts the check, asks with the new version and its notes (info: version, download
@@ -23,7 +23,7 @@ public:
     enum class Reach {
         Online,
         Offline,  // the network-error box is shown
-        PageGone  // the page was deleted while the probes waited in place: touch nothing of it
+        PageGone  // the page was released while the probes waited in place: touch nothing of it
     };
 
     // The reachability test before a check the user or the page starts.

@@ -1,6 +1,7 @@
 #include "pages/hdmi-dialogs/EdidFiles.h"
 
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
+#include "pages/common/ModalRun.h"
 #include "platform/FileChooser.h"
 #include "services/UiText.h"
 
@@ -35,17 +36,26 @@ QString binFilter()
 
 void showFailure(QWidget* parent, const QString& title, const QString& message)
 {
-    DlgEDIDMessageBox box(parent);
-    box.setFailure(title, message);
-    box.exec();
+    auto* box = new DlgEDIDMessageBox(parent);
+    box->setFailure(title, message);
+    ModalRun::execOnce(box);
 }
 
 void showLoadResult(QWidget* parent, bool loaded)
 {
-    DlgEDIDMessageBox box(parent);
-    box.setLoadResult(loaded);
-    box.exec();
-    box.close();
+    auto* box = new DlgEDIDMessageBox(parent);
+    box->setLoadResult(loaded);
+    ModalRun::execOnce(box);
+}
+
+// The chosen path; empty when the person cancelled or the page was released meanwhile, whose
+// device is then left alone.
+QString choose(QWidget* parent, const std::function<QString(FileChooser&)>& dialog)
+{
+    QString path;
+    if (!ModalRun::run(parent, [&] { path = dialog(FileChooser::current()); }))
+        return {};
+    return path;
 }
 
 // The device's image, read whole; empty when the size or the read failed.
@@ -72,7 +82,9 @@ bool save(const QString& path, const QByteArray& image)
 
 ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* controller)
 {
-    const QString path = FileChooser::current().openFileName(parent, boxText("LAB_IMPORT"), documentsFolder(), binFilter());
+    const QString path = choose(parent, [parent](FileChooser& chooser) {
+        return chooser.openFileName(parent, boxText("LAB_IMPORT"), documentsFolder(), binFilter());
+    });
     if (path.isEmpty())
         return ImportOutcome::Cancelled;
     const ImportOutcome outcome = loadImageFile(parent, controller, path);
@@ -114,7 +126,9 @@ bool endsDialog(ImportOutcome outcome)
 
 ExportOutcome exportEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* controller)
 {
-    const QString path = FileChooser::current().saveFileName(parent, boxText("LAB_EXPORT"), documentsFolder(), binFilter());
+    const QString path = choose(parent, [parent](FileChooser& chooser) {
+        return chooser.saveFileName(parent, boxText("LAB_EXPORT"), documentsFolder(), binFilter());
+    });
     if (path.isEmpty())
         return ExportOutcome::Cancelled;
     const QByteArray image = readImage(controller);

@@ -6,6 +6,7 @@
 #include "pages/hdmi-dialogs/MobileEdidForm.h"
 #include "pages/hdmi-dialogs/MobileEdidMode.h"
 #include "pages/hdmi-dialogs/WheelBlocker.h"
+#include "pages/common/ModalRun.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
@@ -417,9 +418,9 @@ void HdmiDialog::applyTimings()
 void HdmiDialog::onRestoreClicked()
 {
     takeFirstStep();
-    DlgEDIDMessageBox question(this);
-    question.setRestoreQuestion();
-    if (question.exec() != 1)
+    auto* question = new DlgEDIDMessageBox(this);
+    question->setRestoreQuestion();
+    if (ModalRun::execOnce(question) != 1)
         return;
     QDialog* box = showWaitingBox();
     scheduleWrite([this] { restoreDefaultTimings(controller); });

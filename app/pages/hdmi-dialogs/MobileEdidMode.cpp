@@ -4,6 +4,7 @@
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/EdidFiles.h"
 #include "pages/hdmi-dialogs/HdmiDialog.h"
+#include "pages/common/ModalRun.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
@@ -236,7 +237,10 @@ void MobileEdidMode::switchOn()
     if (mode != KYTSDK::Device::Controller::KYT_EDID_SPLITTER_MODE_INTERNAL
         || version != KYTSDK::Device::Controller::KYT_HDMI_VERSION_2_0) {
         stateBox->showAgreeQuestion();
-        if (stateBox->exec() != 1) {
+        const std::optional<int> agreed = ModalRun::exec(stateBox);
+        if (!agreed)
+            return;
+        if (*agreed != 1) {
             const QSignalBlocker blocker(m_switch);
             m_switch->setChecked(false);
             return;
@@ -320,9 +324,9 @@ void MobileEdidMode::importEdidFile(const QString& path)
 void MobileEdidMode::showLoadFailure()
 {
     stateBox->close();
-    DlgEDIDMessageBox box(&m_dialog);
-    box.setLoadResult(false);
-    box.exec();
+    auto* box = new DlgEDIDMessageBox(&m_dialog);
+    box->setLoadResult(false);
+    ModalRun::execOnce(box);
 }
 
 void MobileEdidMode::startAutoDetection()
@@ -476,7 +480,8 @@ void MobileEdidMode::failAtTimeLimit()
     detectionTimer->stop();
     stateBox->close();
     stateBox->showChangeFailed();
-    stateBox->exec();
+    // Ends the dialog also when its page was released meanwhile: the launcher then leaves it.
+    ModalRun::exec(stateBox);
     m_dialog.done(1);
 }
 
@@ -499,8 +504,8 @@ void MobileEdidMode::finishDetection()
     if (foundTimings.isEmpty()) {
         stateBox->close();
         stateBox->showRestoreDefault();
-        stateBox->exec();
-        m_switch->setChecked(false);
+        if (ModalRun::exec(stateBox))
+            m_switch->setChecked(false);
         return;
     }
     EdidDialogHelpers::fill(m_dialog.activeList, {foundTimings.first()});

@@ -7,6 +7,7 @@
 #include "kytsdk/KytString.h"
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
+#include "pages/common/ModalRun.h"
 #include "pages/common/SettingsPageKit.h"
 #include "pages/common/UpdateOffer.h"
 #include "pages/settings/CompatibilityLauncher.h"
@@ -360,7 +361,7 @@ void CaptureSettingsPage::showPCIeDetails()
                              int(link->maxLinkWidth));
     details->activateWindow();
     details->raise();
-    details->exec();
+    ModalRun::execOnce(details);
 }
 
 // A link that cannot be read leaves the labels empty and the section hidden.

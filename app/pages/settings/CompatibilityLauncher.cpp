@@ -1,9 +1,9 @@
 #include "pages/settings/CompatibilityLauncher.h"
 
+#include "pages/common/ModalRun.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/PageRoutines.h"
 #include "services/DeviceStateWorker.h"
-#include "shell/DlgTipMessageBox.h"
 
 #include <QDialog>
 #include <QLatin1String>
@@ -18,6 +18,7 @@ CompatibilityLauncher::CompatibilityLauncher(const CompatibilityLauncherRow& row
 {
 }
 
+// A page released while its box or dialog runs touches nothing more: its device has left.
 void CompatibilityLauncher::openVideoSourceSetting()
 {
     const QString application = PageRoutines::runningCaptureApplication();
@@ -26,14 +27,13 @@ void CompatibilityLauncher::openVideoSourceSetting()
         return;
     }
     if (firmwareTooOld()) {
-        DlgTipMessageBox tip(m_host.page);
-        tip.activateWindow();
-        tip.raise();
-        tip.setUpdateFirmwareMessage();
-        tip.exec();
+        PageRoutines::remindToUpdateFirmware(m_host.page);
         return;
     }
-    if (runDialog() == 1 && m_row.afterWrite != CompatibilityLauncherRow::AfterWrite::Nothing) {
+    const std::optional<int> result = runDialog();
+    if (!result)
+        return;
+    if (*result == 1 && m_row.afterWrite != CompatibilityLauncherRow::AfterWrite::Nothing) {
         reacquire();
         if (m_row.afterWrite == CompatibilityLauncherRow::AfterWrite::ReacquireAndAnnounce)
             emit notifyCdcState(m_host.type, DEVICE_CDC_OFF);
@@ -51,12 +51,12 @@ bool CompatibilityLauncher::firmwareTooOld() const
 }
 
 // The dialog stays a hidden child of the page once it has ended.
-int CompatibilityLauncher::runDialog()
+std::optional<int> CompatibilityLauncher::runDialog()
 {
     QDialog* dialog = m_row.openDialog(m_host.page, m_host.deviceId, *this);
     dialog->activateWindow();
     dialog->raise();
-    return dialog->exec();
+    return ModalRun::exec(dialog);
 }
 
 void CompatibilityLauncher::reacquire()

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -56,7 +57,7 @@ signals:
 
 private:
     bool firmwareTooOld() const;
-    int runDialog();
+    std::optional<int> runDialog();
     void reacquire();
 
     const CompatibilityLauncherRow& m_row;

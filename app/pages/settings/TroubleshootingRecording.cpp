@@ -5,6 +5,8 @@
 #include "pages/settings/TroubleshootingLogWriter.h"
 #include "pages/settings/TroubleshootingPort.h"
 
+#include "pages/common/ModalRun.h"
+
 #include "online/DlgReportLog.h"
 #include "platform/LogPorts.h"
 #include "platform/ProgramTime.h"
@@ -124,7 +126,8 @@ bool TroubleshootingRecording::resumeAtStart()
 
 void TroubleshootingRecording::startRecordError()
 {
-    showReminder();
+    if (!showReminder())
+        return;
     showRecordingControls();
     emitCdcState(DEVICE_CDC_SWITCHING_ON);
     emitDebugState(true);
@@ -328,12 +331,12 @@ void TroubleshootingRecording::showSwitchedOffControls(bool offerReport)
     m_widgets.btnFeedback->setEnabled(true);
 }
 
-void TroubleshootingRecording::showReminder()
+// A page released while the reminder runs has let go of its device: nothing is switched.
+bool TroubleshootingRecording::showReminder()
 {
     auto* reminder = new DlgTipMessageBox(m_host.page);
     reminder->setMessage(uiText(m_host.textContext, m_host.familyContext, "LAB_CLOSE_FD_AND_OBS"));
-    reminder->exec();
-    reminder->deleteLater();
+    return ModalRun::execOnce(reminder).has_value();
 }
 
 // A box that an earlier switch left open is closed: nothing else would close it.

@@ -183,7 +183,8 @@ private:
 
     void showRecordingControls();
     void showSwitchedOffControls(bool offerReport);
-    void showReminder();
+    // False when the page was released meanwhile.
+    bool showReminder();
     void showDebugBox();
     void closeDebugBox();
     void beginWait(Ending ending);

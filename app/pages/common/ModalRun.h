@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Every modal dialog and local event loop that a page runs, or that a dialog of a page runs,
+// runs here. A nested loop delivers the deletes posted inside it, so a page released while
+// one of its loops runs would be freed under the code that waits for the loop. While a loop
+// runs it holds the widget it was started from and every widget above it: a page released
+// meanwhile leaves the screen and its device at once and is deleted once the last loop that
+// holds it has returned. The caller learns that its page was released and then touches
+// nothing of it.
+class ModalRun {
+public:
+    // The dialog's exec() result; empty when the page was released meanwhile. The dialog is
+    // held by its parent's page.
+    static std::optional<int> exec(QDialog* dialog);
+    // exec() of a box that is not needed once answered: it is deleted when its loop ends.
+    static std::optional<int> execOnce(QDialog* box);
+    // Runs loop, a call that waits in an event loop of its own, holding owner; false when its
+    // page was released meanwhile.
+    static bool run(QWidget* owner, const std::function<void()>& loop);
+
+    // The page release's delete: after the window's repaint, and not before the last loop
+    // that holds the page has returned.
+    static void deleteWhenFree(QWidget* page);
+};
