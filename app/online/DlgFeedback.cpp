@@ -222,8 +222,8 @@ void DlgFeedback::onReplyFinished(QNetworkReply* reply)
 {
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
-    if (m_messageBox)
-        m_messageBox->close();
+    if (DlgFeedbackMessageBox* box = m_messageBox)
+        box->done(0);
     const QPointer<DlgFeedback> self(this);
     newMessageBox(error == QNetworkReply::NoError ? DlgFeedbackMessageBox::Done : DlgFeedbackMessageBox::Failed)->exec();
     if (self)
