@@ -8,6 +8,7 @@
 #include "online/InstallerSignature.h"
 #include "online/InstallerStart.h"
 #include "online/WidgetSoftwareUpgrade.h"
+#include "platform/ModuleInfoApi.h"
 #include "platform/ProductCatalog.h"
 #include "services/NetworkEndpoints.h"
 #include "shell/Region.h"
@@ -369,6 +370,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(launcher.startsAsked(), 0);
         QCOMPARE(upgrade.count(), 0);
+    }
+
+    // Every press starts a query thread: each is joined once its answer is out, so that
+    // presses do not pile up ended threads until the panel goes.
+    void eachQueryThreadIsJoinedWhenItEnds()
+    {
+        m_catalog->set("Flowdesk", "1.0.0", {release("1.1.0")});
+        Torvane::ModuleInfoApi api;
+        int answers = 0;
+        connect(&api, &Torvane::ModuleInfoApi::infoFound, this, [&answers] { ++answers; });
+        for (int press = 0; press < 3; ++press)
+            api.downloadLatestInfo(Torvane::Flowdesk, 3, {});
+        QTRY_COMPARE(answers, 3);
+        QTRY_COMPARE(api.unjoinedQueries(), std::size_t(0));
+        api.downloadLatestInfo(Torvane::Flowdesk, 3, {});
+        QTRY_COMPARE(answers, 4);
+        QTRY_COMPARE(api.unjoinedQueries(), std::size_t(0));
     }
 
     void retranslationKeepsTheVersions()
