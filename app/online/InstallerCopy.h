@@ -19,7 +19,6 @@ public:
     static std::unique_ptr<InstallerCopy> make(const QString& sourcePath);
 
     QString filePath() const { return m_file.fileName(); }
-    QString folderPath() const { return m_folder.path(); }
     // The copy, open for reading from its first byte.
     QFile& file() { return m_file; }
     void keep() { m_folder.setAutoRemove(false); }
