@@ -4,6 +4,7 @@
 
 #include "online/DownloadManager.h"
 #include "online/DownloadTarget.h"
+#include "online/InstallerCopy.h"
 #include "online/InstallerSignature.h"
 #include "online/InstallerStart.h"
 #include "platform/ProgramTime.h"
@@ -58,9 +59,7 @@ DlgDownloadMessageBox::DlgDownloadMessageBox(QWidget* parent, QUrl downloadUrl, 
 
 DlgDownloadMessageBox::~DlgDownloadMessageBox()
 {
-    // A signature still on its way is aborted with its manager and must not reach this dialog.
-    for (QNetworkReply* reply : m_signatureNetwork.findChildren<QNetworkReply*>())
-        reply->disconnect(this);
+    abortSignature();
     if (m_downloadManager)
         m_downloadManager->deleteLater();
 }
@@ -90,8 +89,10 @@ void DlgDownloadMessageBox::startDownload()
     }
     m_ui->labelDownloadPath->setText(uiText(this, "LAB_FILELOCATION") + QStringLiteral(" : ") + folder);
     m_ui->labelDownloadFileName->setText(uiText(this, "LAB_PLUGIN_TITLE") + QStringLiteral(" : ") + m_fileName);
-    // Only a regular file counts as downloaded: a folder of that name is no installer.
-    if (!m_filePath.isEmpty() && QFileInfo(m_filePath).isFile()) {
+    // Only a regular file counts as downloaded: a folder of that name is no installer, and a
+    // link could point anywhere (the manager refuses it).
+    const QFileInfo existing(m_filePath);
+    if (!m_filePath.isEmpty() && !existing.isSymLink() && existing.isFile()) {
         m_ui->progressBarPercent->setValue(100);
         m_ui->labelDownloadPercent->setText(QStringLiteral("100 %"));
         showComplete();
@@ -138,6 +139,7 @@ void DlgDownloadMessageBox::showFailed()
 
 void DlgDownloadMessageBox::downloadFinish()
 {
+    m_downloadedHere = true;
     m_ui->progressBarPercent->setRange(0, 100);
     m_ui->progressBarPercent->setValue(100);
     m_ui->labelDownloadPercent->setText(QStringLiteral("100 %"));
@@ -170,8 +172,6 @@ void DlgDownloadMessageBox::on_btnRefresh_clicked()
 
 void DlgDownloadMessageBox::on_btnClose_clicked()
 {
-    if (!m_complete)
-        stopManager();
     done(0);
 }
 
@@ -179,8 +179,28 @@ void DlgDownloadMessageBox::on_btnCancel_clicked()
 {
     if (m_complete)
         return install();
-    stopManager();
     done(0);
+}
+
+void DlgDownloadMessageBox::done(int result)
+{
+    stopManager();
+    abortSignature();
+    delete m_endWait;
+    QDialog::done(m_started ? 1 : result);
+}
+
+void DlgDownloadMessageBox::abortSignature()
+{
+    delete m_signatureTimeLimit;
+    QNetworkReply* reply = m_signatureReply;
+    if (!reply)
+        return;
+    m_signatureReply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    m_installing = false;
 }
 
 void DlgDownloadMessageBox::install()
@@ -201,12 +221,21 @@ void DlgDownloadMessageBox::install()
     QNetworkRequest request(signatureUrlOf(m_chosenUrl));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = m_signatureNetwork.get(request);
+    m_signatureReply = reply;
+    // The abort ends the reply with an error: the failed state.
+    m_signatureTimeLimit = ProgramTime::current().startSingleShot(kSignatureTimeLimitMs, this, [this] {
+        m_signatureTimeLimit = nullptr;
+        if (QNetworkReply* running = m_signatureReply)
+            running->abort();
+    });
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > kSignatureLimitBytes || total > kSignatureLimitBytes)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
+        m_signatureReply = nullptr;
+        delete m_signatureTimeLimit;
         const bool fetched = reply->error() == QNetworkReply::NoError
                           && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
         if (!fetched) {
@@ -217,26 +246,31 @@ void DlgDownloadMessageBox::install()
     });
 }
 
+// What is checked is a private copy, and the copy is what starts.
 void DlgDownloadMessageBox::verifyAndStart(const QByteArray& signatureText)
 {
-    const InstallerSignature::Verdict verdict = InstallerSignature::verifyFile(m_filePath, signatureText);
+    const std::unique_ptr<InstallerCopy> copy = InstallerCopy::make(m_filePath);
+    if (!copy)
+        return refuseInstall(false);
+    const InstallerSignature::Verdict verdict = InstallerSignature::verifyFile(copy->file(), signatureText);
     if (verdict != InstallerSignature::Verdict::Verified) {
         qCWarning(lcDownloadDialog) << "the installer's signature does not verify:" << static_cast<int>(verdict);
         return refuseInstall(verdict != InstallerSignature::Verdict::NoKey);
     }
-    if (!InstallerStart::start(m_filePath)) {
+    if (!InstallerStart::start(copy->filePath())) {
         qCWarning(lcDownloadDialog) << "the installer could not be started";
         return refuseInstall(false);
     }
+    copy->keep();
     endAfterInstall();
 }
 
-// The failed state: the failure text and the retry button; a file that failed its check is
-// removed, one that could not be checked stays.
-void DlgDownloadMessageBox::refuseInstall(bool removeFile)
+// The failed state: the failure text and the retry button. A file that failed its check is
+// removed only when this dialog downloaded it: one that was there before is left as it is.
+void DlgDownloadMessageBox::refuseInstall(bool failedCheck)
 {
     m_installing = false;
-    if (removeFile)
+    if (failedCheck && m_downloadedHere)
         QFile::remove(m_filePath);
     m_complete = false;
     m_ui->btnCancel->setText(uiText(this, "LAB_BTN_CANCEL"));
@@ -246,5 +280,9 @@ void DlgDownloadMessageBox::refuseInstall(bool removeFile)
 
 void DlgDownloadMessageBox::endAfterInstall()
 {
-    ProgramTime::current().startSingleShot(kEndAfterInstallMs, this, [this] { done(1); });
+    m_started = true;
+    m_endWait = ProgramTime::current().startSingleShot(kEndAfterInstallMs, this, [this] {
+        m_endWait = nullptr;
+        done(1);
+    });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class DownloadManager;
+class QNetworkReply;
 
 namespace Ui {
 class DlgDownloadMessageBox;
@@ -19,6 +20,8 @@ class DlgDownloadMessageBox;
 // Run modally: 1 (3500 ms after the file was opened or started), 0 after cancel or close.
 // The download starts at construction, from the mirror address for region "cn", else from
 // the download address; retries use the same address, so Install finds the same file.
+// However the dialog ends, nothing it started goes on: the transfer and the signature fetch
+// are aborted, and no installer starts after its end.
 class DlgDownloadMessageBox : public QDialog {
     Q_OBJECT
 
@@ -26,6 +29,8 @@ public:
     static constexpr int kEndAfterInstallMs = 3500;
     // A .minisig file is a few hundred bytes; anything far larger is no signature.
     static constexpr qint64 kSignatureLimitBytes = 8192;
+    // A signature server that does not answer in time leaves the install refused.
+    static constexpr int kSignatureTimeLimitMs = 30000;
 
     DlgDownloadMessageBox(QWidget* parent, QUrl downloadUrl, QUrl mirrorUrl);
     ~DlgDownloadMessageBox() override;
@@ -33,6 +38,10 @@ public:
     // Selects the usage events of an application installer.
     void setIsApp(bool isApp);
     void setShowAutoCloseNotice(bool show);
+
+    // Every end (Cancel, close, Escape, the end after the start) comes here. Once an installer
+    // has started the result is 1 however the dialog ends, so the caller closes the program.
+    void done(int result) override;
 
 public slots:
     void downloadFinish();
@@ -52,9 +61,10 @@ private:
     void showFailed();
     void install();
     void verifyAndStart(const QByteArray& signatureText);
-    void refuseInstall(bool removeFile);
+    void refuseInstall(bool failedCheck);
     void endAfterInstall();
     void stopManager();
+    void abortSignature();
 
     std::unique_ptr<Ui::DlgDownloadMessageBox> m_ui;
     QUrl m_downloadUrl;
@@ -66,6 +76,11 @@ private:
     bool m_showAutoCloseNotice = true;
     bool m_isApp = false;
     bool m_installing = false;
+    bool m_downloadedHere = false;  // the file at m_filePath came from this dialog's download
+    bool m_started = false;  // the file was opened or started
     QPointer<DownloadManager> m_downloadManager;
     QNetworkAccessManager m_signatureNetwork;
+    QPointer<QNetworkReply> m_signatureReply;
+    QPointer<QObject> m_signatureTimeLimit;
+    QPointer<QObject> m_endWait;
 };

@@ -223,8 +223,8 @@ void DlgFeedback::onReplyFinished(QNetworkReply* reply)
 {
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
-    if (m_messageBox)
-        m_messageBox->close();
+    if (DlgFeedbackMessageBox* box = m_messageBox)
+        box->done(0);
     if (ModalRun::exec(newMessageBox(error == QNetworkReply::NoError ? DlgFeedbackMessageBox::Done
                                                                        : DlgFeedbackMessageBox::Failed)))
         close();

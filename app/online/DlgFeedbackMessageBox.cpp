@@ -58,6 +58,7 @@ void DlgFeedbackMessageBox::setState(int state)
     default:
         return;
     }
+    m_state = state;
     connect(m_ui->btnOk, &QPushButton::clicked, this, [this, state] {
         if (state != Sending)
             done(kConfirmed);
@@ -70,6 +71,12 @@ void DlgFeedbackMessageBox::setState(int state)
     };
     connect(m_ui->btnCancle, &QPushButton::clicked, this, decline);
     connect(m_ui->btnClose, &QPushButton::clicked, this, decline);
+}
+
+void DlgFeedbackMessageBox::reject()
+{
+    if (m_state != Sending)
+        QDialog::reject();
 }
 
 void DlgFeedbackMessageBox::showState(const char* icon, const char* titleKey, const QString& message)

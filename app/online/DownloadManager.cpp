@@ -5,6 +5,7 @@
 #include "services/UiText.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QNetworkRequest>
@@ -36,6 +37,11 @@ int secondsLeft(qint64 remainingBytes, double bytesPerSecond)
     if (!std::isfinite(seconds) || seconds < std::numeric_limits<int>::min() || seconds > std::numeric_limits<int>::max())
         return std::numeric_limits<int>::min();
     return static_cast<int>(seconds);
+}
+
+bool isOversized(qint64 bytes)
+{
+    return bytes > DownloadManager::kSizeLimitBytes;
 }
 
 }  // namespace
@@ -72,7 +78,13 @@ void DownloadManager::startNextDownload()
         qCWarning(lcDownload) << "[DownloadManager] refused address" << url.toDisplayString();
         return fail();
     }
-    m_fileOutput = std::make_unique<QSaveFile>(QDir(m_downloadFolder).absoluteFilePath(*name));
+    const QString target = QDir(m_downloadFolder).absoluteFilePath(*name);
+    // QSaveFile writes through a link, even a dangling one, to wherever it points.
+    if (QFileInfo(target).isSymLink()) {
+        qCWarning(lcDownload) << "[DownloadManager] refused a link at" << target;
+        return fail();
+    }
+    m_fileOutput = std::make_unique<QSaveFile>(target);
     m_written = 0;
     if (!m_fileOutput->open(QIODevice::WriteOnly)) {
         qCWarning(lcDownload) << "[DownloadManager] cannot write" << m_fileOutput->fileName()
@@ -95,7 +107,15 @@ void DownloadManager::downloadReadyRead()
         return;
     if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         return fail();
+    if (isOversized(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong())) {
+        qCWarning(lcDownload) << "[DownloadManager] announced size over the bound";
+        return fail();
+    }
     const QByteArray data = m_reply->readAll();
+    if (isOversized(m_written + data.size())) {
+        qCWarning(lcDownload) << "[DownloadManager] body over the bound";
+        return fail();
+    }
     if (m_fileOutput && m_fileOutput->write(data) == data.size()) {
         m_written += data.size();
         return;
@@ -116,11 +136,15 @@ void DownloadManager::downloadFinished()
         emit dloadFinished();
 }
 
+// The body's end must be known: its length, or the chunked coding's last chunk, which the
+// network layer checks. A body that only the connection's close ends cannot be told from one
+// that a network fault cut, since the network layer takes both as the end.
 bool DownloadManager::isComplete() const
 {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     const bool statusOk = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    const bool lengthOk = !length.isValid() || length.toLongLong() == m_written;
+    const bool chunked = m_reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+    const bool lengthOk = length.isValid() ? length.toLongLong() == m_written : chunked;
     return statusOk && m_reply->error() == QNetworkReply::NoError && m_fileOutput && m_written > 0 && lengthOk;
 }
 

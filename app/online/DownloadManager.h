@@ -14,7 +14,9 @@
 // Downloads one queued address into the Downloads folder, 1000 ms after it was queued.
 // Each transfer writes a temporary file of its own beside the final name and takes the final
 // name only once complete: status 200, no error, at least one byte, and exactly the length
-// the server gave when it gave one. Any other end is a failure and leaves nothing behind.
+// the server gave, or, without a length, a chunked body. Any other end is a failure and
+// leaves nothing behind. A link at the final name is refused, and so is a body over
+// kSizeLimitBytes.
 // GUI thread.
 class DownloadManager : public QObject {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     static constexpr int kStartDelayMs = 1000;
     // dloadInfo's percent while the server gives no length.
     static constexpr int kUnknownPercent = -1;
+    // Far above any installer or firmware updater of the maker's.
+    static constexpr qint64 kSizeLimitBytes = qint64(4) * 1024 * 1024 * 1024;
 
     explicit DownloadManager(QObject* parent = nullptr);
     ~DownloadManager() override;

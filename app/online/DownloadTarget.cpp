@@ -14,9 +14,11 @@ std::optional<QString>& folderOverride()
     return folder;
 }
 
+// A name starting with a dot is hidden, and where the Downloads folder is the home folder it
+// could be a shell's start-up file.
 bool isPlainFileName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return false;
     return std::none_of(name.cbegin(), name.cend(), [](QChar character) {
         return character == QLatin1Char('/') || character.category() == QChar::Other_Control;

@@ -16,8 +16,8 @@ QString downloadFolder();
 void setDownloadFolderOverride(std::optional<QString> folder);
 
 // Only http and https addresses are fetched. None for another scheme and for a name that
-// could leave the folder or is no plain file name: empty, "." or "..", holding "/" (a
-// decoded %2F) or a control character.
+// could leave the folder or is no plain file name: empty, starting with a dot (".", "..",
+// hidden names), holding "/" (a decoded %2F) or a control character.
 std::optional<QString> fileNameOf(const QUrl& url);
 
 }  // namespace DownloadTarget

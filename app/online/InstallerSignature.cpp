@@ -2,7 +2,7 @@
 
 #include "online/MinisignSignature.h"
 
-#include <QFile>
+#include <QIODevice>
 
 #include <sodium.h>
 
@@ -22,17 +22,17 @@ QByteArray& key()
     return configured;
 }
 
-// BLAKE2b-512 of the file, read in blocks so that an installer of any size fits.
-std::optional<QByteArray> fileChecksum(const QString& filePath)
+// BLAKE2b-512 of the file from its first byte, read in blocks so that an installer of any size
+// fits.
+std::optional<QByteArray> fileChecksum(QIODevice& file)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.isReadable() || !file.seek(0))
         return std::nullopt;
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
     while (!file.atEnd()) {
         const QByteArray block = file.read(kHashBlockBytes);
-        if (block.isEmpty() && file.error() != QFile::NoError)
+        if (block.isEmpty())
             return std::nullopt;
         crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(block.constData()),
                                   static_cast<unsigned long long>(block.size()));
@@ -64,7 +64,7 @@ void setPublicKey(const QByteArray& base64Line)
     key() = base64Line;
 }
 
-Verdict verifyFile(const QString& filePath, const QByteArray& signatureText)
+Verdict verifyFile(QIODevice& file, const QByteArray& signatureText)
 {
     const std::optional<MinisignPublicKey> trusted = MinisignPublicKey::parse(key());
     if (!trusted || sodium_init() < 0)
@@ -75,7 +75,7 @@ Verdict verifyFile(const QString& filePath, const QByteArray& signatureText)
         return problem == MinisignSignature::Problem::Legacy ? Verdict::Legacy : Verdict::Malformed;
     if (signature->keyId != trusted->keyId)
         return Verdict::OtherKey;
-    const std::optional<QByteArray> checksum = fileChecksum(filePath);
+    const std::optional<QByteArray> checksum = fileChecksum(file);
     if (!checksum)
         return Verdict::Unreadable;
     if (!ed25519Verifies(signature->signature, *checksum, trusted->key)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+
+class QIODevice;
 
 // Whether a downloaded installer may be started: its detached minisign signature must verify
 // against the program's public key, which is fixed when the program is built (never read from
@@ -23,6 +24,8 @@ QByteArray publicKey();
 // Tests sign with a throw-away key.
 void setPublicKey(const QByteArray& base64Line);
 
-Verdict verifyFile(const QString& filePath, const QByteArray& signatureText);
+// Reads the open file from its first byte: the caller starts what it checked, not a path that
+// could meanwhile name another file.
+Verdict verifyFile(QIODevice& file, const QByteArray& signatureText);
 
 }  // namespace InstallerSignature

@@ -1,6 +1,5 @@
 #include "online/InstallerStart.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace InstallerStart {
@@ -33,9 +32,6 @@ ProcessRequest requestFor(const QString& filePath)
 
 bool start(const QString& filePath)
 {
-    QFile file(filePath);
-    if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser))
-        return false;
     return ProcessLauncher::current().startDetached(requestFor(filePath));
 }
 

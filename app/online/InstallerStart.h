@@ -15,7 +15,7 @@ namespace InstallerStart {
 inline constexpr const char* kElevationProgram = "/usr/bin/pkexec";
 
 ProcessRequest requestFor(const QString& filePath);
-// Makes the file executable for its owner and starts it through the process-start seam.
+// Starts the file, which its owner may run, through the process-start seam.
 bool start(const QString& filePath);
 
 // Tests: another elevation helper ("" for none); std::nullopt returns to the fixed path.

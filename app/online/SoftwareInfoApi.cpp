@@ -118,6 +118,11 @@ void SoftwareInfoApi::postForm(const QByteArray& body, const QString& kind, cons
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = m_network->post(request, body);
+    // Stops a reply over the bound as it comes in, so it never fills memory.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kReplyLimitBytes || total > kReplyLimitBytes)
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, kind, currentVersion] { onReplyFinished(reply, kind, currentVersion); });
 }
@@ -129,7 +134,11 @@ void SoftwareInfoApi::onReplyFinished(QNetworkReply* reply, const QString& kind,
         reply->deleteLater();
         return;
     }
-    parseSoftwareInfo(reply->readAll(), kind, currentVersion);
+    const QByteArray body = reply->read(kReplyLimitBytes + 1);
+    if (body.size() > kReplyLimitBytes)
+        qCDebug(lcSoftwareInfo) << "software reply over the bound" << kind;
+    else
+        parseSoftwareInfo(body, kind, currentVersion);
     reply->deleteLater();
 }
 

@@ -18,6 +18,9 @@ class SoftwareInfoApi : public QObject {
     Q_OBJECT
 
 public:
+    // The service's JSON lists a few releases; a reply over this is a failed query.
+    static constexpr qint64 kReplyLimitBytes = 256 * 1024;
+
     explicit SoftwareInfoApi(QObject* parent = nullptr);
     // Replies still running are aborted and never answered.
     ~SoftwareInfoApi() override;

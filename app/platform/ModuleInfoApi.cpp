@@ -2,6 +2,8 @@
 
 #include "platform/ProductCatalog.h"
 
+#include <iterator>
+
 namespace Torvane {
 
 ModuleInfoApi::ModuleInfoApi(QObject* parent)
@@ -11,9 +13,14 @@ ModuleInfoApi::ModuleInfoApi(QObject* parent)
 
 ModuleInfoApi::~ModuleInfoApi()
 {
-    std::lock_guard<std::mutex> lock(m_queriesMutex);
-    for (std::thread& query : m_queries)
-        query.join();
+    std::list<Query> running;
+    {
+        std::lock_guard<std::mutex> lock(m_queriesMutex);
+        running.swap(m_queries);
+    }
+    // Outside the lock: a thread takes it to mark its end.
+    for (Query& query : running)
+        query.thread.join();
 }
 
 void ModuleInfoApi::setDebugEnabled(bool enabled)
@@ -38,12 +45,40 @@ void ModuleInfoApi::downloadLatestInfo(ObsProduct product, int /*channel*/, cons
 {
     const QString moduleName = QString::fromLatin1(findSpec(product).moduleName);
     std::lock_guard<std::mutex> lock(m_queriesMutex);
-    m_queries.emplace_back([this, product, moduleName, callback] {
+    Query& query = m_queries.emplace_back();
+    query.thread = std::thread([this, &query, product, moduleName, callback] {
         const QJsonArray releases = ProductCatalog::current().releases(moduleName);
         if (callback)
             callback(product, releases);
         emit infoFound(product, releases);
+        {
+            std::lock_guard<std::mutex> endLock(m_queriesMutex);
+            query.ended = true;
+        }
+        QMetaObject::invokeMethod(this, [this] { joinEnded(); }, Qt::QueuedConnection);
     });
+}
+
+std::size_t ModuleInfoApi::unjoinedQueries() const
+{
+    std::lock_guard<std::mutex> lock(m_queriesMutex);
+    return m_queries.size();
+}
+
+void ModuleInfoApi::joinEnded()
+{
+    std::list<Query> ended;
+    {
+        std::lock_guard<std::mutex> lock(m_queriesMutex);
+        for (auto query = m_queries.begin(); query != m_queries.end();) {
+            const auto next = std::next(query);
+            if (query->ended)
+                ended.splice(ended.end(), m_queries, query);
+            query = next;
+        }
+    }
+    for (Query& query : ended)
+        query.thread.join();
 }
 
 }  // namespace Torvane

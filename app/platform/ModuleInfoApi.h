@@ -5,10 +5,11 @@
 #include <QJsonArray>
 #include <QObject>
 
+#include <cstddef>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace Torvane {
 
@@ -31,14 +32,24 @@ public:
     // Returns at once. channel selects the library's release channel; every channel reads
     // the same list here. callback, when set, also gets the answer, on the worker thread.
     void downloadLatestInfo(ObsProduct product, int channel, const Callback& callback);
+    // Queries whose worker thread has not been joined yet: each is joined on this object's
+    // thread soon after its answer, so that repeated queries do not pile up ended threads.
+    std::size_t unjoinedQueries() const;
 
 signals:
     void infoFound(Torvane::ObsProduct product, const QJsonArray& releases);
 
 private:
+    struct Query {
+        std::thread thread;
+        bool ended = false;  // under m_queriesMutex
+    };
+
+    void joinEnded();
+
     bool m_debugEnabled = false;
-    std::mutex m_queriesMutex;
-    std::vector<std::thread> m_queries;
+    mutable std::mutex m_queriesMutex;
+    std::list<Query> m_queries;
 };
 
 }  // namespace Torvane

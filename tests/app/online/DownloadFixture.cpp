@@ -1,6 +1,7 @@
 #include "DownloadFixture.h"
 
 #include "services/DelegateGoogleAnalyticsV4.h"
+#include "sim/Bench.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,6 +17,26 @@ bool runMinisign(const QStringList& arguments)
 }
 
 }  // namespace
+
+BenchLauncher::BenchLauncher()
+    : m_bench(std::make_shared<Sim::Bench>(m_clock))
+    , m_launcher(m_bench)
+{
+    ProcessLauncher::install(&m_launcher);
+}
+
+BenchLauncher::~BenchLauncher()
+{
+    ProcessLauncher::install(nullptr);
+}
+
+int BenchLauncher::startsAsked() const
+{
+    int starts = 0;
+    for (const Sim::CallRecord& record : m_bench->callLog().records())
+        starts += record.callKind == Sim::BenchHost::kStartCall ? 1 : 0;
+    return starts;
+}
 
 SigningKey::SigningKey()
 {

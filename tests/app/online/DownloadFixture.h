@@ -5,12 +5,22 @@
 #include "SettingsFolder.h"
 
 #include "platform/ProcessLauncher.h"
+#include "platform/SimProcessLauncher.h"
+#include "sim/VirtualClock.h"
 
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Program starts the code under test asks for, answered as started.
+#include <functional>
+#include <memory>
+
+namespace Sim {
+class Bench;
+}
+
+// Program starts the code under test asks for, answered as started. onStart, when set, runs
+// as each start is asked for, before it is answered.
 class RecordingLauncher : public ProcessLauncher {
 public:
     RecordingLauncher() { ProcessLauncher::install(this); }
@@ -18,6 +28,8 @@ public:
 
     bool startDetached(const ProcessRequest& request) override
     {
+        if (onStart)
+            onStart(request);
         started << request;
         return true;
     }
@@ -28,6 +40,22 @@ public:
     }
 
     QList<ProcessRequest> started;
+    std::function<void(const ProcessRequest&)> onStart;
+};
+
+// Program starts answered by a bench's host, as the program's own bench backend answers them;
+// the bench's call log keeps every start asked for, whether or not it could start.
+class BenchLauncher {
+public:
+    BenchLauncher();
+    ~BenchLauncher();
+
+    int startsAsked() const;
+
+private:
+    Sim::VirtualClock m_clock;
+    std::shared_ptr<Sim::Bench> m_bench;
+    SimProcessLauncher m_launcher;
 };
 
 // A throw-away minisign key made by Debian's minisign, the signer the verifier must agree with.

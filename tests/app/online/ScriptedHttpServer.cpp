@@ -53,6 +53,14 @@ void ScriptedHttpServer::dropConnections()
         socket->abort();
 }
 
+int ScriptedHttpServer::openConnections() const
+{
+    int open = 0;
+    for (const QTcpSocket* socket : m_server.findChildren<QTcpSocket*>())
+        open += socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+    return open;
+}
+
 void ScriptedHttpServer::serve(QTcpSocket* socket)
 {
     QByteArray& buffer = m_buffers[socket];

@@ -44,6 +44,8 @@ public:
     void continueOpen(const QByteArray& bytes, bool close);
     // Closes every connection left open at once, mid-reply.
     void dropConnections();
+    // Connections that neither side has closed yet.
+    int openConnections() const;
 
 private:
     void serve(QTcpSocket* socket);

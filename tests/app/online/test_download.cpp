@@ -59,6 +59,14 @@ QByteArray raw(const QByteArray& headers, const QByteArray& body)
     return "HTTP/1.1 " + headers + "\r\nConnection: close\r\n\r\n" + body;
 }
 
+// One chunk of a chunked body; an empty one ends the body.
+QByteArray chunk(const QByteArray& data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
+
+const QByteArray kChunked = "200 OK\r\nTransfer-Encoding: chunked";
+
 }  // namespace
 
 class TestDownload : public QObject {
@@ -76,6 +84,8 @@ private slots:
         m_settings = std::make_unique<SettingsFolder>();
         m_downloads = std::make_unique<QTemporaryDir>();
         DownloadTarget::setDownloadFolderOverride(m_downloads->path());
+        m_runtime = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_RUNTIME_DIR", m_runtime->path().toUtf8());
         m_server = std::make_unique<ScriptedHttpServer>();
         m_time = std::make_unique<ManualProgramTime>();
         setRegionNameOverride(QStringLiteral("US"));
@@ -95,7 +105,15 @@ private slots:
         QTest::addColumn<Response>("response");
         QTest::addColumn<bool>("complete");
         QTest::newRow("200 with a length") << ScriptedHttpServer::reply(200, kInstaller) << true;
-        QTest::newRow("200 without a length") << Response{raw("200 OK", kInstaller)} << true;
+        QTest::newRow("200 chunked") << Response{raw(kChunked, chunk(kInstaller) + chunk({}))} << true;
+        // Without a length or chunks, a close is the only end, and a cut looks the same.
+        QTest::newRow("200 ended only by the close") << Response{raw("200 OK", kInstaller)} << false;
+        QTest::newRow("chunked, cut short") << Response{raw(kChunked, chunk(kInstaller).left(3000))} << false;
+        QTest::newRow("an announced length over the bound")
+            << Response{raw("200 OK\r\nContent-Length: " + QByteArray::number(DownloadManager::kSizeLimitBytes + 1),
+                            kInstaller),
+                        true}
+            << false;
         QTest::newRow("404") << ScriptedHttpServer::reply(404, "missing") << false;
         QTest::newRow("204") << Response{raw("204 No Content", {})} << false;
         QTest::newRow("302 without a body") << Response{raw("302 Found\r\nLocation: /elsewhere", {})} << false;
@@ -133,12 +151,13 @@ private slots:
     void progressWithAndWithoutALength()
     {
         QFETCH(bool, length);
-        const QByteArray headers = length ? "200 OK\r\nContent-Length: " + QByteArray::number(kInstaller.size()) : "200 OK";
-        m_server->answer("/dl/setup.run", {raw(headers, kInstaller.left(1000)), true});
+        const QByteArray headers = length ? "200 OK\r\nContent-Length: " + QByteArray::number(kInstaller.size()) : kChunked;
+        const auto part = [length](const QByteArray& data) { return length ? data : chunk(data); };
+        m_server->answer("/dl/setup.run", {raw(headers, part(kInstaller.left(1000))), true});
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         startTransfer();
         QTRY_COMPARE(m_server->requests.size(), 1);
-        m_server->continueOpen(kInstaller.mid(1000), true);
+        m_server->continueOpen(part(kInstaller.mid(1000)) + (length ? QByteArray() : chunk({})), true);
         QTRY_COMPARE(DialogState::of(dialog), kComplete);
         QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
     }
@@ -210,7 +229,6 @@ private slots:
         DlgDownloadMessageBox first(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         startTransfer();
         QTRY_COMPARE(m_server->requests.size(), 1);
-        first.reject();  // Esc: the transfer goes on
         DlgDownloadMessageBox second(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         startTransfer();
         QTRY_COMPARE(DialogState::of(second), kComplete);
@@ -237,6 +255,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::newRow("Cancel") << "btnCancel";
         QTest::newRow("close") << "btnClose";
+        QTest::newRow("Escape") << "";
     }
 
     void cancelStopsTheTransferAndLeavesNothing()
@@ -248,10 +267,14 @@ private slots:
         dialog.show();
         startTransfer();
         QTRY_COMPARE(m_server->requests.size(), 1);
-        dialog.findChild<QPushButton*>(button)->click();
+        if (button.isEmpty())
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.findChild<QPushButton*>(button)->click();
         QCOMPARE(dialog.result(), 0);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(filesInDownloads(), QStringList());
+        QTRY_COMPARE(m_server->openConnections(), 0);
         m_server->continueOpen(kInstaller.mid(2000), true);
         QCoreApplication::processEvents();
         QCOMPARE(filesInDownloads(), QStringList());
@@ -263,6 +286,8 @@ private slots:
         QTest::newRow("no name") << "%1/dl/";
         QTest::newRow("dot") << "%1/dl/.";
         QTest::newRow("dot dot") << "%1/dl/%2E%2E";
+        QTest::newRow("dot-name") << "%1/dl/.bash_profile";
+        QTest::newRow("encoded dot-name") << "%1/dl/%2Ebashrc";
         QTest::newRow("decoded slash") << "%1/dl/..%2F..%2Fevil.run";
         QTest::newRow("control character") << "%1/dl/a%0Ab.run";
         QTest::newRow("file") << "file:///etc/passwd";
@@ -377,19 +402,22 @@ private slots:
         QCOMPARE(made, text);
     }
 
+    // The file is in the Downloads folder before the dialog opens: one that fails its check is
+    // the user's all the same and stays as it is.
     void install_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("signature");  // how the server's .minisig is made
         QTest::addColumn<bool>("isApp");
-        QTest::addColumn<QString>("outcome");  // opened, started, kept, removed
+        QTest::addColumn<QString>("outcome");  // opened, started, kept
         QTest::newRow("zip is opened") << "pack.zip" << "none" << false << "opened";
         QTest::newRow("no key built in") << "setup.run" << "no key" << true << "kept";
         QTest::newRow("no signature to be had") << "setup.run" << "none" << false << "kept";
-        QTest::newRow("another key") << "setup.run" << "other key" << true << "removed";
-        QTest::newRow("a changed byte") << "setup.run" << "changed" << false << "removed";
-        QTest::newRow("a malformed signature") << "setup.run" << "malformed" << false << "removed";
-        QTest::newRow("a legacy signature") << "setup.run" << "legacy" << false << "removed";
+        QTest::newRow("another key") << "setup.run" << "other key" << true << "kept";
+        QTest::newRow("a changed byte") << "setup.run" << "changed" << false << "kept";
+        QTest::newRow("a changed trusted comment") << "setup.run" << "changed comment" << false << "kept";
+        QTest::newRow("a malformed signature") << "setup.run" << "malformed" << false << "kept";
+        QTest::newRow("a legacy signature") << "setup.run" << "legacy" << false << "kept";
         QTest::newRow("a good signature") << "setup.run" << "good" << true << "started";
         QTest::newRow("a good signature, elevated") << "setup.run" << "good, elevated" << false << "started";
     }
@@ -409,6 +437,9 @@ private slots:
             InstallerSignature::setPublicKey(key.publicLine());
         if (signature == "good" || signature == "good, elevated" || signature == "changed")
             m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        else if (signature == "changed comment")
+            m_server->answer(served + ".minisig",
+                             ScriptedHttpServer::reply(200, withTrustedComment(key.sign(path), "timestamp:0")));
         else if (signature == "other key")
             m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, otherKey.sign(path)));
         else if (signature == "legacy")
@@ -417,6 +448,7 @@ private slots:
             m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, "untrusted comment: x\nnot base64\n"));
         if (signature == "changed")
             writeFile(path, QByteArray(kInstaller).replace(100, 1, "X"));
+        const QByteArray before = contentOf(path);
         InstallerStart::setElevationProgramOverride(signature == "good, elevated" ? QStringLiteral("/bin/true") : QString());
 
         UrlCatcher desktop;
@@ -436,21 +468,27 @@ private slots:
         } else if (outcome == "started") {
             QTRY_COMPARE(launcher.started.size(), 1);
             const ProcessRequest& request = launcher.started.first();
+            const QString copy = startedFile(request);
             if (signature == "good, elevated") {
                 QCOMPARE(request.program, QStringLiteral("/bin/true"));
-                QCOMPARE(request.arguments, QStringList{path});
+                QCOMPARE(request.arguments, QStringList{copy});
             } else {
-                QCOMPARE(request.program, path);
+                QCOMPARE(request.program, copy);
                 QCOMPARE(request.arguments, QStringList());
             }
-            QCOMPARE(request.workingFolder, m_downloads->path());
-            QVERIFY(QFileInfo(path).isExecutable());
+            // A private copy of the same name is what starts, and stays for the installer.
+            QCOMPARE(QFileInfo(copy).fileName(), fileName);
+            QCOMPARE(request.workingFolder, QFileInfo(copy).path());
+            QCOMPARE(copyFolders().size(), 1);
+            QCOMPARE(contentOf(copy), kInstaller);
+            QVERIFY(!QFileInfo(path).isExecutable());
         } else {
             QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
-            QCOMPARE(QFile::exists(path), outcome == "kept");
+            QCOMPARE(contentOf(path), before);
             QVERIFY(launcher.started.isEmpty());
             QVERIFY(desktop.opened.isEmpty());
             QCOMPARE(m_time->pending(&dialog), 0);
+            QCOMPARE(copyFolders(), QStringList());
             return;
         }
         QCOMPARE(dialog.result(), 0);
@@ -478,8 +516,191 @@ private slots:
         DlgDownloadMessageBox dialog(nullptr, url(served), url(served));
         QCOMPARE(DialogState::of(dialog), kComplete);
         dialog.findChild<QPushButton*>("btnCancel")->click();
-        QTRY_VERIFY(QFile::exists(marker));
-        QTRY_COMPARE(contentOf(marker), (path + "|" + folder).toUtf8());
+        QTRY_VERIFY(contentOf(marker).contains('|'));
+        // The private copy ran, in its own folder, under the download's name.
+        const QStringList ran = QString::fromUtf8(contentOf(marker)).split('|');
+        QCOMPARE(QFileInfo(ran.value(0)).fileName(), QFileInfo(path).fileName());
+        QVERIFY(ran.value(0).startsWith(m_runtime->path() + "/"));
+        QCOMPARE(ran.value(1), QFileInfo(ran.value(0)).path());
+    }
+
+    // Close, Escape and the time limit while the signature is on its way: the reply is
+    // aborted, and a signature that would verify arrives too late to start anything.
+    void theSignatureFetchEndsWithTheDialog_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("close") << "btnClose";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("time limit") << "time limit";
+    }
+
+    void theSignatureFetchEndsWithTheDialog()
+    {
+        QFETCH(QString, end);
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        const QString path = downloaded("setup.run");
+        writeFile(path, kInstaller);
+        const QByteArray signature = key.sign(path);
+        m_server->answer("/dl/setup.run.minisig",
+                         {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(signature.size())
+                              + "\r\nConnection: close\r\n\r\n" + signature.left(10),
+                          true});
+        BenchLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.show();
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_COMPARE(m_server->openConnections(), 1);
+        if (end == "time limit") {
+            m_time->advance(DlgDownloadMessageBox::kSignatureTimeLimitMs - 1);
+            QCOMPARE(m_server->openConnections(), 1);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no signature"));
+            m_time->advance(1);
+            QCOMPARE(DialogState::of(dialog), kInstallRefused);
+            QVERIFY(dialog.isVisible());
+        } else {
+            if (end == "Escape")
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                dialog.findChild<QPushButton*>(end)->click();
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), 0);
+        }
+        QTRY_COMPARE(m_server->openConnections(), 0);
+        m_server->continueOpen(signature.mid(10), true);
+        QCoreApplication::processEvents();
+        m_time->advance(DlgDownloadMessageBox::kEndAfterInstallMs);
+        QCOMPARE(launcher.startsAsked(), 0);
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(contentOf(path), kInstaller);
+    }
+
+    // Another program replaces the file in Downloads between the check and the start: the
+    // verified bytes start all the same, from a folder only this user can enter.
+    void theVerifiedBytesAreWhatStarts_data()
+    {
+        QTest::addColumn<bool>("elevated");
+        QTest::newRow("direct") << false;
+        QTest::newRow("elevated") << true;
+    }
+
+    void theVerifiedBytesAreWhatStarts()
+    {
+        QFETCH(bool, elevated);
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(elevated ? QStringLiteral("/bin/true") : QString());
+        const QString path = downloaded("setup.run");
+        writeFile(path, kInstaller);
+        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        RecordingLauncher launcher;
+        QByteArray startedBytes;
+        QFileDevice::Permissions startedPermissions;
+        QFileDevice::Permissions folderPermissions;
+        launcher.onStart = [&](const ProcessRequest& request) {
+            writeFile(path, "#!/bin/sh\nevil\n");
+            const QString started = startedFile(request);
+            startedBytes = contentOf(started);
+            startedPermissions = QFileInfo(started).permissions();
+            folderPermissions = QFileInfo(QFileInfo(started).path()).permissions();
+        };
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_COMPARE(launcher.started.size(), 1);
+        QCOMPARE(startedBytes, kInstaller);
+        const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(int(startedPermissions & (othersMay | QFileDevice::WriteOwner)), 0);
+        QVERIFY(startedPermissions.testFlag(QFileDevice::ReadOwner));
+        QVERIFY(startedPermissions.testFlag(QFileDevice::ExeOwner));
+        QCOMPARE(int(folderPermissions & othersMay), 0);
+    }
+
+    // Closing while the 3500 ms run after the start still ends with 1: the installer runs,
+    // so the caller must close the program for it.
+    void closingAfterTheStartEndsWithOne()
+    {
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        writeFile(downloaded("setup.run"), kInstaller);
+        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(downloaded("setup.run"))));
+        RecordingLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.show();
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_COMPARE(launcher.started.size(), 1);
+        dialog.findChild<QPushButton*>("btnClose")->click();
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(m_time->pending(&dialog), 0);
+    }
+
+    // A link at the final name, dangling or not, is refused: nothing is written through it.
+    void aLinkAtTheFinalNameIsRefused_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("dangling") << true;
+        QTest::newRow("live") << false;
+    }
+
+    void aLinkAtTheFinalNameIsRefused()
+    {
+        QFETCH(bool, dangling);
+        const QTemporaryDir outside;
+        const QString target = outside.filePath("target.run");
+        if (!dangling)
+            writeFile(target, "the user's own file");
+        QVERIFY(QFile::link(target, downloaded("setup.run")));
+        m_server->answer("/dl/setup.run", ScriptedHttpServer::reply(200, kInstaller));
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        QCOMPARE(DialogState::of(dialog).button, QStringLiteral("Cancel"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused a link"));
+        startTransfer();
+        QCOMPARE(DialogState::of(dialog), kFailed);
+        QVERIFY(m_server->requests.isEmpty());
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), dangling ? QStringList() : QStringList{"target.run"});
+        if (!dangling)
+            QCOMPARE(contentOf(target), QByteArray("the user's own file"));
+        QVERIFY(QFileInfo(downloaded("setup.run")).isSymLink());
+    }
+
+    // What this dialog downloaded and fails its check goes; nothing else does.
+    void aDownloadThatFailsItsCheckIsRemoved()
+    {
+        const SigningKey key;
+        const SigningKey otherKey;
+        InstallerSignature::setPublicKey(key.publicLine());
+        const QString signedCopy = m_runtime->filePath("signed.run");
+        writeFile(signedCopy, kInstaller);
+        m_server->answer("/dl/setup.run", ScriptedHttpServer::reply(200, kInstaller));
+        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, otherKey.sign(signedCopy)));
+        RecordingLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        startTransfer();
+        QTRY_COMPARE(DialogState::of(dialog), kComplete);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QCOMPARE(filesInDownloads(), QStringList());
+        QVERIFY(launcher.started.isEmpty());
+    }
+
+    // An archive is opened unchecked, so one that a cut shortened must never look whole.
+    void aCutArchiveWithoutALengthIsNotOpened()
+    {
+        m_server->answer("/dl/pack.zip", {raw("200 OK", kInstaller.left(2000)), true});
+        UrlCatcher desktop;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/pack.zip"), url("/dl/pack.zip"));
+        startTransfer();
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTRY_COMPARE(m_server->openConnections(), 1);
+        m_server->dropConnections();
+        QTRY_COMPARE(DialogState::of(dialog), kFailed);
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QVERIFY(desktop.opened.isEmpty());
+        QCOMPARE(filesInDownloads(), QStringList());
     }
 
 private:
@@ -487,6 +708,25 @@ private:
     QString downloaded(const QString& name) const { return m_downloads->filePath(name); }
 
     void startTransfer() { m_time->advance(DownloadManager::kStartDelayMs); }
+
+    // The installer file a start names: the elevation helper's argument, else the program.
+    static QString startedFile(const ProcessRequest& request)
+    {
+        return request.arguments.isEmpty() ? request.program : request.arguments.first();
+    }
+
+    // The private folders the installers were copied into.
+    QStringList copyFolders() const
+    {
+        return QDir(m_runtime->path()).entryList({"ordwell-installer-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    static QByteArray withTrustedComment(const QByteArray& signature, const QByteArray& comment)
+    {
+        QList<QByteArray> lines = signature.split('\n');
+        lines[2] = "trusted comment: " + comment;
+        return lines.join('\n');
+    }
 
     QStringList filesInDownloads() const
     {
@@ -509,6 +749,7 @@ private:
     LanguageCatalogues m_catalogues;
     std::unique_ptr<SettingsFolder> m_settings;
     std::unique_ptr<QTemporaryDir> m_downloads;
+    std::unique_ptr<QTemporaryDir> m_runtime;
     std::unique_ptr<ScriptedHttpServer> m_server;
     std::unique_ptr<ManualProgramTime> m_time;
 };

@@ -110,6 +110,20 @@ private slots:
         }
     }
 
+    // Nothing the user does ends the sending box; its owner ends it when the answer comes.
+    void theSendingBoxOutlastsEscapeAndClose()
+    {
+        DlgFeedbackMessageBox box;
+        box.setState(1);
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(box.isVisible());
+        QVERIFY(!box.close());
+        QVERIFY(box.isVisible());
+        box.done(0);
+        QVERIFY(!box.isVisible());
+    }
+
     void theFailedBoxLinksOnlyWithAPlaceholder()
     {
         DlgFeedbackMessageBox shipped;

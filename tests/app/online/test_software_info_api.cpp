@@ -246,6 +246,36 @@ private slots:
         QCOMPARE(fw.count() + app.count(), 0);
     }
 
+    // A reply over the bound fails the query, with or without a length; one just under it is
+    // answered.
+    void aReplyOverTheBoundIsAFailedQuery_data()
+    {
+        QTest::addColumn<bool>("length");
+        QTest::addColumn<int>("padding");  // bytes of the reply beyond the bound
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("at the bound") << true << 0 << true;
+        QTest::newRow("one byte over") << true << 1 << false;
+        QTest::newRow("far over") << true << 4 * 1024 * 1024 << false;
+        QTest::newRow("far over, no length") << false << 4 * 1024 * 1024 << false;
+    }
+
+    void aReplyOverTheBoundIsAFailedQuery()
+    {
+        QFETCH(bool, length);
+        QFETCH(int, padding);
+        QFETCH(bool, answered);
+        const QByteArray newer = array({entry("9.0.0.0", "us")});
+        const QByteArray body = newer + QByteArray(SoftwareInfoApi::kReplyLimitBytes + padding - newer.size(), ' ');
+        m_server->answer(kServicePath, length ? ScriptedHttpServer::reply(200, body)
+                                              : ScriptedHttpServer::Response{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body});
+        SoftwareInfoApi api;
+        QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
+        api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
+        QTRY_VERIFY(!api.findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY(api.findChildren<QNetworkReply*>().isEmpty());
+        QCOMPARE(fw.count(), answered ? 1 : 0);
+    }
+
     void destroyedWithAReplyPendingAnswersNothing()
     {
         QTcpServer silent;  // accepts, never answers

@@ -5,7 +5,10 @@
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
 #include "online/DownloadTarget.h"
+#include "online/InstallerSignature.h"
+#include "online/InstallerStart.h"
 #include "online/WidgetSoftwareUpgrade.h"
+#include "platform/ModuleInfoApi.h"
 #include "platform/ProductCatalog.h"
 #include "services/NetworkEndpoints.h"
 #include "shell/Region.h"
@@ -128,6 +131,8 @@ private slots:
 
     void cleanup()
     {
+        InstallerSignature::setPublicKey({});
+        InstallerStart::setElevationProgramOverride(std::nullopt);
         m_catalog.reset();
         NetworkEndpoints::setCurrent(NetworkEndpoints::defaults());
         DownloadTarget::setDownloadFolderOverride(std::nullopt);
@@ -309,6 +314,79 @@ private slots:
         m_catalog->release("Ordwell");
         QTRY_COMPARE(upgrade.count(), 1);
         QVERIFY(notice);
+    }
+
+    // The panel keeps its download dialog after the run: closing it while the signature is on
+    // its way must leave nothing to start the installer later, nor ask to close the program.
+    void closingTheDownloadWhileItsSignatureComesStartsNothing()
+    {
+        const QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        touch("Ordwell.run");
+        const QByteArray signature = key.sign(m_downloads->filePath("Ordwell.run"));
+        m_server->answer("/dl/Ordwell.run.minisig",
+                         {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(signature.size())
+                              + "\r\nConnection: close\r\n\r\n" + signature.left(10),
+                          true});
+        QJsonObject offered = release("4.1.26", "us");
+        offered["download_global"] = QString::fromLatin1(m_server->base() + "/dl/Ordwell.run");
+        m_catalog->set("Ordwell", {}, {offered});
+        ManualProgramTime time;
+        BenchLauncher launcher;
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        QSignalSpy upgrade(&panel, &WidgetSoftwareUpgrade::notifyUpgradeApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+
+        whenModalOpens<DlgNewVersionMessageBox>("4.1.26", "btnOk");
+        bool closed = false;
+        auto* poll = new QTimer(qApp);
+        connect(poll, &QTimer::timeout, qApp, [this, poll, &closed] {
+            auto* dialog = qobject_cast<DlgDownloadMessageBox*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const bool asked = !m_server->requests.isEmpty() && m_server->requests.last().path.endsWith(".minisig");
+            if (!asked)
+                return dialog->findChild<QPushButton*>("btnCancel")->click();  // Install; again is ignored
+            if (m_server->openConnections() != 1)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            dialog->findChild<QPushButton*>("btnClose")->click();
+            closed = true;
+        });
+        poll->start(0);
+        panel.findChild<QPushButton*>("btnSoftwareUpdate")->click();
+        QTRY_VERIFY(closed);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(m_server->openConnections(), 0);
+        m_server->continueOpen(signature.mid(10), true);
+        QCoreApplication::processEvents();
+        time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(launcher.startsAsked(), 0);
+        QCOMPARE(upgrade.count(), 0);
+    }
+
+    // Every press starts a query thread: each is joined once its answer is out, so that
+    // presses do not pile up ended threads until the panel goes.
+    void eachQueryThreadIsJoinedWhenItEnds()
+    {
+        m_catalog->set("Flowdesk", "1.0.0", {release("1.1.0")});
+        Torvane::ModuleInfoApi api;
+        int answers = 0;
+        connect(&api, &Torvane::ModuleInfoApi::infoFound, this, [&answers] { ++answers; });
+        for (int press = 0; press < 3; ++press)
+            api.downloadLatestInfo(Torvane::Flowdesk, 3, {});
+        QTRY_COMPARE(answers, 3);
+        QTRY_COMPARE(api.unjoinedQueries(), std::size_t(0));
+        api.downloadLatestInfo(Torvane::Flowdesk, 3, {});
+        QTRY_COMPARE(answers, 4);
+        QTRY_COMPARE(api.unjoinedQueries(), std::size_t(0));
     }
 
     void retranslationKeepsTheVersions()
