@@ -22,6 +22,8 @@ public:
     static QString fontFamilyOf(int softwareLanguage);
 
     static void setGStreamerEnvironment(const QString& programFolder);
+    // The application font of the language, the requested faces mapped to the installed ones.
+    static void applyFont(int softwareLanguage);
 
     // Everything after the application object exists; returns the process exit code:
     // 1 when another instance holds the lock or no folder can hold it, else what the event
@@ -32,5 +34,4 @@ private:
     // Null when another instance holds the lock, or when it can be made in no folder.
     static std::unique_ptr<QLockFile> takeInstanceLock();
     static void showAlreadyRunningWarning();
-    static void applyFont(int softwareLanguage);
 };
