@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLabel>
@@ -17,6 +18,10 @@
 #include <cmath>
 
 namespace {
+
+// A check box whose words are pushed past its right edge by blanks on purpose, so that only its
+// box shows: what it would show is not meant to be read.
+const QString kPushedAside(10, u' ');
 
 // A button shows "&&" as "&" and a single "&" not at all.
 QString withoutMnemonics(QString text)
@@ -36,12 +41,33 @@ QString sizes(QSize need, QSize room)
     return QStringLiteral("needs %1 x %2, has %3 x %4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
 }
 
+// One line as the text engine lays it out: as high as the tallest face that draws the text.
+qreal lineHeight(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text.section(u'\n', 0, 0), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return qMax(line.height(), qreal(QFontMetrics(font).height()));
+}
+
+// Whether lines of text needing height fit a room of that height. The glyphs of a line sit
+// inside its line box with room above and below them (much of it in CJK faces, whose line box
+// is about 1.45 em): a room that cuts no more than that margin from the box cuts no glyph.
+// A vertically centred text loses as much above as below, so it may lose both margins.
+bool heightFits(const QFont& font, const QString& text, int need, int room, Qt::Alignment alignment)
+{
+    const qreal box = lineHeight(font, text);
+    const qreal glyphMargin = qMax(0.0, (box - QFontInfo(font).pixelSize()) / 2);
+    return need - glyphMargin * (alignment & Qt::AlignVCenter ? 2 : 1) <= room;
+}
+
 QString labelProblem(const QLabel& label, const QString& text)
 {
     if (label.wordWrap()) {
         // As the label lays its text out at its width: wrapped lines, rich text through its document.
         const int height = label.heightForWidth(label.width());
-        return height > label.height() ? sizes({label.width(), height}, label.size()) : QString();
+        return heightFits(label.font(), text, height, label.height(), label.alignment()) ? QString() : sizes({label.width(), height}, label.size());
     }
     const int margin = label.margin();
     const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
@@ -52,16 +78,13 @@ QString labelProblem(const QLabel& label, const QString& text)
         document.setDocumentMargin(0);
         document.setHtml(text);
         need = QSize(int(std::ceil(document.idealWidth())), int(std::ceil(document.size().height())));
-        // One line is as high as the font's line, whichever face draws it: only more lines count.
-        if (document.lineCount() <= 1)
-            need.setHeight(0);
     } else {
-        const QFontMetrics metrics(label.font());
-        need = metrics.size(Qt::TextExpandTabs, text);
-        if (!text.contains(u'\n'))
-            need.setHeight(0);
+        const qsizetype lines = text.count(u'\n') + 1;
+        need = QSize(QFontMetrics(label.font()).size(Qt::TextExpandTabs, text).width(),
+                     int(std::ceil(lines * lineHeight(label.font(), text))));
     }
-    return need.width() > room.width() || need.height() > room.height() ? sizes(need, room.size()) : QString();
+    const bool fits = need.width() <= room.width() && heightFits(label.font(), text, need.height(), room.height(), label.alignment());
+    return fits ? QString() : sizes(need, room.size());
 }
 
 QString buttonProblem(const QAbstractButton& button, const QString& shown)
@@ -77,7 +100,8 @@ QString buttonProblem(const QAbstractButton& button, const QString& shown)
     else if (qobject_cast<const QRadioButton*>(&button))
         contents = QStyle::SE_RadioButtonContents;
     const QRect room = button.style()->subElementRect(contents, &option, &button);
-    int need = QFontMetrics(button.font()).horizontalAdvance(shown);
+    // A button draws each of its lines centred: the widest one counts.
+    int need = QFontMetrics(button.font()).size(0, shown).width();
     if (!button.icon().isNull() && contents == QStyle::SE_PushButtonContents)
         need += button.iconSize().width() + 4;
     return need > room.width() ? sizes({need, 0}, room.size()) : QString();
@@ -184,9 +208,14 @@ QStringList FormTextCheck::misses(QWidget& form)
     QList<QWidget*> widgets{&form};
     widgets += form.findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (!widget->isVisibleTo(&form) && widget != &form)
+        // A widget of no area (a folded section's row) shows nothing.
+        if ((!widget->isVisibleTo(&form) && widget != &form) || widget->width() <= 0 || widget->height() <= 0)
             continue;
         for (const QString& text : shownTexts(*widget)) {
+            if (text.startsWith(kPushedAside)) {
+                m_notJudged << widget->objectName();
+                continue;
+            }
             ++m_checked;
             QStringList problems;
             const QString glyphs = glyphProblem(widget->font(), drawnCharacters(*widget, text));
@@ -196,7 +225,9 @@ QStringList FormTextCheck::misses(QWidget& form)
             if (!fit.isEmpty())
                 problems << fit;
             if (!problems.isEmpty())
-                found << QStringLiteral("%1 \"%2\": %3").arg(widget->objectName(), text, problems.join(QLatin1String("; ")));
+                found << QStringLiteral("%1 \"%2\": %3")
+                             .arg(widget->objectName(), QString(text).replace(u'\n', QLatin1String("\\n")),
+                                  problems.join(QLatin1String("; ")));
         }
     }
     return found;

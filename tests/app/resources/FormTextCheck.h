@@ -18,6 +18,8 @@ public:
     // and group titles; counts what it looked at.
     QStringList misses(QWidget& form);
     int checkedTexts() const { return m_checked; }
+    // Objects whose text is not meant to show whole and so was not judged.
+    const QStringList& notJudged() const { return m_notJudged; }
 
 private:
     // Why the text does not show whole in its widget; empty when it does.
@@ -26,5 +28,6 @@ private:
     bool rendered(const QFont& font, char32_t character);
 
     QHash<QPair<QString, char32_t>, bool> m_rendered;
+    QStringList m_notJudged;
     int m_checked = 0;
 };

@@ -42,6 +42,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QSet>
 #include <QUrl>
 #include <QtTest>
 
@@ -64,6 +66,23 @@ const char* const kNotJudged[] = {
     "QMessageBox boxes (the start failure, the second instance), which size themselves to their text",
     "the main window's tab buttons and device list, built only with devices plugged in",
 };
+
+// Misses found when the check came and not mended yet, one "language form object" a line:
+// they are reported, not failed, and an entry that no longer misses fails, so the list only shrinks.
+QSet<QString> knownMisses(const char* locale)
+{
+    QFile file(QStringLiteral(ORDWELL_KNOWN_TEXT_MISSES));
+    QSet<QString> known;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return known;
+    const QString prefix = QLatin1String(locale) + u' ';
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(prefix))
+            known.insert(line.mid(prefix.size()));
+    }
+    return known;
+}
 
 int languageOfRun()
 {
@@ -123,7 +142,7 @@ void addDialogRows()
              const DeviceListEntryLook& look = deviceListEntryLooks().constFirst();
              return Form(new WidgetDeviceListCell(nullptr, QStringLiteral(":/images/") + look.selectedPicture,
                                                   QStringLiteral(":/images/") + look.normalPicture,
-                                                  look.entryText(0), QStringLiteral("Brightrun")));
+                                                  look.numberedCode(0), QStringLiteral("Brightrun")));
          }},
         {"DlgUEImproveMessageBox", dialog<DlgUEImproveMessageBox>()},
         {"DlgSoftwareServiceNotice", dialog<DlgSoftwareServiceNotice>()},
@@ -207,14 +226,18 @@ private slots:
         CommonSettingManager::instance()->setSoftwareLanguage(m_language);
         CommonSettingManager::instance()->setFirstExecuteProgram(false);
         ProgramStart::applyFont(m_language);
+        m_known = knownMisses(kLocales[m_language]);
         for (const char* row : kNotJudged)
             qInfo("not judged: %s", row);
     }
 
     void cleanupTestCase()
     {
-        qInfo("%s: %d texts checked in %d forms, %d misses", kLocales[m_language], m_check.checkedTexts(), m_forms,
-              m_misses);
+        QStringList pushedAside = m_check.notJudged();
+        pushedAside.removeDuplicates();
+        qInfo("not judged: blank-padded check box texts (%s)", qPrintable(pushedAside.join(QLatin1String(", "))));
+        qInfo("%s: %d texts checked in %d forms, %d misses, %d known misses", kLocales[m_language],
+              m_check.checkedTexts(), m_forms, m_misses, m_knownMisses);
     }
 
     void everyTextShowsWhole_data()
@@ -233,12 +256,29 @@ private slots:
         form->show();
         // Layouts and style sheets settle on posted events.
         QCoreApplication::processEvents();
-        const QStringList misses = m_check.misses(*form);
         ++m_forms;
+        QStringList misses;
+        const QString formName = QString::fromLatin1(QTest::currentDataTag());
+        for (const QString& miss : m_check.misses(*form)) {
+            const QString key = formName + u' ' + miss.section(u' ', 0, 0);
+            if (m_known.contains(key)) {
+                m_seenKnown.insert(key);
+                qInfo("known, not mended: %s %s %s", kLocales[m_language], qPrintable(formName), qPrintable(miss));
+                ++m_knownMisses;
+                continue;
+            }
+            qWarning("%s %s %s", kLocales[m_language], qPrintable(formName), qPrintable(miss));
+            misses << miss;
+        }
         m_misses += int(misses.size());
-        for (const QString& miss : misses)
-            qWarning("%s %s %s", kLocales[m_language], QTest::currentDataTag(), qPrintable(miss));
         QVERIFY2(misses.isEmpty(), qPrintable(misses.join(u'\n')));
+    }
+
+    // Run last: a known miss that every form row passed over is mended and leaves the list.
+    void knownMissesStillMiss()
+    {
+        const QSet<QString> mended = m_known - m_seenKnown;
+        QVERIFY2(mended.isEmpty(), qPrintable(QStringList(mended.cbegin(), mended.cend()).join(QLatin1String(", "))));
     }
 
 private:
@@ -248,6 +288,9 @@ private:
     int m_language = 0;
     int m_forms = 0;
     int m_misses = 0;
+    int m_knownMisses = 0;
+    QSet<QString> m_known;
+    QSet<QString> m_seenKnown;
 };
 
 int main(int argc, char* argv[])

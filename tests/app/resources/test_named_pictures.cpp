@@ -15,10 +15,10 @@ const QString kProgramFolder = QStringLiteral(ORDWELL_PROGRAM_SOURCE_DIR);
 // ":/images/x.png", "url(:/images/a b.png)", "<pixmap>:/images/x.svg</pixmap>": a path runs to
 // the quote, bracket or tag that ends it; one that goes on with a % placeholder is a template
 // whose values are checked where they are named.
-const QRegularExpression kResourcePath(QStringLiteral(R"(:/(?!/)([^"'()<>&;\\%\n]*)(%?))"));
+const QRegularExpression kResourcePath(QStringLiteral(":/(?!/)([^\"'()<>&;\\\\%\\n]*)(%?)"));
 // A picture named by its file name alone, as the tables hand it to a ":/images/" template; a
 // literal that follows a + is the tail of a composed name, which its table's own test checks.
-const QRegularExpression kBareName(QStringLiteral(R"((\+\s*)?"([^"/%\\\n]+\.(?:png|svg|gif))")"));
+const QRegularExpression kBareName(QStringLiteral("(\\+\\s*)?\"([^\"/%\\\\\\n]+\\.(?:png|svg|gif))\""));
 
 struct NamedPath {
     int line;
