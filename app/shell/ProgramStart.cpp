@@ -108,6 +108,11 @@ void ProgramStart::showAlreadyRunningWarning()
 
 void ProgramStart::applyFont(int softwareLanguage)
 {
+    // The faces the forms are laid out for are not on Linux: Liberation Sans has Arial's
+    // metrics, and Noto Sans CJK's Traditional Chinese cut stands in for the Windows face.
+    // Scripts a face lacks (Hangul, Thai, Han beside Arial) come from the system's fallbacks.
+    QFont::insertSubstitution(u"Arial"_s, u"Liberation Sans"_s);
+    QFont::insertSubstitution(u"微軟正黑體"_s, u"Noto Sans CJK TC"_s);
     QFont font = QApplication::font();
     font.setFamily(fontFamilyOf(softwareLanguage));
     QApplication::setFont(font);

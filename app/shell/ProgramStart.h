@@ -22,6 +22,8 @@ public:
     static QString fontFamilyOf(int softwareLanguage);
 
     static void setGStreamerEnvironment(const QString& programFolder);
+    // The application font of the language, the requested faces mapped to the installed ones.
+    static void applyFont(int softwareLanguage);
 
     // Everything after the application object exists; returns the process exit code:
     // 1 when another instance holds the lock, else what the event loop returns.
@@ -32,5 +34,4 @@ private:
     // empty and the answer is true: the program starts without it, and says so in the log.
     static bool takeInstanceLock(std::unique_ptr<QLockFile>& lock);
     static void showAlreadyRunningWarning();
-    static void applyFont(int softwareLanguage);
 };

@@ -26,6 +26,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/PageFactory.h"
+#include "shell/ProgramStart.h"
 #include "shell/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
@@ -716,6 +717,48 @@ bool renderModel(MainWindow& window, const TorvModel& model, const QString& devi
     return renderStates(window, model, deviceId, folder);
 }
 
+// The languages whose texts run longest or need faces of their own, as file-name suffixes.
+const struct {
+    int language;
+    const char* suffix;
+} kPageLanguages[] = {{4, "de"}, {8, "ko"}, {9, "th"}, {1, "tw"}};
+
+// The ten languages by their stored index, as file-name suffixes.
+const char* const kLanguageSuffixes[] = {"en", "tw", "ja", "cn", "de", "es", "ru", "fr", "ko", "th"};
+
+// As the settings page's language combo switches it: the catalogue, the font and the window's texts.
+void setLanguage(MainWindow& window, int language)
+{
+    CommonSettingManager::instance()->setSoftwareLanguage(language);
+    ProgramStart::applyFont(language);
+    QMetaObject::invokeMethod(&window, "onTranslateUpdate");
+}
+
+// Each model's information and settings page in those languages; picking another model's
+// device builds the pages anew, in the language set.
+bool renderLanguages(MainWindow& window, const DeviceRecognition::DeviceMap& devices, const QDir& folder)
+{
+    const View views[] = {{"info", &wholeWindow}, {"settings", &settingsPage}};
+    for (const auto& [language, suffix] : kPageLanguages) {
+        setLanguage(window, language);
+        for (const TorvModel& model : torvModelTable()) {
+            const QString deviceId = devices.key(model.type);
+            if (deviceId.isEmpty())
+                continue;
+            if (!pick(window, deviceId))
+                return false;
+            for (const View& view : views) {
+                const std::optional<QPixmap> picture = view.take(window, model);
+                const QByteArray name = QByteArray(view.name) + '-' + suffix;
+                if (picture && !save(*picture, folder, fileName(model, name.constData())))
+                    return false;
+            }
+        }
+    }
+    setLanguage(window, 0);
+    return true;
+}
+
 // The EDID message box in each of its looks, once for all models.
 bool renderEdidMessageBoxes(const QDir& folder)
 {
@@ -989,6 +1032,22 @@ const DialogView kDialogViews[] = {
      }},
 };
 
+// The first-run notices in all ten languages, as dialog-<name>-<language>.png.
+bool renderNoticesInEachLanguage(MainWindow& window, const QDir& folder)
+{
+    for (int language = 0; language < int(std::size(kLanguageSuffixes)); ++language) {
+        setLanguage(window, language);
+        const QString suffix = QLatin1String(kLanguageSuffixes[language]);
+        DlgSoftwareServiceNotice notice;
+        DlgUEImproveMessageBox consent;
+        if (!save(shot(notice), folder, QStringLiteral("dialog-end-of-service-%1.png").arg(suffix))
+            || !save(shot(consent), folder, QStringLiteral("dialog-consent-%1.png").arg(suffix)))
+            return false;
+    }
+    setLanguage(window, 0);
+    return true;
+}
+
 bool renderDialogs(const QDir& folder)
 {
     QTemporaryDir downloads;
@@ -1016,6 +1075,7 @@ int main(int argc, char* argv[])
     // The first-run notices are modal; they are taken alone with the other dialogs.
     CommonSettingManager::instance()->setFirstExecuteProgram(false);
     CommonSettingManager::instance()->setEndofServiceNotice(false);
+    ProgramStart::applyFont(0);
     // The main window loads the catalogues the boxes' texts come from.
     MainWindow window;
     window.show();
@@ -1032,5 +1092,8 @@ int main(int argc, char* argv[])
         else if (!renderModel(window, model, deviceId, folder))
             return 1;
     }
-    return renderCleanupWizards(window, devices, folder) && renderDialogs(folder) ? 0 : 1;
+    return renderLanguages(window, devices, folder) && renderCleanupWizards(window, devices, folder)
+                   && renderDialogs(folder) && renderNoticesInEachLanguage(window, folder)
+               ? 0
+               : 1;
 }

@@ -793,7 +793,7 @@ Fehlt eine benötigte Auflösung, setzen Sie sie mit den folgenden Schritten an 
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>

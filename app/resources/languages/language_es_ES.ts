@@ -793,7 +793,7 @@ Si falta una resolución que necesita, póngala en lugar de una resolución ampl
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>Restaurar valores</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -55,6 +57,29 @@ private slots:
     {
         for (int language = 0; language < 10; ++language)
             QCOMPARE(ProgramStart::fontFamilyOf(language), language == 1 ? QStringLiteral("微軟正黑體") : "Arial");
+    }
+
+    // The faces asked for are Windows faces: each must resolve to the installed face with
+    // their metrics, not to whatever the system's default face is.
+    void theFontAskedForResolvesToAnInstalledFace_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("face");
+        QTest::addRow("English") << 0 << "Liberation Sans";
+        QTest::addRow("Traditional Chinese") << 1 << "Noto Sans CJK TC";
+        QTest::addRow("Korean") << 8 << "Liberation Sans";
+        QTest::addRow("Thai") << 9 << "Liberation Sans";
+    }
+
+    void theFontAskedForResolvesToAnInstalledFace()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, face);
+        const QFont before = QApplication::font();
+        ProgramStart::applyFont(language);
+        const QString resolved = QFontInfo(QApplication::font()).family();
+        QApplication::setFont(before);
+        QCOMPARE(resolved, face);
     }
 
     void gstreamerLooksInTheProgramFolder()
