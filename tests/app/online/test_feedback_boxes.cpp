@@ -194,5 +194,6 @@ private:
     QString m_appData;
 };
 
-QTEST_MAIN(TestFeedbackBoxes)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestFeedbackBoxes)
 #include "test_feedback_boxes.moc"

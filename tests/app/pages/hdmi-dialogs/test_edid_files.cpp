@@ -171,5 +171,6 @@ private:
     BenchStates m_states;
 };
 
-QTEST_MAIN(TestEdidFiles)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestEdidFiles)
 #include "test_edid_files.moc"

@@ -1071,5 +1071,6 @@ private:
     QLibrary m_vistrel;
 };
 
-QTEST_MAIN(TestWebcamInfoPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestWebcamInfoPage)
 #include "test_webcam_info_page.moc"
