@@ -9,22 +9,81 @@ set(ORDWELL_TEST_ENV
     "KYTSDK_SIM_BENCH="
     "ORDWELL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests")
 
+# The tests of one folder that link the same libraries (and start under the same runner) share
+# one program: one autogen step, one link. Each test's own files form an object library of the
+# test's name, so that calls on that name after the helper (target_link_libraries PRIVATE,
+# target_compile_definitions, add_dependencies) still reach the test's units; a file that an
+# earlier test of the program lists is compiled once, in that test's library. A file that stands
+# in for a library's functions (a scripted SDK) goes into a library of its own that its tests
+# link, so that the tests of the program it would replace the functions for do not share it.
+#
+# ordwell_test_program(OUT KIND RUNNER LIBRARIES...): the program of the current folder for
+# tests of KIND (gtest, qttest) under RUNNER (may be empty) linking LIBRARIES, made on first use.
+function(ordwell_test_program out kind runner)
+  set(libraries ${ARGN})
+  list(REMOVE_DUPLICATES libraries)
+  list(SORT libraries)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(MAKE_C_IDENTIFIER "${kind}_${folder}" stem)
+  string(MD5 key "${stem};${runner};${libraries}")
+  get_property(program GLOBAL PROPERTY ORDWELL_TEST_PROGRAM_${key})
+  if(NOT program)
+    get_property(count GLOBAL PROPERTY ORDWELL_TEST_PROGRAMS_${stem})
+    if(count)
+      math(EXPR count "${count} + 1")
+      set(program ${stem}_${count})
+    else()
+      set(count 1)
+      set(program ${stem})
+    endif()
+    set_property(GLOBAL PROPERTY ORDWELL_TEST_PROGRAMS_${stem} ${count})
+    set_property(GLOBAL PROPERTY ORDWELL_TEST_PROGRAM_${key} ${program})
+    add_executable(${program})
+    target_link_libraries(${program} PRIVATE ${libraries})
+    if(runner)
+      # Read by gtest_discover_tests when it is called.
+      set_target_properties(${program} PROPERTIES CROSSCOMPILING_EMULATOR ${runner})
+    endif()
+  endif()
+  set(${out} ${program} PARENT_SCOPE)
+endfunction()
+
+# ordwell_add_test_files(NAME PROGRAM SOURCES...): NAME's object library of the files PROGRAM
+# does not compile yet, linked into PROGRAM.
+function(ordwell_add_test_files name program)
+  get_property(compiled TARGET ${program} PROPERTY ORDWELL_TEST_FILES)
+  set(files)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE)
+    if(NOT path IN_LIST compiled)
+      list(APPEND files ${path})
+    endif()
+  endforeach()
+  set_property(TARGET ${program} APPEND PROPERTY ORDWELL_TEST_FILES ${files})
+  add_library(${name} OBJECT ${files})
+  target_link_libraries(${program} PRIVATE ${name})
+endfunction()
+
 # ordwell_add_gtest(NAME [RUNNER program] SOURCES ... LIBRARIES ...): RUNNER starts the test
-# program, for listing its cases and for running each.
+# program, for listing its cases and for running each. Every case is a ctest entry of its own.
 function(ordwell_add_gtest name)
   cmake_parse_arguments(ARG "" "RUNNER" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ordwell_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  if(ARG_RUNNER)
-    # Read by gtest_discover_tests when it is called.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${ARG_RUNNER})
+  set(libraries ${ARG_LIBRARIES} ordwell_test_support GTest::gtest GTest::gmock)
+  ordwell_test_program(program gtest "${ARG_RUNNER}" ${libraries})
+  ordwell_add_test_files(${name} ${program} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${libraries})
+  get_property(discovered TARGET ${program} PROPERTY ORDWELL_TESTS_DISCOVERED)
+  if(discovered)
+    return()
   endif()
+  set_property(TARGET ${program} PROPERTY ORDWELL_TESTS_DISCOVERED ON)
+  target_link_libraries(${program} PRIVATE GTest::gtest_main)
   # gtest_discover_tests(PROPERTIES ENVIRONMENT ...) keeps only the first entry of a
   # list (CMake issue 17812); a script run after discovery sets the whole list.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_TESTS)
-  set(env_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST TEST_LIST ${program}_TESTS)
+  set(env_script "${CMAKE_CURRENT_BINARY_DIR}/${program}_environment.cmake")
   file(WRITE "${env_script}"
-       "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${ORDWELL_TEST_ENV}\")\n")
+       "set_tests_properties(\${${program}_TESTS} PROPERTIES ENVIRONMENT \"${ORDWELL_TEST_ENV}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_script}")
 endfunction()
 
@@ -48,22 +107,25 @@ if(TARGET Qt6::Test)
   target_compile_definitions(ordwell_qttest INTERFACE QT_TESTLIB_LIB)
 endif()
 
-# ordwell_reuse_program_pch(TARGET): the program's precompiled Qt Widgets header, made once
-# for ordwell_app, serves the widget tests too: they are built with its flags.
-function(ordwell_reuse_program_pch name)
-  target_precompile_headers(${name} REUSE_FROM ordwell_app)
-endfunction()
-
-# ordwell_add_qttest(NAME [NO_PROGRAM_PCH] SOURCES ... LIBRARIES ...): one QtTest program, one
-# ctest entry. NO_PROGRAM_PCH for a test built with other flags than the program's precompiled
-# header: one linking the bench (threads flag _REENTRANT), or one without Qt Network.
+# ordwell_add_qttest(NAME [NO_PROGRAM_PCH] SOURCES ... LIBRARIES ...): one QtTest class, in
+# NAME.cpp, which registers it with ORDWELL_QTEST_MAIN (QtTestRegistry.h) in place of QTEST_MAIN;
+# one ctest entry. NO_PROGRAM_PCH is accepted for older calls and changes nothing.
 function(ordwell_add_qttest name)
   cmake_parse_arguments(ARG "NO_PROGRAM_PCH" "" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ordwell_qttest)
-  if(NOT ARG_NO_PROGRAM_PCH)
-    ordwell_reuse_program_pch(${name})
+  set(own_file FALSE)
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source_name ${source} NAME)
+    if(source_name STREQUAL "${name}.cpp")
+      set(own_file TRUE)
+    endif()
+  endforeach()
+  if(NOT own_file)
+    message(FATAL_ERROR "${name}: the test program finds a test by its file's name, ${name}.cpp")
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  set(libraries ${ARG_LIBRARIES} ordwell_qttest)
+  ordwell_test_program(program qttest "" ${libraries})
+  ordwell_add_test_files(${name} ${program} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${libraries} ordwell_qttest_main)
+  add_test(NAME ${name} COMMAND ${program} ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORDWELL_TEST_ENV}")
 endfunction()

@@ -37,13 +37,18 @@ use_compiler_cache() {
     compiler_cache_flags=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
+# The scripts link with gold (binutils, beside the default linker): a test program links in a
+# quarter of the CPU time.
+fast_linker_flags=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=gold
+                   -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=gold)
+
 # The scripts build at -O2 without debug information (a developer's own configure keeps it):
 # the compiles take about half the time, which a cold two-core build needs. Not -O3: GCC 12
 # warns falsely of overflows in inlined vector copies there.
 configure_project() {
     compiler_cache_flags=()
     use_compiler_cache
-    cmake -S "$ORDWELL_ROOT" -B "$ORDWELL_BUILD" -G Ninja "${compiler_cache_flags[@]}" \
+    cmake -S "$ORDWELL_ROOT" -B "$ORDWELL_BUILD" -G Ninja "${compiler_cache_flags[@]}" "${fast_linker_flags[@]}" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "$@"
 }
 

@@ -139,5 +139,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAttachments)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestAttachments)
 #include "test_attachments.moc"

@@ -93,5 +93,6 @@ private:
     std::unique_ptr<SettingsFolder> m_settings;
 };
 
-QTEST_MAIN(TestConsentDialog)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestConsentDialog)
 #include "test_consent_dialog.moc"

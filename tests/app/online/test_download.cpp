@@ -754,5 +754,6 @@ private:
     std::unique_ptr<ManualProgramTime> m_time;
 };
 
-QTEST_MAIN(TestDownload)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestDownload)
 #include "test_download.moc"

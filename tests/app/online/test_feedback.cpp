@@ -436,5 +436,6 @@ private:
     std::unique_ptr<ManualProgramTime> m_time;
 };
 
-QTEST_MAIN(TestFeedback)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestFeedback)
 #include "test_feedback.moc"

@@ -208,5 +208,6 @@ private:
     QString m_appData;
 };
 
-QTEST_MAIN(TestFeedbackBoxes)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestFeedbackBoxes)
 #include "test_feedback_boxes.moc"

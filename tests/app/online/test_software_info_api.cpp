@@ -373,5 +373,6 @@ private:
     std::unique_ptr<ScriptedHttpServer> m_server;
 };
 
-QTEST_MAIN(TestSoftwareInfoApi)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestSoftwareInfoApi)
 #include "test_software_info_api.moc"

@@ -439,5 +439,6 @@ private:
     std::unique_ptr<ScriptedHttpServer> m_server;
 };
 
-QTEST_MAIN(TestSoftwareUpgrade)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestSoftwareUpgrade)
 #include "test_software_upgrade.moc"

@@ -188,5 +188,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSystemInfo)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestSystemInfo)
 #include "test_system_info.moc"

@@ -163,5 +163,6 @@ private:
     }
 };
 
-QTEST_MAIN(TestUpdateBoxes)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestUpdateBoxes)
 #include "test_update_boxes.moc"

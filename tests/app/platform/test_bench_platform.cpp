@@ -128,5 +128,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBenchPlatform)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestBenchPlatform)
 #include "test_bench_platform.moc"

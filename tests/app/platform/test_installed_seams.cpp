@@ -99,5 +99,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInstalledSeams)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestInstalledSeams)
 #include "test_installed_seams.moc"

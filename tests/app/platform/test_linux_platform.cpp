@@ -223,5 +223,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinuxPlatform)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestLinuxPlatform)
 #include "test_linux_platform.moc"

@@ -125,5 +125,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinuxVideoStreams)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestLinuxVideoStreams)
 #include "test_linux_video_streams.moc"

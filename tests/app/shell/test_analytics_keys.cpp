@@ -63,5 +63,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnalyticsKeys)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestAnalyticsKeys)
 #include "test_analytics_keys.moc"

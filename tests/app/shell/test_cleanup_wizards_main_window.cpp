@@ -220,5 +220,6 @@ private:
     SimStaleDeviceCleanup m_cleanup{Sim::processBench()};
 };
 
-QTEST_MAIN(TestCleanupWizardsMainWindow)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCleanupWizardsMainWindow)
 #include "test_cleanup_wizards_main_window.moc"

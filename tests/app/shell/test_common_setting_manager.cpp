@@ -275,5 +275,6 @@ private:
     std::unique_ptr<SettingsFolder> m_folder;
 };
 
-QTEST_MAIN(TestCommonSettingManager)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCommonSettingManager)
 #include "test_common_setting_manager.moc"

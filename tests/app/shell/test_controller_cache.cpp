@@ -262,5 +262,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControllerCache)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_GUILESS_MAIN(TestControllerCache)
 #include "test_controller_cache.moc"

@@ -46,5 +46,6 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(TestDemoBench)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestDemoBench)
 #include "test_demo_bench.moc"

@@ -445,5 +445,6 @@ private:
     LanguageCatalogues m_catalogues;
 };
 
-QTEST_MAIN(TestDeviceCleanupWizards)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestDeviceCleanupWizards)
 #include "test_device_cleanup_wizards.moc"

@@ -190,5 +190,6 @@ private:
                      {"VX83V2", "VX83V200D1"}};
 };
 
-QTEST_MAIN(TestDeviceList)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestDeviceList)
 #include "test_device_list.moc"

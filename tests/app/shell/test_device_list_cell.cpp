@@ -234,5 +234,6 @@ private:
     LanguageCatalogues m_catalogues;
 };
 
-QTEST_MAIN(TestDeviceListCell)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestDeviceListCell)
 #include "test_device_list_cell.moc"

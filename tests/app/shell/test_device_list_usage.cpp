@@ -108,5 +108,6 @@ private:
     AppBench m_bench{{"VX48G2", "VX48G200A1"}};
 };
 
-QTEST_MAIN(TestDeviceListUsage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestDeviceListUsage)
 #include "test_device_list_usage.moc"

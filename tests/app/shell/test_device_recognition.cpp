@@ -105,5 +105,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeviceRecognition)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestDeviceRecognition)
 #include "test_device_recognition.moc"

@@ -99,5 +99,6 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(TestDeviceRecognitionBench)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestDeviceRecognitionBench)
 #include "test_device_recognition_bench.moc"

@@ -166,5 +166,6 @@ private:
     std::unique_ptr<KytKYTDeviceController> m_controller;
 };
 
-QTEST_GUILESS_MAIN(TestDeviceStateWorker)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_GUILESS_MAIN(TestDeviceStateWorker)
 #include "test_device_state_worker.moc"

@@ -136,5 +136,6 @@ private:
     AppBench m_bench{{"KM89", "KM8900A1"}};
 };
 
-QTEST_MAIN(TestFirstRunNotices)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestFirstRunNotices)
 #include "test_first_run_notices.moc"

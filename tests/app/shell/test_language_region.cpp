@@ -208,5 +208,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguageRegion)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestLanguageRegion)
 #include "test_language_region.moc"

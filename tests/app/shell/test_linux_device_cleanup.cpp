@@ -65,5 +65,6 @@ private:
     LanguageCatalogues m_catalogues;
 };
 
-QTEST_MAIN(TestLinuxDeviceCleanup)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestLinuxDeviceCleanup)
 #include "test_linux_device_cleanup.moc"

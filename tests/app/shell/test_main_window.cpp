@@ -397,5 +397,6 @@ private:
     AppBench m_bench{{"VX48G2", "VX48G200A1"}, {"KM89", "KM8900A1"}};
 };
 
-QTEST_MAIN(TestMainWindow)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"

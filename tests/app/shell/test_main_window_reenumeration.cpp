@@ -141,5 +141,6 @@ private:
     AppBench m_bench{{{"VX48G2", "RW48A1"}, {"VX85", "RW85A1"}}, AppBench::Time::Virtual};
 };
 
-QTEST_MAIN(TestMainWindowReenumeration)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestMainWindowReenumeration)
 #include "test_main_window_reenumeration.moc"

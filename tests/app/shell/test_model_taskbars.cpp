@@ -209,5 +209,6 @@ private:
     LanguageCatalogues m_catalogues;
 };
 
-QTEST_MAIN(TestModelTaskbars)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestModelTaskbars)
 #include "test_model_taskbars.moc"

@@ -138,5 +138,6 @@ private:
     QList<QByteArray> m_userAgents;
 };
 
-QTEST_MAIN(TestNetworkManager)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestNetworkManager)
 #include "test_network_manager.moc"

@@ -120,5 +120,6 @@ private:
     Script m_script = nullptr;
 };
 
-QTEST_MAIN(TestOccupancyQuery)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestOccupancyQuery)
 #include "test_occupancy_query.moc"

@@ -116,5 +116,6 @@ private:
     AppBench m_bench{{{"VX48", "VX4800A1"}}, AppBench::Time::Real, hostSection()};
 };
 
-QTEST_MAIN(TestOneBench)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestOneBench)
 #include "test_one_bench.moc"

@@ -340,5 +340,6 @@ private:
     SettingsFolder m_settings;
 };
 
-QTEST_MAIN(TestPageFactory)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestPageFactory)
 #include "test_page_factory.moc"

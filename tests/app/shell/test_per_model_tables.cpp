@@ -81,5 +81,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPerModelTables)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestPerModelTables)
 #include "test_per_model_tables.moc"

@@ -79,5 +79,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPngPicturePlugin)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_GUILESS_MAIN(TestPngPicturePlugin)
 #include "test_png_picture_plugin.moc"

@@ -202,5 +202,6 @@ private:
     std::unique_ptr<SettingsFolder> m_settings;
 };
 
-QTEST_MAIN(TestProgramStart)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestProgramStart)
 #include "test_program_start.moc"

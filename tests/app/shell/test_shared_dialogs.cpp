@@ -295,5 +295,6 @@ private:
     LanguageCatalogues m_catalogues;
 };
 
-QTEST_MAIN(TestSharedDialogs)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestSharedDialogs)
 #include "test_shared_dialogs.moc"

@@ -94,5 +94,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTorvModelTable)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestTorvModelTable)
 #include "test_torv_model_table.moc"

@@ -234,5 +234,6 @@ private:
     QDateTime m_now;
 };
 
-QTEST_MAIN(TestUsageQueue)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestUsageQueue)
 #include "test_usage_queue.moc"

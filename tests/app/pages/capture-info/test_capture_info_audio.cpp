@@ -839,5 +839,6 @@ private:
     std::unique_ptr<CaptureInfoPage> m_page;
 };
 
-QTEST_MAIN(TestCaptureInfoAudio)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCaptureInfoAudio)
 #include "test_capture_info_audio.moc"

@@ -1225,5 +1225,6 @@ private:
                      AppBench::Time::Virtual};
 };
 
-QTEST_MAIN(TestCaptureInfoGroupB)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCaptureInfoGroupB)
 #include "test_capture_info_group_b.moc"

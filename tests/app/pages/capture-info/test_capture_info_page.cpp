@@ -1033,5 +1033,6 @@ private:
                      AppBench::Time::Virtual};
 };
 
-QTEST_MAIN(TestCaptureInfoPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCaptureInfoPage)
 #include "test_capture_info_page.moc"

@@ -183,5 +183,6 @@ private:
     SettingsFolder m_settings;
 };
 
-QTEST_MAIN(TestCaptureInfoTexts)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCaptureInfoTexts)
 #include "test_capture_info_texts.moc"

@@ -309,5 +309,6 @@ private:
     int m_advanced = 0;
 };
 
-QTEST_GUILESS_MAIN(TestMixerTaskThread)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_GUILESS_MAIN(TestMixerTaskThread)
 #include "test_mixer_task_thread.moc"

@@ -775,5 +775,6 @@ private:
     QLibrary m_vistrel;
 };
 
-QTEST_MAIN(TestVX92InfoPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestVX92InfoPage)
 #include "test_vx92_info_page.moc"

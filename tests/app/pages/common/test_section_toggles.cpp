@@ -83,5 +83,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSectionToggles)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestSectionToggles)
 #include "test_section_toggles.moc"

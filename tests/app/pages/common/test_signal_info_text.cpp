@@ -131,5 +131,6 @@ private slots:
 };
 
 
-QTEST_APPLESS_MAIN(TestSignalInfoText)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_APPLESS_MAIN(TestSignalInfoText)
 #include "test_signal_info_text.moc"

@@ -209,5 +209,6 @@ private:
     LanguageCatalogues m_catalogues;
 };
 
-QTEST_MAIN(TestCustomEdidBox)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCustomEdidBox)
 #include "test_custom_edid_box.moc"

@@ -199,5 +199,6 @@ private:
     LanguageCatalogues m_catalogues;
 };
 
-QTEST_MAIN(TestEdidDialogHelpers)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestEdidDialogHelpers)
 #include "test_edid_dialog_helpers.moc"

@@ -214,5 +214,6 @@ private:
     BenchStates m_states;
 };
 
-QTEST_MAIN(TestEdidFiles)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestEdidFiles)
 #include "test_edid_files.moc"

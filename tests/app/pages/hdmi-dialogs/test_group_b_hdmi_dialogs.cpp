@@ -825,5 +825,6 @@ private:
     BenchStates m_states;
 };
 
-QTEST_MAIN(TestGroupBHdmiDialogs)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestGroupBHdmiDialogs)
 #include "test_group_b_hdmi_dialogs.moc"

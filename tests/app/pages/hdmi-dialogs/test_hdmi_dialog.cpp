@@ -657,5 +657,6 @@ private:
     BenchStates m_states;
 };
 
-QTEST_MAIN(TestHdmiDialog)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestHdmiDialog)
 #include "test_hdmi_dialog.moc"

@@ -669,5 +669,6 @@ private:
     BenchStates m_states;
 };
 
-QTEST_MAIN(TestHdmiDialogMembers)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestHdmiDialogMembers)
 #include "test_hdmi_dialog_members.moc"

@@ -627,5 +627,6 @@ private:
     Bytes m_default;
 };
 
-QTEST_MAIN(TestVx48ProHdmi)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestVx48ProHdmi)
 #include "test_vx48pro_hdmi.moc"

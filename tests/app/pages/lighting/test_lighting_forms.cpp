@@ -315,5 +315,6 @@ private:
     ManualProgramTime m_time;
 };
 
-QTEST_MAIN(TestLightingForms)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestLightingForms)
 #include "test_lighting_forms.moc"

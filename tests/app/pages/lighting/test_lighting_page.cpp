@@ -878,5 +878,6 @@ private:
     LightingPageFixture m_fixture;
 };
 
-QTEST_MAIN(TestLightingPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestLightingPage)
 #include "test_lighting_page.moc"

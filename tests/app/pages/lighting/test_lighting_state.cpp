@@ -174,5 +174,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLightingState)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestLightingState)
 #include "test_lighting_state.moc"

@@ -204,5 +204,6 @@ private:
     std::size_t m_mark = 0;
 };
 
-QTEST_MAIN(TestVX48G2RgbThread)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestVX48G2RgbThread)
 #include "test_vx48g2_rgb_thread.moc"

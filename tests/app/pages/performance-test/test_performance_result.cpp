@@ -171,5 +171,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPerformanceResult)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestPerformanceResult)
 #include "test_performance_result.moc"

@@ -321,5 +321,6 @@ private:
     }
 };
 
-QTEST_MAIN(TestUsbSpeedTest)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestUsbSpeedTest)
 #include "test_usb_speed_test.moc"

@@ -501,5 +501,6 @@ private:
     QLibrary m_vistrel;
 };
 
-QTEST_MAIN(TestVX92PerformanceTest)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestVX92PerformanceTest)
 #include "test_vx92_performance_test.moc"

@@ -900,5 +900,6 @@ private:
     RecordingFixture m_fixture;
 };
 
-QTEST_MAIN(TestBoxRecording)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestBoxRecording)
 #include "test_box_recording.moc"

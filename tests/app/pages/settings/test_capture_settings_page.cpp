@@ -499,5 +499,6 @@ private:
     int m_readDevices = 0;
 };
 
-QTEST_MAIN(TestCaptureSettingsPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCaptureSettingsPage)
 #include "test_capture_settings_page.moc"

@@ -404,5 +404,6 @@ private:
     std::unique_ptr<LauncherPage> m_page;
 };
 
-QTEST_MAIN(TestCompatibilityLauncher)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestCompatibilityLauncher)
 #include "test_compatibility_launcher.moc"

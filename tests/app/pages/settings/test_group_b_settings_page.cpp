@@ -696,5 +696,6 @@ private:
     QList<TORV_DEVICE_TYPE> m_stateTypes;
 };
 
-QTEST_MAIN(TestGroupBSettingsPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestGroupBSettingsPage)
 #include "test_group_b_settings_page.moc"

@@ -413,5 +413,6 @@ private:
     SettingsPageFixture m_fixture;
 };
 
-QTEST_MAIN(TestGroupBSettingsUpdates)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestGroupBSettingsUpdates)
 #include "test_group_b_settings_updates.moc"

@@ -259,5 +259,6 @@ private:
     int m_guardDevices = 0;
 };
 
-QTEST_MAIN(TestSettingsLauncher)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestSettingsLauncher)
 #include "test_settings_launcher.moc"

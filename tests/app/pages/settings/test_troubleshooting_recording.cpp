@@ -578,5 +578,6 @@ private:
     RecordingFixture m_fixture;
 };
 
-QTEST_MAIN(TestTroubleshootingRecording)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestTroubleshootingRecording)
 #include "test_troubleshooting_recording.moc"

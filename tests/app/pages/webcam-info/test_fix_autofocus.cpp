@@ -323,5 +323,6 @@ private:
     json m_start;
 };
 
-QTEST_MAIN(TestFixAutoFocus)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestFixAutoFocus)
 #include "test_fix_autofocus.moc"

@@ -43,5 +43,6 @@ private:
     AppBench m_bench{{{"KM63R", "KM63RT1"}}, AppBench::Time::Virtual};
 };
 
-QTEST_MAIN(TestFixAutoFocusIncomplete)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestFixAutoFocusIncomplete)
 #include "test_fix_autofocus_incomplete.moc"

@@ -430,5 +430,6 @@ private:
     AppBench m_bench{{}, AppBench::Time::Virtual};
 };
 
-QTEST_MAIN(TestWebcamInfoForm)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestWebcamInfoForm)
 #include "test_webcam_info_form.moc"

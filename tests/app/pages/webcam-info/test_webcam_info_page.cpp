@@ -1163,5 +1163,6 @@ private:
     QLibrary m_vistrel;
 };
 
-QTEST_MAIN(TestWebcamInfoPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestWebcamInfoPage)
 #include "test_webcam_info_page.moc"

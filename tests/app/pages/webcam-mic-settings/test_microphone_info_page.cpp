@@ -62,5 +62,6 @@ private:
     LanguageCatalogues m_catalogues;
 };
 
-QTEST_MAIN(TestMicrophoneInfoPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestMicrophoneInfoPage)
 #include "test_microphone_info_page.moc"

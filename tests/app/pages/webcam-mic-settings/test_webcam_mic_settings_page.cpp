@@ -641,5 +641,6 @@ private:
     std::unique_ptr<WebcamMicSettingsPage> m_page;
 };
 
-QTEST_MAIN(TestWebcamMicSettingsPage)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestWebcamMicSettingsPage)
 #include "test_webcam_mic_settings_page.moc"

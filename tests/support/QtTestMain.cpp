@@ -1,0 +1,6 @@
+#include "QtTestRegistry.h"
+
+int main(int argc, char** argv)
+{
+    return QtTestRegistry::run(argc, argv);
+}
