@@ -126,6 +126,8 @@ function(ordwell_add_qttest name)
   ordwell_test_program(program qttest "" ${libraries})
   ordwell_add_test_files(${name} ${program} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${libraries} ordwell_qttest_main)
+  # For more ctest entries of the same test (other arguments or environments).
+  set_property(TARGET ${name} PROPERTY ORDWELL_TEST_PROGRAM ${program})
   add_test(NAME ${name} COMMAND ${program} ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORDWELL_TEST_ENV}")
 endfunction()

@@ -217,6 +217,10 @@ void addHdmiDialogRows()
 class FormTextsTest : public QObject {
     Q_OBJECT
 
+public:
+    // The forms are laid out in pixels at 96 dots per inch.
+    static void initMain() { qputenv("QT_FONT_DPI", "96"); }
+
 private slots:
     void initTestCase()
     {
@@ -293,12 +297,6 @@ private:
     QSet<QString> m_seenKnown;
 };
 
-int main(int argc, char* argv[])
-{
-    // The forms are laid out in pixels at 96 dots per inch.
-    qputenv("QT_FONT_DPI", "96");
-    QApplication application(argc, argv);
-    FormTextsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(FormTextsTest)
 #include "test_form_texts.moc"

@@ -118,5 +118,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(NamedPicturesTest)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_GUILESS_MAIN(NamedPicturesTest)
 #include "test_named_pictures.moc"

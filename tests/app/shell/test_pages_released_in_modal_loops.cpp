@@ -361,5 +361,6 @@ private:
     AppBench m_bench{{}, AppBench::Time::Real, hostWithNewerRelease()};
 };
 
-QTEST_MAIN(TestPagesReleasedInModalLoops)
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestPagesReleasedInModalLoops)
 #include "test_pages_released_in_modal_loops.moc"
