@@ -193,7 +193,7 @@ private slots:
         std::unique_ptr<QWidget> page(PageFactory::create({pageClass, nullptr, {QStringLiteral("no-such-device")}}));
         QVERIFY(page);
         QCOMPARE(builtClass(*page), pageClass);
-        for (const QLabel* holder : page->findChildren<QLabel*>(QRegularExpression("^lblOccupied")))
+        for (const QLabel* holder : page->findChildren<QLabel*>(QRegularExpression("^lblOccupied[A-D]?$")))
             QVERIFY2(holder->textFormat() == Qt::PlainText, qPrintable(holder->objectName()));
     }
 

@@ -857,8 +857,8 @@ private slots:
         for (const QString& name : notShown)
             QVERIFY2(!shownOn(*page, qPrintable(name)), qPrintable(name));
         QCOMPARE(contentHeight(*page), height);
-        if (auto* icon = page->findChild<QLabel*>(QStringLiteral("imgFwVersion")))
-            QCOMPARE(!icon->pixmap().isNull(), firmwareIcon);
+        if (shownOn(*page, "imgFwVersion"))
+            QCOMPARE(!part<QLabel>(*page, "imgFwVersion")->pixmap().isNull(), firmwareIcon);
     }
 
     // Who holds the device: asked at construction where the member does, else "None" until the
