@@ -660,7 +660,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>Zusammenführungsmodus (Standard)</translation>
+        <translation>Kombimodus (Standard)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -891,7 +891,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     <name>DlgVX92Hdmi</name>
     <message>
         <source>LAB_MERGE_MODE_GENERAL</source>
-        <translation>Zusammenführungsmodus</translation>
+        <translation>Kombimodus</translation>
     </message>
     <message>
         <source>LAB_LOCAL_MODE_DEFAULT</source>
@@ -1077,7 +1077,7 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Audio-Rauschunterdrückung</translation>
+        <translation>Audio-Rauschminderung</translation>
     </message>
     <message>
         <source>LAB_AUTO</source>
@@ -1304,7 +1304,7 @@ Erhöht den Kontrast automatisch passend zum Umgebungslicht für die beste Video
     </message>
     <message>
         <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
-        <translation>Regenbogen-
+        <translation>Spektrum-
 blinken</translation>
     </message>
     <message>
@@ -1313,7 +1313,7 @@ blinken</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING_RGB</source>
-        <translation>Regenbogen-
+        <translation>Spektrum-
 atmen</translation>
     </message>
     <message>
@@ -1349,7 +1349,8 @@ atmen</translation>
     <name>WidgetVX18Rgb</name>
     <message>
         <source>LAB_BTN_EFFECT_DREAMY</source>
-        <translation>Sanfter Traum</translation>
+        <translation>Sanfter
+Traum</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1481,7 @@ atmen</translation>
     </message>
     <message>
         <source>LAB_USB_10G</source>
-        <translation>10Gbps (erfordert macOS 15 oder höher)</translation>
+        <translation>10Gbps (ab macOS 15)</translation>
     </message>
     <message>
         <source>LAB_USB_5G</source>
@@ -1488,7 +1489,7 @@ atmen</translation>
     </message>
     <message>
         <source>LAB_USB_BETA</source>
-        <translation>USB-Übertragungsgeschwindigkeit</translation>
+        <translation>USB-Übertragungsrate</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
@@ -1647,7 +1648,7 @@ atmen</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
-        <translation>Regenbogen-
+        <translation>Spektrum-
 komet</translation>
     </message>
     <message>
@@ -1665,26 +1666,26 @@ Blitz</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
-        <translation>Leuchtendes
+        <translation>Leucht-
 Jo-Jo</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW</source>
-        <translation>Regenbogen</translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
-        <translation>Regenbogen-
+        <translation>Spektrum-
 atmen</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
-        <translation>Regenbogen-
+        <translation>Spektrum-
 blitz</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
-        <translation>Regenbogen-
+        <translation>Spektrum-
 welle</translation>
     </message>
     <message>
@@ -1706,7 +1707,7 @@ nacht</translation>
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>LAB_BTN_GO_TO_SETTING</source>

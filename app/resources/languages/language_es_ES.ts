@@ -660,7 +660,7 @@ que necesita y evitar que la imagen se distorsione.</translation>
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>Modo combinado (predeterminado)</translation>
+        <translation>Modo combinado (por defecto)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -777,7 +777,7 @@ Si falta una resolución que necesita, póngala en lugar de una resolución ampl
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Haga clic en [Intercambiar] y luego en [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Haga clic en [Cambiar] y luego en [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -789,7 +789,7 @@ Si falta una resolución que necesita, póngala en lugar de una resolución ampl
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Intercambiar</translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>LAB_RESTORE</source>
@@ -895,7 +895,7 @@ que necesita y evitar que la imagen se distorsione.</translation>
     </message>
     <message>
         <source>LAB_LOCAL_MODE_DEFAULT</source>
-        <translation>Modo interno (predeterminado)</translation>
+        <translation>Modo interno (por defecto)</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1029,7 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <name>WidgetKM89DevInfo</name>
     <message>
         <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
-        <translation>Compensación de contraluz</translation>
+        <translation>Corrección de contraluz</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1077,7 +1077,7 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Reducción de ruido de audio</translation>
+        <translation>Reducir ruido de audio</translation>
     </message>
     <message>
         <source>LAB_AUTO</source>
@@ -1349,7 +1349,8 @@ arcoíris</translation>
     <name>WidgetVX18Rgb</name>
     <message>
         <source>LAB_BTN_EFFECT_DREAMY</source>
-        <translation>Sueño suave</translation>
+        <translation>Sueño
+suave</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1481,7 @@ arcoíris</translation>
     </message>
     <message>
         <source>LAB_USB_10G</source>
-        <translation>10Gbps (requiere macOS 15 o posterior)</translation>
+        <translation>10Gbps (macOS 15 o posterior)</translation>
     </message>
     <message>
         <source>LAB_USB_5G</source>
@@ -1488,7 +1489,7 @@ arcoíris</translation>
     </message>
     <message>
         <source>LAB_USB_BETA</source>
-        <translation>Velocidad de transferencia USB</translation>
+        <translation>Velocidad USB</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>

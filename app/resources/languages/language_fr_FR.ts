@@ -978,7 +978,7 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Vérifier les mises à jour</translation>
     </message>
     <message>
         <source>LAB_COPYRIGHT</source>
@@ -1029,7 +1029,7 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     <name>WidgetKM89DevInfo</name>
     <message>
         <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
-        <translation>Compensation du contre-jour</translation>
+        <translation>Correction du contre-jour</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1247,7 +1247,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Refaire la mise au point</translation>
+        <translation>Refocaliser</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1265,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     <name>WidgetSoftwareUpgrade</name>
     <message>
         <source>LAB_CHECK_UPDATE</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Vérifier les mises à jour</translation>
     </message>
     <message>
         <source>LAB_FDPLUG_VER</source>
@@ -1480,7 +1480,7 @@ arc-en-ciel</translation>
     </message>
     <message>
         <source>LAB_USB_10G</source>
-        <translation>10Gbps (nécessite macOS 15 ou ultérieur)</translation>
+        <translation>10Gbps (macOS 15 ou ultérieur)</translation>
     </message>
     <message>
         <source>LAB_USB_5G</source>
@@ -1773,7 +1773,7 @@ Si le contrôle de l&apos;éclairage est désactivé, l&apos;appareil ne s&apos;
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Vérifier les mises à jour</translation>
     </message>
     <message>
         <source>LAB_CLOSE_FD_AND_OBS</source>

@@ -1069,7 +1069,7 @@ HDMI 出力の映像解像度を
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>有効にすると、視野角機能は使えなくなり、ノイズ除去はオフになります</translation>
+        <translation>有効にすると視野角機能は使えず、ノイズ除去はオフになります</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1349,7 +1349,8 @@ HDMI 出力の映像解像度を
     <name>WidgetVX18Rgb</name>
     <message>
         <source>LAB_BTN_EFFECT_DREAMY</source>
-        <translation>ソフトドリーム</translation>
+        <translation>ソフト
+ドリーム</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1409,7 @@ HDMI 出力の映像解像度を
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>入力ソースがマルチチャンネルのため、音量を調整できません。</translation>
+        <translation>マルチチャンネル入力のため音量調整不可</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>

@@ -1408,7 +1408,7 @@ HDMI 출력 비디오 해상도를
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>소스가 멀티채널이므로 볼륨을 조정할 수 없습니다.</translation>
+        <translation>멀티채널 소스는 볼륨을 조정할 수 없습니다.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>

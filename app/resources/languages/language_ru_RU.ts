@@ -660,15 +660,15 @@
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>Режим объединения (по умолчанию)</translation>
+        <translation>Слияние (по умолчанию)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
-        <translation>Режим копирования</translation>
+        <translation>Копирование</translation>
     </message>
     <message>
         <source>LAB_LOCAL_MODE</source>
-        <translation>Внутренний режим</translation>
+        <translation>Внутренний</translation>
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
@@ -830,7 +830,7 @@
     <name>DlgVX48ProHdmi</name>
     <message>
         <source>LAB_PHONE_TABLET_RES</source>
-        <translation>Разрешение для телефона/планшета</translation>
+        <translation>Разрешение для мобильных</translation>
     </message>
     <message>
         <source>LAB_PHONE_TABLET_RES_INFO</source>
@@ -891,11 +891,11 @@
     <name>DlgVX92Hdmi</name>
     <message>
         <source>LAB_MERGE_MODE_GENERAL</source>
-        <translation>Режим объединения</translation>
+        <translation>Слияние</translation>
     </message>
     <message>
         <source>LAB_LOCAL_MODE_DEFAULT</source>
-        <translation>Внутренний режим (по умолчанию)</translation>
+        <translation>Внутренний (по умолчанию)</translation>
     </message>
 </context>
 <context>
@@ -974,7 +974,7 @@
     <name>WidgetKM87Settings</name>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>Я соглашаюсь передавать анонимные данные об использовании, чтобы помочь улучшить Ordwell.</translation>
+        <translation>Я согласен передавать анонимные данные об использовании для улучшения Ordwell.</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1247,7 +1247,7 @@
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Перефокусировать</translation>
+        <translation>Навести фокус</translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1318,8 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
-        <translation>Бегущий огонь</translation>
+        <translation>Бегущий
+огонь</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SOLID</source>
@@ -1480,7 +1481,7 @@
     </message>
     <message>
         <source>LAB_USB_10G</source>
-        <translation>10Gbps (требуется macOS 15 или новее)</translation>
+        <translation>10Gbps (macOS 15 и новее)</translation>
     </message>
     <message>
         <source>LAB_USB_5G</source>
@@ -1656,8 +1657,8 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
-        <translation>Танцующая
-вспышка</translation>
+        <translation>Танец
+вспышек</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_FAST_FLASH</source>
@@ -1665,7 +1666,7 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
-        <translation>Светящееся
+        <translation>Сияющее
 йо-йо</translation>
     </message>
     <message>
@@ -1769,7 +1770,7 @@
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>Я соглашаюсь передавать анонимные данные об использовании, чтобы помочь улучшить Ordwell.</translation>
+        <translation>Я согласен передавать анонимные данные об использовании для улучшения Ordwell.</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>LAB_CHECKING_INFO_3</source>
-        <translation>โปรดตรวจสอบว่าหน้าจอโทรศัพท์ / แท็บเล็ตเปิดอยู่ หรือปลดล็อกอุปกรณ์อีกครั้ง</translation>
+        <translation>โปรดตรวจสอบว่าหน้าจอโทรศัพท์/แท็บเล็ตเปิดอยู่ หรือปลดล็อกอุปกรณ์อีกครั้ง</translation>
     </message>
     <message>
         <source>LAB_CHANGE_FAIL</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source>LAB_EDID_STEP1</source>
-        <translation>ขั้นตอนที่ 1: เลือกความละเอียดที่ไม่ใช้ทางซ้าย และเลือกความละเอียดที่ต้องการเพิ่มทางขวา</translation>
+        <translation>ขั้นตอนที่ 1: เลือกความละเอียดที่ไม่ใช้ทางซ้าย และความละเอียดที่จะเพิ่มทางขวา</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>LAB_APPLE_INFO</source>
-        <translation>แนะนำ 1080P@120Hz สำหรับอุปกรณ์ Apple หากไม่รองรับความละเอียดนี้ อุปกรณ์อาจรีสตาร์ท</translation>
+        <translation>แนะนำ 1080P@120Hz สำหรับอุปกรณ์ Apple หากไม่รองรับ อุปกรณ์อาจรีสตาร์ท</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
+        <translation>เมื่อเปิดใช้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>การลดเสียงรบกวนของเสียง</translation>
+        <translation>ลดเสียงรบกวนของเสียง</translation>
     </message>
     <message>
         <source>LAB_AUTO</source>
@@ -1408,7 +1408,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>แหล่งสัญญาณของคุณเป็นแบบหลายช่องสัญญาณ ไม่สามารถปรับระดับเสียงได้</translation>
+        <translation>แหล่งสัญญาณหลายช่อง ปรับระดับเสียงไม่ได้</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
