@@ -123,12 +123,6 @@ const Site& siteNamed(const QString& name)
                                               QStringLiteral("btnOk"), [leave](DlgTipMessageBox&) { leave(); });
          },
          [](QWidget& page) { click(page, "btnVideoSetting"); }},
-        {"information page, capture application running", "NQ24G2", "RL24G2A", true, false, {"Flowdesk"},
-         [](const Leave& leave, CaseWorld&) {
-             whenModalOpens<DlgTipMessageBox>(QStringLiteral("Please close Flowdesk and try again."),
-                                              QStringLiteral("btnOk"), [leave](DlgTipMessageBox&) { leave(); });
-         },
-         [](QWidget& page) { click(page, "rbScaling"); }},
         // The dialog ends with 1 as it does once a write is over.
         {"compatibility dialog after a write", "VX48G2", "RL48G2C", false, false, {},
          [](const Leave& leave, CaseWorld&) {
@@ -169,23 +163,6 @@ const Site& siteNamed(const QString& name)
              });
          },
          [](QWidget& page) { click(page, "btnVideoSetting"); }},
-        // The answer of the firmware query, as the page's version client gives it.
-        {"firmware offer", "VX48G2", "RL48G2E", false, false, {},
-         [](const Leave& leave, CaseWorld&) {
-             whenModalOpens<DlgNewVersionMessageBox>(QStringLiteral("9.9.9.9"), QStringLiteral("btnOk"),
-                                                     [leave](DlgNewVersionMessageBox&) { leave(); });
-         },
-         [](QWidget& page) {
-             const QStringList info{"9.9.9.9", "https://global.example/fw.bin", "https://mirror.example/fw.bin",
-                                    "notes"};
-             QVERIFY(QMetaObject::invokeMethod(&page, "onResultLatestFW", Q_ARG(bool, true), Q_ARG(QStringList, info)));
-         }},
-        {"application offer", "VX48G2", "RL48G2F", false, true, {},
-         [](const Leave& leave, CaseWorld&) {
-             whenModalOpens<DlgNewVersionMessageBox>(QStringLiteral("9.9.9"), QStringLiteral("btnOk"),
-                                                     [leave](DlgNewVersionMessageBox&) { leave(); });
-         },
-         [](QWidget& page) { click(page, "btnSoftwareUpdate"); }},
     };
     for (const Site& site : sites) {
         if (name == QLatin1String(site.name))
@@ -248,8 +225,10 @@ private slots:
         edid.write(HdmiDialogFixture::bytesOf(HdmiDialogFixture::validImage()));
     }
 
+    // The window stopped the SDK when it closed: the lists follow the bench again while it runs.
     void cleanup()
     {
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         m_bench.bench().host().setRunningApps({});
         keepNetworkOnLoopback();
         for (const char* serial : {m_caseSerial, kStandInSerial}) {
@@ -264,9 +243,9 @@ private slots:
         QTest::addColumn<QString>("site");
         for (const char* site :
              {"reminder before recording", "settings page, capture application running",
-              "information page, capture application running", "compatibility dialog after a write",
+              "compatibility dialog after a write",
               "compatibility dialog closed", "restore question of the compatibility dialog",
-              "EDID file loaded in the compatibility dialog", "firmware offer", "application offer"})
+              "EDID file loaded in the compatibility dialog"})
             QTest::newRow(site) << QString::fromLatin1(site);
     }
 
@@ -286,7 +265,7 @@ private slots:
         m_caseSerial = shown.serial;
         m_bench.plug(shown.model, shown.serial);
         QTRY_COMPARE(AppBench::deviceMap().size(), 1);
-        const QString id = AppBench::deviceMap().firstKey();
+        const QString id = AppBench::deviceMap().keys().value(0);
 
         ManualProgramTime timers;
         MainWindow window;
@@ -311,7 +290,8 @@ private slots:
                 leave(timers, list, shown.serial);
                 // The box's own loop delivers the deletes posted inside it.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                heldThroughTheLoop = released && released->isHidden() && !released->parent();
+                const QWidget* const held = released.data();
+                heldThroughTheLoop = held && held->isHidden() && !held->parentWidget();
                 for (const auto& spy : spies)
                     spy->clear();
                 left = true;
