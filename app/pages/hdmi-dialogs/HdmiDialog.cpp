@@ -440,9 +440,12 @@ void HdmiDialog::onHdmiVersionChanged(int index)
     startWait(m_row.hdmiWait, box);
 }
 
-// The device has restarted with the default EDID of its new version.
+// The device has restarted with the default EDID of its new version. A dialog that has ended
+// meanwhile leaves the device to its opener.
 void HdmiDialog::reloadAfterHdmiChange()
 {
+    if (m_ended)
+        return;
     openController();
     if (controller)
         reload();
@@ -538,13 +541,15 @@ void HdmiDialog::finishWaiting(const QPointer<QDialog>& box, bool endsDialog)
 void HdmiDialog::endWhenDue()
 {
     if (m_endDue && m_endingWaits == 0 && m_unsentWrites == 0)
-        QDialog::done(1);
+        done(1);
 }
 
+// Every ending comes here, so that nothing the dialog started reaches the device afterwards.
 void HdmiDialog::done(int result)
 {
     if (result == 0 && m_endsWithWrite)
         return;
+    m_ended = true;
     if (m_mobile)
         m_mobile->stopForClose();
     QDialog::done(result);

@@ -121,4 +121,5 @@ private:
     bool m_endDue = false;         // a wait that ends the dialog has run out, or an import was sent
     int m_endingWaits = 0;
     int m_unsentWrites = 0;
+    bool m_ended = false;
 };

@@ -254,6 +254,8 @@ void MobileEdidMode::switchOn()
         m_dialog.onHdmiVersionChanged(0);
     }
     later(kBoxDelayMs, [this] {
+        if (m_closed)
+            return;
         if (m_auto->isChecked())
             showCheckingState();
         else
@@ -291,8 +293,11 @@ void MobileEdidMode::showSwitchingState()
 
 // The image goes through the shared import: a file shorter than the device's EDID, one the
 // device refuses or one that cannot be read ends the switch with a message and nothing else.
+// Once the dialog has ended, the switch it waited for is dropped.
 void MobileEdidMode::importEdidFile(const QString& path)
 {
+    if (m_closed)
+        return;
     m_dialog.openController();
     if (!controller()) {
         stateBox->close();
@@ -312,7 +317,7 @@ void MobileEdidMode::importEdidFile(const QString& path)
     }
     m_dialog.reload();
     const bool automatic = m_switch->isChecked() && m_auto->isChecked();
-    if (automatic && !m_closed) {
+    if (automatic) {
         stateBox->showStopButton();
         detectionTimer->start(kTickMs);
     } else {
@@ -473,7 +478,8 @@ void MobileEdidMode::forceNextCandidate(const Timing& forced)
     controller()->setEDIDDetailedTimingForce(next);
 }
 
-// The box is answered before the dialog ends with 1; the tick ends with it.
+// The box is answered before the dialog ends with 1, unless the dialog ended meanwhile; the
+// tick ends with it.
 void MobileEdidMode::failAtTimeLimit()
 {
     tickCount = 0;
@@ -482,7 +488,8 @@ void MobileEdidMode::failAtTimeLimit()
     stateBox->showChangeFailed();
     // Ends the dialog also when its page was released meanwhile: the launcher then leaves it.
     ModalRun::exec(stateBox);
-    m_dialog.done(1);
+    if (!m_closed)
+        m_dialog.done(1);
 }
 
 void MobileEdidMode::onStopRequested()

@@ -39,7 +39,8 @@ public:
     void forceFirstActiveTiming();
     // One detection tick: judges the timing the device forces and forces the next candidate.
     void onLockedDetailedTiming();
-    // The dialog ends: a running detection stops, and none starts afterwards.
+    // The dialog ends: a running detection stops, and neither a detection nor a switch waiting
+    // for its import reaches the device afterwards.
     void stopForClose();
 
 private:

@@ -15,6 +15,7 @@
 #include "sim/BenchDevice.h"
 #include "sim/CallLog.h"
 #include "sim/CallRecord.h"
+#include "sim/protocols/CardPropertyCall.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,10 +24,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace HdmiDialogFixture {
 
@@ -212,6 +216,43 @@ QStringList writes(Sim::Bench& bench, const char* serial, const QStringList& wri
             sent << kind;
     }
     return sent;
+}
+
+namespace {
+
+constexpr std::uint8_t kVx92WriteFlag = 0x80;
+constexpr std::uint8_t kVx92Greeting = 0xC2;
+
+// The kind of a call that changes the device, or empty.
+QString writeKindOf(const Sim::CallRecord& record)
+{
+    static const QRegularExpression chipWrite(QStringLiteral("^chip\\..*(Set|Send|burn|CDC_OnOff)"));
+    const QString kind = QString::fromStdString(record.callKind);
+    if (chipWrite.match(kind).hasMatch())
+        return kind;
+    if (record.callKind == "ks.property.set") {
+        const std::optional<Sim::CardPropertyCall> call = Sim::CardPropertyCall::decode(record.request);
+        return kind + QStringLiteral(" ") + (call ? QString::number(call->id) : QStringLiteral("?"));
+    }
+    if (record.callKind == "hid.feature.send" && record.request.size() > 1) {
+        const std::uint8_t command = record.request[1];
+        if ((command & kVx92WriteFlag) != 0 && command != kVx92Greeting)
+            return kind + QStringLiteral(" 0x") + QString::number(command, 16);
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList writeKinds(Sim::Bench& bench, const char* serial)
+{
+    QStringList kinds;
+    for (const Sim::CallRecord& record : bench.callLog().records()) {
+        const QString kind = record.serial == serial ? writeKindOf(record) : QString();
+        if (!kind.isEmpty() && !kinds.contains(kind))
+            kinds << kind;
+    }
+    return kinds;
 }
 
 QString writeTestFile(const QString& path, const QByteArray& content)

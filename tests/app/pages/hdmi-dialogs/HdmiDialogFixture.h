@@ -89,6 +89,12 @@ void tryEveryClose(QDialog& dialog);
 QStringList calls(Sim::Bench& bench, const char* serial);
 // Those of the calls that change the device.
 QStringList writes(Sim::Bench& bench, const char* serial, const QStringList& writeKinds);
+// The kinds of the calls since the log was cleared that change the device, whatever its
+// family, each once in the order of its first call: the chip's setters, sends and burns by
+// kind ("chip.AT_EDID_Flash_Set_table"), a card's property sets by id ("ks.property.set 0"),
+// the VX92's commands with the write flag, its greeting aside, by command ("hid.feature.send
+// 0x91").
+QStringList writeKinds(Sim::Bench& bench, const char* serial);
 
 // A file for the dialog to read, written whole; the test stops when it cannot be.
 QString writeTestFile(const QString& path, const QByteArray& content);

@@ -230,22 +230,7 @@ private slots:
         ScriptedFileChooser chooser;
         chooser.answer(writeFile(QStringLiteral("in.bin"), bytesOf(validImage())));
         ModalRecorder boxes;
-        if (action == QLatin1String("close")) {
-            part<QPushButton>(*dialog, "btnClose")->click();
-        } else if (action == QLatin1String("apply")) {
-            chooseSize(*dialog, "32 inch");
-            part<QPushButton>(*dialog, "btnEDIDApply")->click();
-        } else if (action == QLatin1String("restore")) {
-            part<QPushButton>(*dialog, shown.modelText ? "btnEDIDDefault" : "btnPreferDefault")->click();
-        } else if (action == QLatin1String("hdmi")) {
-            part<QComboBox>(*dialog, "cbHdmiVersion")->setCurrentIndex(1);
-        } else if (action == QLatin1String("import")) {
-            part<QPushButton>(*dialog, "btnEDIDImport")->click();
-        } else if (action == QLatin1String("copy")) {
-            part<QRadioButton>(*dialog, "rbCopy")->click();
-        } else {
-            part<QRadioButton>(*dialog, "rbLocal")->click();
-        }
+        perform(*dialog, shown, action);
         if (endsAtMs > 0) {
             m_time.advance(endsAtMs - 1);
             QCOMPARE(results(finished), QList<int>{});
@@ -255,6 +240,48 @@ private slots:
         }
         QCOMPARE(results(finished), ended);
         QVERIFY(!waitBoxShown(*dialog));
+    }
+
+    // From a write that ends the dialog until it ends, neither close button, Escape nor a window
+    // close ends it with 0, before the write is sent or after: the opener always learns that the
+    // device took a write and takes it again. The dialog then ends with 1 after its wait.
+    void closingDuringAWriteIsIgnored_data()
+    {
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<QString>("action");
+        for (const Member& shown : kMembers) {
+            if (!shown.modelText)
+                continue;
+            const QString name = QLatin1String(shown.dialogClass);
+            QTest::addRow("%s apply", shown.dialogClass) << name << "apply";
+            QTest::addRow("%s restore", shown.dialogClass) << name << "restore";
+            if (shown.hdmi)
+                QTest::addRow("%s hdmi", shown.dialogClass) << name << "hdmi";
+        }
+    }
+
+    void closingDuringAWriteIsIgnored()
+    {
+        QFETCH(QString, dialogClass);
+        QFETCH(QString, action);
+        const Member& shown = member(dialogClass);
+        const auto dialog = open(shown);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        ModalRecorder boxes;
+        perform(*dialog, shown, action);
+        tryEveryClose(*dialog);
+        m_bench.bench().callLog().clear();
+        m_time.advance(200);
+        QVERIFY(!calls(m_bench.bench(), shown.serial).isEmpty());
+        m_time.advance(5000);
+        tryEveryClose(*dialog);
+        QCOMPARE(results(finished), QList<int>{});
+        QVERIFY(dialog->isVisible());
+        m_time.advance(4799);
+        QCOMPARE(results(finished), QList<int>{});
+        m_time.advance(1);
+        QCOMPARE(results(finished), QList<int>{1});
     }
 
     // The first step of every write is the signal, before the restore question also when the
@@ -780,6 +807,28 @@ private:
         if (setupMs > 0)
             m_time.advance(setupMs);
         return dialog;
+    }
+
+    // What a user does for the action; a restore's question is answered by whoever the test has
+    // watching the boxes.
+    static void perform(QDialog& dialog, const Member& shown, const QString& action)
+    {
+        if (action == QLatin1String("close")) {
+            part<QPushButton>(dialog, "btnClose")->click();
+        } else if (action == QLatin1String("apply")) {
+            chooseSize(dialog, "32 inch");
+            part<QPushButton>(dialog, "btnEDIDApply")->click();
+        } else if (action == QLatin1String("restore")) {
+            part<QPushButton>(dialog, shown.modelText ? "btnEDIDDefault" : "btnPreferDefault")->click();
+        } else if (action == QLatin1String("hdmi")) {
+            part<QComboBox>(dialog, "cbHdmiVersion")->setCurrentIndex(1);
+        } else if (action == QLatin1String("import")) {
+            part<QPushButton>(dialog, "btnEDIDImport")->click();
+        } else if (action == QLatin1String("copy")) {
+            part<QRadioButton>(dialog, "rbCopy")->click();
+        } else {
+            part<QRadioButton>(dialog, "rbLocal")->click();
+        }
     }
 
     static void chooseSize(QDialog& dialog, const char* size)

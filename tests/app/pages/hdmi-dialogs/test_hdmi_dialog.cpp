@@ -55,6 +55,8 @@ constexpr auto kHdmiWait = 12000;
 const QStringList kWriteKinds{"chip.AT_EDID_Flash_Set_table", "chip.AT_EDID_Flash_Set_Default_table",
                               "chip.AT_EDID_Set_EDID_mode", "chip.burnUSBDesription"};
 const QString kSetTable = QStringLiteral("chip.AT_EDID_Flash_Set_table");
+const QString kGetTable = QStringLiteral("chip.AT_EDID_Flash_Get_table");
+const QString kBurn = QStringLiteral("chip.burnUSBDesription");
 
 // The chip's tables by HDMI version: 0 is 2.1 at 144 Hz (with DisplayID timings), 1 is 2.1 at
 // 120 Hz, 6 is 2.0 (the device's default here); 7 is no table of a version.
@@ -464,6 +466,78 @@ private slots:
         QCOMPARE(results(finished), QList<int>{1});
         const auto reread = open();
         QCOMPARE(part<QComboBox>(*reread, "cbHdmiVersion")->currentText(), entry);
+    }
+
+    // A device call that fails changes nothing of what the dialog does, and nothing says so: a
+    // write's wait still ends the dialog with 1; a version write or a burn that fails still has
+    // both images burnt and the event queued; a mode write that fails still switches the page and
+    // reads the timings again; a timing read that fails leaves the slots and the combo empty.
+    void deviceFaults_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("endsAtMs");  // -1: stays open
+        const QString versionWrite = QStringLiteral("chip.AT_EDID_Flash_Set_Default_table");
+        QTest::addRow("apply, table write") << "apply" << kSetTable << kApplyWait;
+        QTest::addRow("apply, table read") << "apply" << kGetTable << kApplyWait;
+        QTest::addRow("restore, table write") << "restore" << kSetTable << kApplyWait;
+        QTest::addRow("hdmi, version write") << "hdmi" << versionWrite << kHdmiWait;
+        QTest::addRow("hdmi, burn") << "hdmi" << kBurn << kHdmiWait;
+        QTest::addRow("mode, mode write") << "mode" << QStringLiteral("chip.AT_EDID_Set_EDID_mode") << -1;
+        QTest::addRow("mode, table read") << "mode" << kGetTable << -1;
+        QTest::addRow("open, table read") << "open" << kGetTable << -1;
+    }
+
+    void deviceFaults()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, failing);
+        QFETCH(int, endsAtMs);
+        if (action == QLatin1String("open"))
+            m_bench.bench().faults().failAlways(kSerial, failing.toStdString(), {});
+        const auto dialog = open();
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        const int events = DelegateGoogleAnalyticsV4::instance()->queuedEventCount();
+        const Bytes before = tableImage(kTable20);
+        ModalRecorder boxes;
+        m_bench.bench().faults().failAlways(kSerial, failing.toStdString(), {});
+        m_bench.bench().callLog().clear();
+        if (action == QLatin1String("apply")) {
+            part<QComboBox>(*dialog, "cbPerferResolution")->setCurrentIndex(1);
+            part<QPushButton>(*dialog, "btnEDIDApply")->click();
+        } else if (action == QLatin1String("restore")) {
+            part<QPushButton>(*dialog, "btnEDIDDefault")->click();
+        } else if (action == QLatin1String("hdmi")) {
+            auto* combo = part<QComboBox>(*dialog, "cbHdmiVersion");
+            combo->setCurrentIndex(combo->findText(QStringLiteral("1.4")));
+        } else if (action == QLatin1String("mode")) {
+            part<QRadioButton>(*dialog, "rbCopy")->click();
+            QCOMPARE(part<QStackedWidget>(*dialog, "stackedWidget")->currentIndex(), 0);
+            part<QRadioButton>(*dialog, "rbLocal")->click();
+            QCOMPARE(part<QStackedWidget>(*dialog, "stackedWidget")->currentIndex(), 1);
+        }
+        m_time.advance(kFirstWrite);
+        QVERIFY(calls(m_bench.bench(), kSerial).contains(failing) || action == QLatin1String("open"));
+        QCOMPARE(tableImage(kTable20), before);
+        if (action == QLatin1String("mode"))
+            QVERIFY(calls(m_bench.bench(), kSerial).contains(kGetTable));
+        if (action == QLatin1String("hdmi")) {
+            QCOMPARE(calls(m_bench.bench(), kSerial).count(kBurn), 2);
+            QCOMPARE(DelegateGoogleAnalyticsV4::instance()->queuedEventCount(), events + 1);
+        }
+        if (failing == kGetTable && action != QLatin1String("apply")) {
+            QCOMPARE(slotTexts(*dialog), (QStringList{"", "", "", "", ""}));
+            QCOMPARE(part<QComboBox>(*dialog, "cbPerferResolution")->count(), 0);
+            QVERIFY(!part<QPushButton>(*dialog, "btnEDIDApply")->isEnabled());
+        }
+        m_time.advance((endsAtMs < 0 ? kHdmiWait : endsAtMs) - kFirstWrite - 1);
+        QCOMPARE(results(finished), QList<int>{});
+        m_time.advance(1);
+        QCOMPARE(results(finished), endsAtMs < 0 ? QList<int>{} : QList<int>{1});
+        // The restore question is the one box; no failure is reported.
+        QCOMPARE(boxes.boxes.size(), action == QLatin1String("restore") ? 1 : 0);
+        QVERIFY(boxes.boxes.isEmpty() || boxes.boxes.at(0).contains(QLatin1String("restore")));
     }
 
     // The box is made once and sits with its top-right corner at the label's bottom-right,

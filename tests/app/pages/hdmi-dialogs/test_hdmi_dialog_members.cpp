@@ -1,6 +1,7 @@
 #include "AppBench.h"
 #include "BenchStates.h"
 #include "DialogParts.h"
+#include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
 #include "ManualProgramTime.h"
 #include "ScriptedFileChooser.h"
@@ -113,6 +114,61 @@ constexpr int kEdidProperty = 0;
 constexpr std::size_t kPagePrefix = 24;
 constexpr std::uint8_t kPageRead = 3;
 
+// Where a member's EDID lives: the chip's tables, the VX92's banks, a card's image.
+enum class Storage { ChipTable, Vx92Bank, CardImage };
+
+Storage storageOf(const Member& shown)
+{
+    switch (shown.type) {
+    case TORV_DEVICE_VX92:
+        return Storage::Vx92Bank;
+    case TORV_DEVICE_VX16DUO1:
+    case TORV_DEVICE_VX16DUO2:
+    case TORV_DEVICE_VX18:
+        return Storage::CardImage;
+    default:
+        return Storage::ChipTable;
+    }
+}
+
+// What Apply and a confirmed Restore Defaults send, by storage: the chip rewrites its table,
+// the VX92 stores its image chunk by chunk, a card takes its image and a hot-plug pulse, or its
+// restore command.
+QStringList applyWrites(const Member& shown)
+{
+    switch (storageOf(shown)) {
+    case Storage::Vx92Bank:
+        return {QStringLiteral("hid.feature.send 0xa0")};
+    case Storage::CardImage:
+        return {QStringLiteral("ks.property.set 0"), QStringLiteral("ks.property.set 2")};
+    case Storage::ChipTable:
+        break;
+    }
+    return {QStringLiteral("chip.AT_EDID_Flash_Set_table")};
+}
+
+QStringList restoreWrites(const Member& shown)
+{
+    return storageOf(shown) == Storage::CardImage ? QStringList{QStringLiteral("ks.property.set 0")}
+                                                  : applyWrites(shown);
+}
+
+// What a chip restores, by the HDMI version the dialog shows.
+QStringList restoredTimings(const QString& version)
+{
+    return version == QLatin1String("1.4")
+               ? QStringList{"1920x1080@60", "2560x1440@60", "2560x1080@60", "1920x1080@144"}
+               : QStringList{"3840x2160@60", "2560x1440@60", "1920x1080@240", "2560x1440@120"};
+}
+
+QStringList decodedTimings(const Bytes& image)
+{
+    QStringList timings;
+    for (const EdidDecode::Timing& timing : EdidDecode::check(image).timings())
+        timings << QStringLiteral("%1x%2@%3").arg(timing.width).arg(timing.height).arg(qRound(timing.refreshHz));
+    return timings;
+}
+
 } // namespace
 
 class TestHdmiDialogMembers : public QObject {
@@ -173,6 +229,8 @@ private slots:
             const json changes = json::diff(withoutPendingReply(m_states.of(other.serial)),
                                             withoutPendingReply(device(other).state()));
             QVERIFY2(changes.empty(), changes.dump().c_str());
+            // A write of the value the device holds changes no state; the log still has it.
+            QCOMPARE(writeKinds(m_bench.bench(), other.serial), QStringList{});
         }
     }
 
@@ -184,6 +242,15 @@ private slots:
     {
         QFETCH(QString, dialogClass);
         const Member& shown = member(dialogClass);
+        // A chip table with a preferred DisplayID timing: a box with four versions at HDMI 2.1
+        // (144 Hz) offers it as preferred-only and Apply sends it back; the others take the first
+        // active timing as the preferred one, so their empty preferred list clears the mark.
+        const bool chip = storageOf(shown) == Storage::ChipTable;
+        const bool offersPreferredOnly = shown.hdmiEntries.size() == 4;
+        if (chip && offersPreferredOnly)
+            device(shown).updateState([](json& state) { state["edidDefaultTable"] = 0; });
+        else if (chip)
+            setImageOf(shown, displayIdImage());
         const auto dialog = open(shown);
         dialog->show();
         QSignalSpy signal(dialog.get(), SIGNAL(notifyDebugState()));
@@ -201,7 +268,12 @@ private slots:
         m_time.advance(199);
         QCOMPARE(calls(m_bench.bench(), shown.serial), QStringList{});
         m_time.advance(1);
-        QVERIFY(!calls(m_bench.bench(), shown.serial).isEmpty());
+        QCOMPARE(writeKinds(m_bench.bench(), shown.serial), applyWrites(shown));
+        const Bytes written = imageOf(shown);
+        QCOMPARE(int(written[21]), 71);
+        QCOMPARE(int(written[22]), 40);
+        if (chip)
+            QCOMPARE(preferredDisplayIdTimings(shown), offersPreferredOnly ? 1 : 0);
         m_time.advance(shown.applyWait - 201);
         QCOMPARE(visibleWaitingBoxes(*dialog), 1);
         m_time.advance(1);
@@ -219,10 +291,15 @@ private slots:
     {
         QFETCH(QString, dialogClass);
         const Member& shown = member(dialogClass);
+        const Bytes edited = edidImage({k1080p60, k720p60, k2160p30, k1440p60}, 60, 34);
+        setImageOf(shown, edited);
         const auto dialog = open(shown);
         dialog->show();
         QSignalSpy signal(dialog.get(), SIGNAL(notifyDebugState()));
         QSignalSpy finished(dialog.get(), &QDialog::finished);
+        const QString version = has<QComboBox>(*dialog, "cbHdmiVersion")
+                                    ? part<QComboBox>(*dialog, "cbHdmiVersion")->currentText()
+                                    : QString();
         m_bench.bench().callLog().clear();
         whenModalOpens<DlgEDIDMessageBox>(QStringLiteral("Restore Defaults"), QStringLiteral("btnOk"));
         part<QPushButton>(*dialog, "btnEDIDDefault")->click();
@@ -231,7 +308,24 @@ private slots:
         m_time.advance(199);
         QCOMPARE(calls(m_bench.bench(), shown.serial), QStringList{});
         m_time.advance(1);
-        QVERIFY(!calls(m_bench.bench(), shown.serial).isEmpty());
+        QCOMPARE(writeKinds(m_bench.bench(), shown.serial), restoreWrites(shown));
+        const Bytes restored = imageOf(shown);
+        switch (storageOf(shown)) {
+        case Storage::ChipTable:
+            // The version's default timings; the size stays.
+            QCOMPARE(decodedTimings(restored), restoredTimings(version));
+            QCOMPARE(int(restored[21]), 60);
+            break;
+        case Storage::Vx92Bank:
+            // The VX92's own defaults, a 160 x 90 cm screen among them.
+            QVERIFY(decodedTimings(restored) != decodedTimings(edited));
+            QCOMPARE(int(restored[21]), 160);
+            QCOMPARE(int(restored[22]), 90);
+            break;
+        case Storage::CardImage:
+            QCOMPARE(bytesOf(restored).toHex(), QByteArray::fromStdString(device(shown).state()["edid"]["default"]));
+            break;
+        }
         m_time.advance(shown.restoreWait - 201);
         QCOMPARE(results(finished), QList<int>{});
         m_time.advance(1);
@@ -427,6 +521,8 @@ private slots:
     {
         const Member& duo1 = member(QStringLiteral("DlgVX16DUO1Hdmi"));
         const auto dialog = open(duo1);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
         ScriptedFileChooser chooser;
         const QString path = writeFile(QStringLiteral("kept.bin"), "kept");
         chooser.answer(path);
@@ -435,7 +531,8 @@ private slots:
         part<QPushButton>(*dialog, "btnEDIDExport")->click();
         QCOMPARE(boxes.boxes, QStringList{QStringLiteral("DlgEDIDMessageBox: The EDID could not be saved.")});
         QCOMPARE(fileContent(path), QByteArray("kept"));
-        QVERIFY(dialog->result() == 0);
+        QCOMPARE(results(finished), QList<int>{});
+        QVERIFY(dialog->isVisible());
     }
 
     // The card is asked again when it answers with fewer than four active timings, or with no
@@ -537,13 +634,17 @@ private slots:
         m_time.advance(500);
         QCOMPARE(part<QComboBox>(dialog, "cbHdmiVersion")->currentText(), QStringLiteral("1.4"));
 
-        // Copy, then merge: the merge page shows the timings read before the switch.
+        // Copy, then merge: each writes its mode and nothing is read, so the merge page shows the
+        // timings read before the switch, though the device now holds others.
         const QStringList slotsBefore = slotTexts(dialog);
+        const Bytes others = edidImage({k1440p60, k2160p30}, 60, 34);
+        device(vx92).updateState([&](json& state) { state["edidBanks"] = {others, others}; });
         m_bench.bench().callLog().clear();
         part<QRadioButton>(dialog, "rbCopy")->click();
         part<QRadioButton>(dialog, "rbMerge")->click();
         QCOMPARE(part<QStackedWidget>(dialog, "stackedWidget")->currentIndex(), 1);
         QCOMPARE(slotTexts(dialog), slotsBefore);
+        QCOMPARE(modeCommands(vx92), (QList<int>{0x91, 0x91}));
 
         whenModalOpens<DlgEDIDMessageBox>(QStringLiteral("Restore Defaults"), QStringLiteral("btnOk"));
         part<QPushButton>(dialog, "btnEDIDDefault")->click();
@@ -624,6 +725,68 @@ private:
         if (shown.setupMs > 0)
             m_time.advance(shown.setupMs);
         return dialog;
+    }
+
+    Bytes imageOf(const Member& shown) const
+    {
+        const json state = device(shown).state();
+        switch (storageOf(shown)) {
+        case Storage::ChipTable:
+            return state["edidTables"][std::to_string(state["edidDefaultTable"].get<int>())].get<Bytes>();
+        case Storage::Vx92Bank:
+            return state["edidBanks"][state["hdmiVersionCode"].get<std::size_t>()].get<Bytes>();
+        case Storage::CardImage:
+            break;
+        }
+        return fromHex(state["edid"]["image"].get<std::string>());
+    }
+
+    void setImageOf(const Member& shown, const Bytes& image) const
+    {
+        device(shown).updateState([&](json& state) {
+            switch (storageOf(shown)) {
+            case Storage::ChipTable:
+                state["edidTables"][std::to_string(state["edidDefaultTable"].get<int>())] = image;
+                break;
+            case Storage::Vx92Bank:
+                state["edidBanks"][state["hdmiVersionCode"].get<std::size_t>()] = image;
+                break;
+            case Storage::CardImage:
+                state["edid"]["image"] = hexOf(image);
+                break;
+            }
+        });
+    }
+
+    // The VX48G2's table of HDMI 2.1 at 144 Hz, whose DisplayID section holds a preferred timing.
+    Bytes displayIdImage() const
+    {
+        return m_states.of(member(QStringLiteral("DlgVX48G2Hdmi")).serial)["edidTables"]["0"].get<Bytes>();
+    }
+
+    // The DisplayID timings the chip's table marks as preferred, as the SDK reads them.
+    int preferredDisplayIdTimings(const Member& shown) const
+    {
+        QString key = HdmiDialogRow::of(shown.type).model().identity.controllerKey;
+        auto* controller = UtilityToolSdkManager::instance()->openDevice(key, idOf(shown), QString());
+        EdidDialogHelpers::TimingList active;
+        EdidDialogHelpers::TimingList preferred;
+        int width = 0;
+        int height = 0;
+        bool vrr = false;
+        controller->getEDIDDetailedTimings(active, width, height, vrr, preferred);
+        return int(preferred.size());
+    }
+
+    // The commands the VX92 was sent since the log was cleared: its feature sends' command byte.
+    QList<int> modeCommands(const Member& vx92) const
+    {
+        QList<int> commands;
+        for (const Sim::CallRecord& record : m_bench.bench().callLog().records()) {
+            if (record.serial == vx92.serial && record.callKind == "hid.feature.send" && record.request.size() > 1)
+                commands << record.request[1];
+        }
+        return commands;
     }
 
     void setCardImage(const Member& shown, const Bytes& image) const

@@ -149,8 +149,10 @@ private slots:
         writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), m_custom);
     }
 
-    // The images that ship beside the program pass edid-decode's conformity check; the custom
-    // one announces 1920x1080 at 120 Hz twice, the default one the device's usual four.
+    // The images that ship beside the program pass edid-decode's conformity check and, by its
+    // own report, make the device an HDMI 2.0 sink with sound: a phone sends HDMI with audio and
+    // reaches 4K at 60 Hz. The custom one announces 1920x1080 at 120 Hz twice, which the device
+    // reports as exactly two active timings once imported; the default one the usual four.
     void shippedImagesPassTheChecker_data()
     {
         QTest::addColumn<QString>("name");
@@ -164,12 +166,35 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, timings);
-        const Bytes image = fileBytes(sourcePath(name));
+        Bytes image = fileBytes(sourcePath(name));
         QCOMPARE(image.size(), std::size_t{256});
         const EdidDecode verdict = EdidDecode::check(image);
-        QVERIFY2(verdict.output().find("EDID conformity: PASS") != std::string::npos, verdict.output().c_str());
+        const QString report = QString::fromStdString(verdict.output());
+        QVERIFY2(report.contains(QLatin1String("EDID conformity: PASS")), qPrintable(report));
         QVERIFY(verdict.checksumsValid());
+        const QStringList sinkLines{
+            "Vendor-Specific Data Block (HDMI), OUI 00-0C-03:", "Source physical address: 1.0.0.0",
+            "Vendor-Specific Data Block (HDMI Forum), OUI C4-5D-D8:", "Maximum TMDS Character Rate: 600 MHz",
+            "SCDC Present", "Basic audio support", "Audio Data Block:", "Linear PCM:", "Max channels: 2",
+            "Speaker Allocation Data Block:", "FL/FR - Front Left/Right"};
+        for (const QString& line : sinkLines)
+            QVERIFY2(report.contains(line), qPrintable(line));
+        QVERIFY2(!report.contains(QLatin1String("DisplayPort")), qPrintable(report));
         QCOMPARE(decodedTimings(image), timings);
+
+        QString key = QStringLiteral("vid_d7e3&pid_b10a");
+        auto* controller = UtilityToolSdkManager::instance()->openDevice(key, idOf(kPro), QString());
+        QCOMPARE(controller->importEDID(image.data(), image.size()), 0);
+        EdidDialogHelpers::TimingList active;
+        EdidDialogHelpers::TimingList scratch;
+        int width = 0;
+        int height = 0;
+        bool vrr = true;
+        QCOMPARE(controller->getEDIDDetailedTimings(active, width, height, vrr, scratch), 0);
+        QCOMPARE(int(active.size()), int(timings.size()));
+        QCOMPARE(width, 60);
+        QCOMPARE(height, 34);
+        QVERIFY(!vrr);
     }
 
     // Five active timings fill the five slots; a VRR timing keeps the fifth slot for itself,
@@ -449,7 +474,8 @@ private slots:
     }
 
     // From Merge the question comes first; after OK the dialog takes Internal and HDMI 2.0 and
-    // imports 13 s later. Closing meanwhile lets the import run but starts no detection.
+    // would import 13 s later. Closing meanwhile drops the switch: nothing reaches the device
+    // after the close, neither the reload after the HDMI change nor the import nor a detection.
     void closingDuringTheSwitchWait()
     {
         device(kPro).updateState([](json& state) { state["edidMode"] = kChipMergeMode; });
@@ -457,18 +483,64 @@ private slots:
         settings().setCustomEdidVX48ProAuto(true);
         const auto dialog = open(kPro);
         dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
         whenModalOpens<DlgCustomEDIDMessageBox>(QStringLiteral("Internal Mode"), QStringLiteral("btnOk"));
         part<QCheckBox>(*dialog, "ckbMobileMode")->click();
         QCOMPARE(device(kPro).state()["edidMode"].get<int>(), kChipInternalMode);
         m_time.advance(5000);
+        const Bytes before = tableImage(kPro);
         part<QPushButton>(*dialog, "btnClose")->click();
         QVERIFY(!dialog->isVisible());
-        m_time.advance(8000);
-        QCOMPARE(decodedTimings(tableImage(kPro)), (QStringList{"1920x1080@120", "1920x1080@120"}));
-        m_bench.bench().callLog().clear();
-        m_time.advance(10 * kTick);
-        QCOMPARE(calls(m_bench.bench(), kPro).count(kSetTable), 0);
-        QVERIFY(!dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
+        QCOMPARE(results(finished), QList<int>{0});
+        expectNothingMoreReachesTheDevice(*dialog, 8000 + 10 * kTick);
+        QCOMPARE(tableImage(kPro), before);
+    }
+
+    // Apply during an Auto run ends the dialog with 1 at 10 s, and the run with it: no timing is
+    // forced and no box of the run opens afterwards. The phone sleeps, so the run would go on.
+    void applyDuringARunEndsIt()
+    {
+        setPhone({k1080p120}, true);
+        setImage(kPro, m_custom);
+        const auto dialog = open(kPro);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        part<QRadioButton>(*dialog, "rbAuto")->click();
+        m_time.advance(kTick);
+        enableApplyBySwapping(*dialog);
+        part<QPushButton>(*dialog, "btnEDIDApply")->click();
+        m_time.advance(200);
+        QCOMPARE(announced(kPro), QStringLiteral("1920x1080@144"));
+        m_time.advance(9799);
+        QCOMPARE(results(finished), QList<int>{});
+        QVERIFY(dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
+        m_time.advance(1);
+        QCOMPARE(results(finished), QList<int>{1});
+        expectNothingMoreReachesTheDevice(*dialog, 30 * kTick);
+    }
+
+    // Apply right after switching on from Merge ends the dialog with 1 before the import that
+    // waits 13 s: the import and the detection after it are dropped.
+    void applyRightAfterSwitchingOnDropsTheImport()
+    {
+        device(kPro).updateState([](json& state) { state["edidMode"] = kChipMergeMode; });
+        setPhone({k1080p120});
+        settings().setCustomEdidVX48ProAuto(true);
+        const auto dialog = open(kPro);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        whenModalOpens<DlgCustomEDIDMessageBox>(QStringLiteral("Internal Mode"), QStringLiteral("btnOk"));
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        m_time.advance(100);
+        enableApplyBySwapping(*dialog);
+        part<QPushButton>(*dialog, "btnEDIDApply")->click();
+        m_time.advance(9999);
+        QCOMPARE(results(finished), QList<int>{});
+        const Bytes before = tableImage(kPro);
+        m_time.advance(1);
+        QCOMPARE(results(finished), QList<int>{1});
+        expectNothingMoreReachesTheDevice(*dialog, 13000 + 10 * kTick);
+        QCOMPARE(tableImage(kPro), before);
     }
 
     // Declining the question leaves the switch off and the device as it was.
@@ -589,12 +661,32 @@ private:
         return device(serial).state()["edidTables"][std::to_string(kTable20)].get<Bytes>();
     }
 
-    void setPhone(const QList<TimingSpec>& locksOn) const
+    void setPhone(const QList<TimingSpec>& locksOn, bool asleep = false) const
     {
         json timings = json::array();
         for (const TimingSpec& timing : locksOn)
             timings.push_back({timing.width, timing.height, timing.hz});
-        device(kPro).updateState([&](json& state) { state["phone"] = {{"locksOn", timings}, {"asleep", false}}; });
+        device(kPro).updateState([&](json& state) { state["phone"] = {{"locksOn", timings}, {"asleep", asleep}}; });
+    }
+
+    // A slot and a row swapped, which enables Apply.
+    static void enableApplyBySwapping(QWidget& dialog)
+    {
+        slotButton(dialog, 0)->click();
+        clickRow(dialog, 0);
+        part<QPushButton>(dialog, "btnEDIDSwitch")->click();
+        QVERIFY(part<QPushButton>(dialog, "btnEDIDApply")->isEnabled());
+    }
+
+    // From now on, for ms: no call reaches the VX48Pro, no box opens and the state box stays shut.
+    void expectNothingMoreReachesTheDevice(const QWidget& dialog, int ms)
+    {
+        m_bench.bench().callLog().clear();
+        ModalRecorder recorder;
+        m_time.advance(ms);
+        QCOMPARE(calls(m_bench.bench(), kPro), QStringList{});
+        QCOMPARE(recorder.boxes, QStringList{});
+        QVERIFY(!dialog.findChild<DlgCustomEDIDMessageBox*>()->isVisible());
     }
 
     // The custom image with another timing in both of its places, as a force leaves it.
