@@ -43,6 +43,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 #include <QtTest>
@@ -242,6 +243,12 @@ private slots:
         qInfo("not judged: blank-padded check box texts (%s)", qPrintable(pushedAside.join(QLatin1String(", "))));
         qInfo("%s: %d texts checked in %d forms, %d misses, %d known misses", kLocales[m_language],
               m_check.checkedTexts(), m_forms, m_misses, m_knownMisses);
+    }
+
+    // A style sheet Qt cannot parse is dropped whole, so its colour and font size go with it.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Could not parse stylesheet")));
     }
 
     void everyTextShowsWhole_data()
