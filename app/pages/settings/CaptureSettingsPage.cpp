@@ -361,7 +361,8 @@ void CaptureSettingsPage::showPCIeDetails()
                              int(link->maxLinkWidth));
     details->activateWindow();
     details->raise();
-    ModalRun::execOnce(details);
+    // It stays a child of the page; the next press builds a new one with fresh values.
+    ModalRun::exec(details);
 }
 
 // A link that cannot be read leaves the labels empty and the section hidden.
