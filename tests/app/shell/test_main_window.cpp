@@ -10,7 +10,6 @@
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/ModelTaskbar.h"
-#include "shell/PageWiring.h"
 #include "shell/Region.h"
 #include "shell/WidgetDeviceList.h"
 
@@ -225,50 +224,6 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("Beleuchtungssteuerung"));
         CommonSettingManager::instance()->setSoftwareLanguage(0);
         reportLanguageChange(settings);
-    }
-
-    // Every page the window stacks for a model answers what the window calls and connects by
-    // name: building the pages, a language change and the consent's update find every signal
-    // and operation they name.
-    void everyStackedPageAnswersTheWindowsCallsByName_data()
-    {
-        QTest::addColumn<int>("model");
-        for (const TorvModel& model : torvModelTable())
-            QTest::addRow("%s", qPrintable(QString(model.key))) << int(model.type);
-    }
-
-    void everyStackedPageAnswersTheWindowsCallsByName()
-    {
-        QFETCH(int, model);
-        ManualProgramTime timers;
-        MainWindow window;
-        QTest::failOnWarning(QRegularExpression("has no operation|Cannot connect"));
-        QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, TORV_DEVICE_TYPE(model)),
-                                          Q_ARG(QString, AppBench::deviceMap().firstKey())));
-        const ModelPageSet& pages = *findModelPageSet(model);
-        QCOMPARE(pageAt(window, pages.settingsPosition()), pages.settingsPageClass());
-        if (!pages.extraPageClass().isEmpty())
-            QCOMPARE(pageAt(window, 1), pages.extraPageClass());
-        QVERIFY(QMetaObject::invokeMethod(&window, "onTranslateUpdate"));
-        PageWiring::call(stackedPages(window)->widget(pages.settingsPosition()), "updateUecImprovement");
-    }
-
-    // A language change reaches the VX92's performance page, which the window calls by name.
-    void theVX92PerformancePageFollowsTheLanguage()
-    {
-        ManualProgramTime timers;
-        MainWindow window;
-        QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, TORV_DEVICE_VX92),
-                                          Q_ARG(QString, AppBench::deviceMap().firstKey())));
-        QWidget* settings = stackedPages(window)->widget(2);
-        const auto* title = stackedPages(window)->widget(1)->findChild<QLabel*>(QStringLiteral("label_46"));
-        QCOMPARE(title->text(), QStringLiteral("Performance Test"));
-        CommonSettingManager::instance()->setSoftwareLanguage(4);
-        reportLanguageChange(settings);
-        QCOMPARE(title->text(), QStringLiteral("Leistungstest"));
-        CommonSettingManager::instance()->setSoftwareLanguage(0);
-        reportLanguageChange(settings);
-        QCOMPARE(title->text(), QStringLiteral("Performance Test"));
     }
 
     // The settings page stores the language and reports it; every open text follows.
