@@ -29,11 +29,13 @@ class AppBench {
 public:
     // Real: the bench file is read as the program would, on the system clock. Virtual: the
     // bench is installed on a clock that moves on by itself whenever the SDK waits, so the
-    // pacing of device commands costs no time.
+    // pacing of device commands costs no time. Virtual unless a test needs the file read as
+    // the program reads it: on the system clock a window test spends minutes in the chip's
+    // command gaps.
     enum class Time { Real, Virtual };
 
     // host: the bench file's "host" section; empty for none.
-    explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time = Time::Real,
+    explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time = Time::Virtual,
                       const QJsonObject& host = {});
     ~AppBench();
 
