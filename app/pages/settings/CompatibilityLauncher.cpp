@@ -1,10 +1,10 @@
 #include "pages/settings/CompatibilityLauncher.h"
 
-#include "pages/common/ModalRun.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/PageRoutines.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
 #include "services/DeviceStateWorker.h"
+#include "widgets/ModalRun.h"
 
 #include <QDialog>
 #include <QLatin1String>

@@ -8,8 +8,8 @@
 #include "pages/hdmi-dialogs/DlgVX85Hdmi.h"
 #include "pages/hdmi-dialogs/HdmiDialog.h"
 #include "services/TorvModelTable.h"
-#include "shell/DlgPCIeDetails.h"
-#include "shell/DlgTipMessageBox.h"
+#include "widgets/DlgPCIeDetails.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 
