@@ -10,9 +10,9 @@
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/Region.h"
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
-#include "shell/Region.h"
+#include "widgets/DialogStyle.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -6,13 +6,13 @@
 #include "online/DlgFeedbackMessageBox.h"
 #include "online/UsbTreeReport.h"
 #include "online/ZipThread.h"
-#include "pages/common/ModalRun.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "services/NetworkEndpoints.h"
+#include "services/Region.h"
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
-#include "shell/Region.h"
+#include "widgets/DialogStyle.h"
+#include "widgets/ModalRun.h"
 
 #include <QDir>
 #include <QFile>

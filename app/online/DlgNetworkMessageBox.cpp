@@ -3,7 +3,7 @@
 #include "ui_DlgNetworkMessageBox.h"
 
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgNetworkMessageBox::DlgNetworkMessageBox(QWidget* parent)
     : QDialog(parent)

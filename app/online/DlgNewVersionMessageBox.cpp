@@ -3,7 +3,7 @@
 #include "ui_DlgNewVersionMessageBox.h"
 
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 #include <QTextDocument>
 

@@ -4,7 +4,7 @@
 
 #include "online/WidgetReportLogCell.h"
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 #include <QDir>
 #include <QListWidgetItem>

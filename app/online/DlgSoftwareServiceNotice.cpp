@@ -4,7 +4,7 @@
 
 #include "services/NetworkEndpoints.h"
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgSoftwareServiceNotice::DlgSoftwareServiceNotice(QWidget* parent)
     : QDialog(parent)

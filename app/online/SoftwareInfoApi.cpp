@@ -4,7 +4,7 @@
 #include "services/CommonSettingManager.h"
 #include "services/NetworkEndpoints.h"
 #include "services/NetworkManager.h"
-#include "shell/Region.h"
+#include "services/Region.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>

@@ -6,13 +6,13 @@
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
 #include "online/SoftwareInfoApi.h"
-#include "pages/common/ModalRun.h"
 #include "platform/AssetManager.h"
 #include "platform/SoftwareInfoPrivate.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
-#include "shell/Region.h"
+#include "services/Region.h"
+#include "widgets/ModalRun.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

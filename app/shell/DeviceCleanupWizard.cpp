@@ -2,13 +2,13 @@
 
 #include "ui_DlgDeviceRenameTutorial.h"
 
-#include "pages/common/FormTexts.h"
 #include "platform/PageTimer.h"
 #include "platform/StaleDeviceCleanup.h"
 #include "services/CommonSettingManager.h"
+#include "services/FormTexts.h"
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
 #include "shell/ShellLog.h"
+#include "widgets/DialogStyle.h"
 
 #include <QDir>
 #include <QFile>

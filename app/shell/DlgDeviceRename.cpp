@@ -2,7 +2,7 @@
 
 #include "ui_DlgDeviceRename.h"
 
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>

@@ -2,7 +2,7 @@
 
 #include "ui_DlgNoDeviceMessageBox.h"
 
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgNoDeviceMessageBox::DlgNoDeviceMessageBox(QWidget* parent)
     : QDialog(parent)

@@ -9,6 +9,7 @@
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/NetworkManager.h"
+#include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
@@ -20,7 +21,6 @@
 #include "shell/ModelTaskbars.h"
 #include "shell/PageFactory.h"
 #include "shell/PageWiring.h"
-#include "shell/Region.h"
 #include "shell/ShellLog.h"
 #include "shell/WidgetDeviceList.h"
 

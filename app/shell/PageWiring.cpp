@@ -3,7 +3,7 @@
 #include "platform/ProgramWaits.h"
 #include "shell/ShellLog.h"
 
-#include "pages/common/ModalRun.h"
+#include "widgets/ModalRun.h"
 
 #include <QMetaMethod>
 #include <QObject>

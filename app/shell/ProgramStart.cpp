@@ -1,10 +1,10 @@
 #include "shell/ProgramStart.h"
 
 #include "services/CommonSettingManager.h"
+#include "services/Region.h"
 #include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/MainWindow.h"
-#include "shell/Region.h"
 #include "shell/ShellLog.h"
 
 #include <QApplication>

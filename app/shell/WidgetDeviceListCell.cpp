@@ -2,8 +2,8 @@
 
 #include "ui_WidgetDeviceListCell.h"
 
+#include "services/Region.h"
 #include "shell/DlgDeviceRename.h"
-#include "shell/Region.h"
 
 #include <QPixmap>
 

@@ -4,8 +4,8 @@
 
 #include "pages/capture-info/AudioMixer.h"
 #include "pages/capture-info/MultiChannelSection.h"
-#include "pages/common/ModalRun.h"
-#include "shell/DlgTipOldVersionMessageBox.h"
+#include "widgets/ModalRun.h"
+#include "widgets/DlgTipOldVersionMessageBox.h"
 #include "platform/ProgramTime.h"
 
 #include "kytsdk/KytString.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "pages/capture-info/CaptureInfoPageRow.h"
-#include "pages/common/FormTexts.h"
 #include "pages/common/HdcpSection.h"
 #include "pages/common/OccupancyLine.h"
 #include "pages/common/StatePolling.h"
+#include "services/FormTexts.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DeviceStateWorker.h"
-#include "shell/DlgDebugMessageBox.h"
+#include "widgets/DlgDebugMessageBox.h"
 
 #include "kytsdk/KytString.h"
 

@@ -5,10 +5,10 @@
 #include "platform/ProgramTime.h"
 #include "pages/common/PageRoutines.h"
 #include "services/DeviceStateWorker.h"
-#include "shell/Region.h"
+#include "services/Region.h"
 
 #include "kytsdk/KytString.h"
-#include "shell/DlgDebugMessageBox.h"
+#include "widgets/DlgDebugMessageBox.h"
 
 #include <QCheckBox>
 #include <QLabel>

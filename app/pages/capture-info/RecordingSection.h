@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/capture-info/CaptureInfoPageRow.h"
-#include "pages/common/FormTexts.h"
+#include "services/FormTexts.h"
 
 #include "kytsdk/KytEncodeQuality.h"
 

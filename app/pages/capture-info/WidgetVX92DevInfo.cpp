@@ -12,7 +12,7 @@
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgMultiDeviceMessageBox.h"
+#include "widgets/DlgMultiDeviceMessageBox.h"
 
 #include <QSignalBlocker>
 

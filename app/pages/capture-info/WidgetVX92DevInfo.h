@@ -1,10 +1,10 @@
 #pragma once
 
-#include "pages/common/FormTexts.h"
 #include "pages/common/HdcpSection.h"
 #include "pages/common/OccupancyLine.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/SectionToggles.h"
+#include "services/FormTexts.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/common/FormTexts.h"
+#include "services/FormTexts.h"
 
 class PageDevice;
 class QLabel;

@@ -1,12 +1,12 @@
 #include "pages/common/PageRoutines.h"
 
-#include "pages/common/ModalRun.h"
+#include "widgets/ModalRun.h"
 
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/NetworkManager.h"
 #include "platform/RunningApps.h"
-#include "shell/DlgTipMessageBox.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "pages/common/UpdateOffer.h"
 
-#include "pages/common/ModalRun.h"
+#include "widgets/ModalRun.h"
 
 #include "online/DlgDownloadMessageBox.h"
 #include "online/DlgNetworkMessageBox.h"

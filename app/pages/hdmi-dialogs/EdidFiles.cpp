@@ -1,7 +1,7 @@
 #include "pages/hdmi-dialogs/EdidFiles.h"
 
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
-#include "pages/common/ModalRun.h"
+#include "widgets/ModalRun.h"
 #include "platform/FileChooser.h"
 #include "services/UiText.h"
 

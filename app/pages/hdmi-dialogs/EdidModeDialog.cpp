@@ -5,8 +5,8 @@
 #include "services/DeviceStateWorker.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DialogStyle.h"
-#include "shell/DlgDebugMessageBox.h"
+#include "widgets/DialogStyle.h"
+#include "widgets/DlgDebugMessageBox.h"
 
 #include "kytsdk/KytString.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/common/FormTexts.h"
 #include "pages/hdmi-dialogs/EdidDialogHelpers.h"
 #include "pages/hdmi-dialogs/EdidTimingEditing.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
+#include "services/FormTexts.h"
 
 #include <QDialog>
 #include <QList>

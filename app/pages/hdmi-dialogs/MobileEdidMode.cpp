@@ -4,7 +4,7 @@
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/EdidFiles.h"
 #include "pages/hdmi-dialogs/HdmiDialog.h"
-#include "pages/common/ModalRun.h"
+#include "widgets/ModalRun.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"

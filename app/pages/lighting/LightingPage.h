@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pages/common/FormTexts.h"
 #include "pages/lighting/LightingDevice.h"
 #include "pages/lighting/LightingForm.h"
 #include "pages/lighting/LightingPageRow.h"
@@ -8,6 +7,7 @@
 #include "pages/lighting/LightingState.h"
 #include "pages/lighting/LightingWriter.h"
 #include "services/DeviceCdcState.h"
+#include "services/FormTexts.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/common/FormTexts.h"
 #include "pages/lighting/LightingState.h"
+#include "services/FormTexts.h"
 
 #include <QList>
 #include <QString>

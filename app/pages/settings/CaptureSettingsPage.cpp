@@ -7,14 +7,14 @@
 #include "kytsdk/KytString.h"
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
-#include "pages/common/ModalRun.h"
 #include "pages/common/SettingsPageKit.h"
 #include "pages/common/UpdateOffer.h"
 #include "pages/settings/CompatibilityLauncher.h"
 #include "pages/settings/TroubleshootingRecording.h"
 #include "services/CommonSettingManager.h"
 #include "services/UiText.h"
-#include "shell/DlgPCIeDetails.h"
+#include "widgets/DlgPCIeDetails.h"
+#include "widgets/ModalRun.h"
 
 #include <QDebug>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "online/SoftwareInfoApi.h"
-#include "pages/common/FormTexts.h"
 #include "pages/common/PageDevice.h"
 #include "pages/settings/SettingsPageRow.h"
 #include "services/DeviceCdcState.h"
+#include "services/FormTexts.h"
 #include "services/TorvDeviceType.h"
 
 #include <QString>

@@ -1,9 +1,10 @@
 #include "pages/settings/CompatibilityLauncher.h"
 
-#include "pages/common/ModalRun.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/PageRoutines.h"
+#include "pages/hdmi-dialogs/HdmiDialogs.h"
 #include "services/DeviceStateWorker.h"
+#include "widgets/ModalRun.h"
 
 #include <QDialog>
 #include <QLatin1String>
@@ -16,6 +17,21 @@ CompatibilityLauncher::CompatibilityLauncher(const CompatibilityLauncherRow& row
     , m_row(row)
     , m_host(std::move(host))
 {
+}
+
+// Each dialog of the family declares its announcement itself, and raises it by name.
+QDialog* CompatibilityLauncher::relayingDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
+                                               CompatibilityLauncher& launcher)
+{
+    QDialog* dialog = createHdmiDialog(type, page, deviceId);
+    connect(dialog, SIGNAL(notifyDebugState()), &launcher, SIGNAL(dialogWriting()));
+    return dialog;
+}
+
+QDialog* CompatibilityLauncher::quietDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
+                                            CompatibilityLauncher&)
+{
+    return createHdmiDialog(type, page, deviceId);
 }
 
 // A page released while its box or dialog runs touches nothing more: its device has left.
@@ -53,7 +69,7 @@ bool CompatibilityLauncher::firmwareTooOld() const
 // The dialog stays a hidden child of the page once it has ended.
 std::optional<int> CompatibilityLauncher::runDialog()
 {
-    QDialog* dialog = m_row.openDialog(m_host.page, m_host.deviceId, *this);
+    QDialog* dialog = m_row.openDialog(m_host.type, m_host.page, m_host.deviceId, *this);
     dialog->activateWindow();
     dialog->raise();
     return ModalRun::exec(dialog);

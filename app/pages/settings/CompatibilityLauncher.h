@@ -34,20 +34,11 @@ public:
 
     void openVideoSourceSetting();
 
-    // The row's dialog, relaying its announcement of a write.
-    template <class Dialog>
-    static QDialog* relayingDialog(QWidget* page, const QString& deviceId, CompatibilityLauncher& launcher)
-    {
-        auto* dialog = new Dialog(page, deviceId);
-        connect(dialog, &Dialog::notifyDebugState, &launcher, &CompatibilityLauncher::dialogWriting);
-        return dialog;
-    }
-    // The row's dialog, whose announcements (if it makes any) the page does not pass on.
-    template <class Dialog>
-    static QDialog* quietDialog(QWidget* page, const QString& deviceId, CompatibilityLauncher&)
-    {
-        return new Dialog(page, deviceId);
-    }
+    // The model's dialog, relaying its announcement of a write.
+    static QDialog* relayingDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
+                                   CompatibilityLauncher& launcher);
+    // The model's dialog, whose announcements (if it makes any) the page does not pass on.
+    static QDialog* quietDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId, CompatibilityLauncher&);
 
 signals:
     // The dialog starts writing: the device is about to leave the bus. The page answers with its

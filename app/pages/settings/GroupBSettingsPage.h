@@ -1,11 +1,11 @@
 #pragma once
 
 #include "online/SoftwareInfoApi.h"
-#include "pages/common/FormTexts.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/UpdateOffer.h"
 #include "pages/settings/GroupBSettingsRow.h"
 #include "services/DeviceCdcState.h"
+#include "services/FormTexts.h"
 #include "services/TorvDeviceType.h"
 
 #include <QPointer>

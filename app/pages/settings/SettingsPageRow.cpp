@@ -1,14 +1,6 @@
 #include "pages/settings/SettingsPageRow.h"
 
 #include "online/SoftwareInfoApi.h"
-#include "pages/hdmi-dialogs/DlgVX16DUO1Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX16DUO2Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX17Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX18Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX19Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX48G2Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX85Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX92Hdmi.h"
 #include "pages/settings/CompatibilityLauncher.h"
 #include "services/TorvModelTable.h"
 
@@ -18,18 +10,16 @@ using Key = PageDevice::KeyAfterOpen;
 
 // The dialog's start of a write lets the list ignore the re-enumeration; after it the page
 // takes a fresh controller and tells the window the device is back.
-template <typename Dialog>
 CompatibilityLauncherRow announcing(Key key, const char* firmwareFloor = nullptr)
 {
-    return {&CompatibilityLauncher::relayingDialog<Dialog>, firmwareFloor,
+    return {&CompatibilityLauncher::relayingDialog, firmwareFloor,
             CompatibilityLauncherRow::AfterWrite::ReacquireAndAnnounce, key, false};
 }
 
 // The VX92's page tells the window nothing: it only takes a fresh controller after a write.
-template <typename Dialog>
 CompatibilityLauncherRow silent(Key key)
 {
-    return {&CompatibilityLauncher::quietDialog<Dialog>, nullptr, CompatibilityLauncherRow::AfterWrite::Reacquire, key,
+    return {&CompatibilityLauncher::quietDialog, nullptr, CompatibilityLauncherRow::AfterWrite::Reacquire, key,
             false};
 }
 
@@ -115,24 +105,24 @@ QList<SettingsPageRow> makeRows()
 {
     return {
     {TORV_DEVICE_VX48G2, "WidgetVX48G2Settings", "VX48G2", false, &Api::getLatestFW_VX48G2, kFirmware,
-     Label::ApMainSub, After::Kept, announcing<DlgVX48G2Hdmi>(Key::WholePath, "1.0.6.7"), Link::None,
+     Label::ApMainSub, After::Kept, announcing(Key::WholePath, "1.0.6.7"), Link::None,
      singlePort(TORV_DEVICE_VX48G2), kBox},
     {TORV_DEVICE_VX85, "WidgetVX85Settings", "VX85", true, &Api::getLatestFW_VX85, kFirmware,
-     Label::ApMainSubThird, After::Kept, announcing<DlgVX85Hdmi>(Key::CutAtInterfaceClass), Link::None,
+     Label::ApMainSubThird, After::Kept, announcing(Key::CutAtInterfaceClass), Link::None,
      singlePort(TORV_DEVICE_VX85), kBoxLowFaq},
     {TORV_DEVICE_VX17, "WidgetVX17Settings", "VX17", false, &Api::getLatestFW_VX17, kFirmware,
-     Label::ApMain, After::ApAlone, announcing<DlgVX17Hdmi>(Key::WholePath), Link::Dialog, vx17Port(), kVX17},
+     Label::ApMain, After::ApAlone, announcing(Key::WholePath), Link::Dialog, vx17Port(), kVX17},
     {TORV_DEVICE_VX19, "WidgetVX19Settings", "VX19", false, &Api::getLatestFW_VX19, kFirmware,
-     Label::ApMainSubThird, After::Kept, announcing<DlgVX19Hdmi>(Key::WholePath), Link::Inline,
+     Label::ApMainSubThird, After::Kept, announcing(Key::WholePath), Link::Inline,
      readOnlyPort(TORV_DEVICE_VX19), kVX19, kVX19FastLink},
     {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1Settings", "VX16DUO1", false, &Api::getLatestFW_VX16DUO1, kDriver,
-     Label::DriverAp, After::Kept, announcing<DlgVX16DUO1Hdmi>(Key::WholePath), Link::None, std::nullopt, kTwin},
+     Label::DriverAp, After::Kept, announcing(Key::WholePath), Link::None, std::nullopt, kTwin},
     {TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2Settings", "VX16DUO2", false, &Api::getLatestFW_VX16DUO1, kDriver,
-     Label::DriverAp, After::Kept, announcing<DlgVX16DUO2Hdmi>(Key::WholePath), Link::None, std::nullopt, kTwin},
+     Label::DriverAp, After::Kept, announcing(Key::WholePath), Link::None, std::nullopt, kTwin},
     {TORV_DEVICE_VX18, "WidgetVX18Settings", "VX18", false, &Api::getLatestFW_VX18, kDriver,
-     Label::Driver, After::Kept, announcing<DlgVX18Hdmi>(Key::WholePath), Link::Dialog, std::nullopt, kVX18},
+     Label::Driver, After::Kept, announcing(Key::WholePath), Link::Dialog, std::nullopt, kVX18},
     {TORV_DEVICE_VX92, "WidgetVX92Settings", "VX92", false, &Api::getLatestFW_VX92, kFirmware,
-     Label::ApMainThirdTwice, After::Kept, silent<DlgVX92Hdmi>(Key::WholePath), Link::None, vx92Ports(), kBox},
+     Label::ApMainThirdTwice, After::Kept, silent(Key::WholePath), Link::None, vx92Ports(), kBox},
     };
 }
 

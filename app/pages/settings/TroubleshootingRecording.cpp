@@ -5,8 +5,6 @@
 #include "pages/settings/TroubleshootingLogWriter.h"
 #include "pages/settings/TroubleshootingPort.h"
 
-#include "pages/common/ModalRun.h"
-
 #include "online/DlgReportLog.h"
 #include "platform/LogPorts.h"
 #include "platform/ProgramTime.h"
@@ -15,8 +13,9 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgDebugMessageBox.h"
-#include "shell/DlgTipMessageBox.h"
+#include "widgets/DlgDebugMessageBox.h"
+#include "widgets/DlgTipMessageBox.h"
+#include "widgets/ModalRun.h"
 
 #include <QAbstractButton>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-# The settings pages' troubleshooting log recording, part of ordwell_app. Included from
-# app/CMakeLists.txt; the settings family's own CMakeLists may include it in its place.
-target_sources(ordwell_app PRIVATE
+# The settings pages' troubleshooting log recording, part of ordwell_pages. Included from the
+# settings family's own CMakeLists.
+target_sources(ordwell_pages PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/BoxRecordingRows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BoxRecordingRows.h
     ${CMAKE_CURRENT_LIST_DIR}/LogTextDecoder.cpp

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "pages/common/FormTexts.h"
 #include "pages/common/OccupancyLine.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/SectionToggles.h"
 #include "pages/webcam-info/WebcamForm.h"
 #include "pages/webcam-info/WebcamInfoPageRow.h"
 #include "pages/webcam-info/WebcamPageHook.h"
+#include "services/FormTexts.h"
 #include "services/UtilityToolSdkManager.h"
 
 #include <QHash>

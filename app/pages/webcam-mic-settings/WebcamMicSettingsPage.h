@@ -2,8 +2,8 @@
 
 #include "kytsdk/KytKYTDeviceController.h"
 #include "online/SoftwareInfoApi.h"
-#include "pages/common/FormTexts.h"
 #include "pages/webcam-mic-settings/WebcamMicSettingsRow.h"
+#include "services/FormTexts.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "online/DownloadTarget.h"
 #include "online/InstallerSignature.h"
 #include "online/InstallerStart.h"
-#include "shell/Region.h"
+#include "services/Region.h"
 
 #include <QDir>
 #include <QLabel>

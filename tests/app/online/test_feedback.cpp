@@ -9,7 +9,7 @@
 #include "online/SystemInfoReader.h"
 #include "platform/PageTimer.h"
 #include "services/NetworkEndpoints.h"
-#include "shell/Region.h"
+#include "services/Region.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

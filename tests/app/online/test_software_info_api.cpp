@@ -3,7 +3,7 @@
 
 #include "online/SoftwareInfoApi.h"
 #include "services/NetworkEndpoints.h"
-#include "shell/Region.h"
+#include "services/Region.h"
 
 #include <QLoggingCategory>
 #include <QNetworkReply>

@@ -11,7 +11,7 @@
 #include "platform/ModuleInfoApi.h"
 #include "platform/ProductCatalog.h"
 #include "services/NetworkEndpoints.h"
-#include "shell/Region.h"
+#include "services/Region.h"
 
 #include <QJsonObject>
 #include <QLabel>

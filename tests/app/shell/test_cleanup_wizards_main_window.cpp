@@ -5,6 +5,7 @@
 
 #include "platform/SimStaleDeviceCleanup.h"
 #include "services/CommonSettingManager.h"
+#include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
@@ -12,7 +13,6 @@
 #include "shell/DlgDeviceRenameTutorial.h"
 #include "shell/DlgNoDeviceMessageBox.h"
 #include "shell/MainWindow.h"
-#include "shell/Region.h"
 #include "shell/WidgetDeviceList.h"
 #include "shell/WidgetDeviceListCell.h"
 

@@ -1,7 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include "services/Region.h"
 #include "shell/DlgDeviceRename.h"
-#include "shell/Region.h"
 #include "shell/WidgetDeviceListCell.h"
 
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "ShellTestSupport.h"
 
 #include "services/CommonSettingManager.h"
+#include "services/Region.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
-#include "shell/Region.h"
 
 #include <QApplication>
 #include <QCheckBox>

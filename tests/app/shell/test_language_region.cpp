@@ -1,6 +1,6 @@
+#include "services/Region.h"
 #include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
-#include "shell/Region.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,13 +4,13 @@
 #include "ShellTestSupport.h"
 
 #include "services/CommonSettingManager.h"
+#include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/DlgNoDeviceMessageBox.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/ModelTaskbar.h"
-#include "shell/Region.h"
 #include "shell/WidgetDeviceList.h"
 
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "ShellTestSupport.h"
 
 #include "services/CommonSettingManager.h"
+#include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/PageWiring.h"
-#include "shell/Region.h"
 
 #include <QLabel>
 #include <QStackedWidget>

@@ -4,13 +4,13 @@
 #include "ShellTestSupport.h"
 
 #include "pages/common/StatePolling.h"
+#include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgTipMessageBox.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
-#include "shell/Region.h"
 #include "shell/WidgetDeviceList.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/CallRecord.h"

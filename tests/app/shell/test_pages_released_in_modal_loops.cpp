@@ -8,13 +8,13 @@
 
 #include "online/DlgNewVersionMessageBox.h"
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
+#include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgTipMessageBox.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
-#include "shell/Region.h"
 #include "shell/WidgetDeviceList.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchHost.h"

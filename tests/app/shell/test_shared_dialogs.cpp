@@ -1,14 +1,14 @@
 #include "ShellTestSupport.h"
 
 #include "services/NetworkEndpoints.h"
-#include "shell/DlgDebugMessageBox.h"
-#include "shell/DlgHdmiInfo.h"
-#include "shell/DlgMultiDeviceMessageBox.h"
 #include "shell/DlgNoDeviceMessageBox.h"
-#include "shell/DlgPCIeDetails.h"
-#include "shell/DlgTipMessageBox.h"
-#include "shell/DlgTipOldVersionMessageBox.h"
-#include "shell/DlgWaitingMessageBox.h"
+#include "widgets/DlgDebugMessageBox.h"
+#include "widgets/DlgHdmiInfo.h"
+#include "widgets/DlgMultiDeviceMessageBox.h"
+#include "widgets/DlgPCIeDetails.h"
+#include "widgets/DlgTipMessageBox.h"
+#include "widgets/DlgTipOldVersionMessageBox.h"
+#include "widgets/DlgWaitingMessageBox.h"
 
 #include <QLabel>
 #include <QPushButton>

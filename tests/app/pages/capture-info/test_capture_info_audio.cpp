@@ -12,9 +12,9 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/DeviceStateWorker.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgDebugMessageBox.h"
-#include "shell/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "widgets/DlgDebugMessageBox.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

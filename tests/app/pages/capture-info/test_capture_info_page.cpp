@@ -17,7 +17,7 @@
 #include "services/DeviceStateWorker.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgTipOldVersionMessageBox.h"
+#include "widgets/DlgTipOldVersionMessageBox.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/PageFactory.h"
 

@@ -7,8 +7,8 @@
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgMultiDeviceMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "widgets/DlgMultiDeviceMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

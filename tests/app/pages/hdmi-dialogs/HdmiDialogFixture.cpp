@@ -8,8 +8,8 @@
 #include "AppBench.h"
 #include "SettingsFolder.h"
 
-#include "shell/DlgWaitingMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "widgets/DlgWaitingMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

@@ -17,10 +17,10 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgDebugMessageBox.h"
-#include "shell/DlgHdmiInfo.h"
-#include "shell/DlgWaitingMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "widgets/DlgDebugMessageBox.h"
+#include "widgets/DlgHdmiInfo.h"
+#include "widgets/DlgWaitingMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

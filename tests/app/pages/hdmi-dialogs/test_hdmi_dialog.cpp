@@ -15,9 +15,9 @@
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgHdmiInfo.h"
-#include "shell/DlgWaitingMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "widgets/DlgHdmiInfo.h"
+#include "widgets/DlgWaitingMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

@@ -26,8 +26,8 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgWaitingMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "widgets/DlgWaitingMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

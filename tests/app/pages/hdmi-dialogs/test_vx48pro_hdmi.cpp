@@ -14,8 +14,8 @@
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgHdmiInfo.h"
 #include "shell/LanguageCatalogues.h"
+#include "widgets/DlgHdmiInfo.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

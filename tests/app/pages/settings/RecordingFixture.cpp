@@ -7,7 +7,7 @@
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgTipMessageBox.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

@@ -7,7 +7,7 @@
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/PageFactory.h"
-#include "shell/Region.h"
+#include "services/Region.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

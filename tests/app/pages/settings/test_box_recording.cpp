@@ -11,8 +11,8 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgDebugMessageBox.h"
-#include "shell/DlgTipMessageBox.h"
+#include "widgets/DlgDebugMessageBox.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

@@ -11,8 +11,8 @@
 #include "pages/settings/CompatibilityLauncher.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchHost.h"

@@ -11,7 +11,7 @@
 #include "services/UtilityToolSdkManager.h"
 #include "pages/settings/BoxRecordingRows.h"
 #include "pages/settings/CompatibilityLauncher.h"
-#include "shell/DlgTipMessageBox.h"
+#include "widgets/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/ModelPageSet.h"
 #include "AppBench.h"

@@ -8,8 +8,8 @@
 #include "pages/hdmi-dialogs/DlgVX85Hdmi.h"
 #include "pages/hdmi-dialogs/HdmiDialog.h"
 #include "services/TorvModelTable.h"
-#include "shell/DlgPCIeDetails.h"
-#include "shell/DlgTipMessageBox.h"
+#include "widgets/DlgPCIeDetails.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 
@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(states.count(), 1);
         QCOMPARE(states.first().at(0).value<TORV_DEVICE_TYPE>(), TORV_DEVICE_TYPE(type));
         QCOMPARE(states.first().at(1).value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
+    }
+
+    // The button opens the dialog of the page's own model.
+    void eachPageOpensItsModelsDialog_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << "DlgVX48G2Hdmi";
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << "DlgVX85Hdmi";
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << "DlgVX17Hdmi";
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << "DlgVX19Hdmi";
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << "DlgVX18Hdmi";
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << "DlgVX16DUO1Hdmi";
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << "DlgVX16DUO2Hdmi";
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << "DlgVX92Hdmi";
+    }
+
+    void eachPageOpensItsModelsDialog()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, dialogClass);
+        m_fixture.open(TORV_DEVICE_TYPE(type));
+        QString shown;
+        endNextModal(0, [&shown](QDialog& dialog) { shown = QLatin1String(dialog.metaObject()->className()); });
+        m_fixture.part<QPushButton>("btnVideoSetting")->click();
+        QCOMPARE(shown, dialogClass);
     }
 
     // The VX85 keeps the matched path up to its interface class, and finds its device by it again.

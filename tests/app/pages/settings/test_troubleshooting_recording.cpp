@@ -6,7 +6,7 @@
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DlgDebugMessageBox.h"
+#include "widgets/DlgDebugMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"

@@ -1,8 +1,8 @@
-#include "shell/DlgHdmiInfo.h"
+#include "widgets/DlgHdmiInfo.h"
 
 #include "ui_DlgHdmiInfo.h"
 
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgHdmiInfo::DlgHdmiInfo(QWidget* parent)
     : QDialog(parent)

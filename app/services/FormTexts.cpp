@@ -1,4 +1,4 @@
-#include "pages/common/FormTexts.h"
+#include "services/FormTexts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "shell/DlgMultiDeviceMessageBox.h"
+#include "widgets/DlgMultiDeviceMessageBox.h"
 
 #include "ui_DlgMultiDeviceMessageBox.h"
 
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgMultiDeviceMessageBox::DlgMultiDeviceMessageBox(QWidget* parent)
     : QDialog(parent)

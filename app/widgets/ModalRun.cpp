@@ -1,4 +1,4 @@
-#include "pages/common/ModalRun.h"
+#include "widgets/ModalRun.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,9 +1,9 @@
-#include "shell/DlgTipMessageBox.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "ui_DlgTipMessageBox.h"
 
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgTipMessageBox::DlgTipMessageBox(QWidget* parent)
     : QDialog(parent)

@@ -1,4 +1,4 @@
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,9 +1,9 @@
-#include "shell/DlgWaitingMessageBox.h"
+#include "widgets/DlgWaitingMessageBox.h"
 
 #include "ui_DlgWaitingMessageBox.h"
 
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgWaitingMessageBox::DlgWaitingMessageBox(QWidget* parent)
     : QDialog(parent)

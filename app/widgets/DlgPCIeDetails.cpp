@@ -1,8 +1,8 @@
-#include "shell/DlgPCIeDetails.h"
+#include "widgets/DlgPCIeDetails.h"
 
 #include "ui_DlgPCIeDetails.h"
 
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgPCIeDetails::DlgPCIeDetails(QWidget* parent)
     : QDialog(parent)

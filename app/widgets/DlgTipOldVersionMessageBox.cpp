@@ -1,10 +1,10 @@
-#include "shell/DlgTipOldVersionMessageBox.h"
+#include "widgets/DlgTipOldVersionMessageBox.h"
 
 #include "ui_DlgTipOldVersionMessageBox.h"
 
 #include "services/NetworkEndpoints.h"
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 #include <QDesktopServices>
 #include <QUrl>

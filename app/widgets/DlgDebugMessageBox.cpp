@@ -1,9 +1,9 @@
-#include "shell/DlgDebugMessageBox.h"
+#include "widgets/DlgDebugMessageBox.h"
 
 #include "ui_DlgDebugMessageBox.h"
 
 #include "services/UiText.h"
-#include "shell/DialogStyle.h"
+#include "widgets/DialogStyle.h"
 
 DlgDebugMessageBox::DlgDebugMessageBox(QWidget* parent)
     : QDialog(parent)

@@ -1,4 +1,4 @@
-#include "shell/Region.h"
+#include "services/Region.h"
 
 #include <QLocale>
 #include <QStringList>

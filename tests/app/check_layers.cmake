@@ -1,0 +1,72 @@
+# No file of the program includes a header of a layer above its own: each layer is a library
+# that links only the layers below it (app/CMakeLists.txt). The layers from the bottom up, each
+# a folder of the program; the programs themselves (main.cpp, tools/) stand above them all.
+#
+# cmake -DPROGRAM_FOLDER=<app> -P check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+set(layers platform services widgets online pages shell)
+set(programs main.cpp tools)
+
+# The layer of a path relative to the program folder: its index in `layers`, -1 for none.
+function(layer_of path out)
+  string(REGEX MATCH "^[^/]+" folder "${path}")
+  list(FIND layers "${folder}" index)
+  set(${out} ${index} PARENT_SCOPE)
+endfunction()
+
+# The program's header that an include names, relative to the program folder (a quoted name is
+# looked for beside the including file first); empty for a header from elsewhere (Qt, the SDK,
+# the forms' generated headers).
+function(included_header source name out)
+  get_filename_component(source_folder "${PROGRAM_FOLDER}/${source}" DIRECTORY)
+  set(${out} "" PARENT_SCOPE)
+  foreach(candidate "${source_folder}/${name}" "${PROGRAM_FOLDER}/${name}")
+    if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+      file(REAL_PATH "${candidate}" header)
+      file(RELATIVE_PATH header "${PROGRAM_FOLDER}" "${header}")
+      set(${out} "${header}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+if(NOT IS_DIRECTORY "${PROGRAM_FOLDER}")
+  message(FATAL_ERROR "PROGRAM_FOLDER is not a folder: ${PROGRAM_FOLDER}")
+endif()
+file(REAL_PATH "${PROGRAM_FOLDER}" PROGRAM_FOLDER)
+file(GLOB_RECURSE sources RELATIVE "${PROGRAM_FOLDER}" "${PROGRAM_FOLDER}/*.h" "${PROGRAM_FOLDER}/*.cpp")
+set(faults "")
+foreach(source IN LISTS sources)
+  layer_of("${source}" own)
+  if(own EQUAL -1)
+    string(REGEX MATCH "^[^/]+" folder "${source}")
+    if(NOT folder IN_LIST programs)
+      string(APPEND faults "\n  ${source} is in no layer")
+    endif()
+    continue()
+  endif()
+  file(STRINGS "${PROGRAM_FOLDER}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" name "${line}")
+    included_header("${source}" "${name}" header)
+    if(header STREQUAL "")
+      continue()
+    endif()
+    layer_of("${header}" theirs)
+    if(theirs GREATER own)
+      list(GET layers ${own} own_name)
+      list(GET layers ${theirs} their_name)
+      string(APPEND faults "\n  ${source} (${own_name}) includes ${name} (${their_name})")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH sources count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no source file under ${PROGRAM_FOLDER}")
+endif()
+if(NOT faults STREQUAL "")
+  string(REPLACE ";" " < " order "${layers}")
+  message(FATAL_ERROR "headers of a layer above the includer's own (${order}):${faults}")
+endif()
+message(STATUS "${count} files, none includes a header of a layer above its own")
