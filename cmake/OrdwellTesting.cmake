@@ -76,15 +76,6 @@ function(ordwell_add_test_files name program)
   target_link_libraries(${program} PRIVATE ${name})
 endfunction()
 
-# The moc of the test files' libraries, without the include folders (cmake/test-moc.in).
-if(TARGET Qt6::moc)
-  get_target_property(ORDWELL_MOC Qt6::moc LOCATION)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/test-moc.in ${CMAKE_BINARY_DIR}/test-moc @ONLY
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                 WORLD_READ WORLD_EXECUTE)
-  set(ORDWELL_TEST_MOC ${CMAKE_BINARY_DIR}/test-moc)
-endif()
-
 # What a test's name can carry for its files; the files of tests that carry the same are
 # compiled together.
 set(ORDWELL_TEST_SETTINGS INTERFACE_LINK_LIBRARIES INTERFACE_INCLUDE_DIRECTORIES
@@ -126,9 +117,6 @@ function(ordwell_compile_test_files)
       # GCC takes the files a batch includes for headers, and a fixture in a file's anonymous
       # namespace for a type that other units could not see.
       target_compile_options(${library} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-      if(ORDWELL_TEST_MOC)
-        set_target_properties(${library} PROPERTIES AUTOMOC_EXECUTABLE ${ORDWELL_TEST_MOC})
-      endif()
       target_link_libraries(${program} PRIVATE ${library})
       math(EXPR count "${count} + 1")
       set(library ${program}_tests_${count})
