@@ -10,10 +10,13 @@ set(ORDWELL_TEST_ENV
     "ORDWELL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests")
 
 # The tests of one folder that link the same libraries (and start under the same runner) share
-# one program: one autogen step, one link. Each test's own files form an object library of the
-# test's name, so that calls on that name after the helper (target_link_libraries PRIVATE,
-# target_compile_definitions, add_dependencies) still reach the test's units; a file that an
-# earlier test of the program lists is compiled once, in that test's library. A file that stands
+# one program. Each test's name is an interface library of what its own files need: calls on
+# that name after the helper (target_link_libraries, target_include_directories and
+# target_compile_definitions with INTERFACE, add_dependencies, the AUTOUIC_SEARCH_PATHS
+# property) reach its files. When the folder's list ends, the files of a program's tests whose
+# names carry the same settings form one object library, compiled in batches (unity builds)
+# that parse their common headers once, with one moc step for all of them. A file that an
+# earlier test of the program lists is compiled once, with that test's files. A file that stands
 # in for a library's functions (a scripted SDK) goes into a library of its own that its tests
 # link, so that the tests of the program it would replace the functions for do not share it.
 #
@@ -40,16 +43,23 @@ function(ordwell_test_program out kind runner)
     set_property(GLOBAL PROPERTY ORDWELL_TEST_PROGRAM_${key} ${program})
     add_executable(${program})
     target_link_libraries(${program} PRIVATE ${libraries})
+    # Its units are its tests' libraries: nothing of its own to moc.
+    set_target_properties(${program} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     if(runner)
       # Read by gtest_discover_tests when it is called.
       set_target_properties(${program} PROPERTIES CROSSCOMPILING_EMULATOR ${runner})
     endif()
+    get_property(programs DIRECTORY PROPERTY ORDWELL_TEST_PROGRAMS)
+    if(NOT programs)
+      cmake_language(DEFER CALL ordwell_compile_test_files)
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY ORDWELL_TEST_PROGRAMS ${program})
   endif()
   set(${out} ${program} PARENT_SCOPE)
 endfunction()
 
-# ordwell_add_test_files(NAME PROGRAM SOURCES...): NAME's object library of the files PROGRAM
-# does not compile yet, linked into PROGRAM.
+# ordwell_add_test_files(NAME PROGRAM SOURCES...): NAME's interface library, linked into
+# PROGRAM, for the files PROGRAM does not compile yet.
 function(ordwell_add_test_files name program)
   get_property(compiled TARGET ${program} PROPERTY ORDWELL_TEST_FILES)
   set(files)
@@ -60,8 +70,58 @@ function(ordwell_add_test_files name program)
     endif()
   endforeach()
   set_property(TARGET ${program} APPEND PROPERTY ORDWELL_TEST_FILES ${files})
-  add_library(${name} OBJECT ${files})
+  add_library(${name} INTERFACE)
+  set_property(TARGET ${name} PROPERTY ORDWELL_TEST_OWN_FILES ${files})
+  set_property(TARGET ${program} APPEND PROPERTY ORDWELL_TESTS ${name})
   target_link_libraries(${program} PRIVATE ${name})
+endfunction()
+
+# What a test's name can carry for its files; the files of tests that carry the same are
+# compiled together.
+set(ORDWELL_TEST_SETTINGS INTERFACE_LINK_LIBRARIES INTERFACE_INCLUDE_DIRECTORIES
+    INTERFACE_SYSTEM_INCLUDE_DIRECTORIES INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS
+    INTERFACE_COMPILE_FEATURES AUTOUIC_SEARCH_PATHS)
+
+# Called when the list of a folder with test programs ends: one object library per program and
+# set of settings, PROGRAM_tests, PROGRAM_tests_2, ...
+function(ordwell_compile_test_files)
+  get_property(programs DIRECTORY PROPERTY ORDWELL_TEST_PROGRAMS)
+  foreach(program IN LISTS programs)
+    get_property(tests TARGET ${program} PROPERTY ORDWELL_TESTS)
+    set(groups)
+    foreach(test IN LISTS tests)
+      get_property(files TARGET ${test} PROPERTY ORDWELL_TEST_OWN_FILES)
+      if(NOT files)
+        continue()
+      endif()
+      set(settings)
+      foreach(setting IN LISTS ORDWELL_TEST_SETTINGS)
+        get_property(value TARGET ${test} PROPERTY ${setting})
+        string(APPEND settings "${setting}=${value}\n")
+      endforeach()
+      string(MD5 group "${program}\n${settings}")
+      if(NOT group IN_LIST groups)
+        list(APPEND groups ${group})
+      endif()
+      list(APPEND tests_${group} ${test})
+      list(APPEND files_${group} ${files})
+    endforeach()
+    set(library ${program}_tests)
+    set(count 1)
+    foreach(group IN LISTS groups)
+      add_library(${library} OBJECT ${files_${group}})
+      target_link_libraries(${library} PRIVATE ${tests_${group}})
+      list(GET tests_${group} 0 test)
+      get_property(search_paths TARGET ${test} PROPERTY AUTOUIC_SEARCH_PATHS)
+      set_target_properties(${library} PROPERTIES UNITY_BUILD ON AUTOUIC_SEARCH_PATHS "${search_paths}")
+      # GCC takes the files a batch includes for headers, and a fixture in a file's anonymous
+      # namespace for a type that other units could not see.
+      target_compile_options(${library} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      target_link_libraries(${program} PRIVATE ${library})
+      math(EXPR count "${count} + 1")
+      set(library ${program}_tests_${count})
+    endforeach()
+  endforeach()
 endfunction()
 
 # ordwell_add_gtest(NAME [RUNNER program] SOURCES ... LIBRARIES ...): RUNNER starts the test
@@ -71,7 +131,7 @@ function(ordwell_add_gtest name)
   set(libraries ${ARG_LIBRARIES} ordwell_test_support GTest::gtest GTest::gmock)
   ordwell_test_program(program gtest "${ARG_RUNNER}" ${libraries})
   ordwell_add_test_files(${name} ${program} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${libraries})
+  target_link_libraries(${name} INTERFACE ${libraries})
   get_property(discovered TARGET ${program} PROPERTY ORDWELL_TESTS_DISCOVERED)
   if(discovered)
     return()
@@ -125,7 +185,7 @@ function(ordwell_add_qttest name)
   set(libraries ${ARG_LIBRARIES} ordwell_qttest)
   ordwell_test_program(program qttest "" ${libraries})
   ordwell_add_test_files(${name} ${program} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${libraries} ordwell_qttest_main)
+  target_link_libraries(${name} INTERFACE ${libraries} ordwell_qttest_main)
   # For more ctest entries of the same test (other arguments or environments).
   set_property(TARGET ${name} PROPERTY ORDWELL_TEST_PROGRAM ${program})
   add_test(NAME ${name} COMMAND ${program} ${name})

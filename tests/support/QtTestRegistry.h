@@ -34,8 +34,9 @@ public:
 #define ORDWELL_QTEST_APPLICATION QtTestRegistry::Application::Core
 #endif
 
+// The flag is named after the class, so that test files compiled in one batch keep one each.
 #define ORDWELL_QTEST_REGISTER(TestObject, application)                                            \
-    static const bool ordwellQtTestRegistered = QtTestRegistry::add(                               \
+    static const bool ordwellQtTestRegistered##TestObject = QtTestRegistry::add(                   \
         {__FILE__, application, &QTest::Internal::callInitMain<TestObject>,                        \
          []() -> std::unique_ptr<QObject> { return std::make_unique<TestObject>(); }});
 

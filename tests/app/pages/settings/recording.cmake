@@ -9,3 +9,9 @@ ordwell_add_bench_qttest(test_box_recording
     ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.h
     ${CMAKE_CURRENT_LIST_DIR}/test_box_recording.cpp)
+
+# Files that define a file-local name another file of the folder also defines: each is compiled
+# on its own, outside the batches of the folder's test files.
+set_source_files_properties(
+    ${CMAKE_CURRENT_LIST_DIR}/test_box_recording.cpp
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
