@@ -68,7 +68,7 @@ bool showsLinkSection(std::uint32_t speed, std::uint32_t width)
 } // namespace
 
 CaptureSettingsPage::CaptureSettingsPage(const SettingsPageRow& row, QWidget* parent, const QString& deviceId)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_row(row)
     , m_ui(std::make_unique<Ui::WidgetVX48G2Settings>())
     , m_deviceId(deviceId)
@@ -266,7 +266,7 @@ bool CaptureSettingsPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (SettingsPageKit::filterEvent(this, m_ui->btnLearnMore, m_ui->cbSoftwareLanguage, watched, event))
         return true;
-    return QWidget::eventFilter(watched, event);
+    return DevicePage::eventFilter(watched, event);
 }
 
 void CaptureSettingsPage::checkFirmwareUpdate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/SoftwareInfoApi.h"
+#include "pages/common/DevicePage.h"
 #include "pages/common/FormTexts.h"
 #include "pages/common/PageDevice.h"
 #include "pages/settings/SettingsPageRow.h"
@@ -24,7 +25,7 @@ class WidgetVX48G2Settings;
 // driver) version with its update check, the card's PCIe link, the compatibility launcher,
 // help with the troubleshooting log recording, feedback and the usage-statistics consent.
 // One implementation for the family; the row tells what a member does differently.
-class CaptureSettingsPage : public QWidget {
+class CaptureSettingsPage : public DevicePage {
     Q_OBJECT
 
 public:
@@ -33,16 +34,9 @@ public:
     const SettingsPageRow& row() const { return m_row; }
 
     // After a language change: the texts again, keeping what the labels show.
-    Q_INVOKABLE void retranslate();
-    Q_INVOKABLE void updateUecImprovement();
+    void retranslate() override;
+    void updateUecImprovement() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-signals:
-    void notifyUpgradeApp();
-    void notifyUpgradeTip(bool show);
-    void notifyTranslateUpdate();
-    void notifyDebugState(QString serial, bool enable);
-    void notifyCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
 
 public slots:
     void on_btnFAQ_clicked();

@@ -89,7 +89,7 @@ QString withoutBlanks(QString text)
 } // namespace
 
 GroupBSettingsPage::GroupBSettingsPage(const GroupBSettingsRow& row, QWidget* parent, const QString& deviceId)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_row(row)
     , m_deviceId(deviceId)
     , m_device(row.deviceKey(), deviceId, QString(), PageDevice::Store::Capture, keyAfterOpen(row.key))
@@ -343,7 +343,7 @@ bool GroupBSettingsPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (SettingsPageKit::filterEvent(this, m_learnMore, m_language, watched, event))
         return true;
-    return QWidget::eventFilter(watched, event);
+    return DevicePage::eventFilter(watched, event);
 }
 
 bool GroupBSettingsPage::checkLatestFW()
@@ -428,18 +428,14 @@ void GroupBSettingsPage::stopRelink()
 
 void GroupBSettingsPage::relayDebugState(const QString& serial, bool enable)
 {
-    raiseSignal("notifyDebugState", Q_ARG(QString, serial), Q_ARG(bool, enable));
+    if (m_row.deviceSignals)
+        emit notifyDebugState(serial, enable);
 }
 
 void GroupBSettingsPage::relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
 {
     if (m_row.deviceSignals)
-        raiseSignal("notifyCdcState", Q_ARG(TORV_DEVICE_TYPE, type), Q_ARG(DEVICE_CDC_STATE, state));
-}
-
-void GroupBSettingsPage::raiseSignal(const char* name, QGenericArgument first, QGenericArgument second)
-{
-    QMetaObject::invokeMethod(this, name, Qt::DirectConnection, first, second);
+        emit notifyCdcState(type, state);
 }
 
 void GroupBSettingsPage::onSoftwareLanguageChanged(int index)

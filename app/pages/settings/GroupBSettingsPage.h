@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/SoftwareInfoApi.h"
+#include "pages/common/DevicePage.h"
 #include "pages/common/FormTexts.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/UpdateOffer.h"
@@ -29,9 +30,8 @@ class WidgetSoftwareUpgrade;
 // members that check the application themselves, the application's update row), the firmware
 // version with its update check, help, feedback and the usage-statistics consent. One
 // implementation for the family's four forms; the row tells what a member does differently.
-// The members declare the signals and slots that only some of them have; the family raises
-// those signals by name and runs the bodies of those slots.
-class GroupBSettingsPage : public QWidget {
+// The members declare the slots that only some of them have; the family runs their bodies.
+class GroupBSettingsPage : public DevicePage {
     Q_OBJECT
 
 public:
@@ -42,16 +42,11 @@ public:
     const QString& pidKey() const { return m_device.pidKey(); }
 
     // After a language change: the texts again, keeping what the labels show.
-    Q_INVOKABLE void retranslate();
-    Q_INVOKABLE void updateUecImprovement();
+    void retranslate() override;
+    void updateUecImprovement() override;
     // Before the page is deleted later: its timers stop and it lets go of the device.
-    Q_INVOKABLE void releaseDevice();
+    void releaseDevice() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-signals:
-    void notifyUpgradeApp();
-    void notifyUpgradeTip(bool show);
-    void notifyTranslateUpdate();
 
 private slots:
     void on_btnFAQ_clicked();
@@ -91,7 +86,6 @@ private:
     // False when the page was deleted while the reachability probes waited.
     bool checkLatestFW();
     void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, bool& silent, QLabel* badge);
-    void raiseSignal(const char* name, QGenericArgument first = {}, QGenericArgument second = {});
     Controller* controller() const { return m_device.controller(); }
 
     template <class Widget>

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "pages/settings/GroupBSettingsPage.h"
-#include "services/DeviceCdcState.h"
-#include "services/TorvDeviceType.h"
 
 // The settings page of the VX48 (Brightrun Zenith).
 class WidgetVX48Settings : public GroupBSettingsPage {
@@ -10,10 +8,6 @@ class WidgetVX48Settings : public GroupBSettingsPage {
 
 public:
     WidgetVX48Settings(QWidget* parent, const QString& deviceId);
-
-signals:
-    void notifyDebugState(QString serial, bool enable);
-    void notifyCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
 
 private slots:
     void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }

@@ -9,10 +9,6 @@ class WidgetVX64Settings : public GroupBSettingsPage {
 public:
     WidgetVX64Settings(QWidget* parent, const QString& deviceId);
 
-signals:
-    // Declared for the main window; this page never re-attaches its device.
-    void notifyDebugState(QString serial, bool enable);
-
 private slots:
     void on_btnSoftwareUpdate_clicked() { checkLatestApp(); }
     void onResultLatestApp(bool haveLatest, QStringList info) { takeApplicationAnswer(haveLatest, info); }

@@ -44,7 +44,7 @@ KYTSDK::Device::KytDeviceType deviceTypeOf(Row::VersionSource source)
 
 WebcamMicSettingsPage::WebcamMicSettingsPage(const WebcamMicSettingsRow& row, QWidget* parent,
                                              const QString& deviceId)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_row(row)
     , m_ui(std::make_unique<Ui::WidgetKM87Settings>())
     , m_deviceId(deviceId)
@@ -168,7 +168,7 @@ bool WebcamMicSettingsPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (SettingsPageKit::filterEvent(this, m_ui->btnLearnMore, m_ui->cbSoftwareLanguage, watched, event))
         return true;
-    return QWidget::eventFilter(watched, event);
+    return DevicePage::eventFilter(watched, event);
 }
 
 bool WebcamMicSettingsPage::checkFirmwareUpdate()

@@ -2,6 +2,7 @@
 
 #include "kytsdk/KytKYTDeviceController.h"
 #include "online/SoftwareInfoApi.h"
+#include "pages/common/DevicePage.h"
 #include "pages/common/FormTexts.h"
 #include "pages/webcam-mic-settings/WebcamMicSettingsRow.h"
 
@@ -22,7 +23,7 @@ class WidgetKM87Settings;
 // and feedback, the update panel, the device's firmware version and, where the row names a
 // query, the firmware update check. One implementation for the family; the row tells what a
 // member does differently.
-class WebcamMicSettingsPage : public QWidget {
+class WebcamMicSettingsPage : public DevicePage {
     Q_OBJECT
 
 public:
@@ -31,14 +32,9 @@ public:
     const WebcamMicSettingsRow& row() const { return m_row; }
 
     // After a language change: the texts again, keeping the version shown.
-    Q_INVOKABLE void retranslate();
-    Q_INVOKABLE void updateUecImprovement();
+    void retranslate() override;
+    void updateUecImprovement() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-signals:
-    void notifyUpgradeApp();
-    void notifyUpgradeTip(bool show);
-    void notifyTranslateUpdate();
 
 public slots:
     void on_btnFAQ_clicked();

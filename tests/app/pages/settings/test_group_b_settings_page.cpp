@@ -66,22 +66,15 @@ QString expectedLabel(TORV_DEVICE_TYPE type, const QString& id, const QString& f
     return label;
 }
 
-bool hasSignal(const QObject& page, const char* signature)
-{
-    return page.metaObject()->indexOfSignal(signature) >= 0;
-}
-
 bool hasSlot(const QObject& page, const char* signature)
 {
     return page.metaObject()->indexOfSlot(signature) >= 0;
 }
 
-// The signals and slots that only some members have.
-const char* const kOwnSignals[] = {"notifyDebugState(QString,bool)", "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"};
+// The slots that only some members have.
 const char* const kOwnSlots[] = {"notifyUpgradeTipFromWidget(bool)", "onUpgradeApp()", "onStopRelink()",
                                  "on_btnSoftwareUpdate_clicked()", "onResultLatestApp(bool,QStringList)",
                                  "onUpdateFwVersion()"};
-const char* const kCommonSignals[] = {"notifyUpgradeApp()", "notifyUpgradeTip(bool)", "notifyTranslateUpdate()"};
 const char* const kCommonSlots[] = {"on_btnFAQ_clicked()", "on_btnFeedback_clicked()",
                                     "on_cbAgreeUecImprovement_clicked(bool)", "on_btnLearnMore_clicked()",
                                     "onSoftwareLanguageChanged(int)", "onResultLatestFW(bool,QStringList)"};
@@ -243,61 +236,53 @@ private slots:
         QCOMPARE(page->pidKey(), local ? row.deviceKey() : cut ? PageRoutines::cutPidKey(matched) : matched);
     }
 
-    // Each member declares the signals and slots of its own list, and the main window takes the
-    // device signals exactly from the members that have them.
-    void eachMemberHasItsSignalsAndSlots_data()
+    // Each member has the slots of its own list, and the main window takes the device signals
+    // exactly from the members that raise them.
+    void eachMemberHasItsSlots_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("signalList");
         QTest::addColumn<QStringList>("slotList");
-        const QStringList device{"notifyDebugState(QString,bool)", "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"};
         const QStringList panel{"notifyUpgradeTipFromWidget(bool)", "onUpgradeApp()"};
         const QStringList relink = panel + QStringList{"onStopRelink()"};
         for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX48Pro, TORV_DEVICE_VX62G2, TORV_DEVICE_VX83V2, TORV_DEVICE_VX83,
                                        TORV_DEVICE_NQ24G2, TORV_DEVICE_VX48})
-            QTest::newRow(GroupBMembers::of(model).model) << int(model) << device << relink;
-        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << device << panel;
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << relink;
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << panel;
         for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX46G2, TORV_DEVICE_VX62, TORV_DEVICE_NQ24, TORV_DEVICE_VX27})
-            QTest::newRow(GroupBMembers::of(model).model) << int(model) << QStringList{} << panel;
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << panel;
         const QStringList application{"on_btnSoftwareUpdate_clicked()", "onResultLatestApp(bool,QStringList)",
                                       "onUpdateFwVersion()"};
         for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX64PRO, TORV_DEVICE_VX64})
-            QTest::newRow(GroupBMembers::of(model).model)
-                << int(model) << QStringList{"notifyDebugState(QString,bool)"} << application;
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << application;
     }
 
-    void eachMemberHasItsSignalsAndSlots()
+    void eachMemberHasItsSlots()
     {
         QFETCH(int, type);
-        QFETCH(QStringList, signalList);
         QFETCH(QStringList, slotList);
         const auto model = TORV_DEVICE_TYPE(type);
         QWidget* page = GroupBMembers::openFor(m_fixture, model, QStringLiteral("no-such-device"));
-        for (const char* signature : kCommonSignals)
-            QVERIFY2(hasSignal(*page, signature), signature);
         for (const char* signature : kCommonSlots)
             QVERIFY2(hasSlot(*page, signature), signature);
-        for (const char* signature : kOwnSignals)
-            QVERIFY2(hasSignal(*page, signature) == signalList.contains(QLatin1String(signature)), signature);
         for (const char* signature : kOwnSlots)
             QVERIFY2(hasSlot(*page, signature) == slotList.contains(QLatin1String(signature)), signature);
-        QCOMPARE(findModelPageSet(model)->recordSignals,
-                 hasSignal(*page, "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"));
+        QCOMPARE(findModelPageSet(model)->recordSignals, GroupBSettingsRow::of(model).deviceSignals);
     }
 
     // The relink slot tells the main window that the device will come back under the page's id.
     void theRelinkSlotEndsTheDebugWindow()
     {
         GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
-        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
+        QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QVERIFY(QMetaObject::invokeMethod(page, "onStopRelink"));
         QCOMPARE(debug.size(), 1);
         QCOMPARE(debug.first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(TORV_DEVICE_VX48Pro)), false}));
     }
 
-    // The eight members with the compatibility row host the launcher and relay what it says:
-    // a write about to start ends in the page's notifyDebugState(id, false), the device's
-    // return in the page's notifyCdcState with the page's type; a button press reaches it.
+    // The eight members with the compatibility row host the launcher and relay what it says,
+    // where their row lets the device signals out: a write about to start ends in the page's
+    // notifyDebugState(id, false), the device's return in the page's notifyCdcState with the
+    // page's type; a button press reaches it.
     void theLauncherIsHostedAndRelayed_data()
     {
         QTest::addColumn<int>("type");
@@ -317,20 +302,16 @@ private slots:
         if (!hosted)
             return;
         const bool relays = GroupBSettingsRow::of(model).deviceSignals;
-        std::unique_ptr<QSignalSpy> debug;
-        std::unique_ptr<QSignalSpy> states;
-        if (relays) {
-            debug = std::make_unique<QSignalSpy>(page, SIGNAL(notifyDebugState(QString,bool)));
-            states = std::make_unique<QSignalSpy>(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
-        }
+        QSignalSpy debug(page, &DevicePage::notifyDebugState);
+        QSignalSpy states(page, &DevicePage::notifyCdcState);
         emit launcher->dialogWriting();
         emit launcher->notifyCdcState(model, DEVICE_CDC_OFF);
+        QCOMPARE(debug.size(), relays ? 1 : 0);
+        QCOMPARE(states.size(), relays ? 1 : 0);
         if (relays) {
-            QCOMPARE(debug->size(), 1);
-            QCOMPARE(debug->first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(model)), false}));
-            QCOMPARE(states->size(), 1);
-            QCOMPARE(states->first().at(0).value<TORV_DEVICE_TYPE>(), model);
-            QCOMPARE(states->first().at(1).value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
+            QCOMPARE(debug.first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(model)), false}));
+            QCOMPARE(states.first().at(0).value<TORV_DEVICE_TYPE>(), model);
+            QCOMPARE(states.first().at(1).value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
         }
 
         // A running capture application is named instead of opening the dialog.
@@ -573,10 +554,9 @@ private slots:
         // Read while the box is on the bus: each switch takes it away for a while.
         const QString id = GroupBMembers::idOf(GroupBMembers::of(model));
         GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
+        QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QList<int> states;
-        connect(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)), this,
-                SLOT(takeState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        connect(page, &DevicePage::notifyCdcState, this, &TestGroupBSettingsPage::takeState);
         m_states = &states;
         const auto forget = qScopeGuard([this] { m_states = nullptr; });
         startRecording();
@@ -602,7 +582,7 @@ private slots:
     void aReleasedPageDropsItsWait()
     {
         GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX83);
-        QSignalSpy states(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        QSignalSpy states(page, &DevicePage::notifyCdcState);
         startRecording();
         QCOMPARE(states.size(), 1);
         page->releaseDevice();
@@ -634,8 +614,8 @@ private slots:
         const Member& member = GroupBMembers::of(model);
         const QString id = GroupBMembers::idOf(member);
         GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
-        QSignalSpy cdc(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        QSignalSpy debug(page, &DevicePage::notifyDebugState);
+        QSignalSpy cdc(page, &DevicePage::notifyCdcState);
         whenModalOpens<DlgTipMessageBox>(
             QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
             QStringLiteral("btnOk"));
