@@ -270,7 +270,7 @@ void MainWindow::buildPages(TORV_DEVICE_TYPE type, const QString& deviceId)
     }
     DevicePage* settings = PageFactory::create({pages.settingsPageClass(), this, {deviceId}});
     if (settings)
-        connectSettingsPage(settings, pages.recordSignals);
+        connectSettingsPage(settings);
     addPage(settings, pages.settingsPosition());
     if (findDeviceListEntryLook(type)->cell) {
         connect(m_deviceList, &WidgetDeviceList::notifyRenameDevice, this, &MainWindow::showDeviceRenameTutorial,
@@ -298,13 +298,12 @@ void MainWindow::addPage(DevicePage* page, int position)
     m_stackedPages->insertWidget(position, page);
 }
 
-void MainWindow::connectSettingsPage(DevicePage* page, bool recordSignals)
+// A settings page raises its device signals only where its row lets them out.
+void MainWindow::connectSettingsPage(DevicePage* page)
 {
     connect(page, &DevicePage::notifyUpgradeTip, this, &MainWindow::onUpgradeTip, Qt::UniqueConnection);
     connect(page, &DevicePage::notifyUpgradeApp, this, &MainWindow::on_btnClose_clicked, Qt::UniqueConnection);
     connect(page, &DevicePage::notifyTranslateUpdate, this, &MainWindow::onTranslateUpdate, Qt::UniqueConnection);
-    if (!recordSignals)
-        return;
     connect(page, &DevicePage::notifyDebugState, this, &MainWindow::onDebugState, Qt::UniqueConnection);
     connect(page, &DevicePage::notifyCdcState, this, &MainWindow::onCdcState, Qt::UniqueConnection);
 }

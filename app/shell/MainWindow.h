@@ -87,7 +87,7 @@ private:
     void buildPages(TORV_DEVICE_TYPE type, const QString& deviceId);
     void createDeviceList();
     void addPage(DevicePage* page, int position);
-    void connectSettingsPage(DevicePage* page, bool recordSignals);
+    void connectSettingsPage(DevicePage* page);
     DevicePage* pageAt(int position) const;
     void loadLanguages();
     void installLanguage(int languageIndex);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the NQ24G2 (Pixforge).
-class WidgetNQ24G2Settings : public GroupBSettingsPage {
+class WidgetNQ24G2Settings : public SettingsPage {
     Q_OBJECT
 
 public:

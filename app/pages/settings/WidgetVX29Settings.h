@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX29 (VX29 Quenby).
-class WidgetVX29Settings : public GroupBSettingsPage {
+class WidgetVX29Settings : public SettingsPage {
     Q_OBJECT
 
 public:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX48Pro (Brightrun Crest).
-class WidgetVX48ProSettings : public GroupBSettingsPage {
+class WidgetVX48ProSettings : public SettingsPage {
     Q_OBJECT
 
 public:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX48 (Brightrun Zenith).
-class WidgetVX48Settings : public GroupBSettingsPage {
+class WidgetVX48Settings : public SettingsPage {
     Q_OBJECT
 
 public:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX64PRO (Sorrel VX64Pro).
-class WidgetVX64PROSettings : public GroupBSettingsPage {
+class WidgetVX64PROSettings : public SettingsPage {
     Q_OBJECT
 
 public:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX64 (Kelpa VX64).
-class WidgetVX64Settings : public GroupBSettingsPage {
+class WidgetVX64Settings : public SettingsPage {
     Q_OBJECT
 
 public:

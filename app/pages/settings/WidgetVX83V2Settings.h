@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX83V2.
-class WidgetVX83V2Settings : public GroupBSettingsPage {
+class WidgetVX83V2Settings : public SettingsPage {
     Q_OBJECT
 
 public:

@@ -13,7 +13,6 @@
 #include "pages/settings/CompatibilityLauncher.h"
 #include "shell/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
-#include "shell/ModelPageSet.h"
 #include "AppBench.h"
 
 #include "sim/Bench.h"
@@ -37,7 +36,7 @@ using GroupBMembers::Member;
 
 QString versionOf(TORV_DEVICE_TYPE type, const QString& id, Read read)
 {
-    QString key = GroupBSettingsRow::of(type).deviceKey();
+    QString key = SettingsPageRow::of(type).deviceKey();
     Controller* controller = UtilityToolSdkManager::instance()->openDevice(key, id, QString());
     if (!controller)
         qFatal("no controller for %d", int(type));
@@ -174,9 +173,9 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QStringList, reads);
         const auto model = TORV_DEVICE_TYPE(type);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QCOMPARE(page->metaObject()->className(), GroupBSettingsRow::of(model).pageClass);
-        QCOMPARE(page->objectName(), QLatin1String(GroupBSettingsRow::of(model).pageClass));
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
+        QCOMPARE(page->metaObject()->className(), SettingsPageRow::of(model).pageClass);
+        QCOMPARE(page->objectName(), QLatin1String(SettingsPageRow::of(model).pageClass));
         auto* contents = m_fixture.part<QWidget>("scrollAreaWidgetContents");
         QCOMPARE(contents->minimumHeight(), contentHeight);
         QCOMPARE(m_fixture.part<QWidget>("widgetHelp")->geometry(), help);
@@ -223,21 +222,20 @@ private slots:
     {
         QFETCH(int, type);
         const auto model = TORV_DEVICE_TYPE(type);
-        const GroupBSettingsRow& row = GroupBSettingsRow::of(model);
+        const SettingsPageRow& row = SettingsPageRow::of(model);
         QString matched = row.deviceKey();
         QVERIFY(UtilityToolSdkManager::instance()->openDevice(matched, GroupBMembers::idOf(GroupBMembers::of(model)),
                                                               QString()));
         // The matched path names its interface class, which the cut drops.
         QVERIFY(matched.contains(QStringLiteral("#{")));
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         const bool cut = model == TORV_DEVICE_VX29 || model == TORV_DEVICE_VX83V2 || model == TORV_DEVICE_VX83
                          || model == TORV_DEVICE_NQ24G2;
-        const bool local = row.key == GroupBSettingsRow::Key::ModelKey;
+        const bool local = row.keyAfterOpen == PageDevice::KeyAfterOpen::AsGiven;
         QCOMPARE(page->pidKey(), local ? row.deviceKey() : cut ? PageRoutines::cutPidKey(matched) : matched);
     }
 
-    // Each member has the slots of its own list, and the main window takes the device signals
-    // exactly from the members that raise them.
+    // Each member has the slots of its own list.
     void eachMemberHasItsSlots_data()
     {
         QTest::addColumn<int>("type");
@@ -266,13 +264,12 @@ private slots:
             QVERIFY2(hasSlot(*page, signature), signature);
         for (const char* signature : kOwnSlots)
             QVERIFY2(hasSlot(*page, signature) == slotList.contains(QLatin1String(signature)), signature);
-        QCOMPARE(findModelPageSet(model)->recordSignals, GroupBSettingsRow::of(model).deviceSignals);
     }
 
     // The relink slot tells the main window that the device will come back under the page's id.
     void theRelinkSlotEndsTheDebugWindow()
     {
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
         QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QVERIFY(QMetaObject::invokeMethod(page, "onStopRelink"));
         QCOMPARE(debug.size(), 1);
@@ -288,7 +285,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("hosted");
         for (const Member& member : GroupBMembers::all())
-            QTest::newRow(member.model) << int(member.type) << GroupBSettingsRow::of(member.type).hasCompatibility();
+            QTest::newRow(member.model) << int(member.type) << SettingsPageRow::of(member.type).hasCompatibility();
     }
 
     void theLauncherIsHostedAndRelayed()
@@ -296,12 +293,12 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, hosted);
         const auto model = TORV_DEVICE_TYPE(type);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         auto* launcher = page->findChild<CompatibilityLauncher*>();
         QCOMPARE(launcher != nullptr, hosted);
         if (!hosted)
             return;
-        const bool relays = GroupBSettingsRow::of(model).deviceSignals;
+        const bool relays = SettingsPageRow::of(model).deviceSignals;
         QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QSignalSpy states(page, &DevicePage::notifyCdcState);
         emit launcher->dialogWriting();
@@ -331,7 +328,7 @@ private slots:
         QTest::addColumn<QString>("modelText");
         QTest::addColumn<bool>("labelText");
         for (const Member& member : GroupBMembers::all()) {
-            const GroupBSettingsRow& row = GroupBSettingsRow::of(member.type);
+            const SettingsPageRow& row = SettingsPageRow::of(member.type);
             const bool label = member.type == TORV_DEVICE_VX48Pro || member.type == TORV_DEVICE_VX62G2
                                || member.type == TORV_DEVICE_VX83V2 || member.type == TORV_DEVICE_VX29;
             QTest::newRow(member.model) << int(member.type)
@@ -347,10 +344,10 @@ private slots:
         QFETCH(QString, modelText);
         QFETCH(bool, labelText);
         const auto model = TORV_DEVICE_TYPE(type);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         const QString label = m_fixture.part<QLabel>("lblFwVersion")->text();
         QString stored = versionOf(model, GroupBMembers::idOf(GroupBMembers::of(model)), &Controller::getAPVersion);
-        if (GroupBSettingsRow::of(model).checksApplication())
+        if (SettingsPageRow::of(model).checksApplication())
             stored.remove(u' ');
         const int mark = SettingsPageFixture::eventMark();
         m_fixture.part<QPushButton>("btnFeedback")->click();
@@ -414,8 +411,8 @@ private slots:
         QFETCH(int, type);
         CommonSettingManager::instance()->setSoftwareLanguage(3);
         const int mark = SettingsPageFixture::eventMark();
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
-        QSignalSpy translated(page, &GroupBSettingsPage::notifyTranslateUpdate);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        QSignalSpy translated(page, &SettingsPage::notifyTranslateUpdate);
         QVERIFY(SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("AppLanguage=简体中文")));
         auto* combo = m_fixture.part<QComboBox>("cbSoftwareLanguage");
         QCOMPARE(combo->currentIndex(), 3);
@@ -453,7 +450,7 @@ private slots:
     void learnMoreShowsThePointingHand()
     {
         QFETCH(int, type);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
         auto* learnMore = m_fixture.part<QPushButton>("btnLearnMore");
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(learnMore, &enter);
@@ -474,7 +471,7 @@ private slots:
     {
         QFETCH(int, type);
         CommonSettingManager::instance()->setAgreeUecImprovement(false);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
         auto* consent = m_fixture.part<QCheckBox>("cbAgreeUecImprovement");
         QVERIFY(!consent->isChecked());
         consent->click();
@@ -505,9 +502,9 @@ private slots:
         CommonSettingManager::instance()->setAgreeUecImprovement(consent);
         UrlCatcher urls;
         const int mark = SettingsPageFixture::eventMark();
-        GroupBSettingsPage* page =
+        SettingsPage* page =
             GroupBMembers::openFor(m_fixture, TORV_DEVICE_TYPE(type), QStringLiteral("no-such-device"));
-        QSignalSpy translated(page, &GroupBSettingsPage::notifyTranslateUpdate);
+        QSignalSpy translated(page, &SettingsPage::notifyTranslateUpdate);
         QCoreApplication::processEvents();
         QCOMPARE(SettingsPageFixture::eventsSince(mark), QStringList());
         QVERIFY(m_fixture.server().requests.isEmpty());
@@ -553,7 +550,7 @@ private slots:
         const auto model = TORV_DEVICE_TYPE(type);
         // Read while the box is on the bus: each switch takes it away for a while.
         const QString id = GroupBMembers::idOf(GroupBMembers::of(model));
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QList<int> states;
         connect(page, &DevicePage::notifyCdcState, this, &TestGroupBSettingsPage::takeState);
@@ -581,7 +578,7 @@ private slots:
     // A page let go of during the start's wait ends nothing later: no capture, no state.
     void aReleasedPageDropsItsWait()
     {
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX83);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX83);
         QSignalSpy states(page, &DevicePage::notifyCdcState);
         startRecording();
         QCOMPARE(states.size(), 1);
@@ -613,7 +610,7 @@ private slots:
         const TroubleshootingRecordingRow row = *BoxRecordingRows::of(model);
         const Member& member = GroupBMembers::of(model);
         const QString id = GroupBMembers::idOf(member);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QSignalSpy cdc(page, &DevicePage::notifyCdcState);
         whenModalOpens<DlgTipMessageBox>(

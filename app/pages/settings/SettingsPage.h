@@ -5,50 +5,48 @@
 #include "pages/common/FormTexts.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/UpdateOffer.h"
-#include "pages/settings/GroupBSettingsRow.h"
-#include "services/DeviceCdcState.h"
-#include "services/TorvDeviceType.h"
+#include "pages/settings/SettingsPageRow.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <memory>
 
-struct CompatibilityLauncherRow;
+class ApplicationUpdate;
 class PageTimer;
-class TroubleshootingRecording;
-struct TroubleshootingRecordingRow;
+class PcieLinkSection;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TroubleshootingRecording;
 class WidgetSoftwareUpgrade;
 
-// The settings tab of a group B capture model: language, the update panel (or, on the
-// members that check the application themselves, the application's update row), the firmware
-// version with its update check, help, feedback and the usage-statistics consent. One
-// implementation for the family's four forms; the row tells what a member does differently.
-// The members declare the slots that only some of them have; the family runs their bodies.
-class GroupBSettingsPage : public DevicePage {
+// The settings tab of every model: language, the update panel (or the application's own update
+// row), the firmware version with its update check, help, feedback and the usage-statistics
+// consent; and where the member's row names them, the compatibility launcher, the
+// troubleshooting recording, the PCIe link section and the version's re-read. One
+// implementation for every member; the row tells what a member does differently. The members
+// declare the slots that only some of them have; the page runs their bodies.
+class SettingsPage : public DevicePage {
     Q_OBJECT
 
 public:
-    ~GroupBSettingsPage() override;
+    ~SettingsPage() override;
 
-    const GroupBSettingsRow& row() const { return m_row; }
+    const SettingsPageRow& row() const { return m_row; }
     // The key the page opens its device with again.
     const QString& pidKey() const { return m_device.pidKey(); }
 
     // After a language change: the texts again, keeping what the labels show.
     void retranslate() override;
     void updateUecImprovement() override;
-    // Before the page is deleted later: its timers stop and it lets go of the device.
+    // Before the page is deleted later: its timers and its recording stop and it lets go of
+    // the device.
     void releaseDevice() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private slots:
+public slots:
     void on_btnFAQ_clicked();
     void on_btnFeedback_clicked();
     void on_cbAgreeUecImprovement_clicked(bool checked);
@@ -57,7 +55,7 @@ private slots:
     void onResultLatestFW(bool haveLatest, QStringList info);
 
 protected:
-    GroupBSettingsPage(const GroupBSettingsRow& row, QWidget* parent, const QString& deviceId);
+    SettingsPage(const SettingsPageRow& row, QWidget* parent, const QString& deviceId);
 
     // The bodies of the members' own slots.
     void takePanelUpgradeTip(bool show);
@@ -71,21 +69,27 @@ protected:
 private:
     using Controller = PageDevice::Controller;
 
+    // An answer of the software service of one kind: the first opens no dialog.
+    struct Answers {
+        bool silent = true;
+        QLabel* badge = nullptr;
+    };
+
     void shapeForm();
+    void placeSections(const SettingsPageRow::Geometry& geometry);
     QString text(const char* key) const;
-    void initConnections();
-    void hostLauncher(const CompatibilityLauncherRow& row);
-    void hostRecording(const TroubleshootingRecordingRow& row);
-    void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
-    void relayDebugState(const QString& serial, bool enable);
+    void buildParts();
+    void hostPanel();
+    void hostLauncher();
+    void hostRecording();
     void init();
-    void initApplicationUpdate();
     void readVersions();
-    void showApVersion();
-    void rereadOnce();
+    void startReread();
     // False when the page was deleted while the reachability probes waited.
     bool checkLatestFW();
-    void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, bool& silent, QLabel* badge);
+    void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, Answers& answers);
+    void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
+    void relayDebugState(const QString& serial, bool enable);
     Controller* controller() const { return m_device.controller(); }
 
     template <class Widget>
@@ -94,25 +98,28 @@ private:
         return findChild<Widget*>(QLatin1String(name));
     }
 
-    const GroupBSettingsRow& m_row;
+    const SettingsPageRow& m_row;
     std::unique_ptr<FormTexts> m_texts;
     SoftwareInfoApi m_softwareInfoApi;
-    QString m_apVersion;
-    bool m_silentAppCheck = true;
-    bool m_silentFwCheck = true;
+    // The firmware (or driver, or USB release) version as read.
+    QString m_version;
+    Answers m_firmwareAnswers;
+    Answers m_applicationAnswers;
+    // The tab's update mark is shown; the last firmware answer found a newer firmware.
     bool m_hasUpgradeTip = false;
-    WidgetSoftwareUpgrade* m_softwareUpgrade = nullptr;
-    PageTimer* m_fwVersionTimer = nullptr;
-    TroubleshootingRecording* m_recording = nullptr;
+    bool m_firmwareMarked = false;
     QString m_deviceId;
     PageDevice m_device;
+    WidgetSoftwareUpgrade* m_panel = nullptr;
+    TroubleshootingRecording* m_recording = nullptr;
+    PageTimer* m_rereadTimer = nullptr;
+    std::unique_ptr<PcieLinkSection> m_pcie;
+    std::unique_ptr<ApplicationUpdate> m_application;
     // The form's controls the page drives; those a form lacks stay null.
     QComboBox* m_language = nullptr;
     QCheckBox* m_consent = nullptr;
-    QLabel* m_fwVersion = nullptr;
-    QLabel* m_fwBadge = nullptr;
-    QLabel* m_appBadge = nullptr;
-    QLabel* m_appVersion = nullptr;
+    QLabel* m_versionLabel = nullptr;
+    QPushButton* m_firmwareButton = nullptr;
     QPushButton* m_learnMore = nullptr;
     QWidget* m_report = nullptr;
 };
