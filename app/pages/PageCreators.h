@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class DevicePage;
 class QWidget;
 
 // What the page factory hands a page's creator.
@@ -16,7 +17,7 @@ struct PageRequest {
     QStringList deviceIds;
 };
 
-using PageCreator = QWidget* (*)(const PageRequest& request);
+using PageCreator = DevicePage* (*)(const PageRequest& request);
 
 // One page class and its creator. Each family gives a table of these for its members.
 struct PageCreatorEntry {
@@ -31,14 +32,14 @@ using PageCreatorTable = QList<PageCreatorEntry>;
 // A page built with its parent only (the VX92 performance test, the microphone and VX64
 // information pages).
 template <typename Page>
-QWidget* createWithParent(const PageRequest& request)
+DevicePage* createWithParent(const PageRequest& request)
 {
     return new Page(request.parent);
 }
 
 // A page built with its parent and the shown device's id.
 template <typename Page>
-QWidget* createWithDeviceId(const PageRequest& request)
+DevicePage* createWithDeviceId(const PageRequest& request)
 {
     return new Page(request.parent, request.deviceIds.value(0));
 }
@@ -46,7 +47,7 @@ QWidget* createWithDeviceId(const PageRequest& request)
 // A page built with its parent and two device ids (the VX92 information page: its first
 // and second USB outputs).
 template <typename Page>
-QWidget* createWithTwoDeviceIds(const PageRequest& request)
+DevicePage* createWithTwoDeviceIds(const PageRequest& request)
 {
     return new Page(request.parent, request.deviceIds.value(0), request.deviceIds.value(1));
 }

@@ -17,10 +17,10 @@ const PageCreatorTable& performanceTestPages();
 // The webcam device-information family.
 const PageCreatorTable& webcamInfoPages();
 
-// The capture settings family, group A.
+// The settings page's members of the capture models, groups A and B.
 const PageCreatorTable& captureSettingsPages();
 
-// The settings pages of the webcams and microphones.
+// The settings page's members of the webcams and microphones.
 const PageCreatorTable& webcamMicSettingsPages();
 
 // The microphones' information pages.

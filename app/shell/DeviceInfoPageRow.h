@@ -5,24 +5,25 @@
 #include <QList>
 #include <QString>
 
-// How the device list builds and drives the device-information page of a model.
+class DevicePage;
+class WidgetDeviceList;
+
+// How the device list builds and connects the device-information page of a model.
 struct DeviceInfoPageRow {
     enum class Arguments {
         None,                    // the page takes only its parent
         DeviceId,                // parent, device id
         DeviceIdAndSecondOutput  // parent, device id, id of the VX92's second USB output
     };
+    // A signal the page raises and the list's slot that takes it.
     struct Connection {
-        const char* pageSignal;  // normalised signature on the page
-        const char* listSlot;    // normalised signature on WidgetDeviceList
+        void (DevicePage::*pageSignal)();
+        void (WidgetDeviceList::*listSlot)();
     };
 
     TORV_DEVICE_TYPE type;
     Arguments arguments;
     QList<Connection> connections;
-    bool stopStateTimer;
-    bool onCdcState;
-    bool retranslate;
 
     // "Widget<model>DevInfo".
     QString pageClass() const;

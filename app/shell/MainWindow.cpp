@@ -4,6 +4,7 @@
 
 #include "online/DlgSoftwareServiceNotice.h"
 #include "online/DlgUEImproveMessageBox.h"
+#include "pages/common/DevicePage.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
@@ -20,7 +21,6 @@
 #include "shell/ModelPageSet.h"
 #include "shell/ModelTaskbars.h"
 #include "shell/PageFactory.h"
-#include "shell/PageWiring.h"
 #include "shell/ShellLog.h"
 #include "shell/WidgetDeviceList.h"
 
@@ -147,8 +147,8 @@ void MainWindow::showUEIandEndofServiceNotice()
             return;
         settings->setFirstExecuteProgram(false);
         const ModelPageSet* pages = m_deviceList ? findModelPageSet(m_deviceList->currentType()) : nullptr;
-        if (QWidget* page = pages ? m_stackedPages->widget(pages->settingsPosition()) : nullptr)
-            PageWiring::call(page, "updateUecImprovement");
+        if (DevicePage* page = pages ? pageAt(pages->settingsPosition()) : nullptr)
+            page->updateUecImprovement();
     }
     if (settings->getEndofServiceNotice()) {
         DlgSoftwareServiceNotice notice(nullptr);
@@ -262,15 +262,15 @@ void MainWindow::buildPages(TORV_DEVICE_TYPE type, const QString& deviceId)
     const QString extraPageClass = pages.extraPageClass();
     if (!extraPageClass.isEmpty()) {
         const bool takesDevice = findTorvModel(type)->extraPage == TorvExtraPage::Lighting;
-        QWidget* extra = PageFactory::create({extraPageClass, this, takesDevice ? QStringList{deviceId} : QStringList{}});
+        const QStringList ids = takesDevice ? QStringList{deviceId} : QStringList{};
+        DevicePage* extra = PageFactory::create({extraPageClass, this, ids});
         if (extra && pages.extraPageCdcState)
-            PageWiring::connectUnique(extra, "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)", this,
-                                      "onCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)");
+            connect(extra, &DevicePage::notifyCdcState, this, &MainWindow::onCdcState, Qt::UniqueConnection);
         addPage(extra, 1);
     }
-    QWidget* settings = PageFactory::create({pages.settingsPageClass(), this, {deviceId}});
+    DevicePage* settings = PageFactory::create({pages.settingsPageClass(), this, {deviceId}});
     if (settings)
-        connectSettingsPage(settings, pages.recordSignals);
+        connectSettingsPage(settings);
     addPage(settings, pages.settingsPosition());
     if (findDeviceListEntryLook(type)->cell) {
         connect(m_deviceList, &WidgetDeviceList::notifyRenameDevice, this, &MainWindow::showDeviceRenameTutorial,
@@ -290,7 +290,7 @@ void MainWindow::createDeviceList()
     connect(m_deviceList, &WidgetDeviceList::notifyExitApp, this, &MainWindow::on_btnClose_clicked);
 }
 
-void MainWindow::addPage(QWidget* page, int position)
+void MainWindow::addPage(DevicePage* page, int position)
 {
     if (!page)
         return;
@@ -298,16 +298,20 @@ void MainWindow::addPage(QWidget* page, int position)
     m_stackedPages->insertWidget(position, page);
 }
 
-void MainWindow::connectSettingsPage(QWidget* page, bool recordSignals)
+// A settings page raises its device signals only where its row lets them out.
+void MainWindow::connectSettingsPage(DevicePage* page)
 {
-    PageWiring::connectUnique(page, "notifyUpgradeTip(bool)", this, "onUpgradeTip(bool)");
-    PageWiring::connectUnique(page, "notifyUpgradeApp()", this, "on_btnClose_clicked()");
-    PageWiring::connectUnique(page, "notifyTranslateUpdate()", this, "onTranslateUpdate()");
-    if (!recordSignals)
-        return;
-    PageWiring::connectUnique(page, "notifyDebugState(QString,bool)", this, "onDebugState(QString,bool)");
-    PageWiring::connectUnique(page, "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)", this,
-                              "onCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)");
+    connect(page, &DevicePage::notifyUpgradeTip, this, &MainWindow::onUpgradeTip, Qt::UniqueConnection);
+    connect(page, &DevicePage::notifyUpgradeApp, this, &MainWindow::on_btnClose_clicked, Qt::UniqueConnection);
+    connect(page, &DevicePage::notifyTranslateUpdate, this, &MainWindow::onTranslateUpdate, Qt::UniqueConnection);
+    connect(page, &DevicePage::notifyDebugState, this, &MainWindow::onDebugState, Qt::UniqueConnection);
+    connect(page, &DevicePage::notifyCdcState, this, &MainWindow::onCdcState, Qt::UniqueConnection);
+}
+
+// Every position from 1 holds a page the factory built.
+DevicePage* MainWindow::pageAt(int position) const
+{
+    return qobject_cast<DevicePage*>(m_stackedPages->widget(position));
 }
 
 // Pages may be inside a modal dialog or local loop of their own: they leave the screen and
@@ -315,9 +319,9 @@ void MainWindow::connectSettingsPage(QWidget* page, bool recordSignals)
 void MainWindow::removeAllStackedWidget()
 {
     for (int position = m_stackedPages->count() - 1; position >= 1; --position) {
-        QWidget* page = m_stackedPages->widget(position);
+        DevicePage* page = pageAt(position);
         m_stackedPages->removeWidget(page);
-        PageWiring::releasePage(page);
+        page->releasePage();
     }
 }
 
@@ -389,7 +393,7 @@ void MainWindow::onTranslateUpdate()
     if (m_deviceList)
         m_deviceList->retranslate();
     for (int position = 1; position < m_stackedPages->count(); ++position)
-        PageWiring::call(m_stackedPages->widget(position), "retranslate");
+        pageAt(position)->retranslate();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DeviceCleanupWizard;
+class DevicePage;
 class DlgDeviceDeleteTutorial;
 class DlgDeviceRenameTutorial;
 class DlgNoDeviceMessageBox;
@@ -85,8 +86,9 @@ private:
     bool refreshDeviceList();
     void buildPages(TORV_DEVICE_TYPE type, const QString& deviceId);
     void createDeviceList();
-    void addPage(QWidget* page, int position);
-    void connectSettingsPage(QWidget* page, bool recordSignals);
+    void addPage(DevicePage* page, int position);
+    void connectSettingsPage(DevicePage* page);
+    DevicePage* pageAt(int position) const;
     void loadLanguages();
     void installLanguage(int languageIndex);
     void applyRegionLanguage();

@@ -9,7 +9,6 @@
 // (lighting or performance test) where the model has one, then the settings page.
 struct ModelPageSet {
     TORV_DEVICE_TYPE type;
-    bool recordSignals;        // settings page's notifyDebugState and notifyCdcState reach the window
     bool extraPageCdcState;    // the extra page's notifyCdcState reaches the window
 
     // "Widget<model>Rgb", "WidgetVX92PerformanceTest", or empty for a model without one.

@@ -38,7 +38,7 @@ const QList<PageEntry>& pageTable()
 
 } // namespace
 
-QWidget* PageFactory::create(const Request& request)
+DevicePage* PageFactory::create(const Request& request)
 {
     const QList<PageEntry>& table = pageTable();
     const auto entry = std::find_if(table.cbegin(), table.cend(),

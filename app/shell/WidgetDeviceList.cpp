@@ -12,7 +12,6 @@
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/DeviceListEntryLook.h"
 #include "shell/PageFactory.h"
-#include "shell/PageWiring.h"
 #include "shell/ShellLog.h"
 #include "shell/WidgetDeviceListCell.h"
 
@@ -345,40 +344,37 @@ void WidgetDeviceList::showDeviceInfo(TORV_DEVICE_TYPE type, QString deviceId)
         ids << deviceId;
     if (row->arguments == DeviceInfoPageRow::Arguments::DeviceIdAndSecondOutput)
         ids << UtilityToolSdkManager::instance()->getDeviceIdByPid(findTorvModel(type)->identity.outputKeys.value(1));
-    QWidget* page = PageFactory::create({row->pageClass(), m_ui->widgetDeviceInfo, ids});
+    DevicePage* page = PageFactory::create({row->pageClass(), m_ui->widgetDeviceInfo, ids});
     if (!page)
         return;
     page->setGeometry(m_ui->widgetDeviceInfo->rect());
     page->show();
     m_currentPage = page;
     for (const DeviceInfoPageRow::Connection& connection : row->connections)
-        PageWiring::connectUnique(page, connection.pageSignal, this, connection.listSlot);
+        connect(page, connection.pageSignal, this, connection.listSlot, Qt::UniqueConnection);
 }
 
 void WidgetDeviceList::releaseCurrentPage()
 {
-    if (m_currentPage)
-        PageWiring::releasePage(m_currentPage);
+    if (DevicePage* page = m_currentPage)
+        page->releasePage();
     m_currentPage.clear();
 }
 
 void WidgetDeviceList::stopStateTimer()
 {
-    const DeviceInfoPageRow* row = findDeviceInfoPageRow(m_currentType);
-    if (m_currentPage && row && row->stopStateTimer)
-        PageWiring::call(m_currentPage, "stopStateTimer");
+    if (DevicePage* page = m_currentPage)
+        page->stopStateTimer();
 }
 
 void WidgetDeviceList::onCdcState(TORV_DEVICE_TYPE, DEVICE_CDC_STATE state)
 {
-    const DeviceInfoPageRow* row = findDeviceInfoPageRow(m_currentType);
-    if (m_currentPage && row && row->onCdcState)
-        PageWiring::callWithCdcState(m_currentPage, state);
+    if (DevicePage* page = m_currentPage)
+        page->onCdcState(state);
 }
 
 void WidgetDeviceList::retranslate()
 {
-    const DeviceInfoPageRow* row = findDeviceInfoPageRow(m_currentType);
-    if (m_currentPage && row && row->retranslate)
-        PageWiring::call(m_currentPage, "retranslate");
+    if (DevicePage* page = m_currentPage)
+        page->retranslate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/KytSystemInfoV4Thread.h"
+#include "pages/common/DevicePage.h"
 #include "services/DeviceCdcState.h"
 #include "services/DeviceRecognition.h"
 #include "services/TorvDeviceType.h"
@@ -51,7 +52,7 @@ public:
 
     QString currentDeviceId() const { return m_currentDeviceId; }
     TORV_DEVICE_TYPE currentType() const { return m_currentType; }
-    QWidget* currentPage() const { return m_currentPage; }
+    DevicePage* currentPage() const { return m_currentPage; }
 
     // Runs on the SDK's notification threads with the SDK's callback lock held: it only
     // logs and posts a queued call into the list's thread.
@@ -99,7 +100,7 @@ private:
     DeviceRecognition::DeviceMap m_deviceMap;
     QString m_currentDeviceId;
     TORV_DEVICE_TYPE m_currentType = TORV_DEVICE_COUNT;
-    QPointer<QWidget> m_currentPage;
+    QPointer<DevicePage> m_currentPage;
     QPointer<QObject> m_debounceTimer;
     // Shown from a pick until the picked device's page is up.
     QPointer<DlgNetworkMessageBox> m_waitingBox;

@@ -46,7 +46,7 @@ struct CaptureInfoControlsPage::Section {
 
 CaptureInfoControlsPage::CaptureInfoControlsPage(const CaptureInfoPageRow& row, QWidget* parent,
                                                  const QString& deviceId)
-    : DevicePage(parent, row.pageDevice(deviceId))
+    : DevicePage(parent, row.pageDevice(deviceId), row.followsCdcState)
     , m_row(row)
     , m_ui(buildForm(this, row))
     , m_parts(row, this, partsOf(*m_ui), device())
@@ -65,8 +65,7 @@ CaptureInfoControlsPage::CaptureInfoControlsPage(const CaptureInfoPageRow& row, 
         m_linkMode = std::make_unique<LinkModeSection>(
             LinkModeSection::Widgets{m_ui->widgetLinkSetting, m_ui->labRelinkScalingInfo, m_ui->rbRelink,
                                      m_ui->rbScaling},
-            device(), polling(), [this] { QMetaObject::invokeMethod(this, "notifyLinkModeChanged", Qt::DirectConnection); },
-            this);
+            device(), polling(), [this] { emit notifyLinkModeChanged(); }, this);
     m_parts.preparePolling(polling(), this);
     device().reopen();
     m_parts.startFirstRun(polling(), device().controller() != nullptr);

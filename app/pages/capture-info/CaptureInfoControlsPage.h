@@ -20,8 +20,7 @@ class WidgetVX29DevInfo;
 // The device-information page of a group B box on the form of foldable sections with the
 // box's own controls: the input information and the HDCP section of the family, and where its
 // row says so the headphone volume, the recording quality (and codec) and the link mode. Every
-// member Widget<model>DevInfo of this form is this class reading its row; it declares its own
-// signals, which this class raises by name.
+// member Widget<model>DevInfo of this form is this class reading its row.
 class CaptureInfoControlsPage : public DevicePage {
     Q_OBJECT
 

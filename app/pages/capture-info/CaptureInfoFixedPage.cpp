@@ -28,7 +28,7 @@ CaptureInfoParts::Widgets partsOf(const Ui::WidgetVX17DevInfo& form)
 
 // The page shows nothing of the worker's first run before the first tick.
 CaptureInfoFixedPage::CaptureInfoFixedPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId)
-    : DevicePage(parent, row.pageDevice(deviceId))
+    : DevicePage(parent, row.pageDevice(deviceId), row.followsCdcState)
     , m_row(row)
     , m_ui(buildForm(this))
     , m_parts(row, this, partsOf(*m_ui), device())

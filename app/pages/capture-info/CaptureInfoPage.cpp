@@ -73,7 +73,7 @@ struct CaptureInfoPage::Section {
 };
 
 CaptureInfoPage::CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId)
-    : DevicePage(parent, row.pageDevice(deviceId))
+    : DevicePage(parent, row.pageDevice(deviceId), row.followsCdcState)
     , m_row(row)
     , m_ui(buildForm(this, row))
     , m_parts(row, this, partsOf(*m_ui), device())
@@ -123,7 +123,7 @@ void CaptureInfoPage::buildMultiChannel()
     const MultiChannelSection::Widgets widgets{m_ui->widgetMultiAudioMethod, m_ui->ckbMultiAudio,
                                                m_ui->imgFwVersion,           m_ui->lblMultiAudioInfo1,
                                                m_ui->imgHdmiVersion,         m_ui->lblMultiAudioInfo2};
-    const MultiChannelSection::Hooks hooks{[this] { raiseSignal("notifyMultiChannelChanged"); },
+    const MultiChannelSection::Hooks hooks{[this] { emit notifyMultiChannelChanged(); },
                                            [this] { reacquireController(); }};
     m_multiChannel = std::make_unique<MultiChannelSection>(m_row.multiChannelGate, widgets, device(), polling(), hooks,
                                                            m_parts.textLookup(), this);
@@ -262,12 +262,7 @@ void CaptureInfoPage::showOldFirmwareTip()
     tip->activateWindow();
     tip->raise();
     if (ModalRun::execOnce(tip))
-        raiseSignal("notifyExitApp");
-}
-
-void CaptureInfoPage::raiseSignal(const char* name)
-{
-    QMetaObject::invokeMethod(this, name, Qt::DirectConnection);
+        emit notifyExitApp();
 }
 
 void CaptureInfoPage::initSectionToggles()

@@ -22,8 +22,7 @@ class WidgetVX48G2DevInfo;
 // video, and the HDCP detection switch with advice for the kind of source; where its row says
 // so, also the audio mixer, the VRR follow-mode switch and the multi-channel audio switch.
 // Every member Widget<model>DevInfo of this form is this class reading its row; the member
-// keeps its own class name (the context of its texts) and declares its own signals, which
-// this class raises by name.
+// keeps its own class name (the context of its texts).
 class CaptureInfoPage : public DevicePage {
     Q_OBJECT
 
@@ -60,7 +59,6 @@ private:
     void showOldFirmwareTip();
     void initSectionToggles();
     void showSignalInfo(const StatePolling::StateInfo& state);
-    void raiseSignal(const char* name);
 
     const CaptureInfoPageRow& m_row;
     std::unique_ptr<Ui::WidgetVX48G2DevInfo> m_ui;

@@ -51,6 +51,7 @@ CaptureInfoPageRow nq24()
 {
     CaptureInfoPageRow row = groupB(TORV_DEVICE_NQ24, "WidgetNQ24DevInfo", GuiThread, Fixed, No, Yes);
     row.reopenOnFailedRead = true;
+    row.followsCdcState = false;
     return row;
 }
 
@@ -59,6 +60,7 @@ CaptureInfoPageRow vx46g2()
     CaptureInfoPageRow row = groupB(TORV_DEVICE_VX46G2, "WidgetVX46G2DevInfo", WorkerAtOnce, Fixed, Yes, Yes);
     row.videoLabel = "lblVX46G2VideoFormat";
     row.audioLabel = "lblVX46G2AudioFormat";
+    row.followsCdcState = false;
     return row;
 }
 
@@ -90,6 +92,7 @@ CaptureInfoPageRow vx64pro()
     row.occupancyAtConstruction = false;
     row.inputSection = false;
     row.freshControllerDelayMs = 500;
+    row.followsCdcState = false;
     return row;
 }
 
@@ -101,6 +104,7 @@ CaptureInfoPageRow vx62()
     row.recording = CaptureInfoPageRow::Recording::H264Quality;
     row.recordingTitle = "LAB_VIDEO_SETTINGS";
     row.contentHeight = 470;
+    row.followsCdcState = false;
     return row;
 }
 
@@ -111,6 +115,7 @@ CaptureInfoPageRow vx27()
     row.recordingTitle = "LAB_SCREEN_SETTINGS";
     row.learnMoreLink = true;
     row.contentHeight = 500;
+    row.followsCdcState = false;
     return row;
 }
 
@@ -135,6 +140,7 @@ CaptureInfoPageRow vx48()
 {
     CaptureInfoPageRow row = groupB(TORV_DEVICE_VX48, "WidgetVX48DevInfo", GuiThread, Fixed, No, Yes);
     row.reopenOnFailedRead = true;
+    row.followsCdcState = false;
     return row;
 }
 

@@ -94,6 +94,9 @@ struct CaptureInfoPageRow {
     bool linkMode = false;                 // relink or scaling, from firmware 1.1.3.0 on
     int hdcpSectionHeight = 137;           // what folding the HDCP section takes off the column
     MultiChannelGate multiChannelGate = MultiChannelGate::FirmwareAndHdmi;
+    // The troubleshooting log's switches stop and resume the page's polling (onCdcState); else
+    // the page keeps polling through them.
+    bool followsCdcState = true;
 
     // The reference member: its context holds the texts the family shares.
     static constexpr const char* kFamilyContext = "WidgetVX48G2DevInfo";

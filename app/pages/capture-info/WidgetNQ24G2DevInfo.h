@@ -8,8 +8,4 @@ class WidgetNQ24G2DevInfo : public CaptureInfoControlsPage {
 
 public:
     WidgetNQ24G2DevInfo(QWidget* parent, const QString& deviceId);
-
-signals:
-    // A link-mode switch restarts the device: the list ignores hot-plug for a while.
-    void notifyLinkModeChanged();
 };

@@ -9,8 +9,4 @@ class WidgetVX29DevInfo : public CaptureInfoControlsPage {
 
 public:
     WidgetVX29DevInfo(QWidget* parent, const QString& deviceId);
-
-signals:
-    // Declared as on the other information pages; never raised.
-    void notifyExitApp();
 };

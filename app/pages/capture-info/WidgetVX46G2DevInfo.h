@@ -8,8 +8,4 @@ class WidgetVX46G2DevInfo : public CaptureInfoFixedPage {
 
 public:
     WidgetVX46G2DevInfo(QWidget* parent, const QString& deviceId);
-
-signals:
-    // Never raised: the device list treats the reconnection after an HDCP change as a hot-plug.
-    void notifyHdcpChanged();
 };

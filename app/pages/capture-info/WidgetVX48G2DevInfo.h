@@ -9,10 +9,4 @@ class WidgetVX48G2DevInfo : public CaptureInfoPage {
 
 public:
     WidgetVX48G2DevInfo(QWidget* parent, const QString& deviceId);
-
-signals:
-    void notifyExitApp();
-    // Never raised: this model's USB transfer speed section stays hidden.
-    void notifyChangedUsbSpeed();
-    void notifyMultiChannelChanged();
 };

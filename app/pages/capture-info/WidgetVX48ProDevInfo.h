@@ -9,8 +9,4 @@ class WidgetVX48ProDevInfo : public CaptureInfoPage {
 
 public:
     WidgetVX48ProDevInfo(QWidget* parent, const QString& deviceId);
-
-signals:
-    // A multi-channel switch restarts the device: the list ignores hot-plug for a while.
-    void notifyMultiChannelChanged();
 };

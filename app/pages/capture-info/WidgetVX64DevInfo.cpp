@@ -3,7 +3,7 @@
 #include "ui_WidgetVX64DevInfo.h"
 
 WidgetVX64DevInfo::WidgetVX64DevInfo(QWidget* parent)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_ui(std::make_unique<Ui::WidgetVX64DevInfo>())
 {
     m_ui->setupUi(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/common/DevicePage.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -8,9 +10,9 @@ namespace Ui {
 class WidgetVX64DevInfo;
 }
 
-// The device-information page of the VX64: the maker's logo. It talks to no device, and the
-// device list calls nothing on it.
-class WidgetVX64DevInfo : public QWidget {
+// The device-information page of the VX64: the maker's logo. It talks to no device and has
+// none of the page hooks.
+class WidgetVX64DevInfo : public DevicePage {
     Q_OBJECT
 
 public:

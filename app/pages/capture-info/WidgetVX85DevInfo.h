@@ -9,9 +9,4 @@ class WidgetVX85DevInfo : public CaptureInfoPage {
 
 public:
     WidgetVX85DevInfo(QWidget* parent, const QString& deviceId);
-
-signals:
-    void notifyExitApp();
-    // Never raised: this model's USB transfer speed section stays hidden.
-    void notifyChangedUsbSpeed();
 };

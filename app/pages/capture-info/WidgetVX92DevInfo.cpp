@@ -63,7 +63,7 @@ UtilityToolSdkManager* cache()
 } // namespace
 
 WidgetVX92DevInfo::WidgetVX92DevInfo(QWidget* parent, const QString& firstOutputId, const QString& secondOutputId)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_ui(buildForm(this))
     , m_texts(this)
     , m_rows(buildRows({firstOutputId, secondOutputId}))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/common/DevicePage.h"
+#include "services/FormTexts.h"
 #include "pages/common/HdcpSection.h"
 #include "pages/common/OccupancyLine.h"
 #include "pages/common/PageDevice.h"
@@ -26,7 +28,7 @@ class QLabel;
 // 1200 ms; the page shows which input each output carries with that input's signal, and sets
 // the source mode, the frozen frame and HDCP detection. While a second VX92 is connected the
 // page only shows the multi-device box.
-class WidgetVX92DevInfo : public QWidget {
+class WidgetVX92DevInfo : public DevicePage {
     Q_OBJECT
 
 public:
@@ -35,10 +37,10 @@ public:
     ~WidgetVX92DevInfo() override;
 
     // Sets the texts of the installed language again, keeping the signal of rows A and B.
-    Q_INVOKABLE void retranslate();
+    void retranslate() override;
     // Stops the timers and both workers at once, for a page taken off the screen before it
     // is deleted: the next page may open the same outputs.
-    Q_INVOKABLE void releaseDevice();
+    void releaseDevice() override;
 
 public slots:
     // Shows which application holds the output whose key is pid.

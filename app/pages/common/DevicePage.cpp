@@ -1,30 +1,52 @@
 #include "pages/common/DevicePage.h"
 
-DevicePage::DevicePage(QWidget* parent, const PageDevice& device, int statePeriodMs)
+#include "widgets/ModalRun.h"
+#include "platform/ProgramWaits.h"
+
+DevicePage::DevicePage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+DevicePage::DevicePage(QWidget* parent, const PageDevice& device, bool followsCdcState, int statePeriodMs)
     : QWidget(parent)
     , m_device(device)
-    , m_polling(this, m_device, statePeriodMs)
+    , m_followsCdcState(followsCdcState)
 {
+    m_polling.emplace(this, *m_device, statePeriodMs);
 }
 
 void DevicePage::stopStateTimer()
 {
-    m_polling.stop();
+    if (m_polling)
+        m_polling->stop();
 }
 
 void DevicePage::onCdcState(DEVICE_CDC_STATE state)
 {
+    if (!m_polling || !m_followsCdcState)
+        return;
     if (state == DEVICE_CDC_SWITCHING_ON || state == DEVICE_CDC_SWITCHING_OFF) {
-        m_polling.stop();
+        m_polling->stop();
     } else if (state == DEVICE_CDC_ON || state == DEVICE_CDC_OFF) {
-        m_device.reopen();
+        m_device->reopen();
         deviceReopened();
-        m_polling.restart();
+        m_polling->restart();
     }
 }
 
 void DevicePage::releaseDevice()
 {
     deviceReleased();
-    m_polling.release();
+    if (m_polling)
+        m_polling->release();
+}
+
+void DevicePage::releasePage()
+{
+    hide();
+    setParent(nullptr);
+    ProgramWaits::cancel(this);
+    releaseDevice();
+    ModalRun::deleteWhenFree(this);
 }

@@ -59,7 +59,7 @@ QString effectNameOf(const QAbstractButton& button)
 } // namespace
 
 LightingPage::LightingPage(const LightingPageRow& row, QWidget* parent, const QString& devicePath)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_row(row)
     , m_devicePath(devicePath)
     , m_form(row, this)
@@ -157,8 +157,7 @@ QString LightingPage::recordPrefix() const
 
 void LightingPage::raiseCdcState(DEVICE_CDC_STATE state)
 {
-    QMetaObject::invokeMethod(this, "notifyCdcState", Qt::DirectConnection,
-                              Q_ARG(TORV_DEVICE_TYPE, m_row.type), Q_ARG(DEVICE_CDC_STATE, state));
+    emit notifyCdcState(m_row.type, state);
 }
 
 void LightingPage::startLighting()
@@ -341,5 +340,5 @@ bool LightingPage::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (watched == m_wheel)
         m_palette.filterWheelEvent(event);
-    return QWidget::eventFilter(watched, event);
+    return DevicePage::eventFilter(watched, event);
 }

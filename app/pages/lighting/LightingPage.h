@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/common/DevicePage.h"
+#include "services/FormTexts.h"
 #include "pages/lighting/LightingDevice.h"
 #include "pages/lighting/LightingForm.h"
 #include "pages/lighting/LightingPageRow.h"
@@ -22,19 +24,18 @@ class QButtonGroup;
 // notice. Some time after it is built (the row's delay) it asks for its controller; without one
 // it stays inert. Every change is written through the row's writer and the whole state is
 // stored as one record. Every member Widget<model>Rgb is this class reading its row; the member
-// keeps its class name (the context of its texts) and declares its own signals, which this
-// class raises by name.
-class LightingPage : public QWidget {
+// keeps its class name (the context of its texts).
+class LightingPage : public DevicePage {
     Q_OBJECT
 
 public:
     ~LightingPage() override;
 
     // The texts of the installed language; the colour fields show the default colour again.
-    Q_INVOKABLE void retranslate();
+    void retranslate() override;
     // Stops the checks and waits for the writes under way: the window closes the device
     // controllers right after it releases its pages.
-    Q_INVOKABLE void releaseDevice();
+    void releaseDevice() override;
 
 public slots:
     // Group A: the Windows Dynamic Lighting check (every 5000 ms once started).

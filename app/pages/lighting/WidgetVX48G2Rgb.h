@@ -9,8 +9,4 @@ class WidgetVX48G2Rgb : public LightingPage {
 
 public:
     WidgetVX48G2Rgb(QWidget* parent, const QString& devicePath);
-
-signals:
-    // Raised by the reopen rounds: switching off, then off, for this model.
-    void notifyCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
 };

@@ -3,7 +3,7 @@
 #include "ui_WidgetHZ40DevInfo.h"
 
 MicrophoneInfoPage::MicrophoneInfoPage(const char* pageClass, QWidget* parent)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_ui(std::make_unique<Ui::WidgetHZ40DevInfo>())
 {
     m_ui->setupUi(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/common/DevicePage.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -10,7 +12,7 @@ class WidgetHZ40DevInfo;
 
 // The information page of a USB microphone: the maker's logo and nothing else. It never
 // touches the device, has no timer and no text to translate.
-class MicrophoneInfoPage : public QWidget {
+class MicrophoneInfoPage : public DevicePage {
     Q_OBJECT
 
 public:

@@ -44,7 +44,7 @@ const FormatFactor kFormatFactors[] = {{"NV12", 1.5f}, {"YUY2", 2.0f}, {"RGB24",
 }  // namespace
 
 WidgetVX92PerformanceTest::WidgetVX92PerformanceTest(QWidget* parent)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_usbKeys{QStringLiteral("vid_d7e3&pid_b11a"), QStringLiteral("vid_d7e3&pid_b11b"),
                 QStringLiteral("vid_d7e3&pid_b11c"), QStringLiteral("vid_d7e3&pid_b11d")}
     , m_occupyNames(kOutputs, noOccupierText())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/common/DevicePage.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -20,7 +22,7 @@ class WidgetVX92PerformanceTest;
 // the recording modes the measured bandwidth carries in each pixel format. Each entry of the
 // channel box carries its output (0 to 3) as item data, and everything shown for a channel
 // goes through that output.
-class WidgetVX92PerformanceTest : public QWidget {
+class WidgetVX92PerformanceTest : public DevicePage {
     Q_OBJECT
 
 public:
@@ -30,13 +32,13 @@ public:
     ~WidgetVX92PerformanceTest() override;
 
     // A language change: the texts again, and once a run has started the channels, the format
-    // and the result view too, without usage events. The window calls it by name.
-    Q_INVOKABLE void retranslate();
+    // and the result view too, without usage events.
+    void retranslate() override;
     // The mean of a sample list; 0 for an empty one.
     static qint64 getMeanSpeed(const QList<qint64>& samples);
 
     // Stops every meter at once: no worker is left reading a device.
-    Q_INVOKABLE void releaseDevice();
+    void releaseDevice() override;
 
 public slots:
     // Starts one run 100 ms later; later calls do nothing.

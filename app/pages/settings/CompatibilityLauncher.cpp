@@ -77,5 +77,5 @@ std::optional<int> CompatibilityLauncher::runDialog()
 
 void CompatibilityLauncher::reacquire()
 {
-    m_host.device->reopen(m_row.reacquisition);
+    m_host.device->reopen();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class PageDevice;
 class QDialog;
 class QWidget;
 
@@ -18,7 +19,8 @@ struct CompatibilityLauncherHost {
     QWidget* page = nullptr;  // parent of the boxes and of the dialog
     QString deviceId;
     TORV_DEVICE_TYPE type = TORV_DEVICE_COUNT;  // sent with the device's return
-    PageDevice* device = nullptr;  // the page's controller, taken again after a write
+    // The page's controller, taken again after a write with the page's own rule for its key.
+    PageDevice* device = nullptr;
     // The AP version the page read from the device; asked only where the row has a floor.
     std::function<QString()> firmwareVersion;
 };

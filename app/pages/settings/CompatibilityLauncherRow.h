@@ -1,8 +1,5 @@
 #pragma once
 
-#include "pages/common/PageDevice.h"
-#include "services/TorvDeviceType.h"
-
 class CompatibilityLauncher;
 class QDialog;
 class QString;
@@ -25,11 +22,6 @@ struct CompatibilityLauncherRow {
     // The dialog needs an AP firmware version above this one; null: any version will do.
     const char* firmwareFloor;
     AfterWrite afterWrite;
-    // What the page's key keeps after each re-acquisition.
-    PageDevice::KeyAfterOpen reacquisition;
     // The controller is taken once more after every run, whatever the dialog ended with.
     bool reacquireAfterEveryRun;
-
-    // The row of a group B model; null for a model whose page has no compatibility row.
-    static const CompatibilityLauncherRow* ofGroupB(TORV_DEVICE_TYPE type);
 };

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetNQ24G2Settings.h"
 
 WidgetNQ24G2Settings::WidgetNQ24G2Settings(QWidget* parent, const QString& deviceId)
-    : GroupBSettingsPage(GroupBSettingsRow::of(TORV_DEVICE_NQ24G2), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_NQ24G2), parent, deviceId)
 {
 }

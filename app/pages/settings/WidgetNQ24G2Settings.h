@@ -1,19 +1,13 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
-#include "services/DeviceCdcState.h"
-#include "services/TorvDeviceType.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the NQ24G2 (Pixforge).
-class WidgetNQ24G2Settings : public GroupBSettingsPage {
+class WidgetNQ24G2Settings : public SettingsPage {
     Q_OBJECT
 
 public:
     WidgetNQ24G2Settings(QWidget* parent, const QString& deviceId);
-
-signals:
-    void notifyDebugState(QString serial, bool enable);
-    void notifyCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
 
 private slots:
     void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetNQ24Settings.h"
 
 WidgetNQ24Settings::WidgetNQ24Settings(QWidget* parent, const QString& deviceId)
-    : GroupBSettingsPage(GroupBSettingsRow::of(TORV_DEVICE_NQ24), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_NQ24), parent, deviceId)
 {
 }

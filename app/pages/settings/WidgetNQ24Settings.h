@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the NQ24 (Echovane Grab).
-class WidgetNQ24Settings : public GroupBSettingsPage {
+class WidgetNQ24Settings : public SettingsPage {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX16DUO1Settings.h"
 
 WidgetVX16DUO1Settings::WidgetVX16DUO1Settings(QWidget* parent, const QString& deviceId)
-    : CaptureSettingsPage(SettingsPageRow::of(TORV_DEVICE_VX16DUO1), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX16DUO1), parent, deviceId)
 {
 }

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX16DUO2Settings.h"
 
 WidgetVX16DUO2Settings::WidgetVX16DUO2Settings(QWidget* parent, const QString& deviceId)
-    : CaptureSettingsPage(SettingsPageRow::of(TORV_DEVICE_VX16DUO2), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX16DUO2), parent, deviceId)
 {
 }

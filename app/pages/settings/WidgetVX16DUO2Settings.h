@@ -1,11 +1,16 @@
 #pragma once
 
-#include "pages/settings/CaptureSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the twin card's second channel: driver version, no log recording.
-class WidgetVX16DUO2Settings : public CaptureSettingsPage {
+class WidgetVX16DUO2Settings : public SettingsPage {
     Q_OBJECT
 
 public:
     WidgetVX16DUO2Settings(QWidget* parent, const QString& deviceId);
+
+private slots:
+    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
+    void onUpgradeApp() { relayUpgradeApp(); }
+    void onStopRelink() { stopRelink(); }
 };

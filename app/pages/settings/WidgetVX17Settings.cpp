@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX17Settings.h"
 
 WidgetVX17Settings::WidgetVX17Settings(QWidget* parent, const QString& deviceId)
-    : CaptureSettingsPage(SettingsPageRow::of(TORV_DEVICE_VX17), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX17), parent, deviceId)
 {
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX27 (Brightrun Travel).
-class WidgetVX27Settings : public GroupBSettingsPage {
+class WidgetVX27Settings : public SettingsPage {
     Q_OBJECT
 
 public:

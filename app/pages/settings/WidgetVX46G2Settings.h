@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX46G2 (Brightrun Apex).
-class WidgetVX46G2Settings : public GroupBSettingsPage {
+class WidgetVX46G2Settings : public SettingsPage {
     Q_OBJECT
 
 public:

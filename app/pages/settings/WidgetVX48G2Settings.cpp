@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX48G2Settings.h"
 
 WidgetVX48G2Settings::WidgetVX48G2Settings(QWidget* parent, const QString& deviceId)
-    : CaptureSettingsPage(SettingsPageRow::of(TORV_DEVICE_VX48G2), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX48G2), parent, deviceId)
 {
 }

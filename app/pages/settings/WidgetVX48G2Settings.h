@@ -1,11 +1,16 @@
 #pragma once
 
-#include "pages/settings/CaptureSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX48G2 (Brightrun Zenith Neo), the family's reference.
-class WidgetVX48G2Settings : public CaptureSettingsPage {
+class WidgetVX48G2Settings : public SettingsPage {
     Q_OBJECT
 
 public:
     WidgetVX48G2Settings(QWidget* parent, const QString& deviceId);
+
+private slots:
+    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
+    void onUpgradeApp() { relayUpgradeApp(); }
+    void onStopRelink() { stopRelink(); }
 };

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX48ProSettings.h"
 
 WidgetVX48ProSettings::WidgetVX48ProSettings(QWidget* parent, const QString& deviceId)
-    : GroupBSettingsPage(GroupBSettingsRow::of(TORV_DEVICE_VX48Pro), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX48Pro), parent, deviceId)
 {
 }

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX48Settings.h"
 
 WidgetVX48Settings::WidgetVX48Settings(QWidget* parent, const QString& deviceId)
-    : GroupBSettingsPage(GroupBSettingsRow::of(TORV_DEVICE_VX48), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX48), parent, deviceId)
 {
 }

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX62G2Settings.h"
 
 WidgetVX62G2Settings::WidgetVX62G2Settings(QWidget* parent, const QString& deviceId)
-    : GroupBSettingsPage(GroupBSettingsRow::of(TORV_DEVICE_VX62G2), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX62G2), parent, deviceId)
 {
 }

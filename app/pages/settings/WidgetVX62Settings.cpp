@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX62Settings.h"
 
 WidgetVX62Settings::WidgetVX62Settings(QWidget* parent, const QString& deviceId)
-    : GroupBSettingsPage(GroupBSettingsRow::of(TORV_DEVICE_VX62), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX62), parent, deviceId)
 {
 }

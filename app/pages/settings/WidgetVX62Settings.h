@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX62 (Brightrun Pocket).
-class WidgetVX62Settings : public GroupBSettingsPage {
+class WidgetVX62Settings : public SettingsPage {
     Q_OBJECT
 
 public:

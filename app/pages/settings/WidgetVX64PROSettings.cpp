@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX64PROSettings.h"
 
 WidgetVX64PROSettings::WidgetVX64PROSettings(QWidget* parent, const QString& deviceId)
-    : GroupBSettingsPage(GroupBSettingsRow::of(TORV_DEVICE_VX64PRO), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX64PRO), parent, deviceId)
 {
 }

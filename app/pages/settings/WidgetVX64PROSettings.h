@@ -1,17 +1,13 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX64PRO (Sorrel VX64Pro).
-class WidgetVX64PROSettings : public GroupBSettingsPage {
+class WidgetVX64PROSettings : public SettingsPage {
     Q_OBJECT
 
 public:
     WidgetVX64PROSettings(QWidget* parent, const QString& deviceId);
-
-signals:
-    // Declared for the main window; this page never re-attaches its device.
-    void notifyDebugState(QString serial, bool enable);
 
 private slots:
     void on_btnSoftwareUpdate_clicked() { checkLatestApp(); }

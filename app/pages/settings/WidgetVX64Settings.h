@@ -1,17 +1,13 @@
 #pragma once
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the VX64 (Kelpa VX64).
-class WidgetVX64Settings : public GroupBSettingsPage {
+class WidgetVX64Settings : public SettingsPage {
     Q_OBJECT
 
 public:
     WidgetVX64Settings(QWidget* parent, const QString& deviceId);
-
-signals:
-    // Declared for the main window; this page never re-attaches its device.
-    void notifyDebugState(QString serial, bool enable);
 
 private slots:
     void on_btnSoftwareUpdate_clicked() { checkLatestApp(); }

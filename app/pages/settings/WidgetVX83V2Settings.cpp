@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX83V2Settings.h"
 
 WidgetVX83V2Settings::WidgetVX83V2Settings(QWidget* parent, const QString& deviceId)
-    : GroupBSettingsPage(GroupBSettingsRow::of(TORV_DEVICE_VX83V2), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX83V2), parent, deviceId)
 {
 }

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX85Settings.h"
 
 WidgetVX85Settings::WidgetVX85Settings(QWidget* parent, const QString& deviceId)
-    : CaptureSettingsPage(SettingsPageRow::of(TORV_DEVICE_VX85), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX85), parent, deviceId)
 {
 }

@@ -1,6 +1,6 @@
 #include "pages/settings/WidgetVX92Settings.h"
 
 WidgetVX92Settings::WidgetVX92Settings(QWidget* parent, const QString& deviceId)
-    : CaptureSettingsPage(SettingsPageRow::of(TORV_DEVICE_VX92), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_VX92), parent, deviceId)
 {
 }

@@ -67,7 +67,7 @@ QList<QWidget*> valueWidgets(const QWidget& page)
 } // namespace
 
 WebcamInfoPage::WebcamInfoPage(const WebcamInfoPageRow& row, QWidget* parent, const QString& id)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_row(row)
     , m_deviceId(id)
     , m_deviceKey(findTorvModel(row.type)->identity.controllerKey)

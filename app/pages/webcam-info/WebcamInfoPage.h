@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/common/DevicePage.h"
+#include "services/FormTexts.h"
 #include "pages/common/OccupancyLine.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/SectionToggles.h"
@@ -19,14 +21,14 @@
 // is built, writes each change at once, restores a section's defaults and names the
 // application that holds the camera. Every member is this class reading its row; there is no
 // timer and no thread, every camera request is made on the GUI thread.
-class WebcamInfoPage : public QWidget {
+class WebcamInfoPage : public DevicePage {
     Q_OBJECT
 
 public:
     ~WebcamInfoPage() override;
 
     // Sets the texts of the installed language again, keeping every value; writes nothing.
-    Q_INVOKABLE void retranslate();
+    void retranslate() override;
 
 protected:
     WebcamInfoPage(const WebcamInfoPageRow& row, QWidget* parent, const QString& deviceId);

@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetHZ40G2Settings.h"
 
 WidgetHZ40G2Settings::WidgetHZ40G2Settings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_HZ40G2), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_HZ40G2), parent, deviceId)
 {
 }

@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetHZ40Settings.h"
 
 WidgetHZ40Settings::WidgetHZ40Settings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_HZ40), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_HZ40), parent, deviceId)
 {
 }

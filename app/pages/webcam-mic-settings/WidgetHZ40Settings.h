@@ -1,11 +1,15 @@
 #pragma once
 
-#include "pages/webcam-mic-settings/WebcamMicSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the HZ40: the microphone's USB release number, no firmware update.
-class WidgetHZ40Settings : public WebcamMicSettingsPage {
+class WidgetHZ40Settings : public SettingsPage {
     Q_OBJECT
 
 public:
     explicit WidgetHZ40Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
+
+private slots:
+    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
+    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetHZ45Settings.h"
 
 WidgetHZ45Settings::WidgetHZ45Settings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_HZ45), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_HZ45), parent, deviceId)
 {
 }

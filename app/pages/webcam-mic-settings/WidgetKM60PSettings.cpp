@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetKM60PSettings.h"
 
 WidgetKM60PSettings::WidgetKM60PSettings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_KM60P), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_KM60P), parent, deviceId)
 {
 }

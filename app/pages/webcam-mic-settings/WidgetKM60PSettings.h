@@ -1,11 +1,15 @@
 #pragma once
 
-#include "pages/webcam-mic-settings/WebcamMicSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the KM60P: the USB release number, no firmware update.
-class WidgetKM60PSettings : public WebcamMicSettingsPage {
+class WidgetKM60PSettings : public SettingsPage {
     Q_OBJECT
 
 public:
     explicit WidgetKM60PSettings(QWidget* parent = nullptr, const QString& deviceId = QString());
+
+private slots:
+    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
+    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetKM63LSettings.h"
 
 WidgetKM63LSettings::WidgetKM63LSettings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_KM63L), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_KM63L), parent, deviceId)
 {
 }

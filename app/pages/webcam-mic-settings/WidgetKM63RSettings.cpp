@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetKM63RSettings.h"
 
 WidgetKM63RSettings::WidgetKM63RSettings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_KM63R), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_KM63R), parent, deviceId)
 {
 }

@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetKM63Settings.h"
 
 WidgetKM63Settings::WidgetKM63Settings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_KM63), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_KM63), parent, deviceId)
 {
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "pages/webcam-mic-settings/WebcamMicSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the KM63: the USB release number, no firmware update.
-class WidgetKM63Settings : public WebcamMicSettingsPage {
+class WidgetKM63Settings : public SettingsPage {
     Q_OBJECT
 
 public:
     explicit WidgetKM63Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
+
+private slots:
+    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
+    void onUpgradeApp() { relayUpgradeApp(); }
 };

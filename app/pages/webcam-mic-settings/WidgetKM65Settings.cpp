@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetKM65Settings.h"
 
 WidgetKM65Settings::WidgetKM65Settings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_KM65), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_KM65), parent, deviceId)
 {
 }

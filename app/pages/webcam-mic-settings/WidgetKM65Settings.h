@@ -1,11 +1,15 @@
 #pragma once
 
-#include "pages/webcam-mic-settings/WebcamMicSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 
 // The settings page of the KM65: the USB release number and the firmware update check; nothing without its controller.
-class WidgetKM65Settings : public WebcamMicSettingsPage {
+class WidgetKM65Settings : public SettingsPage {
     Q_OBJECT
 
 public:
     explicit WidgetKM65Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
+
+private slots:
+    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
+    void onUpgradeApp() { relayUpgradeApp(); }
 };

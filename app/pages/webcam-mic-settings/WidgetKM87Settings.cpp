@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetKM87Settings.h"
 
 WidgetKM87Settings::WidgetKM87Settings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_KM87), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_KM87), parent, deviceId)
 {
 }

@@ -1,6 +1,6 @@
 #include "pages/webcam-mic-settings/WidgetKM89Settings.h"
 
 WidgetKM89Settings::WidgetKM89Settings(QWidget* parent, const QString& deviceId)
-    : WebcamMicSettingsPage(WebcamMicSettingsRow::of(TORV_DEVICE_KM89), parent, deviceId)
+    : SettingsPage(SettingsPageRow::of(TORV_DEVICE_KM89), parent, deviceId)
 {
 }

@@ -3,6 +3,7 @@
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
+#include "pages/common/DevicePage.h"
 #include "services/CommonSettingManager.h"
 #include "services/Region.h"
 #include "services/TorvModelTable.h"
@@ -59,10 +60,10 @@ QString settingsTextOf(const QWidget* page)
     return page->findChild<QLabel*>("label_21")->text();
 }
 
-// Pages report a language change by a signal of one name, whatever their class.
+// A settings page reports the language it stored.
 void reportLanguageChange(QWidget* page)
 {
-    QVERIFY(QMetaObject::invokeMethod(page, "notifyTranslateUpdate"));
+    emit qobject_cast<DevicePage*>(page)->notifyTranslateUpdate();
 }
 
 QString idOfModel(TORV_DEVICE_TYPE model)

@@ -1,10 +1,10 @@
+#include "pages/capture-info/CaptureInfoPageRow.h"
+#include "pages/common/DevicePage.h"
 #include "platform/PageTimer.h"
 #include "services/TorvModelTable.h"
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/ModelPageSet.h"
 #include "shell/PageFactory.h"
-#include "shell/PageWiring.h"
-#include "shell/WidgetDeviceList.h"
 
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
@@ -17,15 +17,17 @@
 namespace {
 
 // A page that holds a device: it must let go of it the moment it leaves.
-class DevicePage : public QWidget {
+class HoldingPage : public DevicePage {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit HoldingPage(QWidget* parent)
+        : DevicePage(parent)
+    {
+    }
     bool released = false;
 
-public slots:
-    void releaseDevice() { released = true; }
+    void releaseDevice() override { released = true; }
 };
 
 // The page that takes a released one's place: it notes whether that one still lived when it
@@ -53,18 +55,6 @@ QString builtClass(const QWidget& page)
     return QString::fromLatin1(page.metaObject()->className());
 }
 
-QList<const char*> dispatchedMethods(const DeviceInfoPageRow& row)
-{
-    QList<const char*> methods;
-    if (row.stopStateTimer)
-        methods << "stopStateTimer()";
-    if (row.onCdcState)
-        methods << "onCdcState(DEVICE_CDC_STATE)";
-    if (row.retranslate)
-        methods << "retranslate()";
-    return methods;
-}
-
 int runningTimers(const QWidget& page)
 {
     const QList<PageTimer*> timers = page.findChildren<PageTimer*>();
@@ -72,37 +62,26 @@ int runningTimers(const QWidget& page)
 }
 
 // A page of each constructor shape a family may register; it keeps what it was given.
-class ShapedPage : public QWidget {
+class ShapedPage : public DevicePage {
     Q_OBJECT
 
 public:
     explicit ShapedPage(QWidget* parent)
-        : QWidget(parent)
+        : DevicePage(parent)
     {
     }
     ShapedPage(QWidget* parent, const QString& deviceId)
-        : QWidget(parent)
+        : DevicePage(parent)
         , ids{deviceId}
     {
     }
     ShapedPage(QWidget* parent, const QString& deviceId, const QString& secondId)
-        : QWidget(parent)
+        : DevicePage(parent)
         , ids{deviceId, secondId}
     {
     }
 
     QStringList ids;
-};
-
-// A page that asks the program to quit, as the settings pages do.
-class ExitingPage : public QWidget {
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-
-signals:
-    void notifyExitApp();
 };
 
 class Counter : public QObject {
@@ -122,9 +101,8 @@ class TestPageFactory : public QObject {
 
 private slots:
     // Every page the list and the host ask for by name has a creator and comes as its own
-    // class; and the wiring the list makes by name finds its signals on the page and its slots
-    // on the list.
-    void everyModelsPagesAreBuiltAndWired()
+    // class.
+    void everyModelsPagesAreBuilt()
     {
         QWidget parent;
         for (const TorvModel& model : torvModelTable()) {
@@ -138,13 +116,6 @@ private slots:
                 QVERIFY2(page, qPrintable(pageClass));
                 QCOMPARE(builtClass(*page), pageClass);
             }
-            std::unique_ptr<QWidget> info(PageFactory::create({row.pageClass(), &parent, {}}));
-            for (const DeviceInfoPageRow::Connection& connection : row.connections) {
-                QVERIFY2(info->metaObject()->indexOfSignal(connection.pageSignal) >= 0, connection.pageSignal);
-                QVERIFY2(WidgetDeviceList::staticMetaObject.indexOfSlot(connection.listSlot) >= 0, connection.listSlot);
-            }
-            for (const char* method : dispatchedMethods(row))
-                QVERIFY2(info->metaObject()->indexOfMethod(method) >= 0, qPrintable(row.pageClass() + ' ' + method));
             QCOMPARE(pages.settingsPosition(), model.tabCount() - 1);
         }
     }
@@ -197,8 +168,9 @@ private slots:
             QVERIFY2(holder->textFormat() == Qt::PlainText, qPrintable(holder->objectName()));
     }
 
-    // The list's connections fire from a real page, its dispatch reaches it, and taking the
-    // page away stops its polling at once.
+    // The list's connections fire from a real page, its hooks reach it (the troubleshooting
+    // log's switches only where the page follows them), and taking the page away stops its
+    // polling at once.
     void aRealDeviceInfoPageTakesTheListsWiring_data()
     {
         QTest::addColumn<int>("type");
@@ -215,24 +187,25 @@ private slots:
         QFETCH(int, type);
         const DeviceInfoPageRow& row = *findDeviceInfoPageRow(type);
         QWidget host;
-        QPointer<QWidget> page = PageFactory::create({row.pageClass(), &host, {}});
+        DevicePage* page = PageFactory::create({row.pageClass(), &host, {}});
+        QVERIFY(page);
+        const QPointer<DevicePage> alive = page;
         Counter counter;
         for (const DeviceInfoPageRow::Connection& connection : row.connections) {
-            QVERIFY(PageWiring::connectUnique(page, connection.pageSignal, &counter, "count()"));
-            const QByteArray name = QByteArray(connection.pageSignal).chopped(2);
-            QVERIFY(QMetaObject::invokeMethod(page, name.constData(), Qt::DirectConnection));
+            connect(page, connection.pageSignal, &counter, &Counter::count);
+            (page->*connection.pageSignal)();
         }
         QCOMPARE(counter.calls, row.connections.size());
         QVERIFY(runningTimers(*page) > 0);
-        PageWiring::call(page, "stopStateTimer");
+        page->stopStateTimer();
         QCOMPARE(runningTimers(*page), 0);
-        PageWiring::callWithCdcState(page, DEVICE_CDC_OFF);
-        QVERIFY(runningTimers(*page) > 0);
-        PageWiring::call(page, "retranslate");
-        PageWiring::releasePage(page);
+        page->onCdcState(DEVICE_CDC_OFF);
+        QCOMPARE(runningTimers(*page) > 0, CaptureInfoPageRow::of(TORV_DEVICE_TYPE(type)).followsCdcState);
+        page->retranslate();
+        page->releasePage();
         QCOMPARE(runningTimers(*page), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(page.isNull());
+        QVERIFY(alive.isNull());
     }
 
     void eachCreatorShapeHandsThePageItsIds_data()
@@ -268,8 +241,8 @@ private slots:
     void aReleasedPageLetsGoAtOnceAndIsDeletedLater()
     {
         QWidget host;
-        QPointer<DevicePage> page = new DevicePage(&host);
-        PageWiring::releasePage(page);
+        QPointer<HoldingPage> page = new HoldingPage(&host);
+        page->releasePage();
         QVERIFY(page->released);
         QVERIFY(!page->parent());
         QVERIFY(page->isHidden());
@@ -283,14 +256,14 @@ private slots:
     {
         ManualProgramTime time;
         QWidget host;
-        auto* page = new QWidget(&host);
+        auto* page = new HoldingPage(&host);
         auto* part = new QObject(page);
         auto* dialog = new QDialog(page);
         QStringList ran;
         for (const auto& [context, name] : {std::pair<QObject*, QString>(page, "page"), std::pair<QObject*, QString>(part, "part"),
                                             std::pair<QObject*, QString>(dialog, "dialog")})
             time.startSingleShot(100, context, [&ran, name = name] { ran << name; });
-        PageWiring::releasePage(page);
+        page->releasePage();
         time.advance(100);
         QCOMPARE(ran, QStringList{"dialog"});
         QCOMPARE(time.pending(), 0);
@@ -302,7 +275,8 @@ private slots:
     {
         QWidget window;
         window.resize(200, 100);
-        QPointer<QWidget> previous = new QWidget(&window);
+        auto* previousPage = new HoldingPage(&window);
+        const QPointer<QWidget> previous = previousPage;
         previous->resize(window.size());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -311,7 +285,7 @@ private slots:
         QEventLoop loop;
         connect(previous, &QObject::destroyed, &loop, &QEventLoop::quit);
         QTimer::singleShot(0, &window, [&] {
-            PageWiring::releasePage(previous);
+            previousPage->releasePage();
             next = new NextPage(&window, previous);
             next->resize(window.size());
             next->show();
@@ -321,18 +295,6 @@ private slots:
         QVERIFY(previous.isNull());
         QVERIFY(next->painted);
         QVERIFY(next->previousLivedAtPaint);
-    }
-
-    void wiringIsUniqueAndRefusesMissingSignals()
-    {
-        ExitingPage page;
-        Counter counter;
-        QVERIFY(PageWiring::connectUnique(&page, "notifyExitApp()", &counter, "count()"));
-        QVERIFY(PageWiring::connectUnique(&page, "notifyExitApp()", &counter, "count()"));
-        emit page.notifyExitApp();
-        QCOMPARE(counter.calls, 1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot connect"));
-        QVERIFY(!PageWiring::connectUnique(&page, "notifyNothing()", &counter, "count()"));
     }
 
 private:

@@ -466,7 +466,7 @@ private slots:
         if (!versionRead)
             bench().faults().failAlways(member.serial, "chip.AT_Get_Customer_Ver", {});
         open(member);
-        QSignalSpy switches(m_page.get(), SIGNAL(notifyMultiChannelChanged()));
+        QSignalSpy switches(m_page.get(), &DevicePage::notifyMultiChannelChanged);
         refresh();
         refresh();
         QCOMPARE(part<QWidget>(*m_page, "widgetMultiAudioMethod")->isEnabled(), offered);
@@ -501,7 +501,7 @@ private slots:
         open(member);
         refresh();
         refresh();
-        QSignalSpy switches(m_page.get(), SIGNAL(notifyMultiChannelChanged()));
+        QSignalSpy switches(m_page.get(), &DevicePage::notifyMultiChannelChanged);
         auto* box = part<QCheckBox>(*m_page, "ckbMultiAudio");
         const bool before = box->isChecked();
         QString reminder;
@@ -531,7 +531,7 @@ private slots:
         open(member);
         refresh();
         refresh();
-        QSignalSpy switches(m_page.get(), SIGNAL(notifyMultiChannelChanged()));
+        QSignalSpy switches(m_page.get(), &DevicePage::notifyMultiChannelChanged);
         bench().callLog().clear();
         part<QCheckBox>(*m_page, "ckbMultiAudio")->click();
         QCOMPARE(switches.count(), 1);

@@ -454,7 +454,8 @@ private slots:
         QVERIFY(part<QPushButton>(*page, "btnHelp")->isHidden());
     }
 
-    // 0 stops polling, 3 opens the device again and polls, 4 changes nothing.
+    // 0 stops polling, 3 opens the device again and polls, 4 changes nothing; a member that
+    // does not follow the troubleshooting log's switches keeps polling through them.
     void cdcStatesStopAndResume_data() { addMemberRows(); }
 
     void cdcStatesStopAndResume()
@@ -462,7 +463,7 @@ private slots:
         QFETCH(QString, pageClass);
         const auto page = open(member(pageClass));
         page->onCdcState(DEVICE_CDC_SWITCHING_ON);
-        QVERIFY(!stateTimer(*page)->isActive());
+        QCOMPARE(stateTimer(*page)->isActive(), !CaptureInfoPageRow::of(member(pageClass).type).followsCdcState);
         page->onCdcState(DEVICE_CDC_OFF);
         QVERIFY(stateTimer(*page)->isActive());
         page->onCdcState(DEVICE_CDC_STATE(4));
@@ -680,7 +681,7 @@ private slots:
         m_bench.bench().host().setRunningApps(names);
         ManualProgramTime time;
         const auto page = open(shown);
-        QSignalSpy switches(page.get(), SIGNAL(notifyLinkModeChanged()));
+        QSignalSpy switches(page.get(), &DevicePage::notifyLinkModeChanged);
         m_bench.bench().callLog().clear();
         QString reminder;
         whenModalOpens<DlgTipMessageBox>("Reminder", "btnOk", [&](DlgTipMessageBox& tip) {
@@ -703,7 +704,7 @@ private slots:
         setLinkMode(shown, 0);
         ManualProgramTime time;
         const auto page = open(shown);
-        QSignalSpy switches(page.get(), SIGNAL(notifyLinkModeChanged()));
+        QSignalSpy switches(page.get(), &DevicePage::notifyLinkModeChanged);
         const int mark = eventMark();
         part<QRadioButton>(*page, "rbScaling")->click();
         QCOMPARE(switches.count(), 1);
@@ -941,7 +942,7 @@ private slots:
         m_bench.bench().host().setRunningApps(names);
         ManualProgramTime time;
         const auto page = open(shown);
-        QSignalSpy switches(page.get(), SIGNAL(notifyMultiChannelChanged()));
+        QSignalSpy switches(page.get(), &DevicePage::notifyMultiChannelChanged);
         auto* box = part<QCheckBox>(*page, "ckbMultiAudio");
         QVERIFY(!box->isChecked());
         if (!running.isEmpty()) {

@@ -456,7 +456,7 @@ private slots:
         ManualProgramTime timers;
         UrlCatcher urls;
         const auto page = open(shown);
-        QSignalSpy exits(page.get(), SIGNAL(notifyExitApp()));
+        QSignalSpy exits(page.get(), &DevicePage::notifyExitApp);
         timers.advance(999);
         QCOMPARE(timers.pending(page.get()), 1);
 

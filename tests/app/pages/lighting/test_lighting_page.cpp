@@ -8,7 +8,6 @@
 #include "platform/PageTimer.h"
 #include "services/CommonSettingManager.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/PageWiring.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchHost.h"
@@ -164,7 +163,7 @@ private slots:
         m_fixture.time().advance(row.startDelayMs - 1);
         const std::size_t mark = m_fixture.logMark();
         const int events = Fixture::eventMark();
-        PageWiring::releasePage(page);
+        page->releasePage();
         m_fixture.time().advance(20000);
         QVERIFY(m_fixture.recordsSince(serial, mark).empty());
         QCOMPARE(activeTimers(*page), 0);
@@ -234,7 +233,7 @@ private slots:
         // Only the VX48G2 page reopens its device, announcing each round.
         std::unique_ptr<QSignalSpy> announced;
         if (model == TORV_DEVICE_VX48G2)
-            announced = std::make_unique<QSignalSpy>(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE, DEVICE_CDC_STATE)));
+            announced = std::make_unique<QSignalSpy>(page, &DevicePage::notifyCdcState);
         m_fixture.start();
         m_fixture.settleThreads();
         if (announced)
@@ -255,7 +254,7 @@ private slots:
     {
         m_fixture.setControlType(Fixture::kVX48G2, 0);
         LightingPage* page = m_fixture.run(TORV_DEVICE_VX48G2);
-        QSignalSpy announced(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE, DEVICE_CDC_STATE)));
+        QSignalSpy announced(page, &DevicePage::notifyCdcState);
         UtilityToolSdkManager::instance()->setDeviceReopened(true);
         m_fixture.bench().faults().failAlways(Fixture::kVX48G2, Sim::HidInterface::kFeatureSend,
                                               Sim::Fault{});

@@ -64,7 +64,7 @@ QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* se
     const auto pageSource = [&] {
         const DeviceRecognition::DeviceMap now = AppBench::deviceMap();
         for (auto entry = now.cbegin(); entry != now.cend(); ++entry) {
-            QString key = GroupBSettingsRow::of(type).deviceKey();
+            QString key = SettingsPageRow::of(type).deviceKey();
             if (!before.contains(entry.key())
                 && UtilityToolSdkManager::instance()->openDevice(key, entry.key(), QString()))
                 return entry.key();
@@ -82,7 +82,7 @@ QString idOf(TORV_DEVICE_TYPE type, const char* serial)
     const QString id = SettingsPageFixture::idOf(type, serial);
     if (!id.isEmpty())
         return id;
-    return UtilityToolSdkManager::instance()->getDeviceIdByPid(GroupBSettingsRow::of(type).deviceKey());
+    return UtilityToolSdkManager::instance()->getDeviceIdByPid(SettingsPageRow::of(type).deviceKey());
 }
 
 QString idOf(const Member& member)
@@ -93,16 +93,16 @@ QString idOf(const Member& member)
     return id;
 }
 
-GroupBSettingsPage* openFor(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const QString& deviceId)
+SettingsPage* openFor(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const QString& deviceId)
 {
-    auto* page = qobject_cast<GroupBSettingsPage*>(
-        fixture.openPage(QLatin1String(GroupBSettingsRow::of(type).pageClass), deviceId));
+    auto* page = qobject_cast<SettingsPage*>(
+        fixture.openPage(QLatin1String(SettingsPageRow::of(type).pageClass), deviceId));
     if (!page)
         qFatal("no group B settings page for %d", int(type));
     return page;
 }
 
-GroupBSettingsPage* open(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type)
+SettingsPage* open(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type)
 {
     return openFor(fixture, type, idOf(of(type)));
 }

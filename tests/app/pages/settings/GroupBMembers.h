@@ -2,7 +2,7 @@
 
 #include "SettingsPageFixture.h"
 
-#include "pages/settings/GroupBSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/TorvDeviceType.h"
 
 #include <QList>
@@ -30,8 +30,8 @@ QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* se
 // The id of the member's bench device; the VX27, which recognition never lists, by its key.
 QString idOf(const Member& member);
 QString idOf(TORV_DEVICE_TYPE type, const char* serial);
-GroupBSettingsPage* open(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type);
-GroupBSettingsPage* openFor(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const QString& deviceId);
+SettingsPage* open(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type);
+SettingsPage* openFor(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const QString& deviceId);
 // The firmware queries the local server received since the mark.
 QList<ScriptedHttpServer::Request> firmwareQueries(const SettingsPageFixture& fixture, int mark = 0);
 

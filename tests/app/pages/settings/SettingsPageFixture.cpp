@@ -137,9 +137,9 @@ QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type, const char* serial)
     return {};
 }
 
-CaptureSettingsPage* SettingsPageFixture::openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
+SettingsPage* SettingsPageFixture::openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
 {
-    CaptureSettingsPage* page = qobject_cast<CaptureSettingsPage*>(
+    SettingsPage* page = qobject_cast<SettingsPage*>(
         openPage(QLatin1String(SettingsPageRow::of(type).pageClass), deviceId));
     if (!page)
         qFatal("no settings page for %d", int(type));
@@ -153,7 +153,7 @@ QWidget* SettingsPageFixture::openPage(const QString& pageClass, const QString& 
     return m_page.get();
 }
 
-CaptureSettingsPage* SettingsPageFixture::open(TORV_DEVICE_TYPE type)
+SettingsPage* SettingsPageFixture::open(TORV_DEVICE_TYPE type)
 {
     return openFor(type, idOf(type));
 }

@@ -5,7 +5,7 @@
 #include "ScriptedHttpServer.h"
 #include "SettingsFolder.h"
 
-#include "pages/settings/CaptureSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/TorvDeviceType.h"
 #include "shell/LanguageCatalogues.h"
 
@@ -49,11 +49,11 @@ public:
     // The id of the model's bench device with the serial; empty while the program lists none.
     static QString idOf(TORV_DEVICE_TYPE type, const char* serial);
     // Builds the model's page for its bench device, as the main window does.
-    CaptureSettingsPage* open(TORV_DEVICE_TYPE type);
-    CaptureSettingsPage* openFor(TORV_DEVICE_TYPE type, const QString& deviceId);
+    SettingsPage* open(TORV_DEVICE_TYPE type);
+    SettingsPage* openFor(TORV_DEVICE_TYPE type, const QString& deviceId);
     // Builds the page of that class through the page factory, as the main window does.
     QWidget* openPage(const QString& pageClass, const QString& deviceId);
-    CaptureSettingsPage* page() const { return qobject_cast<CaptureSettingsPage*>(m_page.get()); }
+    SettingsPage* page() const { return qobject_cast<SettingsPage*>(m_page.get()); }
     QWidget* widget() const { return m_page.get(); }
     void closePage() { m_page.reset(); }
 

@@ -10,12 +10,14 @@
 #include "services/CommonSettingManager.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
+#include "widgets/DlgTipMessageBox.h"
 #include "AppBench.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
 #include "sim/BenchLogPorts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -160,7 +162,7 @@ private slots:
         const auto model = TORV_DEVICE_TYPE(type);
         // A slow link: the VX19 shows its section where its row places it.
         m_fixture.writePCIeLink(model, 1, 3, 1, 4);
-        CaptureSettingsPage* page = m_fixture.open(model);
+        SettingsPage* page = m_fixture.open(model);
         QCOMPARE(page->metaObject()->className(), SettingsPageRow::of(model).pageClass);
         QCOMPARE(m_fixture.part<QWidget>("scrollAreaWidgetContents")->minimumHeight(), contentHeight);
         QCOMPARE(m_fixture.part<QWidget>("widgetTrouble")->y(), troubleY);
@@ -244,13 +246,15 @@ private slots:
             QVERIFY(!versionOf(model, id, readNamed(read)).isEmpty());
     }
 
-    // Nothing matches the id: the form alone, where only the four slots wired by name act.
+    // Nothing matches the id: the form alone, where only the four slots wired by name act; its
+    // consent box still shows the stored consent (the queue counts the events below).
     void aDeviceThatIsNotFoundGivesTheBarePage()
     {
         UrlCatcher urls;
         const int mark = SettingsPageFixture::eventMark();
-        CaptureSettingsPage* page = m_fixture.openFor(TORV_DEVICE_VX48G2, QStringLiteral("no-such-device"));
+        SettingsPage* page = m_fixture.openFor(TORV_DEVICE_VX48G2, QStringLiteral("no-such-device"));
         QVERIFY(!page->findChild<WidgetSoftwareUpgrade*>());
+        QVERIFY(m_fixture.part<QCheckBox>("cbAgreeUecImprovement")->isChecked());
         QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), QString());
         QVERIFY(!disconnectsClicks(m_fixture.part<QPushButton>("btnVideoSetting")));
         QVERIFY(!disconnectsClicks(m_fixture.part<QPushButton>("btnVX48G2FWUpdate")));
@@ -281,7 +285,7 @@ private slots:
         QFETCH(bool, stoppedRecording);
         QFETCH(QString, versionRead);
         const auto model = TORV_DEVICE_TYPE(type);
-        const QString modelText = QLatin1String(SettingsPageRow::of(model).modelText);
+        const QString modelText = SettingsPageRow::of(model).model().key;
         QString port;
         const auto setOutput = [&](int on) {
             if (const auto box = m_fixture.bench().device(SettingsPageFixture::serialOf(model)))
@@ -305,7 +309,7 @@ private slots:
         // Read before the Stop, which takes the box off the bus for a while.
         const QString version = versionOf(model, readNamed(versionRead));
         QVERIFY(!version.isEmpty());
-        CaptureSettingsPage* page = m_fixture.open(model);
+        SettingsPage* page = m_fixture.open(model);
         if (stoppedRecording)
             m_fixture.part<QPushButton>("btnStop")->click();
 
@@ -344,8 +348,8 @@ private slots:
 
     void aLanguageChangeIsStoredAfterTheComboHasReturned()
     {
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX19);
-        QSignalSpy translated(page, &CaptureSettingsPage::notifyTranslateUpdate);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX19);
+        QSignalSpy translated(page, &SettingsPage::notifyTranslateUpdate);
         QCoreApplication::processEvents();
         QCOMPARE(translated.count(), 0);
         auto* combo = m_fixture.part<QComboBox>("cbSoftwareLanguage");
@@ -374,8 +378,8 @@ private slots:
     {
         m_fixture.offerFirmware("9.9.9.9");
         const int mark = SettingsPageFixture::eventMark();
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX48G2);
-        QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX48G2);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         auto* firmwareMark = m_fixture.part<QLabel>("imgUpdateFWTip");
         QTRY_VERIFY(tips.contains(QVariantList{true}));
         QVERIFY(firmwareMark->isVisibleTo(page));
@@ -414,9 +418,9 @@ private slots:
         updater.close();
         UrlCatcher urls;
         m_fixture.offerFirmware("9.9.9.9");
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
-        QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
-        QSignalSpy upgrade(page, &CaptureSettingsPage::notifyUpgradeApp);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
+        QSignalSpy upgrade(page, &SettingsPage::notifyUpgradeApp);
         QTRY_VERIFY(tips.contains(QVariantList{true}));
 
         bool downloadShown = false;
@@ -455,12 +459,28 @@ private slots:
         QFETCH(bool, panel);
         QFETCH(QVariantList, relayed);
         m_fixture.offerFirmware(firmware);
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
-        QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         waitForFirmwareResult(firmware.isEmpty(), tips);
         tips.clear();
-        page->notifyUpgradeTipFromWidget(panel);
+        emit page->findChild<WidgetSoftwareUpgrade*>()->notifySettingUpgradeTip(panel);
         QCOMPARE(tips.isEmpty() ? QVariantList{} : tips.first(), relayed);
+    }
+
+    // A page let go of during the start's wait of its recording ends nothing later: no capture,
+    // no state.
+    void aReleasedPageDropsItsRecordingsWait()
+    {
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX48G2);
+        QSignalSpy states(page, &DevicePage::notifyCdcState);
+        whenModalOpens<DlgTipMessageBox>(
+            QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
+            QStringLiteral("btnOk"));
+        m_fixture.part<QPushButton>("btnStart")->click();
+        QCOMPARE(states.size(), 1);
+        page->releaseDevice();
+        QVERIFY(m_fixture.advance(13000));
+        QCOMPARE(states.size(), 1);
     }
 
     // The query compares the driver version without blanks and without its bracketed part.
@@ -477,8 +497,8 @@ private slots:
         QFETCH(QByteArray, release);
         QFETCH(bool, newer);
         m_fixture.offerFirmware(release);
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX18);
-        QSignalSpy tips(page, &CaptureSettingsPage::notifyUpgradeTip);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX18);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), QString::fromLatin1(kBlankedDriverVersion));
         waitForFirmwareResult(!newer, tips);
     }

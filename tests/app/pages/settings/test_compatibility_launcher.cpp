@@ -9,6 +9,7 @@
 #include "pages/common/PageDevice.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "pages/settings/CompatibilityLauncher.h"
+#include "pages/settings/SettingsPageRow.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
@@ -70,7 +71,8 @@ public:
     LauncherPage(const Member& shown, const QString& deviceId, QString firmware)
         : m_deviceId(deviceId)
         , m_firmware(std::move(firmware))
-        , m_device(findTorvModel(shown.type)->identity.controllerKey, deviceId, {})
+        , m_device(findTorvModel(shown.type)->identity.controllerKey, deviceId, {}, PageDevice::Store::Capture,
+                   SettingsPageRow::of(shown.type).keyAfterOpen)
     {
         CompatibilityLauncherHost host;
         host.page = this;
@@ -78,7 +80,7 @@ public:
         host.type = shown.type;
         host.device = &m_device;
         host.firmwareVersion = [this] { return m_firmware; };
-        launcher = new CompatibilityLauncher(*CompatibilityLauncherRow::ofGroupB(shown.type), host, this);
+        launcher = new CompatibilityLauncher(*SettingsPageRow::of(shown.type).launcher, host, this);
         connect(launcher, &CompatibilityLauncher::dialogWriting, this, &LauncherPage::onStopRelink);
         connect(launcher, &CompatibilityLauncher::notifyCdcState, this, &LauncherPage::notifyCdcState);
     }
@@ -170,10 +172,10 @@ private slots:
     void theEightModelsHaveARow()
     {
         for (const Member& shown : kMembers)
-            QVERIFY2(CompatibilityLauncherRow::ofGroupB(shown.type), shown.model);
+            QVERIFY2(SettingsPageRow::of(shown.type).hasCompatibility(), shown.model);
         for (TORV_DEVICE_TYPE without : {TORV_DEVICE_VX64PRO, TORV_DEVICE_VX64, TORV_DEVICE_VX62, TORV_DEVICE_NQ24,
                                          TORV_DEVICE_VX27})
-            QVERIFY(!CompatibilityLauncherRow::ofGroupB(without));
+            QVERIFY(!SettingsPageRow::of(without).hasCompatibility());
     }
 
     // A running capture application holds the device: the user is asked to close it, and no

@@ -13,7 +13,6 @@
 #include "pages/settings/CompatibilityLauncher.h"
 #include "widgets/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
-#include "shell/ModelPageSet.h"
 #include "AppBench.h"
 
 #include "sim/Bench.h"
@@ -37,7 +36,7 @@ using GroupBMembers::Member;
 
 QString versionOf(TORV_DEVICE_TYPE type, const QString& id, Read read)
 {
-    QString key = GroupBSettingsRow::of(type).deviceKey();
+    QString key = SettingsPageRow::of(type).deviceKey();
     Controller* controller = UtilityToolSdkManager::instance()->openDevice(key, id, QString());
     if (!controller)
         qFatal("no controller for %d", int(type));
@@ -66,22 +65,15 @@ QString expectedLabel(TORV_DEVICE_TYPE type, const QString& id, const QString& f
     return label;
 }
 
-bool hasSignal(const QObject& page, const char* signature)
-{
-    return page.metaObject()->indexOfSignal(signature) >= 0;
-}
-
 bool hasSlot(const QObject& page, const char* signature)
 {
     return page.metaObject()->indexOfSlot(signature) >= 0;
 }
 
-// The signals and slots that only some members have.
-const char* const kOwnSignals[] = {"notifyDebugState(QString,bool)", "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"};
+// The slots that only some members have.
 const char* const kOwnSlots[] = {"notifyUpgradeTipFromWidget(bool)", "onUpgradeApp()", "onStopRelink()",
                                  "on_btnSoftwareUpdate_clicked()", "onResultLatestApp(bool,QStringList)",
                                  "onUpdateFwVersion()"};
-const char* const kCommonSignals[] = {"notifyUpgradeApp()", "notifyUpgradeTip(bool)", "notifyTranslateUpdate()"};
 const char* const kCommonSlots[] = {"on_btnFAQ_clicked()", "on_btnFeedback_clicked()",
                                     "on_cbAgreeUecImprovement_clicked(bool)", "on_btnLearnMore_clicked()",
                                     "onSoftwareLanguageChanged(int)", "onResultLatestFW(bool,QStringList)"};
@@ -181,9 +173,9 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QStringList, reads);
         const auto model = TORV_DEVICE_TYPE(type);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QCOMPARE(page->metaObject()->className(), GroupBSettingsRow::of(model).pageClass);
-        QCOMPARE(page->objectName(), QLatin1String(GroupBSettingsRow::of(model).pageClass));
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
+        QCOMPARE(page->metaObject()->className(), SettingsPageRow::of(model).pageClass);
+        QCOMPARE(page->objectName(), QLatin1String(SettingsPageRow::of(model).pageClass));
         auto* contents = m_fixture.part<QWidget>("scrollAreaWidgetContents");
         QCOMPARE(contents->minimumHeight(), contentHeight);
         QCOMPARE(m_fixture.part<QWidget>("widgetHelp")->geometry(), help);
@@ -230,80 +222,70 @@ private slots:
     {
         QFETCH(int, type);
         const auto model = TORV_DEVICE_TYPE(type);
-        const GroupBSettingsRow& row = GroupBSettingsRow::of(model);
+        const SettingsPageRow& row = SettingsPageRow::of(model);
         QString matched = row.deviceKey();
         QVERIFY(UtilityToolSdkManager::instance()->openDevice(matched, GroupBMembers::idOf(GroupBMembers::of(model)),
                                                               QString()));
         // The matched path names its interface class, which the cut drops.
         QVERIFY(matched.contains(QStringLiteral("#{")));
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         const bool cut = model == TORV_DEVICE_VX29 || model == TORV_DEVICE_VX83V2 || model == TORV_DEVICE_VX83
                          || model == TORV_DEVICE_NQ24G2;
-        const bool local = row.key == GroupBSettingsRow::Key::ModelKey;
+        const bool local = row.keyAfterOpen == PageDevice::KeyAfterOpen::AsGiven;
         QCOMPARE(page->pidKey(), local ? row.deviceKey() : cut ? PageRoutines::cutPidKey(matched) : matched);
     }
 
-    // Each member declares the signals and slots of its own list, and the main window takes the
-    // device signals exactly from the members that have them.
-    void eachMemberHasItsSignalsAndSlots_data()
+    // Each member has the slots of its own list.
+    void eachMemberHasItsSlots_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("signalList");
         QTest::addColumn<QStringList>("slotList");
-        const QStringList device{"notifyDebugState(QString,bool)", "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"};
         const QStringList panel{"notifyUpgradeTipFromWidget(bool)", "onUpgradeApp()"};
         const QStringList relink = panel + QStringList{"onStopRelink()"};
         for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX48Pro, TORV_DEVICE_VX62G2, TORV_DEVICE_VX83V2, TORV_DEVICE_VX83,
                                        TORV_DEVICE_NQ24G2, TORV_DEVICE_VX48})
-            QTest::newRow(GroupBMembers::of(model).model) << int(model) << device << relink;
-        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << device << panel;
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << relink;
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << panel;
         for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX46G2, TORV_DEVICE_VX62, TORV_DEVICE_NQ24, TORV_DEVICE_VX27})
-            QTest::newRow(GroupBMembers::of(model).model) << int(model) << QStringList{} << panel;
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << panel;
         const QStringList application{"on_btnSoftwareUpdate_clicked()", "onResultLatestApp(bool,QStringList)",
                                       "onUpdateFwVersion()"};
         for (TORV_DEVICE_TYPE model : {TORV_DEVICE_VX64PRO, TORV_DEVICE_VX64})
-            QTest::newRow(GroupBMembers::of(model).model)
-                << int(model) << QStringList{"notifyDebugState(QString,bool)"} << application;
+            QTest::newRow(GroupBMembers::of(model).model) << int(model) << application;
     }
 
-    void eachMemberHasItsSignalsAndSlots()
+    void eachMemberHasItsSlots()
     {
         QFETCH(int, type);
-        QFETCH(QStringList, signalList);
         QFETCH(QStringList, slotList);
         const auto model = TORV_DEVICE_TYPE(type);
         QWidget* page = GroupBMembers::openFor(m_fixture, model, QStringLiteral("no-such-device"));
-        for (const char* signature : kCommonSignals)
-            QVERIFY2(hasSignal(*page, signature), signature);
         for (const char* signature : kCommonSlots)
             QVERIFY2(hasSlot(*page, signature), signature);
-        for (const char* signature : kOwnSignals)
-            QVERIFY2(hasSignal(*page, signature) == signalList.contains(QLatin1String(signature)), signature);
         for (const char* signature : kOwnSlots)
             QVERIFY2(hasSlot(*page, signature) == slotList.contains(QLatin1String(signature)), signature);
-        QCOMPARE(findModelPageSet(model)->recordSignals,
-                 hasSignal(*page, "notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)"));
     }
 
     // The relink slot tells the main window that the device will come back under the page's id.
     void theRelinkSlotEndsTheDebugWindow()
     {
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
-        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
+        QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QVERIFY(QMetaObject::invokeMethod(page, "onStopRelink"));
         QCOMPARE(debug.size(), 1);
         QCOMPARE(debug.first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(TORV_DEVICE_VX48Pro)), false}));
     }
 
-    // The eight members with the compatibility row host the launcher and relay what it says:
-    // a write about to start ends in the page's notifyDebugState(id, false), the device's
-    // return in the page's notifyCdcState with the page's type; a button press reaches it.
+    // The eight members with the compatibility row host the launcher and relay what it says,
+    // where their row lets the device signals out: a write about to start ends in the page's
+    // notifyDebugState(id, false), the device's return in the page's notifyCdcState with the
+    // page's type; a button press reaches it.
     void theLauncherIsHostedAndRelayed_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("hosted");
         for (const Member& member : GroupBMembers::all())
-            QTest::newRow(member.model) << int(member.type) << GroupBSettingsRow::of(member.type).hasCompatibility();
+            QTest::newRow(member.model) << int(member.type) << SettingsPageRow::of(member.type).hasCompatibility();
     }
 
     void theLauncherIsHostedAndRelayed()
@@ -311,26 +293,22 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, hosted);
         const auto model = TORV_DEVICE_TYPE(type);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         auto* launcher = page->findChild<CompatibilityLauncher*>();
         QCOMPARE(launcher != nullptr, hosted);
         if (!hosted)
             return;
-        const bool relays = GroupBSettingsRow::of(model).deviceSignals;
-        std::unique_ptr<QSignalSpy> debug;
-        std::unique_ptr<QSignalSpy> states;
-        if (relays) {
-            debug = std::make_unique<QSignalSpy>(page, SIGNAL(notifyDebugState(QString,bool)));
-            states = std::make_unique<QSignalSpy>(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
-        }
+        const bool relays = SettingsPageRow::of(model).deviceSignals;
+        QSignalSpy debug(page, &DevicePage::notifyDebugState);
+        QSignalSpy states(page, &DevicePage::notifyCdcState);
         emit launcher->dialogWriting();
         emit launcher->notifyCdcState(model, DEVICE_CDC_OFF);
+        QCOMPARE(debug.size(), relays ? 1 : 0);
+        QCOMPARE(states.size(), relays ? 1 : 0);
         if (relays) {
-            QCOMPARE(debug->size(), 1);
-            QCOMPARE(debug->first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(model)), false}));
-            QCOMPARE(states->size(), 1);
-            QCOMPARE(states->first().at(0).value<TORV_DEVICE_TYPE>(), model);
-            QCOMPARE(states->first().at(1).value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
+            QCOMPARE(debug.first(), (QVariantList{GroupBMembers::idOf(GroupBMembers::of(model)), false}));
+            QCOMPARE(states.first().at(0).value<TORV_DEVICE_TYPE>(), model);
+            QCOMPARE(states.first().at(1).value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
         }
 
         // A running capture application is named instead of opening the dialog.
@@ -350,7 +328,7 @@ private slots:
         QTest::addColumn<QString>("modelText");
         QTest::addColumn<bool>("labelText");
         for (const Member& member : GroupBMembers::all()) {
-            const GroupBSettingsRow& row = GroupBSettingsRow::of(member.type);
+            const SettingsPageRow& row = SettingsPageRow::of(member.type);
             const bool label = member.type == TORV_DEVICE_VX48Pro || member.type == TORV_DEVICE_VX62G2
                                || member.type == TORV_DEVICE_VX83V2 || member.type == TORV_DEVICE_VX29;
             QTest::newRow(member.model) << int(member.type)
@@ -366,10 +344,10 @@ private slots:
         QFETCH(QString, modelText);
         QFETCH(bool, labelText);
         const auto model = TORV_DEVICE_TYPE(type);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         const QString label = m_fixture.part<QLabel>("lblFwVersion")->text();
         QString stored = versionOf(model, GroupBMembers::idOf(GroupBMembers::of(model)), &Controller::getAPVersion);
-        if (GroupBSettingsRow::of(model).checksApplication())
+        if (SettingsPageRow::of(model).checksApplication())
             stored.remove(u' ');
         const int mark = SettingsPageFixture::eventMark();
         m_fixture.part<QPushButton>("btnFeedback")->click();
@@ -433,8 +411,8 @@ private slots:
         QFETCH(int, type);
         CommonSettingManager::instance()->setSoftwareLanguage(3);
         const int mark = SettingsPageFixture::eventMark();
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
-        QSignalSpy translated(page, &GroupBSettingsPage::notifyTranslateUpdate);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        QSignalSpy translated(page, &SettingsPage::notifyTranslateUpdate);
         QVERIFY(SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("AppLanguage=简体中文")));
         auto* combo = m_fixture.part<QComboBox>("cbSoftwareLanguage");
         QCOMPARE(combo->currentIndex(), 3);
@@ -472,7 +450,7 @@ private slots:
     void learnMoreShowsThePointingHand()
     {
         QFETCH(int, type);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
         auto* learnMore = m_fixture.part<QPushButton>("btnLearnMore");
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(learnMore, &enter);
@@ -493,7 +471,7 @@ private slots:
     {
         QFETCH(int, type);
         CommonSettingManager::instance()->setAgreeUecImprovement(false);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
         auto* consent = m_fixture.part<QCheckBox>("cbAgreeUecImprovement");
         QVERIFY(!consent->isChecked());
         consent->click();
@@ -524,9 +502,9 @@ private slots:
         CommonSettingManager::instance()->setAgreeUecImprovement(consent);
         UrlCatcher urls;
         const int mark = SettingsPageFixture::eventMark();
-        GroupBSettingsPage* page =
+        SettingsPage* page =
             GroupBMembers::openFor(m_fixture, TORV_DEVICE_TYPE(type), QStringLiteral("no-such-device"));
-        QSignalSpy translated(page, &GroupBSettingsPage::notifyTranslateUpdate);
+        QSignalSpy translated(page, &SettingsPage::notifyTranslateUpdate);
         QCoreApplication::processEvents();
         QCOMPARE(SettingsPageFixture::eventsSince(mark), QStringList());
         QVERIFY(m_fixture.server().requests.isEmpty());
@@ -572,11 +550,10 @@ private slots:
         const auto model = TORV_DEVICE_TYPE(type);
         // Read while the box is on the bus: each switch takes it away for a while.
         const QString id = GroupBMembers::idOf(GroupBMembers::of(model));
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
+        QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QList<int> states;
-        connect(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)), this,
-                SLOT(takeState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        connect(page, &DevicePage::notifyCdcState, this, &TestGroupBSettingsPage::takeState);
         m_states = &states;
         const auto forget = qScopeGuard([this] { m_states = nullptr; });
         startRecording();
@@ -601,8 +578,8 @@ private slots:
     // A page let go of during the start's wait ends nothing later: no capture, no state.
     void aReleasedPageDropsItsWait()
     {
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX83);
-        QSignalSpy states(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX83);
+        QSignalSpy states(page, &DevicePage::notifyCdcState);
         startRecording();
         QCOMPARE(states.size(), 1);
         page->releaseDevice();
@@ -633,9 +610,9 @@ private slots:
         const TroubleshootingRecordingRow row = *BoxRecordingRows::of(model);
         const Member& member = GroupBMembers::of(model);
         const QString id = GroupBMembers::idOf(member);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QSignalSpy debug(page, SIGNAL(notifyDebugState(QString,bool)));
-        QSignalSpy cdc(page, SIGNAL(notifyCdcState(TORV_DEVICE_TYPE,DEVICE_CDC_STATE)));
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
+        QSignalSpy debug(page, &DevicePage::notifyDebugState);
+        QSignalSpy cdc(page, &DevicePage::notifyCdcState);
         whenModalOpens<DlgTipMessageBox>(
             QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
             QStringLiteral("btnOk"));

@@ -6,6 +6,7 @@
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
 #include "online/DownloadTarget.h"
+#include "online/WidgetSoftwareUpgrade.h"
 #include "platform/PageTimer.h"
 #include "services/CommonSettingManager.h"
 #include "services/NetworkEndpoints.h"
@@ -96,7 +97,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QString, productId);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
         QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
         const QUrlQuery fields = fieldsOf(GroupBMembers::firmwareQueries(m_fixture).first());
         QCOMPARE(fields.queryItemValue(QStringLiteral("os")), QStringLiteral("6"));
@@ -126,7 +127,7 @@ private slots:
         const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX48Pro, serial, {{"customerVersion", "1.2.3.4 (beta) "}});
         const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial); });
         m_fixture.offerFirmware(release);
-        GroupBSettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX48Pro, id);
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX48Pro, id);
         QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text().left(15), QStringLiteral("1.2.3.4 (beta) "));
         // The check at construction answers silently; the click's answer shows what it found.
         bool offered = false;
@@ -155,9 +156,9 @@ private slots:
         UrlCatcher urls;
         m_fixture.offerFirmware("9.9.9.9");
         const int mark = SettingsPageFixture::eventMark();
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
-        QSignalSpy tips(page, &GroupBSettingsPage::notifyUpgradeTip);
-        QSignalSpy upgrade(page, &GroupBSettingsPage::notifyUpgradeApp);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
+        QSignalSpy upgrade(page, &SettingsPage::notifyUpgradeApp);
         auto* badge = m_fixture.part<QLabel>("imgUpdateFWTip");
         QTRY_VERIFY(tips.contains(QVariantList{true}));
         QVERIFY(!badge->isHidden());
@@ -185,14 +186,44 @@ private slots:
         QVERIFY(!badge->isHidden());
     }
 
+    // The update panel's marks reach the tab; its "nothing new" clears the mark only while no
+    // newer firmware is marked.
+    void thePanelsMarkIsRelayed_data()
+    {
+        QTest::addColumn<bool>("newerFirmware");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QVariantList>("relayed");
+        QTest::newRow("panel update") << false << true << QVariantList{true};
+        QTest::newRow("nothing new") << false << false << QVariantList{false};
+        QTest::newRow("firmware marked") << true << false << QVariantList{};
+    }
+
+    void thePanelsMarkIsRelayed()
+    {
+        QFETCH(bool, newerFirmware);
+        QFETCH(bool, panel);
+        QFETCH(QVariantList, relayed);
+        m_fixture.offerFirmware(newerFirmware ? QByteArray(kNewest) : QByteArray());
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48Pro);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
+        // The automatic check's answer; the update panel sends its own marks meanwhile.
+        if (newerFirmware)
+            QTRY_VERIFY(tips.contains(QVariantList{true}));
+        else
+            QTRY_VERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        tips.clear();
+        emit page->findChild<WidgetSoftwareUpgrade*>()->notifySettingUpgradeTip(panel);
+        QCOMPARE(tips.isEmpty() ? QVariantList{} : tips.first(), relayed);
+    }
+
     // A "none newer" after an announced update hides the badge, shows the notice and keeps the
     // tab's mark.
     void aLaterNoneHidesTheBadgeAndKeepsTheMark()
     {
         // A page without the update panel, whose own marks would reach the tab as well.
         m_fixture.offerFirmware(kNewest);
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64PRO);
-        QSignalSpy tips(page, &GroupBSettingsPage::notifyUpgradeTip);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64PRO);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         auto* badge = m_fixture.part<QLabel>("imgUpdateFWTip");
         QTRY_VERIFY(!badge->isHidden());
         m_fixture.offerFirmware({});
@@ -216,11 +247,11 @@ private slots:
         QFETCH(int, type);
         const auto model = TORV_DEVICE_TYPE(type);
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, model);
+        SettingsPage* page = GroupBMembers::open(m_fixture, model);
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
         QCoreApplication::processEvents();
         QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
-        QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), GroupBSettingsRow::of(model).checksApplication());
+        QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), SettingsPageRow::of(model).checksApplication());
     }
 
     // The members that check the application re-read an unread version every 3000 ms through
@@ -231,7 +262,7 @@ private slots:
         const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX64PRO, "GBRR1", nlohmann::json::object());
         const auto unplug = qScopeGuard([&] { m_fixture.unplug("GBRR1"); });
         m_fixture.bench().faults().failAlways("GBRR1", "hid.feature.send", {});
-        GroupBSettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
         auto* version = m_fixture.part<QLabel>("lblFwVersion");
         QCOMPARE(version->text(), QString());
         auto* timer = page->findChild<PageTimer*>();
@@ -274,7 +305,7 @@ private slots:
         const auto unplug = qScopeGuard([&] { m_fixture.unplug(device.constData()); });
         if (unread)
             m_fixture.bench().faults().failAlways(device.toStdString(), "hid.feature.send", {});
-        GroupBSettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
         for (int period = 0; period < 3; ++period)
             m_fixture.time().advance(3000);
         auto* timer = page->findChild<PageTimer*>();
@@ -310,8 +341,8 @@ private slots:
         UrlCatcher urls;
         m_fixture.offerFirmware(kNewest);
         const int mark = SettingsPageFixture::eventMark();
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
-        QSignalSpy upgrade(page, &GroupBSettingsPage::notifyUpgradeApp);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        QSignalSpy upgrade(page, &SettingsPage::notifyUpgradeApp);
         QCOMPARE(m_fixture.part<QLabel>("labelSoftwareVersion")->text(), QStringLiteral("v4.1.25"));
         // Both first answers only show their badges.
         QTRY_VERIFY(!m_fixture.part<QLabel>("imgUpdateAppTip")->isHidden());
@@ -357,8 +388,8 @@ private slots:
         // firmware.
         m_fixture.server().answerInTurn(kServicePath, {ScriptedHttpServer::reply(200, "[]"),
                                                        ScriptedHttpServer::reply(200, releasesOf(kNewest))});
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
-        QSignalSpy tips(page, &GroupBSettingsPage::notifyUpgradeTip);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         auto* firmwareBadge = m_fixture.part<QLabel>("imgUpdateFWTip");
         auto* appBadge = m_fixture.part<QLabel>("imgUpdateAppTip");
         QTRY_VERIFY(!firmwareBadge->isHidden());
@@ -379,7 +410,7 @@ private slots:
         const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX64PRO, "GBLC1", nlohmann::json::object());
         const auto unplug = qScopeGuard([&] { m_fixture.unplug("GBLC1"); });
         m_fixture.bench().faults().failAlways("GBLC1", "hid.feature.send", {});
-        GroupBSettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX64PRO, id);
         m_fixture.bench().faults().clear();
         auto* version = m_fixture.part<QLabel>("lblFwVersion");
         QCOMPARE(version->text(), QString());
@@ -388,7 +419,7 @@ private slots:
         QCOMPARE(version->text(), QString());
         QCOMPARE(m_fixture.part<QLabel>("labelSoftwareVersion")->text(), QStringLiteral("v4.1.25"));
 
-        GroupBSettingsPage* vx64 = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64);
+        SettingsPage* vx64 = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64);
         auto* shown = m_fixture.part<QLabel>("lblFwVersion");
         const QString read = shown->text();
         QVERIFY(!read.isEmpty());
@@ -400,7 +431,7 @@ private slots:
     // Offline at a click: the network-error box, and no application query.
     void anOfflineClickAsksNoApplicationQuery()
     {
-        GroupBSettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64PRO);
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64PRO);
         QTRY_COMPARE(applicationQueries(m_fixture).size(), 1);
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
         m_fixture.part<QPushButton>("btnSoftwareUpdate")->click();

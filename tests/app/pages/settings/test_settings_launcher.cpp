@@ -80,8 +80,8 @@ private slots:
         for (const QString& name : running)
             names.push_back(name.toStdString());
         m_fixture.bench().host().setRunningApps(names);
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
-        QSignalSpy states(page, &CaptureSettingsPage::notifyCdcState);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
+        QSignalSpy states(page, &SettingsPage::notifyCdcState);
         if (named.isEmpty())
             whenModalOpens<DlgVX85Hdmi>(QString(), QString());
         else
@@ -115,7 +115,7 @@ private slots:
         const QByteArray serial = "FWG" + QByteArray::number(m_guardDevices++);
         const QString id = m_fixture.plugWithApVersion(TORV_DEVICE_TYPE(type), serial.constData(), ap.constData());
         const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial.constData()); });
-        CaptureSettingsPage* page = m_fixture.openFor(TORV_DEVICE_TYPE(type), id);
+        SettingsPage* page = m_fixture.openFor(TORV_DEVICE_TYPE(type), id);
         if (opens)
             endNextModal(0);
         else
@@ -141,9 +141,9 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(bool, emitsSignals);
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_TYPE(type));
-        QSignalSpy debugStates(page, &CaptureSettingsPage::notifyDebugState);
-        QSignalSpy states(page, &CaptureSettingsPage::notifyCdcState);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_TYPE(type));
+        QSignalSpy debugStates(page, &SettingsPage::notifyDebugState);
+        QSignalSpy states(page, &SettingsPage::notifyCdcState);
         endNextModal(1, [](QDialog& dialog) { QMetaObject::invokeMethod(&dialog, "notifyDebugState"); });
         m_fixture.part<QPushButton>("btnVideoSetting")->click();
         if (!emitsSignals) {
@@ -215,7 +215,7 @@ private slots:
     void theVX17DetailsReadTheLinkOnEveryPress()
     {
         m_fixture.writePCIeLink(TORV_DEVICE_VX17, 2, 3, 1, 4);
-        CaptureSettingsPage* page = m_fixture.open(TORV_DEVICE_VX17);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX17);
         whenModalOpens<DlgPCIeDetails>(QStringLiteral("2.0 / 3.0"), QStringLiteral("btnOK"),
                                        [](DlgPCIeDetails& details) { QVERIFY(shows(details, "x1 / x4")); });
         m_fixture.part<QPushButton>("btnDeviceDetails")->click();

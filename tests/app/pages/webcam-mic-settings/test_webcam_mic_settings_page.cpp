@@ -12,7 +12,7 @@
 #include "online/DownloadTarget.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "pages/common/SettingsPageKit.h"
-#include "pages/webcam-mic-settings/WebcamMicSettingsPage.h"
+#include "pages/settings/SettingsPage.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
@@ -47,7 +47,18 @@
 
 namespace {
 
-using Row = WebcamMicSettingsRow;
+using Row = SettingsPageRow;
+
+// The rows of the webcams and microphones.
+QList<Row> webcamRows()
+{
+    QList<Row> rows;
+    for (const Row& row : Row::rows()) {
+        if (row.form == Row::Form::Webcam)
+            rows << row;
+    }
+    return rows;
+}
 
 constexpr const char* kServicePath = "/software/software_api.php";
 // Every bench webcam and microphone shows this USB release number.
@@ -249,12 +260,12 @@ private slots:
         QCOMPARE(page->findChild<QLabel*>(QStringLiteral("label_21"))->text(), QStringLiteral("Sprache"));
     }
 
-    // The table's columns agree: a member checks firmware exactly when its form has the button.
+    // A member has the firmware button and its badge exactly when it checks firmware, and its
+    // sections sit below them or move up.
     void theFormFollowsTheFirmwareCheck()
     {
-        for (const Row& row : Row::rows()) {
-            const bool withUpdate = row.form == Row::Form::WithFirmwareUpdate;
-            QCOMPARE(row.firmwareQuery != nullptr, withUpdate);
+        for (const Row& row : webcamRows()) {
+            const bool withUpdate = row.firmwareQuery != nullptr;
             std::unique_ptr<QWidget> page(PageFactory::create({QLatin1String(row.pageClass), nullptr, {}}));
             QCOMPARE(page->findChild<QPushButton*>(row.updateButtonName()) != nullptr, withUpdate);
             QCOMPARE(page->findChild<QLabel*>(QStringLiteral("imgUpdateFWTip")) != nullptr, withUpdate);
@@ -319,11 +330,11 @@ private slots:
         offerFirmware("9.9.9.9");
         touchDownload("fw.zip");
         const int mark = eventMark();
-        WebcamMicSettingsPage* page = openFirmwareMember(TORV_DEVICE_TYPE(type));
+        SettingsPage* page = openFirmwareMember(TORV_DEVICE_TYPE(type));
         QStringList emitted;
-        connect(page, &WebcamMicSettingsPage::notifyUpgradeTip, this,
+        connect(page, &SettingsPage::notifyUpgradeTip, this,
                 [&](bool show) { emitted << QStringLiteral("tip %1").arg(show); });
-        connect(page, &WebcamMicSettingsPage::notifyUpgradeApp, this, [&] { emitted << QStringLiteral("app"); });
+        connect(page, &SettingsPage::notifyUpgradeApp, this, [&] { emitted << QStringLiteral("app"); });
         QTRY_VERIFY(emitted.contains(QStringLiteral("tip 1")));
         auto* badge = part<QLabel>("imgUpdateFWTip");
         QVERIFY(badge->isVisibleTo(page));
@@ -349,9 +360,9 @@ private slots:
     void noNewerFirmwareIsSaidFromTheSecondAnswerOn()
     {
         QFETCH(int, type);
-        WebcamMicSettingsPage* page = openFirmwareMember(TORV_DEVICE_TYPE(type));
+        SettingsPage* page = openFirmwareMember(TORV_DEVICE_TYPE(type));
         offerFirmware(page->findChild<QLabel*>(QStringLiteral("lblFwVersion"))->text().toLatin1());
-        QSignalSpy tips(page, &WebcamMicSettingsPage::notifyUpgradeTip);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         auto* badge = part<QLabel>("imgUpdateFWTip");
         QTRY_VERIFY(badge->isHidden());
         QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
@@ -373,14 +384,14 @@ private slots:
         QFETCH(int, type);
         offerFirmware("9.9.9.9");
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
-        WebcamMicSettingsPage* page = openFirmwareMember(TORV_DEVICE_TYPE(type));
+        SettingsPage* page = openFirmwareMember(TORV_DEVICE_TYPE(type));
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
         QCOMPARE(m_server->requests.size(), 0);
         auto* badge = part<QLabel>("imgUpdateFWTip");
         QVERIFY(badge->isVisibleTo(page));
 
         goOnline();
-        QSignalSpy tips(page, &WebcamMicSettingsPage::notifyUpgradeTip);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         part<QPushButton>(qPrintable(Row::of(TORV_DEVICE_TYPE(type)).updateButtonName()))->click();
         QTRY_VERIFY(tips.contains(QVariantList{true}));
         QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
@@ -408,7 +419,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, shown);
         QFETCH(bool, rereads);
-        WebcamMicSettingsPage* page = openFor(TORV_DEVICE_TYPE(type), idOfSerial(qPrintable(serial)));
+        SettingsPage* page = openFor(TORV_DEVICE_TYPE(type), idOfSerial(qPrintable(serial)));
         auto* label = part<QLabel>("lblFwVersion");
         QCOMPARE(label->text(), shown);
         QCOMPARE(m_time->pending(page), rereads ? 1 : 0);
@@ -424,8 +435,8 @@ private slots:
     {
         CommonSettingManager::instance()->setSoftwareLanguage(3);
         const int mark = eventMark();
-        WebcamMicSettingsPage* page = open(TORV_DEVICE_HZ40);
-        QSignalSpy translated(page, &WebcamMicSettingsPage::notifyTranslateUpdate);
+        SettingsPage* page = open(TORV_DEVICE_HZ40);
+        QSignalSpy translated(page, &SettingsPage::notifyTranslateUpdate);
         QCOMPARE(eventsSince(mark), QStringList{QStringLiteral("AppLanguage=简体中文")});
         auto* combo = part<QComboBox>("cbSoftwareLanguage");
         QCOMPARE(combo->currentIndex(), 3);
@@ -454,7 +465,7 @@ private slots:
 
     void learnMoreShowsThePointingHandWhileHovered()
     {
-        WebcamMicSettingsPage* page = open(TORV_DEVICE_KM63);
+        SettingsPage* page = open(TORV_DEVICE_KM63);
         auto* learnMore = part<QPushButton>("btnLearnMore");
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(learnMore, &enter);
@@ -492,7 +503,7 @@ private slots:
         QFETCH(QString, deviceId);
         const auto model = TORV_DEVICE_TYPE(type);
         const int mark = eventMark();
-        WebcamMicSettingsPage* page = openFor(model, deviceId.isEmpty() ? idOf(model) : deviceId);
+        SettingsPage* page = openFor(model, deviceId.isEmpty() ? idOf(model) : deviceId);
         auto* consent = part<QCheckBox>("cbAgreeUecImprovement");
         QVERIFY(consent->isChecked());
         CommonSettingManager::instance()->setAgreeUecImprovement(false);
@@ -514,7 +525,7 @@ private slots:
     {
         for (int language = 0; language < 10; ++language) {
             m_catalogues.install(language);
-            for (const Row& row : Row::rows()) {
+            for (const Row& row : webcamRows()) {
                 std::unique_ptr<QWidget> page(PageFactory::create({QLatin1String(row.pageClass), nullptr, {}}));
                 for (const QLabel* label : page->findChildren<QLabel*>())
                     QVERIFY2(!label->text().startsWith(QStringLiteral("LAB_")), row.pageClass);
@@ -525,22 +536,22 @@ private slots:
     }
 
 private:
-    WebcamMicSettingsPage* openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
+    SettingsPage* openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
     {
         m_page.reset();
-        m_page.reset(qobject_cast<WebcamMicSettingsPage*>(
+        m_page.reset(qobject_cast<SettingsPage*>(
             PageFactory::create({QLatin1String(Row::of(type).pageClass), nullptr, {deviceId}})));
         if (!m_page)
             qFatal("no settings page for %d", int(type));
         return m_page.get();
     }
 
-    WebcamMicSettingsPage* open(TORV_DEVICE_TYPE type) { return openFor(type, idOf(type)); }
+    SettingsPage* open(TORV_DEVICE_TYPE type) { return openFor(type, idOf(type)); }
 
     // The page's marks from firmware answers alone: the update panel's own marks are cut off.
-    WebcamMicSettingsPage* openFirmwareMember(TORV_DEVICE_TYPE type)
+    SettingsPage* openFirmwareMember(TORV_DEVICE_TYPE type)
     {
-        WebcamMicSettingsPage* page = open(type);
+        SettingsPage* page = open(type);
         QObject::disconnect(page->findChild<WidgetSoftwareUpgrade*>(), nullptr, page, nullptr);
         return page;
     }
@@ -638,7 +649,7 @@ private:
     std::unique_ptr<AppBench> m_bench;
     std::unique_ptr<ManualProgramTime> m_time;
     std::unique_ptr<ScriptedHttpServer> m_server;
-    std::unique_ptr<WebcamMicSettingsPage> m_page;
+    std::unique_ptr<SettingsPage> m_page;
 };
 
 #include "QtTestRegistry.h"

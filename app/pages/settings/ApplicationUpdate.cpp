@@ -1,0 +1,42 @@
+#include "pages/settings/ApplicationUpdate.h"
+
+#include "online/SoftwareInfoApi.h"
+#include "pages/common/UpdateOffer.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+ApplicationUpdate::ApplicationUpdate(QWidget& page, SoftwareInfoApi& api)
+    : m_page(page)
+    , m_api(api)
+    , m_version(page.findChild<QLabel*>(QStringLiteral("labelSoftwareVersion")))
+    , m_badge(page.findChild<QLabel*>(QStringLiteral("imgUpdateAppTip")))
+{
+    QObject::connect(page.findChild<QPushButton*>(QStringLiteral("btnSoftwareUpdate")), &QPushButton::clicked, &page,
+                     [this] { check(); });
+}
+
+QString ApplicationUpdate::version()
+{
+    return QStringLiteral("%1.%2.%3").arg(4).arg(1).arg(25);
+}
+
+void ApplicationUpdate::start()
+{
+    showVersion();
+    m_api.getLatestApp(version());
+}
+
+bool ApplicationUpdate::check()
+{
+    const UpdateOffer::Reach reach = UpdateOffer::reachService(&m_page);
+    if (reach != UpdateOffer::Reach::Online)
+        return reach == UpdateOffer::Reach::Offline;
+    m_api.getLatestApp(version());
+    return true;
+}
+
+void ApplicationUpdate::showVersion()
+{
+    m_version->setText(QLatin1Char('v') + version());
+}

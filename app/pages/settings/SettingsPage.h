@@ -1,0 +1,125 @@
+#pragma once
+
+#include "online/SoftwareInfoApi.h"
+#include "pages/common/DevicePage.h"
+#include "services/FormTexts.h"
+#include "pages/common/PageDevice.h"
+#include "pages/common/UpdateOffer.h"
+#include "pages/settings/SettingsPageRow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ApplicationUpdate;
+class PageTimer;
+class PcieLinkSection;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TroubleshootingRecording;
+class WidgetSoftwareUpgrade;
+
+// The settings tab of every model: language, the update panel (or the application's own update
+// row), the firmware version with its update check, help, feedback and the usage-statistics
+// consent; and where the member's row names them, the compatibility launcher, the
+// troubleshooting recording, the PCIe link section and the version's re-read. One
+// implementation for every member; the row tells what a member does differently. The members
+// declare the slots that only some of them have; the page runs their bodies.
+class SettingsPage : public DevicePage {
+    Q_OBJECT
+
+public:
+    ~SettingsPage() override;
+
+    const SettingsPageRow& row() const { return m_row; }
+    // The key the page opens its device with again.
+    const QString& pidKey() const { return m_device.pidKey(); }
+
+    // After a language change: the texts again, keeping what the labels show.
+    void retranslate() override;
+    void updateUecImprovement() override;
+    // Before the page is deleted later: its timers and its recording stop and it lets go of
+    // the device.
+    void releaseDevice() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void on_btnFAQ_clicked();
+    void on_btnFeedback_clicked();
+    void on_cbAgreeUecImprovement_clicked(bool checked);
+    void on_btnLearnMore_clicked();
+    void onSoftwareLanguageChanged(int index);
+    void onResultLatestFW(bool haveLatest, QStringList info);
+
+protected:
+    SettingsPage(const SettingsPageRow& row, QWidget* parent, const QString& deviceId);
+
+    // The bodies of the members' own slots.
+    void takePanelUpgradeTip(bool show);
+    void relayUpgradeApp();
+    void stopRelink();
+    // False when the page was deleted while the reachability probes waited.
+    bool checkLatestApp();
+    void takeApplicationAnswer(bool haveLatest, const QStringList& info);
+    void rereadFirmwareVersion();
+
+private:
+    using Controller = PageDevice::Controller;
+
+    // An answer of the software service of one kind: the first opens no dialog.
+    struct Answers {
+        bool silent = true;
+        QLabel* badge = nullptr;
+    };
+
+    void shapeForm();
+    void placeSections(const SettingsPageRow::Geometry& geometry);
+    QString text(const char* key) const;
+    void buildParts();
+    void hostPanel();
+    void hostLauncher();
+    void hostRecording();
+    void init();
+    void readVersions();
+    void startReread();
+    // False when the page was deleted while the reachability probes waited.
+    bool checkLatestFW();
+    void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, Answers& answers);
+    void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
+    void relayDebugState(const QString& serial, bool enable);
+    Controller* controller() const { return m_device.controller(); }
+
+    template <class Widget>
+    Widget* part(const char* name) const
+    {
+        return findChild<Widget*>(QLatin1String(name));
+    }
+
+    const SettingsPageRow& m_row;
+    std::unique_ptr<FormTexts> m_texts;
+    SoftwareInfoApi m_softwareInfoApi;
+    // The firmware (or driver, or USB release) version as read.
+    QString m_version;
+    Answers m_firmwareAnswers;
+    Answers m_applicationAnswers;
+    // The tab's update mark is shown; the last firmware answer found a newer firmware.
+    bool m_hasUpgradeTip = false;
+    bool m_firmwareMarked = false;
+    QString m_deviceId;
+    PageDevice m_device;
+    WidgetSoftwareUpgrade* m_panel = nullptr;
+    TroubleshootingRecording* m_recording = nullptr;
+    PageTimer* m_rereadTimer = nullptr;
+    std::unique_ptr<PcieLinkSection> m_pcie;
+    std::unique_ptr<ApplicationUpdate> m_application;
+    // The form's controls the page drives; those a form lacks stay null.
+    QComboBox* m_language = nullptr;
+    QCheckBox* m_consent = nullptr;
+    QLabel* m_versionLabel = nullptr;
+    QPushButton* m_firmwareButton = nullptr;
+    QPushButton* m_learnMore = nullptr;
+    QWidget* m_report = nullptr;
+};
