@@ -65,7 +65,7 @@ private slots:
         for (const CaptureInfoPageRow& row : rows) {
             QCOMPARE(rowsOf(rows, row.type), 1);
             QCOMPARE(&CaptureInfoPageRow::of(row.type), &row);
-            QCOMPARE(QString::fromLatin1(row.pageClass), findDeviceInfoPageRow(row.type)->pageClass());
+            QCOMPARE(QString::fromLatin1(row.pageClass()), findDeviceInfoPageRow(row.type)->pageClass());
             const TorvPageFamily family = row.model().pageFamily;
             QVERIFY(family == TorvPageFamily::CaptureGroupA || family == TorvPageFamily::CaptureGroupB);
         }
