@@ -1,5 +1,6 @@
 #include "pages/settings/GroupBSettingsRow.h"
 
+#include "OrdwellVersion.h"
 #include "online/SoftwareInfoApi.h"
 #include "services/TorvModelTable.h"
 
@@ -70,7 +71,7 @@ QList<Row> makeRows()
 
 QString GroupBSettingsRow::applicationVersion()
 {
-    return QStringLiteral("%1.%2.%3").arg(4).arg(1).arg(25);
+    return QString::fromLatin1(kOrdwellVersion);
 }
 
 const TorvModel& GroupBSettingsRow::model() const
