@@ -29,9 +29,9 @@ ScriptedVideoStream::Type typeOf(const json& entry)
     type.format = StateValues::textAt(entry, "format", "");
     if (entry.contains("width") && entry.contains("height"))
         type.size = std::make_pair(entry["width"].get<int>(), entry["height"].get<int>());
-    const auto rate = entry.find("rate");
-    if (rate != entry.end() && rate->is_array() && rate->size() == 2)
-        type.rate = std::make_pair((*rate)[0].get<std::uint32_t>(), (*rate)[1].get<std::uint32_t>());
+    const json::array_t* rate = StateValues::arrayAt(entry, "rate");
+    if (rate && rate->size() == 2)
+        type.rate = std::make_pair(rate->at(0).get<std::uint32_t>(), rate->at(1).get<std::uint32_t>());
     type.announced = StateValues::flagAt(entry, "announced", true);
     type.native = StateValues::flagAt(entry, "native", true);
     return type;

@@ -2,6 +2,7 @@
 
 #include "ui_DlgFeedback.h"
 
+#include "OrdwellVersion.h"
 #include "online/CountryNames.h"
 #include "online/DlgFeedbackMessageBox.h"
 #include "online/UsbTreeReport.h"
@@ -36,11 +37,6 @@ const QStringList kSupportedSuffixes{"zip", "jpg", "png", "rar", "pdf", "doc", "
 QString appDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-QString applicationVersion()
-{
-    return QStringLiteral("%1.%2.%3").arg(4).arg(1).arg(25);
 }
 
 // Every value, typed or not, percent-encoded as a whole: a form decoder then gives back
@@ -174,7 +170,7 @@ QByteArray DlgFeedback::requestBody()
     addItem(body, "phone", {});
     addItem(body, "product", QStringLiteral("Ordwell"));
     addItem(body, "description", m_ui->edSuggestDescribe->toPlainText());
-    addItem(body, "ap_ver", applicationVersion());
+    addItem(body, "ap_ver", QString::fromLatin1(kOrdwellVersion));
     addItem(body, "driver_ver", QStringLiteral("N/A"));
     addItem(body, "name", m_ui->edReportName->text());
     addItem(body, "country_code", QLocale::territoryToCode(QLocale::system().territory()).toUpper());

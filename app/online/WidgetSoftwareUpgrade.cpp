@@ -2,6 +2,7 @@
 
 #include "ui_WidgetSoftwareUpgrade.h"
 
+#include "OrdwellVersion.h"
 #include "online/DlgDownloadMessageBox.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
@@ -21,15 +22,6 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcSoftwareUpgrade, "ordwell.online.upgrade", QtInfoMsg)
-
-constexpr int kMajor = 4;
-constexpr int kMinor = 1;
-constexpr int kPatch = 25;
-
-QString applicationVersion()
-{
-    return QStringLiteral("%1.%2.%3").arg(kMajor).arg(kMinor).arg(kPatch);
-}
 
 qlonglong versionPart(const QStringList& parts, int index)
 {
@@ -64,7 +56,7 @@ void WidgetSoftwareUpgrade::initialize()
 
 void WidgetSoftwareUpgrade::init()
 {
-    m_currentOrdwlVersion = applicationVersion();
+    m_currentOrdwlVersion = QString::fromLatin1(kOrdwellVersion);
     m_ui->labelSoftwareVersion->setText(versionLabel(m_currentOrdwlVersion));
     m_moduleInfoApi.setDebugEnabled(CommonSettingManager::instance()->isTestServer());
     m_assetManager = std::make_unique<Torvane::AssetManager>(nullptr, nullptr);
@@ -239,7 +231,7 @@ void WidgetSoftwareUpgrade::retranslate()
     const QString flowdesk = m_ui->labelFDVersion->text();
     const QString plugin = m_ui->labelFDPlugVersion->text();
     m_ui->retranslateUi(this);
-    m_ui->labelSoftwareVersion->setText(versionLabel(applicationVersion()));
+    m_ui->labelSoftwareVersion->setText(versionLabel(QString::fromLatin1(kOrdwellVersion)));
     m_ui->labelFDVersion->setText(flowdesk);
     m_ui->labelFDPlugVersion->setText(plugin);
 }

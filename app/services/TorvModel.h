@@ -2,6 +2,7 @@
 
 #include "services/TorvDeviceType.h"
 
+#include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
@@ -39,11 +40,16 @@ struct TorvIdentity {
                                      // microphone's: what its audio source's name holds
     QString productId;               // the USB product id ("b109"), the console port's for the VX64; empty for cards and microphones
     QStringList outputKeys;          // the VX92's four USB outputs, first to fourth
+    QString pageKey;                 // the key the model's pages first look their device up by; empty: controllerKey
 
     // Whether a path or key names the maker's vendor id and this model's product id.
     bool namedBy(const QString& text) const;
     // "PID_b109": the form the rename and clean-up wizards take.
     QString wizardProductId() const { return QStringLiteral("PID_") + productId; }
+    QString pageLookupKey() const { return pageKey.isEmpty() ? controllerKey : pageKey; }
+    // The ids as numbers, as the serial ports and the chip library take them.
+    static quint16 usbVendorId();
+    quint16 usbProductId() const;
 };
 
 // One row of the program's model table: everything in which the 31 models differ
@@ -53,11 +59,21 @@ struct TorvModel {
     TORV_DEVICE_TYPE type;
     QLatin1StringView key;          // the model code as it appears in class and object names
     TorvPageFamily pageFamily;
-    TorvExtraPage extraPage;
+    TorvExtraPage extraPage = TorvExtraPage::None;
     QLatin1StringView tabLabel;     // the device-information tab's model label, never translated
-    QLatin1StringView productName;  // the product as the device list names it; empty where it shows the device's own name
+    QLatin1StringView productName = {};  // the product as the device list names it; empty where it shows the device's own name
     TorvIdentity identity;
 
     // Tabs of the model's tab bar: device information, the extra page if any, settings.
     int tabCount() const { return extraPage == TorvExtraPage::None ? 2 : 3; }
+
+    // The classes of the model's members in the page and dialog families, named after the key;
+    // each name is also the context of its member's own texts.
+    QByteArray deviceInfoPageClass() const { return className("Widget", "DevInfo"); }
+    QByteArray lightingPageClass() const { return className("Widget", "Rgb"); }
+    QByteArray settingsPageClass() const { return className("Widget", "Settings"); }
+    QByteArray hdmiDialogClass() const { return className("Dlg", "Hdmi"); }
+
+private:
+    QByteArray className(const char* prefix, const char* suffix) const;
 };

@@ -12,7 +12,6 @@ constexpr TorvPageFamily A = TorvPageFamily::CaptureGroupA;
 constexpr TorvPageFamily B = TorvPageFamily::CaptureGroupB;
 constexpr TorvPageFamily Webcam = TorvPageFamily::Webcam;
 constexpr TorvPageFamily Mic = TorvPageFamily::Microphone;
-constexpr TorvExtraPage NoExtra = TorvExtraPage::None;
 constexpr TorvExtraPage Lighting = TorvExtraPage::Lighting;
 constexpr TorvExtraPage PerfTest = TorvExtraPage::PerformanceTest;
 
@@ -67,6 +66,15 @@ TorvIdentity vx92()
     return identity;
 }
 
+// The VX62 comes with either of two product ids; its pages look it up by the key both begin
+// with.
+TorvIdentity vx62()
+{
+    TorvIdentity identity = usbBox({"b115"_L1, "b107"_L1});
+    identity.pageKey = usbKey("b1"_L1);
+    return identity;
+}
+
 // Microphones have no product id of their own in the lists: their audio name holds both
 // fragments. The registry finds a microphone's audio source by a name key of its own.
 TorvIdentity microphone(QLatin1StringView brand, QLatin1StringView model, QLatin1StringView nameKey)
@@ -90,68 +98,73 @@ TorvIdentity serialConsole(QLatin1StringView productId)
 // Microphone labels are padded with spaces so that the short name sits centred under the
 // tab's picture; the two-line labels start with a line break for the same reason.
 const QList<TorvModel> kModels = {
-    {TORV_DEVICE_VX48, "VX48"_L1, B, NoExtra, "VX48"_L1,
-     "Brightrun Zenith"_L1, usbBox({"b103"_L1})},
-    {TORV_DEVICE_VX18, "VX18"_L1, A, Lighting, "VX18"_L1,
-     "Brightrun Vista"_L1, pciCard("ven_e4b2&dev_b11e"_L1)},
-    {TORV_DEVICE_VX16DUO1, "VX16DUO1"_L1, A, Lighting, "VX16D-1"_L1,
-     "Brightrun Twin - 1"_L1, pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 1"_L1)},
-    {TORV_DEVICE_VX16DUO2, "VX16DUO2"_L1, A, Lighting, "VX16D-2"_L1,
-     "Brightrun Twin - 2"_L1, pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 2"_L1)},
-    {TORV_DEVICE_VX48G2, "VX48G2"_L1, A, Lighting, "VX48G2"_L1,
-     "Brightrun Zenith Neo"_L1, usbBox({"b10c"_L1})},
-    {TORV_DEVICE_VX19, "VX19"_L1, A, Lighting, "VX19"_L1,
-     "Brightrun Vista Neo"_L1, usbOnly("b105"_L1)},
-    {TORV_DEVICE_VX17, "VX17"_L1, A, NoExtra, "VX17"_L1,
-     "Echovane Clear"_L1, usbOnly("b104"_L1)},
-    {TORV_DEVICE_VX83, "VX83"_L1, B, NoExtra, "VX83"_L1,
-     "Halvard"_L1, usbBox({"b101"_L1})},
-    {TORV_DEVICE_VX83V2, "VX83V2"_L1, B, NoExtra, "VX83"_L1,
-     ""_L1, usbBox({"b109"_L1})},
-    {TORV_DEVICE_VX85, "VX85"_L1, A, NoExtra, "VX85"_L1,
-     ""_L1, usbBox({"b102"_L1})},
-    {TORV_DEVICE_VX64PRO, "VX64PRO"_L1, B, NoExtra, "VX64PRO"_L1,
-     "Sorrel VX64Pro"_L1, usbBox({"b110"_L1})},
-    {TORV_DEVICE_VX64, "VX64"_L1, B, NoExtra, "VX64"_L1,
-     "Kelpa VX64"_L1, serialConsole("b10f"_L1)},
-    {TORV_DEVICE_VX29, "VX29"_L1, B, NoExtra, "VX29"_L1,
-     "VX29 Quenby"_L1, usbBox({"b108"_L1})},
-    {TORV_DEVICE_VX48Pro, "VX48Pro"_L1, B, NoExtra, "\nVX48Pro"_L1,
-     "Brightrun Crest"_L1, usbBox({"b10a"_L1})},
-    {TORV_DEVICE_VX62, "VX62"_L1, B, NoExtra, "VX62"_L1,
-     "Brightrun Pocket"_L1, usbBox({"b115"_L1, "b107"_L1})},
-    {TORV_DEVICE_VX62G2, "VX62G2"_L1, B, NoExtra, "\nVX62G2"_L1,
-     "Tidewick"_L1, usbBox({"b10e"_L1})},
-    {TORV_DEVICE_VX46G2, "VX46G2"_L1, B, NoExtra, "VX46G2"_L1,
-     "Brightrun Apex"_L1, usbBox({"b117"_L1})},
-    {TORV_DEVICE_VX92, "VX92"_L1, A, PerfTest, "VX92"_L1,
-     "Ambrel"_L1, vx92()},
-    {TORV_DEVICE_NQ24, "NQ24"_L1, B, NoExtra, "NQ24"_L1,
-     "Echovane Grab"_L1, usbBox({"b106"_L1})},
-    {TORV_DEVICE_NQ24G2, "NQ24G2"_L1, B, NoExtra, "NQ24G2"_L1,
-     "Pixforge"_L1, usbBox({"b10b"_L1})},
-    {TORV_DEVICE_KM87, "KM87"_L1, Webcam, NoExtra, "KM87"_L1,
-     "Torvane KM87"_L1, usbBox({"b118"_L1})},
-    {TORV_DEVICE_KM89, "KM89"_L1, Webcam, NoExtra, "KM89"_L1,
-     "Torvane KM89"_L1, usbBox({"b119"_L1})},
-    {TORV_DEVICE_KM65, "KM65"_L1, Webcam, NoExtra, "KM65"_L1,
-     "Torvane KM65"_L1, usbBox({"b114"_L1})},
-    {TORV_DEVICE_KM63, "KM63"_L1, Webcam, NoExtra, "KM63"_L1,
-     "Echovane Lens"_L1, usbBox({"b111"_L1})},
-    {TORV_DEVICE_KM60P, "KM60P"_L1, Webcam, NoExtra, "KM60P"_L1,
-     "Torvane KM60P"_L1, usbBox({"b10d"_L1})},
-    {TORV_DEVICE_KM63R, "KM63R"_L1, Webcam, NoExtra, "KM63D (R)"_L1,
-     "Torvane KM63D (R)"_L1, usbBox({"b112"_L1})},
-    {TORV_DEVICE_KM63L, "KM63L"_L1, Webcam, NoExtra, "KM63D (L)"_L1,
-     "Torvane KM63D (L)"_L1, usbBox({"b113"_L1})},
-    {TORV_DEVICE_VX27, "VX27"_L1, B, NoExtra, "VX27"_L1,
-     "Brightrun Travel"_L1, usbBox({"b116"_L1})},
-    {TORV_DEVICE_HZ40, "HZ40"_L1, Mic, NoExtra, "                        HZ40"_L1,
-     "HZ40 USB Microphone"_L1, microphone("Torvane"_L1, "HZ40"_L1, "HZ40"_L1)},
-    {TORV_DEVICE_HZ45, "HZ45"_L1, Mic, NoExtra, "                        HZ45"_L1,
-     "Echovane Voice Duo"_L1, microphone("Echovane Voice"_L1, "Duo"_L1, "Voice Duo"_L1)},
-    {TORV_DEVICE_HZ40G2, "HZ40G2"_L1, Mic, NoExtra, "                                 HZ40G2"_L1,
-     "Plumora go HZ40G2"_L1, microphone("Plumora"_L1, "HZ40G2"_L1, "HZ40G2"_L1)},
+    {.type = TORV_DEVICE_VX48, .key = "VX48"_L1, .pageFamily = B,
+     .tabLabel = "VX48"_L1, .productName = "Brightrun Zenith"_L1, .identity = usbBox({"b103"_L1})},
+    {.type = TORV_DEVICE_VX18, .key = "VX18"_L1, .pageFamily = A, .extraPage = Lighting,
+     .tabLabel = "VX18"_L1, .productName = "Brightrun Vista"_L1, .identity = pciCard("ven_e4b2&dev_b11e"_L1)},
+    {.type = TORV_DEVICE_VX16DUO1, .key = "VX16DUO1"_L1, .pageFamily = A, .extraPage = Lighting,
+     .tabLabel = "VX16D-1"_L1, .productName = "Brightrun Twin - 1"_L1,
+     .identity = pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 1"_L1)},
+    {.type = TORV_DEVICE_VX16DUO2, .key = "VX16DUO2"_L1, .pageFamily = A, .extraPage = Lighting,
+     .tabLabel = "VX16D-2"_L1, .productName = "Brightrun Twin - 2"_L1,
+     .identity = pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 2"_L1)},
+    {.type = TORV_DEVICE_VX48G2, .key = "VX48G2"_L1, .pageFamily = A, .extraPage = Lighting,
+     .tabLabel = "VX48G2"_L1, .productName = "Brightrun Zenith Neo"_L1, .identity = usbBox({"b10c"_L1})},
+    {.type = TORV_DEVICE_VX19, .key = "VX19"_L1, .pageFamily = A, .extraPage = Lighting,
+     .tabLabel = "VX19"_L1, .productName = "Brightrun Vista Neo"_L1, .identity = usbOnly("b105"_L1)},
+    {.type = TORV_DEVICE_VX17, .key = "VX17"_L1, .pageFamily = A,
+     .tabLabel = "VX17"_L1, .productName = "Echovane Clear"_L1, .identity = usbOnly("b104"_L1)},
+    {.type = TORV_DEVICE_VX83, .key = "VX83"_L1, .pageFamily = B,
+     .tabLabel = "VX83"_L1, .productName = "Halvard"_L1, .identity = usbBox({"b101"_L1})},
+    {.type = TORV_DEVICE_VX83V2, .key = "VX83V2"_L1, .pageFamily = B,
+     .tabLabel = "VX83"_L1, .identity = usbBox({"b109"_L1})},
+    {.type = TORV_DEVICE_VX85, .key = "VX85"_L1, .pageFamily = A,
+     .tabLabel = "VX85"_L1, .identity = usbBox({"b102"_L1})},
+    {.type = TORV_DEVICE_VX64PRO, .key = "VX64PRO"_L1, .pageFamily = B,
+     .tabLabel = "VX64PRO"_L1, .productName = "Sorrel VX64Pro"_L1, .identity = usbBox({"b110"_L1})},
+    {.type = TORV_DEVICE_VX64, .key = "VX64"_L1, .pageFamily = B,
+     .tabLabel = "VX64"_L1, .productName = "Kelpa VX64"_L1, .identity = serialConsole("b10f"_L1)},
+    {.type = TORV_DEVICE_VX29, .key = "VX29"_L1, .pageFamily = B,
+     .tabLabel = "VX29"_L1, .productName = "VX29 Quenby"_L1, .identity = usbBox({"b108"_L1})},
+    {.type = TORV_DEVICE_VX48Pro, .key = "VX48Pro"_L1, .pageFamily = B,
+     .tabLabel = "\nVX48Pro"_L1, .productName = "Brightrun Crest"_L1, .identity = usbBox({"b10a"_L1})},
+    {.type = TORV_DEVICE_VX62, .key = "VX62"_L1, .pageFamily = B,
+     .tabLabel = "VX62"_L1, .productName = "Brightrun Pocket"_L1, .identity = vx62()},
+    {.type = TORV_DEVICE_VX62G2, .key = "VX62G2"_L1, .pageFamily = B,
+     .tabLabel = "\nVX62G2"_L1, .productName = "Tidewick"_L1, .identity = usbBox({"b10e"_L1})},
+    {.type = TORV_DEVICE_VX46G2, .key = "VX46G2"_L1, .pageFamily = B,
+     .tabLabel = "VX46G2"_L1, .productName = "Brightrun Apex"_L1, .identity = usbBox({"b117"_L1})},
+    {.type = TORV_DEVICE_VX92, .key = "VX92"_L1, .pageFamily = A, .extraPage = PerfTest,
+     .tabLabel = "VX92"_L1, .productName = "Ambrel"_L1, .identity = vx92()},
+    {.type = TORV_DEVICE_NQ24, .key = "NQ24"_L1, .pageFamily = B,
+     .tabLabel = "NQ24"_L1, .productName = "Echovane Grab"_L1, .identity = usbBox({"b106"_L1})},
+    {.type = TORV_DEVICE_NQ24G2, .key = "NQ24G2"_L1, .pageFamily = B,
+     .tabLabel = "NQ24G2"_L1, .productName = "Pixforge"_L1, .identity = usbBox({"b10b"_L1})},
+    {.type = TORV_DEVICE_KM87, .key = "KM87"_L1, .pageFamily = Webcam,
+     .tabLabel = "KM87"_L1, .productName = "Torvane KM87"_L1, .identity = usbBox({"b118"_L1})},
+    {.type = TORV_DEVICE_KM89, .key = "KM89"_L1, .pageFamily = Webcam,
+     .tabLabel = "KM89"_L1, .productName = "Torvane KM89"_L1, .identity = usbBox({"b119"_L1})},
+    {.type = TORV_DEVICE_KM65, .key = "KM65"_L1, .pageFamily = Webcam,
+     .tabLabel = "KM65"_L1, .productName = "Torvane KM65"_L1, .identity = usbBox({"b114"_L1})},
+    {.type = TORV_DEVICE_KM63, .key = "KM63"_L1, .pageFamily = Webcam,
+     .tabLabel = "KM63"_L1, .productName = "Echovane Lens"_L1, .identity = usbBox({"b111"_L1})},
+    {.type = TORV_DEVICE_KM60P, .key = "KM60P"_L1, .pageFamily = Webcam,
+     .tabLabel = "KM60P"_L1, .productName = "Torvane KM60P"_L1, .identity = usbBox({"b10d"_L1})},
+    {.type = TORV_DEVICE_KM63R, .key = "KM63R"_L1, .pageFamily = Webcam,
+     .tabLabel = "KM63D (R)"_L1, .productName = "Torvane KM63D (R)"_L1, .identity = usbBox({"b112"_L1})},
+    {.type = TORV_DEVICE_KM63L, .key = "KM63L"_L1, .pageFamily = Webcam,
+     .tabLabel = "KM63D (L)"_L1, .productName = "Torvane KM63D (L)"_L1, .identity = usbBox({"b113"_L1})},
+    {.type = TORV_DEVICE_VX27, .key = "VX27"_L1, .pageFamily = B,
+     .tabLabel = "VX27"_L1, .productName = "Brightrun Travel"_L1, .identity = usbBox({"b116"_L1})},
+    {.type = TORV_DEVICE_HZ40, .key = "HZ40"_L1, .pageFamily = Mic,
+     .tabLabel = "                        HZ40"_L1, .productName = "HZ40 USB Microphone"_L1,
+     .identity = microphone("Torvane"_L1, "HZ40"_L1, "HZ40"_L1)},
+    {.type = TORV_DEVICE_HZ45, .key = "HZ45"_L1, .pageFamily = Mic,
+     .tabLabel = "                        HZ45"_L1, .productName = "Echovane Voice Duo"_L1,
+     .identity = microphone("Echovane Voice"_L1, "Duo"_L1, "Voice Duo"_L1)},
+    {.type = TORV_DEVICE_HZ40G2, .key = "HZ40G2"_L1, .pageFamily = Mic,
+     .tabLabel = "                                 HZ40G2"_L1, .productName = "Plumora go HZ40G2"_L1,
+     .identity = microphone("Plumora"_L1, "HZ40G2"_L1, "HZ40G2"_L1)},
 };
 
 }  // namespace
@@ -159,6 +172,21 @@ const QList<TorvModel> kModels = {
 bool TorvIdentity::namedBy(const QString& text) const
 {
     return !productId.isEmpty() && text.contains(kVendorId) && text.contains(productId);
+}
+
+quint16 TorvIdentity::usbVendorId()
+{
+    return QString(kVendorId).toUShort(nullptr, 16);
+}
+
+quint16 TorvIdentity::usbProductId() const
+{
+    return productId.toUShort(nullptr, 16);
+}
+
+QByteArray TorvModel::className(const char* prefix, const char* suffix) const
+{
+    return prefix + QByteArray(key.data(), key.size()) + suffix;
 }
 
 const QList<TorvModel>& torvModelTable()

@@ -1,4 +1,10 @@
 #include "shell/DeviceCleanupWizardRow.h"
 
-const DeviceCleanupWizardRow DeviceCleanupWizardRow::kRename{"DlgDeviceRenameTutorial", true, true, false};
-const DeviceCleanupWizardRow DeviceCleanupWizardRow::kDelete{"DlgDeviceDeleteTutorial", false, false, true};
+const DeviceCleanupWizardRow DeviceCleanupWizardRow::kRename{.context = "DlgDeviceRenameTutorial",
+                                                             .pagesRemoveAndInsert = true,
+                                                             .checksUnplugged = true,
+                                                             .resetEmptiesStatus = false};
+const DeviceCleanupWizardRow DeviceCleanupWizardRow::kDelete{.context = "DlgDeviceDeleteTutorial",
+                                                             .pagesRemoveAndInsert = false,
+                                                             .checksUnplugged = false,
+                                                             .resetEmptiesStatus = true};

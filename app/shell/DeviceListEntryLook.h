@@ -13,8 +13,8 @@ struct DeviceListEntryLook {
     QLatin1StringView code;         // the model code that the entry numbers: "VX48", "VX48_1", ...
     QLatin1StringView normalPicture;
     QLatin1StringView selectedPicture;
-    QLatin1StringView disabledPicture;
-    bool cell;                      // a WidgetDeviceListCell row (selected/unselected pictures)
+    QLatin1StringView disabledPicture = {};
+    bool cell = false;              // a WidgetDeviceListCell row (selected/unselected pictures)
     QLatin1StringView usageName;    // the model's name in the "CaptureCardModel" usage event
 
     // The code numbered for the index-th entry of the model in one refresh: "VX48", "VX48_1"...

@@ -2,6 +2,7 @@
 
 #include "ui_MainWindow.h"
 
+#include "OrdwellVersion.h"
 #include "online/DlgSoftwareServiceNotice.h"
 #include "online/DlgUEImproveMessageBox.h"
 #include "pages/common/DevicePage.h"
@@ -35,10 +36,6 @@
 #include <QUuid>
 
 namespace {
-
-constexpr int kVersionMajor = 4;
-constexpr int kVersionMinor = 1;
-constexpr int kVersionPatch = 25;
 
 bool isModel(int type)
 {
@@ -95,7 +92,7 @@ void MainWindow::finishStart()
         repaint();
         move(1, 1);
     });
-    const QString version = QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
+    const QString version = QString::fromLatin1(kOrdwellVersion);
     DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::AppVersion, {{AnalyticsKeys::Result, version}});
 }
 

@@ -10,10 +10,10 @@
 struct TabLook {
     QString normal;
     QString hover;
-    QString disabled;
+    QString disabled = {};
     QString checked;
-    int fontSizePx;
-    int paddingTopPx;
+    int fontSizePx = 12;
+    int paddingTopPx = 50;
     bool repeatBackground = true;
 };
 

@@ -186,7 +186,7 @@ void dragInputSlider(QWidget& page)
 void dragLightingSpeed(QWidget& page)
 {
     for (const LightingPageRow& row : LightingPageRow::table()) {
-        if (page.objectName() == QLatin1String(row.pageClass))
+        if (page.objectName() == QString::fromLatin1(row.pageClass()))
             waitOutsideTheMeasurement(row.startDelayMs + kLightingStartMarginMs);
     }
     dragSlider(page, QStringLiteral("sliderSpeed"));

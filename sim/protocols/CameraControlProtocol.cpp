@@ -57,11 +57,11 @@ std::optional<std::string> controlNameOf(const Bytes& request, std::size_t argum
 // Null when the device lacks the control.
 const json* controlOf(const json& state, const std::string& name)
 {
-    const auto controls = state.find(kStateKey);
-    if (controls == state.end() || !controls->is_object())
+    const json::object_t* controls = StateValues::objectAt(state, kStateKey);
+    if (!controls)
         return nullptr;
     const auto control = controls->find(name);
-    return control == controls->end() || !control->is_object() ? nullptr : &*control;
+    return control == controls->end() || !control->second.is_object() ? nullptr : &control->second;
 }
 
 bool hasAutomaticMode(const json& control)

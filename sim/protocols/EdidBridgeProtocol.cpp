@@ -94,8 +94,8 @@ void writeEdidHalf(nlohmann::json& bridge, std::size_t offset, const Bytes& page
 
 Bytes supportedEntry(const nlohmann::json& bridge, std::size_t index)
 {
-    const auto supported = bridge.find("supported");
-    if (supported == bridge.end() || !supported->is_array() || index >= supported->size())
+    const nlohmann::json::array_t* supported = StateValues::arrayAt(bridge, "supported");
+    if (!supported || index >= supported->size())
         return {};
     return StateValues::bytesAt(nlohmann::json{{"entry", (*supported)[index]}}, "entry", 18);
 }
@@ -128,8 +128,8 @@ void handle(nlohmann::json& bridge, const Bytes& header, const Bytes& page)
 bool isRefused(const nlohmann::json& bridge, const Bytes& header)
 {
     const bool registerWrite = opens(header, kSetRegister);
-    const auto refused = bridge.find("refusedRegisters");
-    if (!registerWrite || refused == bridge.end() || !refused->is_array())
+    const nlohmann::json::array_t* refused = StateValues::arrayAt(bridge, "refusedRegisters");
+    if (!registerWrite || !refused)
         return false;
     return std::find(refused->begin(), refused->end(), registerKey(header[3])) != refused->end();
 }

@@ -31,11 +31,11 @@ std::string StateValues::textAt(const nlohmann::json& object, const char* key, c
 Bytes StateValues::bytesAt(const nlohmann::json& object, const char* key, std::size_t size)
 {
     Bytes bytes(size, 0);
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
+    const nlohmann::json::array_t* values = arrayAt(object, key);
+    if (!values)
         return bytes;
-    for (std::size_t index = 0; index < size && index < found->size(); ++index) {
-        const nlohmann::json& value = (*found)[index];
+    for (std::size_t index = 0; index < size && index < values->size(); ++index) {
+        const nlohmann::json& value = (*values)[index];
         if (value.is_number_integer())
             bytes[index] = static_cast<std::uint8_t>(value.get<long long>() & 0xFF);
     }
@@ -48,6 +48,19 @@ unsigned long StateValues::hexAt(const nlohmann::json& object, const char* key, 
     char* end = nullptr;
     const unsigned long value = std::strtoul(text.c_str(), &end, 16);
     return text.empty() || *end != '\0' ? fallback : value;
+}
+
+// The containers themselves: a walk over them keeps to the standard library's iterators.
+const nlohmann::json::array_t* StateValues::arrayAt(const nlohmann::json& object, const char* key)
+{
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : found->get_ptr<const nlohmann::json::array_t*>();
+}
+
+const nlohmann::json::object_t* StateValues::objectAt(const nlohmann::json& object, const char* key)
+{
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : found->get_ptr<const nlohmann::json::object_t*>();
 }
 
 }  // namespace Sim

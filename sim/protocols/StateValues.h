@@ -19,6 +19,9 @@ public:
     static Bytes bytesAt(const nlohmann::json& object, const char* key, std::size_t size);
     // A hexadecimal text ("b120") as a number; fallback when missing or not hexadecimal.
     static unsigned long hexAt(const nlohmann::json& object, const char* key, unsigned long fallback);
+    // The list or the object under a key; null when the key holds none.
+    static const nlohmann::json::array_t* arrayAt(const nlohmann::json& object, const char* key);
+    static const nlohmann::json::object_t* objectAt(const nlohmann::json& object, const char* key);
 };
 
 }  // namespace Sim

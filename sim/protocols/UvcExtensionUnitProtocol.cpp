@@ -60,8 +60,8 @@ CallResult stall()
 
 bool hasUnit(const json& extensionUnit, std::uint8_t unit)
 {
-    const auto units = extensionUnit.find("units");
-    if (units == extensionUnit.end() || !units->is_array())
+    const json::array_t* units = StateValues::arrayAt(extensionUnit, "units");
+    if (!units)
         return false;
     return std::any_of(units->begin(), units->end(),
                        [&](const json& entry) { return StateValues::integerAt(entry, "id", -1) == unit; });

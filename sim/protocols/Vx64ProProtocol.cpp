@@ -38,8 +38,8 @@ constexpr std::uint8_t kDumpMemory = 0xF7;
 
 bool takesReportId(const nlohmann::json& state, std::uint8_t id)
 {
-    const auto ids = state.find("reportIds");
-    if (ids == state.end() || !ids->is_array())
+    const nlohmann::json::array_t* ids = StateValues::arrayAt(state, "reportIds");
+    if (!ids)
         return id == 0;
     return std::find(ids->begin(), ids->end(), id) != ids->end();
 }

@@ -31,17 +31,23 @@ const QList<int> kMicTable = {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 30};
 // volume missing from the table is replaced by the fallback, which the page writes at once.
 struct PathRow {
     const QList<int>* table;
-    int defaultVolume;
-    int fallbackVolume;
+    int defaultVolume = 0;
+    int fallbackVolume = 0;
     KytResult (Controller::*getVolume)(int&);
     KytResult (Controller::*getMute)(bool&);
 };
 
 const PathRow kPathRows[] = {
-    {&kHdmiTable, 0, 0, &Controller::getHDMIVolume, &Controller::getHDMIVolumeMute},
-    {&kLineInTable, 0, 0, &Controller::getLineInVolume, &Controller::getLineInVolumeMute},
-    {&kHeadphoneTable, 0, 0, &Controller::getHeadphoneVolume, &Controller::getHeadphoneVolumeMute},
-    {&kMicTable, 19, 19, &Controller::getMicVolume, &Controller::getMicVolumeMute},
+    {.table = &kHdmiTable, .getVolume = &Controller::getHDMIVolume, .getMute = &Controller::getHDMIVolumeMute},
+    {.table = &kLineInTable, .getVolume = &Controller::getLineInVolume, .getMute = &Controller::getLineInVolumeMute},
+    {.table = &kHeadphoneTable,
+     .getVolume = &Controller::getHeadphoneVolume,
+     .getMute = &Controller::getHeadphoneVolumeMute},
+    {.table = &kMicTable,
+     .defaultVolume = 19,
+     .fallbackVolume = 19,
+     .getVolume = &Controller::getMicVolume,
+     .getMute = &Controller::getMicVolumeMute},
 };
 
 // The position of a volume, or the table's size when it is not in the table.

@@ -4,24 +4,18 @@
 #include "pages/capture-info/VX85TaskThread.h"
 #include "services/TorvModelTable.h"
 
-#include <QtGlobal>
-
 namespace {
 
-constexpr auto Worker = CaptureInfoPageRow::StateSource::Worker;
-constexpr auto WorkerAtOnce = CaptureInfoPageRow::StateSource::WorkerStartedWithoutDevice;
-constexpr auto GuiThread = CaptureInfoPageRow::StateSource::GuiThread;
-constexpr auto Reference = CaptureInfoPageRow::Form::Reference;
-constexpr auto ThreeSections = CaptureInfoPageRow::Form::ThreeSections;
-constexpr auto Fixed = CaptureInfoPageRow::Form::Fixed;
-constexpr auto Controls = CaptureInfoPageRow::Form::Controls;
-constexpr auto NoPolling = CaptureInfoPageRow::StateSource::None;
-constexpr auto WithRange = CaptureInfoPageRow::SignalText::WithRange;
-constexpr auto Card = CaptureInfoPageRow::SignalText::Card;
-constexpr auto WithoutRange = CaptureInfoPageRow::SignalText::WithoutRange;
-constexpr auto OneDecimal = CaptureInfoPageRow::SignalText::WithoutRangeOneDecimal;
-constexpr bool Yes = true;
-constexpr bool No = false;
+using Row = CaptureInfoPageRow;
+
+constexpr auto Worker = Row::StateSource::Worker;
+constexpr auto WorkerAtOnce = Row::StateSource::WorkerStartedWithoutDevice;
+constexpr auto GuiThread = Row::StateSource::GuiThread;
+constexpr auto NoPolling = Row::StateSource::None;
+constexpr auto Reference = Row::Form::Reference;
+constexpr auto ThreeSections = Row::Form::ThreeSections;
+constexpr auto Fixed = Row::Form::Fixed;
+constexpr auto Controls = Row::Form::Controls;
 
 template <class Thread>
 MixerTaskThread* makeThread(QObject* parent)
@@ -29,166 +23,165 @@ MixerTaskThread* makeThread(QObject* parent)
     return new Thread(parent);
 }
 
-// A group B member: it asks who holds the device at construction and shows no mixer,
-// multi-channel or firmware tip.
-CaptureInfoPageRow groupB(TORV_DEVICE_TYPE type, const char* pageClass, CaptureInfoPageRow::StateSource stateSource,
-                          CaptureInfoPageRow::Form form, bool wheelFilter, bool reopenOnIdleTick,
-                          CaptureInfoPageRow::SignalText signalText = WithRange)
+// The PCIe cards read their state on each tick, ask nobody who holds them and show the rate in
+// whole hertz.
+Row pcieCard(TORV_DEVICE_TYPE type)
 {
-    CaptureInfoPageRow row{type, pageClass, stateSource, form, wheelFilter, Yes, reopenOnIdleTick,
-                           No,   No,        No,          No,   No,          signalText};
+    return {.type = type,
+            .stateSource = GuiThread,
+            .form = Fixed,
+            .occupancyAtConstruction = false,
+            .signalText = Row::SignalText::Card};
+}
+
+// Group B keeps what its form shows where the device gives no value.
+Row groupB(Row row)
+{
     row.keepFormOnFailedRead = true;
     return row;
 }
 
-CaptureInfoPageRow vx83()
-{
-    return groupB(TORV_DEVICE_VX83, "WidgetVX83DevInfo", GuiThread, Fixed, No, No);
-}
-
-// Asks for its controller again on every tick that finds none or cannot read.
-CaptureInfoPageRow nq24()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_NQ24, "WidgetNQ24DevInfo", GuiThread, Fixed, No, Yes);
-    row.reopenOnFailedRead = true;
-    row.followsCdcState = false;
-    return row;
-}
-
-CaptureInfoPageRow vx46g2()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX46G2, "WidgetVX46G2DevInfo", WorkerAtOnce, Fixed, Yes, Yes);
-    row.videoLabel = "lblVX46G2VideoFormat";
-    row.audioLabel = "lblVX46G2AudioFormat";
-    row.followsCdcState = false;
-    return row;
-}
-
-CaptureInfoPageRow vx83v2()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX83V2, "WidgetVX83V2DevInfo", WorkerAtOnce, ThreeSections, Yes, Yes);
-    row.vrr = true;
-    row.videoLabel = "lblVX83V2VideoFormat";
-    row.audioLabel = "labelVX83V2AudioFormat";
-    return row;
-}
-
-// The HDCP section folds by more than its height.
-CaptureInfoPageRow nq24g2()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_NQ24G2, "WidgetNQ24G2DevInfo", WorkerAtOnce, Controls, Yes, Yes);
-    row.videoLabel = "lblNQ24G2VideoFormat";
-    row.audioLabel = "labelNQ24G2AudioFormat";
-    row.linkMode = true;
-    row.hdcpSectionHeight = 176;
-    row.contentHeight = 548;
-    return row;
-}
-
-// HDCP only: the device is opened afresh half a second after the page is built.
-CaptureInfoPageRow vx64pro()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX64PRO, "WidgetVX64PRODevInfo", NoPolling, Fixed, No, No);
-    row.occupancyAtConstruction = false;
-    row.inputSection = false;
-    row.freshControllerDelayMs = 500;
-    row.followsCdcState = false;
-    return row;
-}
-
-// One key serves both product ids (b115, b107) of the VX62.
-CaptureInfoPageRow vx62()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX62, "WidgetVX62DevInfo", GuiThread, Controls, Yes, No, WithoutRange);
-    row.controllerKey = "vid_d7e3&pid_b1";
-    row.recording = CaptureInfoPageRow::Recording::H264Quality;
-    row.recordingTitle = "LAB_VIDEO_SETTINGS";
-    row.contentHeight = 470;
-    row.followsCdcState = false;
-    return row;
-}
-
-CaptureInfoPageRow vx27()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX27, "WidgetVX27DevInfo", GuiThread, Controls, Yes, No, OneDecimal);
-    row.recording = CaptureInfoPageRow::Recording::H264Quality;
-    row.recordingTitle = "LAB_SCREEN_SETTINGS";
-    row.learnMoreLink = true;
-    row.contentHeight = 500;
-    row.followsCdcState = false;
-    return row;
-}
-
-// Multi-channel, HDCP and VRR on the reference form; the switch is offered by the firmware the
-// user's region needs.
-CaptureInfoPageRow vx48pro()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX48Pro, "WidgetVX48ProDevInfo", WorkerAtOnce, Reference, Yes, Yes);
-    row.multiChannel = true;
-    row.multiChannelGate = CaptureInfoPageRow::MultiChannelGate::RegionalFirmware;
-    row.vrr = true;
-    row.videoLabel = "lblVX48ProVideoFormat";
-    row.audioLabel = "labelVX48ProAudioFormat";
-    row.contentHeight = 614;
-    row.formHeight = 710;
-    return row;
-}
-
-// Asks for its controller again on every tick that finds none or cannot read: each EDID
-// write restarts the device, and nothing else would bring the page's texts back.
-CaptureInfoPageRow vx48()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX48, "WidgetVX48DevInfo", GuiThread, Fixed, No, Yes);
-    row.reopenOnFailedRead = true;
-    row.followsCdcState = false;
-    return row;
-}
-
-CaptureInfoPageRow vx62g2()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX62G2, "WidgetVX62G2DevInfo", WorkerAtOnce, Fixed, Yes, Yes);
-    row.videoLabel = "lblVX62G2VideoFormat";
-    row.audioLabel = "labelVX62G2AudioFormat";
-    return row;
-}
-
-CaptureInfoPageRow vx29()
-{
-    CaptureInfoPageRow row = groupB(TORV_DEVICE_VX29, "WidgetVX29DevInfo", GuiThread, Controls, Yes, No, WithoutRange);
-    row.headphone = true;
-    row.recording = CaptureInfoPageRow::Recording::CodecAndQuality;
-    row.recordingTitle = "LAB_SCREEN_SETTINGS";
-    row.learnMoreLink = true;
-    row.contentHeight = 680;
-    return row;
-}
-
-// Model, page class, state source, form, wheel filter, occupancy at construction, reopen on
-// an idle tick, HDMI query, audio mixer, multi-channel, VRR, old-firmware tip, signal text;
-// with a mixer: its thread, volume value text, remove-duplicate blanks, multi-channel notice,
-// multi-channel section deleted, column height, the form's column height.
-const QList<CaptureInfoPageRow> kRows = {
-    {TORV_DEVICE_VX48G2, "WidgetVX48G2DevInfo", Worker, Reference, Yes, Yes, Yes, Yes, Yes, Yes, Yes, Yes, WithRange,
-     &makeThread<VX48G2TaskThread>, "VX48G2 (%1)", 98, QRect(277, 162, 251, 34), No, 1072},
-    {TORV_DEVICE_VX85, "WidgetVX85DevInfo", Worker, Reference, Yes, Yes, Yes, No, Yes, No, Yes, Yes, WithRange,
-     &makeThread<VX85TaskThread>, "VX85 (%1)", 131, QRect(277, 164, 251, 30), Yes, 934, 1160},
-    {TORV_DEVICE_VX17, "WidgetVX17DevInfo", WorkerAtOnce, Fixed, No, Yes, Yes, No, No, No, No, No, WithRange},
-    {TORV_DEVICE_VX19, "WidgetVX19DevInfo", WorkerAtOnce, ThreeSections, No, Yes, Yes, No, No, No, Yes, No, WithRange},
-    {TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1DevInfo", GuiThread, Fixed, No, No, No, No, No, No, No, No, Card},
-    {TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2DevInfo", GuiThread, Fixed, No, No, No, No, No, No, No, No, Card},
-    {TORV_DEVICE_VX18, "WidgetVX18DevInfo", GuiThread, Fixed, No, No, No, No, No, No, No, No, Card},
-    vx83(),
-    nq24(),
-    vx46g2(),
-    vx83v2(),
-    nq24g2(),
-    vx64pro(),
-    vx62(),
-    vx27(),
-    vx29(),
-    vx48pro(),
-    vx48(),
-    vx62g2(),
+const QList<Row> kRows = {
+    {.type = TORV_DEVICE_VX48G2,
+     .stateSource = Worker,
+     .form = Reference,
+     .wheelFilter = true,
+     .reopenOnIdleTick = true,
+     .queryHDMI = true,
+     .audioMixer = true,
+     .multiChannel = true,
+     .vrr = true,
+     .oldFirmwareTip = true,
+     .makeMixerThread = &makeThread<VX48G2TaskThread>,
+     .volumeValueText = "VX48G2 (%1)",
+     .removeDuplicateBlanks = 98,
+     .multiChannelNotice = QRect(277, 162, 251, 34),
+     .contentHeight = 1072},
+    {.type = TORV_DEVICE_VX85,
+     .stateSource = Worker,
+     .form = Reference,
+     .wheelFilter = true,
+     .reopenOnIdleTick = true,
+     .audioMixer = true,
+     .vrr = true,
+     .oldFirmwareTip = true,
+     .makeMixerThread = &makeThread<VX85TaskThread>,
+     .volumeValueText = "VX85 (%1)",
+     .removeDuplicateBlanks = 131,
+     .multiChannelNotice = QRect(277, 164, 251, 30),
+     .removesMultiChannelSection = true,
+     .contentHeight = 934,
+     .formHeight = 1160},
+    {.type = TORV_DEVICE_VX17, .stateSource = WorkerAtOnce, .form = Fixed, .reopenOnIdleTick = true},
+    {.type = TORV_DEVICE_VX19,
+     .stateSource = WorkerAtOnce,
+     .form = ThreeSections,
+     .reopenOnIdleTick = true,
+     .vrr = true},
+    pcieCard(TORV_DEVICE_VX16DUO1),
+    pcieCard(TORV_DEVICE_VX16DUO2),
+    pcieCard(TORV_DEVICE_VX18),
+    groupB({.type = TORV_DEVICE_VX83, .stateSource = GuiThread, .form = Fixed}),
+    // Asks for its controller again on every tick that finds none or cannot read.
+    groupB({.type = TORV_DEVICE_NQ24,
+            .stateSource = GuiThread,
+            .form = Fixed,
+            .reopenOnIdleTick = true,
+            .reopenOnFailedRead = true,
+            .followsCdcState = false}),
+    groupB({.type = TORV_DEVICE_VX46G2,
+            .stateSource = WorkerAtOnce,
+            .form = Fixed,
+            .wheelFilter = true,
+            .reopenOnIdleTick = true,
+            .videoLabel = "lblVX46G2VideoFormat",
+            .audioLabel = "lblVX46G2AudioFormat",
+            .followsCdcState = false}),
+    groupB({.type = TORV_DEVICE_VX83V2,
+            .stateSource = WorkerAtOnce,
+            .form = ThreeSections,
+            .wheelFilter = true,
+            .reopenOnIdleTick = true,
+            .vrr = true,
+            .videoLabel = "lblVX83V2VideoFormat",
+            .audioLabel = "labelVX83V2AudioFormat"}),
+    // The HDCP section folds by more than its height.
+    groupB({.type = TORV_DEVICE_NQ24G2,
+            .stateSource = WorkerAtOnce,
+            .form = Controls,
+            .wheelFilter = true,
+            .reopenOnIdleTick = true,
+            .contentHeight = 548,
+            .videoLabel = "lblNQ24G2VideoFormat",
+            .audioLabel = "labelNQ24G2AudioFormat",
+            .linkMode = true,
+            .hdcpSectionHeight = 176}),
+    // HDCP only: the device is opened afresh half a second after the page is built.
+    groupB({.type = TORV_DEVICE_VX64PRO,
+            .stateSource = NoPolling,
+            .form = Fixed,
+            .occupancyAtConstruction = false,
+            .inputSection = false,
+            .freshControllerDelayMs = 500,
+            .followsCdcState = false}),
+    groupB({.type = TORV_DEVICE_VX62,
+            .stateSource = GuiThread,
+            .form = Controls,
+            .wheelFilter = true,
+            .signalText = Row::SignalText::WithoutRange,
+            .contentHeight = 470,
+            .recording = Row::Recording::H264Quality,
+            .recordingTitle = "LAB_VIDEO_SETTINGS",
+            .followsCdcState = false}),
+    groupB({.type = TORV_DEVICE_VX27,
+            .stateSource = GuiThread,
+            .form = Controls,
+            .wheelFilter = true,
+            .signalText = Row::SignalText::WithoutRangeOneDecimal,
+            .contentHeight = 500,
+            .recording = Row::Recording::H264Quality,
+            .recordingTitle = "LAB_SCREEN_SETTINGS",
+            .learnMoreLink = true,
+            .followsCdcState = false}),
+    groupB({.type = TORV_DEVICE_VX29,
+            .stateSource = GuiThread,
+            .form = Controls,
+            .wheelFilter = true,
+            .signalText = Row::SignalText::WithoutRange,
+            .contentHeight = 680,
+            .headphone = true,
+            .recording = Row::Recording::CodecAndQuality,
+            .recordingTitle = "LAB_SCREEN_SETTINGS",
+            .learnMoreLink = true}),
+    // Multi-channel, HDCP and VRR on the reference form; the switch is offered by the firmware
+    // the user's region needs.
+    groupB({.type = TORV_DEVICE_VX48Pro,
+            .stateSource = WorkerAtOnce,
+            .form = Reference,
+            .wheelFilter = true,
+            .reopenOnIdleTick = true,
+            .multiChannel = true,
+            .vrr = true,
+            .contentHeight = 614,
+            .formHeight = 710,
+            .videoLabel = "lblVX48ProVideoFormat",
+            .audioLabel = "labelVX48ProAudioFormat",
+            .multiChannelGate = Row::MultiChannelGate::RegionalFirmware}),
+    // Asks for its controller again on every tick that finds none or cannot read: each EDID
+    // write restarts the device, and nothing else would bring the page's texts back.
+    groupB({.type = TORV_DEVICE_VX48,
+            .stateSource = GuiThread,
+            .form = Fixed,
+            .reopenOnIdleTick = true,
+            .reopenOnFailedRead = true,
+            .followsCdcState = false}),
+    groupB({.type = TORV_DEVICE_VX62G2,
+            .stateSource = WorkerAtOnce,
+            .form = Fixed,
+            .wheelFilter = true,
+            .reopenOnIdleTick = true,
+            .videoLabel = "lblVX62G2VideoFormat",
+            .audioLabel = "labelVX62G2AudioFormat"}),
 };
 
 } // namespace
@@ -198,9 +191,14 @@ const TorvModel& CaptureInfoPageRow::model() const
     return *findTorvModel(type);
 }
 
+QByteArray CaptureInfoPageRow::pageClass() const
+{
+    return model().deviceInfoPageClass();
+}
+
 QString CaptureInfoPageRow::lookupKey() const
 {
-    return controllerKey ? QString::fromLatin1(controllerKey) : model().identity.controllerKey;
+    return model().identity.pageLookupKey();
 }
 
 PageDevice CaptureInfoPageRow::pageDevice(const QString& deviceId) const

@@ -47,18 +47,17 @@ struct CaptureInfoPageRow {
     };
 
     TORV_DEVICE_TYPE type;
-    const char* pageClass;     // "Widget<model>DevInfo": only the context of the page's texts
     StateSource stateSource;
     Form form;
-    bool wheelFilter;              // the mouse wheel moves no volume slider nor the source-device combo
-    bool occupancyAtConstruction;  // else "None" until the refresh button or a language change asks
-    bool reopenOnIdleTick;         // a tick without a controller opens the device again
-    bool queryHDMI;            // the worker also reads the HDMI version and the multi-channel flag
-    bool audioMixer;
-    bool multiChannel;
-    bool vrr;
-    bool oldFirmwareTip;       // firmware 1.0.4.3 cannot be used: a prompt, then the program closes
-    SignalText signalText;
+    bool wheelFilter = false;             // the mouse wheel moves no volume slider nor the source-device combo
+    bool occupancyAtConstruction = true;  // else "None" until the refresh button or a language change asks
+    bool reopenOnIdleTick = false;        // a tick without a controller opens the device again
+    bool queryHDMI = false;               // the worker also reads the HDMI version and the multi-channel flag
+    bool audioMixer = false;
+    bool multiChannel = false;
+    bool vrr = false;
+    bool oldFirmwareTip = false;  // firmware 1.0.4.3 cannot be used: a prompt, then the program closes
+    SignalText signalText = SignalText::WithRange;
     // The mixer's write-verify thread class, one object per audio path; null without a mixer.
     MixerTaskThread* (*makeMixerThread)(QObject* parent) = nullptr;
     const char* volumeValueText = nullptr;  // the volume events' parameter, "<model> (%1)"
@@ -77,8 +76,6 @@ struct CaptureInfoPageRow {
     // The object names of the two signal lines; null: "label<model>VideoFormat" and "...AudioFormat".
     const char* videoLabel = nullptr;
     const char* audioLabel = nullptr;
-    // The key the controller cache matches at first; null: the model's.
-    const char* controllerKey = nullptr;
     bool reopenOnFailedRead = false;  // a failed read on the GUI thread opens the device again
     // Where the device gives no value, a control keeps what the form shows (else the form's
     // defaults of group A: VRR off).
@@ -103,6 +100,8 @@ struct CaptureInfoPageRow {
 
     // The model's own row: its identity and the code that names the signal value labels.
     const TorvModel& model() const;
+    // "Widget<model>DevInfo": only the context of the page's texts.
+    QByteArray pageClass() const;
 
     // The key the page's device is first looked up by.
     QString lookupKey() const;

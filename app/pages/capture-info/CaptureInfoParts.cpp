@@ -47,7 +47,7 @@ void CaptureInfoParts::startFirstRun(StatePolling& polling, bool opened) const
 
 QString CaptureInfoParts::text(const char* key) const
 {
-    return uiText(m_row.pageClass, CaptureInfoPageRow::kFamilyContext, key);
+    return uiText(m_row.pageClass().constData(), CaptureInfoPageRow::kFamilyContext, key);
 }
 
 FormTexts::Lookup CaptureInfoParts::textLookup() const

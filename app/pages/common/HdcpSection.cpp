@@ -23,10 +23,22 @@ struct SourceDevice {
 };
 
 const SourceDevice kSourceDevices[] = {
-    {"LAB_PS4_PS5_SUGGESTION", "LAB_ON", "LAB_OFF", "PS4/PS5(Default)"},
-    {"LAB_IPHONE_IPAD_ANDROID_SUGGESTION", "LAB_ON", "LAB_OFF_SUGGESTION", "iPhone/iPad/Android"},
-    {"LAB_XBOX_SWITCH_SUGGESTION", "LAB_ON_SUGGESTION", "LAB_OFF", "Switch/Xbox Series X | S"},
-    {"LAB_OTHER_DEVICE_SUGGESTION", "LAB_ON_SUGGESTION", "LAB_OFF", "Other"},
+    {.suggestion = "LAB_PS4_PS5_SUGGESTION",
+     .onText = "LAB_ON",
+     .offText = "LAB_OFF",
+     .eventName = "PS4/PS5(Default)"},
+    {.suggestion = "LAB_IPHONE_IPAD_ANDROID_SUGGESTION",
+     .onText = "LAB_ON",
+     .offText = "LAB_OFF_SUGGESTION",
+     .eventName = "iPhone/iPad/Android"},
+    {.suggestion = "LAB_XBOX_SWITCH_SUGGESTION",
+     .onText = "LAB_ON_SUGGESTION",
+     .offText = "LAB_OFF",
+     .eventName = "Switch/Xbox Series X | S"},
+    {.suggestion = "LAB_OTHER_DEVICE_SUGGESTION",
+     .onText = "LAB_ON_SUGGESTION",
+     .offText = "LAB_OFF",
+     .eventName = "Other"},
 };
 
 } // namespace

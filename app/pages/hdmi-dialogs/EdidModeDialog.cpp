@@ -34,7 +34,7 @@ EdidModeDialog::EdidModeDialog(const HdmiDialogRow& row, QWidget* parent, const 
     , deviceId(path)
 {
     DialogStyle::makeFrameless(this);
-    setObjectName(QLatin1String(row.dialogClass));
+    setObjectName(QString::fromLatin1(row.dialogClass()));
     ui = HdmiDialogForm::build(row.form, this);
     m_widgets = EdidWidgets::find(this);
     m_resolutions = child("widgeHdmiResolution");
@@ -69,7 +69,7 @@ void EdidModeDialog::hideEvent(QHideEvent* event)
 
 QString EdidModeDialog::text(const char* key) const
 {
-    return uiText(m_row.dialogClass, HdmiDialogRow::kFamilyContext, key);
+    return uiText(m_row.dialogClass().constData(), HdmiDialogRow::kFamilyContext, key);
 }
 
 EdidFields EdidModeDialog::fields()

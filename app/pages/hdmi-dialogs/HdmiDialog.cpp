@@ -65,7 +65,7 @@ HdmiDialog::HdmiDialog(const HdmiDialogRow& row, QWidget* parent, const QString&
     , devicePath(path)
 {
     DialogStyle::makeFrameless(this);
-    setObjectName(QLatin1String(row.dialogClass));
+    setObjectName(QString::fromLatin1(row.dialogClass()));
     ui = HdmiDialogForm::build(row.form, this);
     adaptForm();
     m_widgets = EdidWidgets::find(this);
@@ -78,7 +78,7 @@ HdmiDialog::HdmiDialog(const HdmiDialogRow& row, QWidget* parent, const QString&
         ProgramTime::current().startSingleShot(m_row.deferredSetupMs, this, [this] { initFromDevice(); });
     else
         initFromDevice();
-    if (m_row.hoverBox && m_widgets.hdmiInfo)
+    if (m_row.hoverBox() && m_widgets.hdmiInfo)
         m_widgets.hdmiInfo->installEventFilter(this);
 }
 
@@ -122,12 +122,12 @@ void HdmiDialog::openController()
     if (m_row.lookup == HdmiDialogRow::Lookup::OpenVX92Device)
         controller = registry->openVX92Device(key, devicePath);
     else
-        controller = registry->openDevice(key, devicePath, m_row.lookupByName ? identity.nameFragment : QString());
+        controller = registry->openDevice(key, devicePath, identity.nameFragment);
 }
 
 QString HdmiDialog::text(const char* key) const
 {
-    return uiText(m_row.dialogClass, HdmiDialogRow::kFamilyContext, key);
+    return uiText(m_row.dialogClass().constData(), HdmiDialogRow::kFamilyContext, key);
 }
 
 EdidFields HdmiDialog::fields()
@@ -161,7 +161,7 @@ void HdmiDialog::initFromDevice()
 
 void HdmiDialog::connectSignals()
 {
-    m_widgets.addRes->setText(text("LAB_ADD_RES_FREQ").arg(QLatin1String(m_row.modelText)));
+    m_widgets.addRes->setText(text("LAB_ADD_RES_FREQ").arg(m_row.modelName()));
     if (m_widgets.hdmiVersion)
         m_widgets.hdmiVersion->setView(new QListView);
     connectCloseButtons();

@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QSize>
 
+class QDialog;
+class QWidget;
+
 // How one member of the HDMI compatibility dialog family differs from the others.
 struct HdmiDialogRow {
     enum class Lookup {
@@ -50,7 +53,7 @@ struct HdmiDialogRow {
     };
     struct Wait {
         int ms;
-        bool endsDialog;  // else only the waiting box closes
+        bool endsDialog = true;  // else only the waiting box closes
     };
     struct Placement {
         const char* objectName;
@@ -64,65 +67,67 @@ struct HdmiDialogRow {
         const char* objectName;
         const char* key;  // the text key the member shows there in place of the form's
     };
-
-    TORV_DEVICE_TYPE type;
-    const char* dialogClass;  // "Dlg<model>Hdmi": the context of the member's own texts
-    Lookup lookup;
-    bool lookupByName;        // the model row's name fragment goes to openDevice; else an empty name
-    const char* modelText;    // the %1 of LAB_ADD_RES_FREQ
-    Form form;
-    ModeReload modeReload;
-    QList<HdmiEntry> hdmiEntries;  // in combo order; empty: no HDMI section
-    bool burnsDescriptors;         // an HDMI change writes the two USB descriptor images
-    Wait hdmiWait;
-    Wait applyWait;
-    Wait restoreWait;
-    FirstStep firstStep;
-    bool emitsDebugState;  // notifyDebugState() before each write that ends the dialog
-    Preferred preferred;
-    TimingReads timingReads;
-    bool hidesLate1080p60;  // 1920x1080 at 60 Hz stays off the third to fifth slot
-    bool fileTransfer;      // EDID import and export
-    bool hoverBox;          // the HDMI information box over lblHdmiInfo
-    CloseButtons closeButtons;
-    int deferredSetupMs;    // the device is read this long after construction; 0: at once
-    QList<Placement> placements;  // geometry that differs from the form's
-    QList<Look> looks;
-    QList<Key> keys;
-    // The forms of the group B boxes.
-    QSize formSize;          // the dialog's size where it differs from its form's; empty: the form's
-    int scrollHeight;        // > 0: below the title strip everything scrolls, the contents this high
-    bool hdmiChangeReloads;  // the HDMI wait ends by reopening the device and reading it again
-    bool closesUnopened;     // the close buttons close the dialog also when no device was opened
-    bool swapWithinLists;    // Swap is enabled only while the chosen slot and row both name a timing
-    bool mobileMode;         // the phone and tablet EDID row with its timing detection
-
     struct Move {
         const char* objectName;
         QPoint position;
     };
     // Group B: what a mode dialog's firmware gate and mode radios do.
     struct ModeGate {
-        const char* firmware;         // the first AP firmware that offers the modes; null: no gate
-        const char* note;             // the label that asks for that firmware, hidden once it is met
-        QList<Move> moves;            // the rows below the note move up once it is hidden
+        const char* firmware = nullptr;  // the first AP firmware that offers the modes; null: no gate
+        const char* note = nullptr;      // the label that asks for that firmware, hidden once it is met
+        QList<Move> moves = {};          // the rows below the note move up once it is hidden
     };
     struct ModeStep {
-        int mode;              // KytEDIDSplitterMode
-        int reloadMs;          // the timings are read again this long after the click; 0: never
-        int endMs;             // the waiting box closes this long after the click
-        bool showsResolutions; // the resolution area at the end
+        int mode;               // KytEDIDSplitterMode
+        int reloadMs = 0;       // the timings are read again this long after the click; 0: never
+        int endMs;              // the waiting box closes this long after the click
+        bool showsResolutions = false;  // the resolution area at the end
     };
 
+    TORV_DEVICE_TYPE type;
+    // Builds the member's dialog; path: the settings page's device id.
+    QDialog* (*create)(QWidget* parent, const QString& path) = nullptr;
+    Lookup lookup = Lookup::OpenDevice;
+    const char* modelText = nullptr;  // the %1 of LAB_ADD_RES_FREQ; null: the model's key
+    Form form = Form::Reference;
+    ModeReload modeReload = ModeReload::Timings;
+    QList<HdmiEntry> hdmiEntries = {};  // in combo order; empty: no HDMI section
+    bool burnsDescriptors = false;      // an HDMI change writes the two USB descriptor images
+    Wait hdmiWait = {.ms = 10000};
+    Wait applyWait = {.ms = 10000};
+    Wait restoreWait = {.ms = 10000};
+    FirstStep firstStep = FirstStep::EmitDebugState;
+    bool emitsDebugState = true;  // notifyDebugState() before each write that ends the dialog
+    Preferred preferred = Preferred::FirstActive;
+    TimingReads timingReads = TimingReads::SupportedFirst;
+    bool hidesLate1080p60 = false;  // 1920x1080 at 60 Hz stays off the third to fifth slot
+    bool fileTransfer = false;      // EDID import and export
+    CloseButtons closeButtons = CloseButtons::Done;
+    int deferredSetupMs = 0;  // the device is read this long after construction; 0: at once
+    QList<Placement> placements = {};  // geometry that differs from the form's
+    QList<Look> looks = {};
+    QList<Key> keys = {};
+    // The forms of the group B boxes.
+    QSize formSize = {};            // the dialog's size where it differs from its form's; empty: the form's
+    int scrollHeight = 0;           // > 0: below the title strip everything scrolls, the contents this high
+    bool hdmiChangeReloads = false;  // the HDMI wait ends by reopening the device and reading it again
+    bool closesUnopened = false;     // the close buttons close the dialog also when no device was opened
+    bool swapWithinLists = false;    // Swap is enabled only while the chosen slot and row both name a timing
+    bool mobileMode = false;         // the phone and tablet EDID row with its timing detection
     // Group B's mode dialogs.
-    ModeGate modeGate{nullptr, nullptr, {}};
-    QList<ModeStep> modeSteps{};  // empty: a mode click only writes the mode
-    int openingWaitMs = 0;      // the waiting box shown from construction on; 0: none
+    ModeGate modeGate = {};
+    QList<ModeStep> modeSteps = {};  // empty: a mode click only writes the mode
+    int openingWaitMs = 0;           // the waiting box shown from construction on; 0: none
 
     // The reference member: its context holds the texts the family shares.
     static constexpr const char* kFamilyContext = "DlgVX48G2Hdmi";
 
     const TorvModel& model() const;
+    // "Dlg<model>Hdmi": the context of the member's own texts.
+    QByteArray dialogClass() const;
+    QString modelName() const;
+    // The HDMI information box over lblHdmiInfo, which only the HDMI section has.
+    bool hoverBox() const { return !hdmiEntries.isEmpty(); }
 
     static const QList<HdmiDialogRow>& rows();
     // The row of a model; the program stops on a model the family does not hold.

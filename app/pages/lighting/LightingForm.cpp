@@ -11,7 +11,7 @@ LightingForm::LightingForm(const LightingPageRow& row, QWidget* page)
     : m_page(page)
 {
     if (page->objectName().isEmpty())
-        page->setObjectName(QLatin1String(row.pageClass));
+        page->setObjectName(QString::fromLatin1(row.pageClass()));
     if (row.form == LightingPageRow::Form::GroupA) {
         m_groupA = std::make_unique<Ui::WidgetVX48G2Rgb>();
         m_groupA->setupUi(page);

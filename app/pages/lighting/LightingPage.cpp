@@ -147,7 +147,7 @@ std::unique_ptr<LightingControlType> LightingPage::makeControlType()
 
 QString LightingPage::text(const char* key) const
 {
-    return uiText(m_row.pageClass, m_row.familyContext(), key);
+    return uiText(m_row.pageClass().constData(), m_row.familyContext(), key);
 }
 
 QString LightingPage::recordPrefix() const

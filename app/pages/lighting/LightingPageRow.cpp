@@ -14,90 +14,94 @@ constexpr Row::Groups kAll = kColours | Group::Speed | Group::Brightness;
 
 // Group A: who drives the lights is the user's choice, the record is kept per device, and the
 // fifteen effects 14 to 29.
-Row groupA(TORV_DEVICE_TYPE type, const char* pageClass, Row::FormDifferences differences, int startDelayMs,
-           Row::Writing writing)
+Row groupA(Row row)
 {
-    Row row{type,
-            pageClass,
-            Row::Form::GroupA,
-            differences,
-            "",
-            startDelayMs,
-            false,
-            writing,
-            writing == Row::Writing::Paced,
-            true,
-            {{14, "btnStatic"},
-             {15, "btnBreath"},
-             {16, "btnStrobing"},
-             {17, "btnCycle"},
-             {18, "btnRainbow"},
-             {19, "btnRainbowBreath"},
-             {20, "btnComet"},
-             {21, "btnRainbowComet"},
-             {22, "btnDanceFlash"},
-             {23, "btnRainbowFlash"},
-             {24, "btnWave"},
-             {25, "btnGlowingYoyo"},
-             {26, "btnStarry"},
-             {28, "btnFastFlash"},
-             {29, "btnRainbowWave"}},
-            {{{-2, -1, 0, 1, 2}, true}, {{0, 2, 3, 6, 8}, false}, true},
-            18,
-            0,
-            3,
-            {{{14}, Group::Speed | Group::Brightness, false},
-             {{16, 28}, Group::Brightness, false},
-             {{17, 18, 19, 21, 23, 24, 25, 26, 29}, kColours, true}}};
+    row.form = Row::Form::GroupA;
+    row.controlType = true;
+    row.effects = {{14, "btnStatic"},
+                   {15, "btnBreath"},
+                   {16, "btnStrobing"},
+                   {17, "btnCycle"},
+                   {18, "btnRainbow"},
+                   {19, "btnRainbowBreath"},
+                   {20, "btnComet"},
+                   {21, "btnRainbowComet"},
+                   {22, "btnDanceFlash"},
+                   {23, "btnRainbowFlash"},
+                   {24, "btnWave"},
+                   {25, "btnGlowingYoyo"},
+                   {26, "btnStarry"},
+                   {28, "btnFastFlash"},
+                   {29, "btnRainbowWave"}};
+    row.rules = {.speed = {.values = {-2, -1, 0, 1, 2}, .keepsOtherValues = true},
+                 .brightness = {.values = {0, 2, 3, 6, 8}}};
     for (const Row::Effect& effect : row.effects)
         row.rules.effects << effect.id;
+    row.freshEffect = 18;
+    row.freshSpeed = 0;
+    row.freshBrightness = 3;
+    row.greying = {{.effects = {14}, .disabled = Group::Speed | Group::Brightness},
+                   {.effects = {16, 28}, .disabled = Group::Brightness},
+                   {.effects = {17, 18, 19, 21, 23, 24, 25, 26, 29}, .disabled = kColours, .covered = true}};
     return row;
 }
 
 // Group B: the PCIe cards share one record under the dual-input card's name, take the effect
-// from the card, and write on the GUI thread.
-Row groupB(TORV_DEVICE_TYPE type, const char* pageClass, QList<Row::Effect> extraEffects = {},
-           QList<int> extraOff = {})
+// from the card, and write on the GUI thread. A member's own effects and their greying follow
+// the seven the cards share.
+Row groupB(Row row)
 {
-    QList<Row::Effect> effects = {{11, "btnOff"},          {14, "btnStatic"}, {15, "btnBreath"},
-                                  {19, "btnRainbowBreath"}, {30, "btnBlink"}, {31, "btnRainbowBlink"},
-                                  {24, "btnWave"}};
-    effects += extraEffects;
-    Row row{type,
-            pageClass,
-            Row::Form::GroupB,
-            {"label_2", "", false, false},
-            "Brightrun Twin",
-            1000,
-            true,
-            Row::Writing::Paced,
-            true,
-            false,
-            effects,
-            {{{0, 2, 4, 8, 9}, false}, {{50, 100, 150, 200, 255}, false}, false},
-            19,
-            4,
-            150,
-            {{QList<int>{11} + extraOff, kAll, false},
-             {{14}, Group::Speed, false},
-             {{19, 24, 31}, kColours | Group::Brightness, false}}};
+    row.form = Row::Form::GroupB;
+    row.formDifferences = {.controlTitle = "label_2", .effectTitleStyle = ""};
+    row.recordPrefix = "Brightrun Twin";
+    row.startDelayMs = 1000;
+    row.effectFromCard = true;
+    row.writing = Row::Writing::Paced;
+    row.keepsPatternFlag = true;
+    row.effects = QList<Row::Effect>{{11, "btnOff"},           {14, "btnStatic"}, {15, "btnBreath"},
+                                     {19, "btnRainbowBreath"}, {30, "btnBlink"}, {31, "btnRainbowBlink"},
+                                     {24, "btnWave"}}
+                  + row.effects;
+    row.rules = {.speed = {.values = {0, 2, 4, 8, 9}},
+                 .brightness = {.values = {50, 100, 150, 200, 255}},
+                 .readsEffect = false};
+    row.freshEffect = 19;
+    row.freshSpeed = 4;
+    row.freshBrightness = 150;
+    row.greying = QList<Row::Greying>{{.effects = {11}, .disabled = kAll},
+                                      {.effects = {14}, .disabled = Group::Speed},
+                                      {.effects = {19, 24, 31}, .disabled = kColours | Group::Brightness}}
+                  + row.greying;
     return row;
 }
 
-constexpr Row::FormDifferences kReferenceForm{"lblLdState", "color:rgb(255,255,255);font-size:14px;", false, false};
-constexpr Row::FormDifferences kVX19Form{"label_2", "color:rgb(255,255,255);font-size:13px;", true, true};
+constexpr Row::FormDifferences kReferenceForm{.controlTitle = "lblLdState",
+                                              .effectTitleStyle = "color:rgb(255,255,255);font-size:14px;"};
+constexpr Row::FormDifferences kVX19Form{.controlTitle = "label_2",
+                                         .effectTitleStyle = "color:rgb(255,255,255);font-size:13px;",
+                                         .plainFirstBrightnessTick = true,
+                                         .customRowOnTop = true};
 
 } // namespace
 
 const QList<LightingPageRow>& LightingPageRow::table()
 {
     static const QList<LightingPageRow> rows = {
-        groupA(TORV_DEVICE_VX48G2, "WidgetVX48G2Rgb", kReferenceForm, 4500, Writing::Threads),
-        groupA(TORV_DEVICE_VX19, "WidgetVX19Rgb", kVX19Form, 3000, Writing::Paced),
-        groupB(TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1Rgb"),
-        groupB(TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2Rgb"),
+        groupA({.type = TORV_DEVICE_VX48G2,
+                .formDifferences = kReferenceForm,
+                .startDelayMs = 4500,
+                .writing = Writing::Threads}),
+        groupA({.type = TORV_DEVICE_VX19,
+                .formDifferences = kVX19Form,
+                .startDelayMs = 3000,
+                .writing = Writing::Paced,
+                .keepsPatternFlag = true}),
+        groupB({.type = TORV_DEVICE_VX16DUO1}),
+        groupB({.type = TORV_DEVICE_VX16DUO2}),
         // The VX18 has one effect more, which leaves no group usable, as Off does.
-        groupB(TORV_DEVICE_VX18, "WidgetVX18Rgb", {{32, "btnRainbowWave"}}, {32}),
+        groupB({.type = TORV_DEVICE_VX18,
+                .effects = {{32, "btnRainbowWave"}},
+                .greying = {{.effects = {32}, .disabled = kAll}}}),
     };
     return rows;
 }
@@ -113,6 +117,11 @@ const LightingPageRow& LightingPageRow::of(TORV_DEVICE_TYPE type)
 const TorvModel& LightingPageRow::model() const
 {
     return *findTorvModel(type);
+}
+
+QByteArray LightingPageRow::pageClass() const
+{
+    return model().lightingPageClass();
 }
 
 LightingPageRow::Greying LightingPageRow::greyingOf(int effectId) const

@@ -42,38 +42,39 @@ struct LightingPageRow {
 
     // Where a member's group A form differs from the reference's.
     struct FormDifferences {
-        const char* controlTitle;     // object name of the lighting-control title
-        const char* effectTitleStyle;  // style sheet of the lighting-effect title
-        bool plainFirstBrightnessTick;  // line_18 plain, 2 pixels wide
-        bool customRowOnTop;  // the custom colour row stacked over every other group
+        const char* controlTitle;               // object name of the lighting-control title
+        const char* effectTitleStyle;           // style sheet of the lighting-effect title
+        bool plainFirstBrightnessTick = false;  // line_18 plain, 2 pixels wide
+        bool customRowOnTop = false;            // the custom colour row stacked over every other group
     };
 
     static constexpr const char* kGroupAContext = "WidgetVX48G2Rgb";
     static constexpr const char* kGroupBContext = "WidgetVX16DUO1Rgb";
 
     TORV_DEVICE_TYPE type;
-    const char* pageClass;
-    Form form;
-    FormDifferences formDifferences;
+    Form form = Form::GroupA;
+    FormDifferences formDifferences = {};
     // The settings prefix of the record; empty: the device path, one record per device.
-    const char* recordPrefix;
-    int startDelayMs;
+    const char* recordPrefix = "";
+    int startDelayMs = 0;
     // Loading takes the effect from the card instead of the record.
-    bool effectFromCard;
-    Writing writing;
+    bool effectFromCard = false;
+    Writing writing = Writing::Paced;
     // The pattern's changed flag, once set, stays set: every write writes the pattern first.
-    bool keepsPatternFlag;
+    bool keepsPatternFlag = false;
     // The LED control type radios, the Windows Dynamic Lighting notice and Restore Defaults.
-    bool controlType;
+    bool controlType = false;
     // The effect buttons, in the order they join the effect group.
-    QList<Effect> effects;
-    LightingRecord::Rules rules;
-    int freshEffect;
-    int freshSpeed;
-    int freshBrightness;
-    QList<Greying> greying;
+    QList<Effect> effects = {};
+    LightingRecord::Rules rules = {};
+    int freshEffect = 0;
+    int freshSpeed = 0;
+    int freshBrightness = 0;
+    QList<Greying> greying = {};
 
     const TorvModel& model() const;
+    // "Widget<model>Rgb": the page's object name and the context of its own texts.
+    QByteArray pageClass() const;
     // The context that holds the texts of the member's form.
     const char* familyContext() const { return form == Form::GroupA ? kGroupAContext : kGroupBContext; }
     // The greying of an effect; none for an effect without a row.

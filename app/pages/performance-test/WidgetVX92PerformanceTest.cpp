@@ -8,6 +8,7 @@
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 
 #include <QListView>
@@ -41,12 +42,21 @@ struct FormatFactor {
 };
 const FormatFactor kFormatFactors[] = {{"NV12", 1.5f}, {"YUY2", 2.0f}, {"RGB24", 3.0f}, {"P010", 3.0f}, {"MJPEG", 1.0f}};
 
+// The VX92's four USB outputs, first to fourth, as its model row names them.
+std::array<QString, WidgetVX92PerformanceTest::kOutputs> vx92OutputKeys()
+{
+    const QStringList& keys = findTorvModel(TORV_DEVICE_VX92)->identity.outputKeys;
+    std::array<QString, WidgetVX92PerformanceTest::kOutputs> outputs;
+    for (int output = 0; output < WidgetVX92PerformanceTest::kOutputs; ++output)
+        outputs[output] = keys.value(output);
+    return outputs;
+}
+
 }  // namespace
 
 WidgetVX92PerformanceTest::WidgetVX92PerformanceTest(QWidget* parent)
     : DevicePage(parent)
-    , m_usbKeys{QStringLiteral("vid_d7e3&pid_b11a"), QStringLiteral("vid_d7e3&pid_b11b"),
-                QStringLiteral("vid_d7e3&pid_b11c"), QStringLiteral("vid_d7e3&pid_b11d")}
+    , m_usbKeys(vx92OutputKeys())
     , m_occupyNames(kOutputs, noOccupierText())
     , m_ui(std::make_unique<Ui::WidgetVX92PerformanceTest>())
 {

@@ -1,5 +1,6 @@
 #include "pages/settings/ApplicationUpdate.h"
 
+#include "OrdwellVersion.h"
 #include "online/SoftwareInfoApi.h"
 #include "pages/common/UpdateOffer.h"
 
@@ -18,7 +19,7 @@ ApplicationUpdate::ApplicationUpdate(QWidget& page, SoftwareInfoApi& api)
 
 QString ApplicationUpdate::version()
 {
-    return QStringLiteral("%1.%2.%3").arg(4).arg(1).arg(25);
+    return QString::fromLatin1(kOrdwellVersion);
 }
 
 void ApplicationUpdate::start()

@@ -8,15 +8,14 @@ using Row = TroubleshootingRecordingRow;
 
 // What the six share: the device's own debug state restored at construction, the controller
 // opened again before every switch, Stop and Cancel usable during the start's wait, CR LF line
-// ends and a file of a taken name emptied. The folder, files and report carry the model code,
-// which the VX83V2 shares with the VX83.
-Row boxRow(TORV_DEVICE_TYPE type, const char* modelCode)
+// ends and a file of a taken name emptied. The log port is known by the product id of the
+// model's row; the folder, files and report carry the row's model code, which the VX83V2
+// shares with the VX83.
+Row box(Row row, const QString& openedLine)
 {
-    const TorvModel& model = *findTorvModel(type);
-    Row row;
-    row.modelCode = QLatin1String(modelCode);
-    row.deviceType = type;
-    row.sources = {{model.identity.productId.toUShort(nullptr, 16), {}, true, {}, QStringLiteral("port not open")}};
+    row.sources = {{.productId = findTorvModel(row.deviceType)->identity.usbProductId(),
+                    .openedLine = openedLine,
+                    .failedLine = QStringLiteral("port not open")}};
     row.buttonsWaitForSwitch = false;
     row.lineEnds = TroubleshootingLogWriter::LineEnds::CrLf;
     row.takenName = TroubleshootingLogWriter::TakenName::Emptied;
@@ -24,70 +23,62 @@ Row boxRow(TORV_DEVICE_TYPE type, const char* modelCode)
 }
 
 // Bytes as received; Cancel sends no state and switches the device off again at its end.
-Row rawRow(TORV_DEVICE_TYPE type, const char* modelCode)
+Row raw(Row row)
 {
-    Row row = boxRow(type, modelCode);
-    row.sources.first().openedLine = QStringLiteral("port is open");
+    row = box(row, QStringLiteral("port is open"));
     row.entryLayout = Row::EntryLayout::Raw;
-    row.cancelWaitMs = 10000;
     row.cancelSendsCdcStates = false;
     row.cancelEndSwitchesOff = true;
     return row;
 }
 
-// The VX29 waits 12000 ms for every switch, raises its debug level to 1 once the port is open
-// and switches its debug output along with the debug state.
-Row vx29Row()
-{
-    Row row = rawRow(TORV_DEVICE_VX29, "VX29");
-    row.waitMs = 12000;
-    row.cancelWaitMs.reset();
-    row.startDebugLevel = 1;
-    row.switchOffDisconnects = true;
-    return row;
-}
-
 // Cleaned, stamped chunks; Cancel sends switching off and off, and leaves the device alone at
 // its end.
-Row cleaningRow(TORV_DEVICE_TYPE type, const char* modelCode)
+Row cleaning(Row row)
 {
-    Row row = boxRow(type, modelCode);
+    row = box(row, {});
     row.entryLayout = Row::EntryLayout::Single;
     return row;
 }
 
-Row vx83Row()
+// In the settings family's order.
+const QList<Row>& rows()
 {
-    Row row = cleaningRow(TORV_DEVICE_VX83, "VX83");
-    row.startDebugLevel = 0;
-    return row;
+    static const QList<Row> rows = {
+        raw({.modelCode = QStringLiteral("VX48Pro"), .deviceType = TORV_DEVICE_VX48Pro, .cancelWaitMs = 10000}),
+        raw({.modelCode = QStringLiteral("VX62G2"), .deviceType = TORV_DEVICE_VX62G2, .cancelWaitMs = 10000}),
+        raw({.modelCode = QStringLiteral("VX83"), .deviceType = TORV_DEVICE_VX83V2, .cancelWaitMs = 10000}),
+        // Waits 12000 ms for every switch, raises its debug level to 1 once the port is open and
+        // switches its debug output along with the debug state.
+        raw({.modelCode = QStringLiteral("VX29"),
+             .deviceType = TORV_DEVICE_VX29,
+             .waitMs = 12000,
+             .startDebugLevel = 1,
+             .switchOffDisconnects = true}),
+        cleaning({.modelCode = QStringLiteral("VX83"), .deviceType = TORV_DEVICE_VX83, .startDebugLevel = 0}),
+        cleaning({.modelCode = QStringLiteral("NQ24G2"), .deviceType = TORV_DEVICE_NQ24G2}),
+    };
+    return rows;
 }
 
 }  // namespace
 
 const QList<TORV_DEVICE_TYPE>& BoxRecordingRows::types()
 {
-    static const QList<TORV_DEVICE_TYPE> recording{TORV_DEVICE_VX48Pro, TORV_DEVICE_VX62G2, TORV_DEVICE_VX83V2,
-                                                   TORV_DEVICE_VX29,    TORV_DEVICE_VX83,   TORV_DEVICE_NQ24G2};
+    static const QList<TORV_DEVICE_TYPE> recording = [] {
+        QList<TORV_DEVICE_TYPE> types;
+        for (const Row& row : rows())
+            types << row.deviceType;
+        return types;
+    }();
     return recording;
 }
 
 std::optional<TroubleshootingRecordingRow> BoxRecordingRows::of(TORV_DEVICE_TYPE type)
 {
-    switch (type) {
-    case TORV_DEVICE_VX48Pro:
-        return rawRow(type, "VX48Pro");
-    case TORV_DEVICE_VX62G2:
-        return rawRow(type, "VX62G2");
-    case TORV_DEVICE_VX83V2:
-        return rawRow(type, "VX83");
-    case TORV_DEVICE_VX29:
-        return vx29Row();
-    case TORV_DEVICE_VX83:
-        return vx83Row();
-    case TORV_DEVICE_NQ24G2:
-        return cleaningRow(type, "NQ24G2");
-    default:
-        return std::nullopt;
+    for (const Row& row : rows()) {
+        if (row.deviceType == type)
+            return row;
     }
+    return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/TorvDeviceType.h"
+
 class CompatibilityLauncher;
 class QDialog;
 class QString;

@@ -31,12 +31,12 @@ struct TroubleshootingLogSource {
     // USB product id that recognises the port.
     quint16 productId = 0;
     // Text of the entry tag ("UVC C1-1", "MCU"); empty on a page with one source.
-    QString tag;
+    QString tag = {};
     // Whether this port's opening names the log folder, trims it and starts the log file.
     bool createsLogFile = true;
     // Debug lines after the port opened and when it did not open; empty writes nothing.
-    QString openedLine;
-    QString failedLine;
+    QString openedLine = {};
+    QString failedLine = {};
 };
 
 // How a page records its device's troubleshooting output: the logging and debug-switching
@@ -55,7 +55,7 @@ struct TroubleshootingRecordingRow {
     QString modelCode;
     // Carried by every notifyCdcState.
     TORV_DEVICE_TYPE deviceType = TORV_DEVICE_VX48G2;
-    QList<TroubleshootingLogSource> sources;
+    QList<TroubleshootingLogSource> sources = {};
     QIODevice::OpenMode openMode = QIODevice::ReadWrite;
     // Data Terminal Ready and Request To Send switched on after opening (results ignored).
     bool modemLines = false;
@@ -68,14 +68,14 @@ struct TroubleshootingRecordingRow {
     Switching switching = Switching::Single;
     // The please-wait time of Start and Stop, and of Cancel unless it has its own.
     int waitMs = 13000;
-    std::optional<int> cancelWaitMs;
+    std::optional<int> cancelWaitMs = {};
     // Cancel sends switching off at once and off after its wait; without, it sends no state.
     bool cancelSendsCdcStates = true;
     // Cancel's end switches the debug state and the debug connection off once more.
     bool cancelEndSwitchesOff = false;
     // The start's end, after the ports opened, sets this debug level and connects the debug
     // output.
-    std::optional<int> startDebugLevel;
+    std::optional<int> startDebugLevel = {};
     // Stop disconnects the debug output before switching the debug state off; Cancel
     // disconnects it after.
     bool switchOffDisconnects = false;
@@ -84,7 +84,7 @@ struct TroubleshootingRecordingRow {
     // notifyCdcState and notifyDebugState are emitted.
     bool emitsSignals = true;
     // Debug line of a receive while no log file is open; empty writes nothing.
-    QString noLogLine;
+    QString noLogLine = {};
     TroubleshootingLogWriter::LineEnds lineEnds = TroubleshootingLogWriter::LineEnds::Lf;
     TroubleshootingLogWriter::TakenName takenName = TroubleshootingLogWriter::TakenName::Numbered;
 };

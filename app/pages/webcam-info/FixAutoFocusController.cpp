@@ -1,6 +1,7 @@
 #include "pages/webcam-info/FixAutoFocusController.h"
 
 #include "pages/webcam-info/WebcamInfoLog.h"
+#include "services/TorvModelTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +15,6 @@ namespace {
 
 // The chip vendor's camera library, by its fixed file name.
 constexpr const char* kLibraryName = "SunplusCamera_x64.so";
-constexpr int kVendorId = 0xd7e3;
-constexpr int kProductId = 0xb112;
 constexpr int kFocusModeRegister = 0x510;
 constexpr unsigned char kContinuousAutofocus = 0x20;
 constexpr unsigned char kOnceAutofocus = 0x10;
@@ -79,7 +78,7 @@ RegisterRead prepare(const char* operation, ChipFunctions& functions)
         return {};
     }
     qCInfo(lcWebcamInfo) << operation << " OK";
-    functions.init(kVendorId, kProductId);
+    functions.init(TorvIdentity::usbVendorId(), findTorvModel(TORV_DEVICE_KM63R)->identity.usbProductId());
     unsigned char value = 0;
     if (functions.getRegister(0, kFocusModeRegister, &value) != 0)
         return {true, std::nullopt};

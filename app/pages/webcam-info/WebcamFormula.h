@@ -1,5 +1,12 @@
 #pragma once
 
+// What a float formula adds before, inside and after its scaling.
+struct WebcamFormulaOffsets {
+    int offset = 0;
+    float insideOffset = 0.0F;
+    int outsideOffset = 0;
+};
+
 // One conversion between a slider position and a camera value, in one direction. The webcams
 // scale their settings by a handful of rules; each is this one shape with its constants:
 //
@@ -10,6 +17,8 @@
 // that a result does not depend on the compiler or the machine: 50 x 2.55 must give 128, which
 // double precision makes 127.
 struct WebcamFormula {
+    using Offsets = WebcamFormulaOffsets;
+
     enum class Kind { Float, Integer };
     enum class Operation { Multiply, Divide };
 
@@ -28,23 +37,24 @@ struct WebcamFormula {
     // The value itself.
     static constexpr WebcamFormula identity() { return {}; }
     // round((n + offset) * factor + insideOffset) + outsideOffset.
-    static constexpr WebcamFormula times(float factor, int offset = 0, float insideOffset = 0.0F, int outsideOffset = 0)
+    static constexpr WebcamFormula times(float factor, Offsets offsets = {})
     {
-        return {Kind::Float, 1, offset, Operation::Multiply, factor, insideOffset, 1, 1, outsideOffset};
+        return scaled(Operation::Multiply, factor, offsets);
     }
     // round((n + offset) / factor + insideOffset) + outsideOffset.
-    static constexpr WebcamFormula over(float factor, int offset = 0, float insideOffset = 0.0F, int outsideOffset = 0)
+    static constexpr WebcamFormula over(float factor, Offsets offsets = {})
     {
-        return {Kind::Float, 1, offset, Operation::Divide, factor, insideOffset, 1, 1, outsideOffset};
+        return scaled(Operation::Divide, factor, offsets);
     }
-    // round((n * multiplier + offset) / factor) * outerMultiplier: a value in coarse steps.
-    static constexpr WebcamFormula steps(int multiplier, int offset, float factor, int outerMultiplier)
+
+private:
+    static constexpr WebcamFormula scaled(Operation operation, float factor, Offsets offsets)
     {
-        return {Kind::Float, multiplier, offset, Operation::Divide, factor, 0.0F, 1, outerMultiplier, 0};
-    }
-    // ((n * multiplier + offset) / divisor) * outerMultiplier in integers.
-    static constexpr WebcamFormula integer(int multiplier, int offset, int divisor = 1, int outerMultiplier = 1)
-    {
-        return {Kind::Integer, multiplier, offset, Operation::Multiply, 1.0F, 0.0F, divisor, outerMultiplier, 0};
+        return {.kind = Kind::Float,
+                .offset = offsets.offset,
+                .operation = operation,
+                .factor = factor,
+                .insideOffset = offsets.insideOffset,
+                .outsideOffset = offsets.outsideOffset};
     }
 };

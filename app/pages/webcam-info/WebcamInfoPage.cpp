@@ -93,7 +93,7 @@ WebcamInfoPage::~WebcamInfoPage() = default;
 
 QString WebcamInfoPage::text(const char* key) const
 {
-    return uiText(m_row.pageClass, WebcamInfoPageRow::kFamilyContext, key);
+    return uiText(m_row.pageClass().constData(), WebcamInfoPageRow::kFamilyContext, key);
 }
 
 // The feature controller first, then the camera controller on the path it matched; the page

@@ -5,6 +5,7 @@
 
 #include "kytsdk/KytDeviceSetting.h"
 
+#include <QByteArray>
 #include <QList>
 
 class WebcamPageHook;
@@ -29,10 +30,10 @@ struct WebcamControl {
     // field of view), or nothing (the focus slider has no label).
     enum class Label { Position, FieldOfView, None };
 
-    Kind kind;
-    const char* widget;  // object name of the slider or box
-    KYTSDK::Device::Controller::KytDeviceSetting setting;
-    int fallback;        // the value a failed read leaves
+    Kind kind = Kind::Slider;
+    const char* widget = nullptr;  // object name of the slider or box
+    KYTSDK::Device::Controller::KytDeviceSetting setting = {};
+    int fallback = 0;  // the value a failed read leaves
     WebcamFormula toCamera{};
     WebcamFormula toSlider{};
     int minimum = 0;
@@ -75,24 +76,23 @@ struct WebcamInfoPageRow {
     };
 
     TORV_DEVICE_TYPE type;
-    const char* pageClass;
-    int minimumPageHeight;
-    QList<WebcamSection> sections;
-    bool featureController;  // the page also opens the device-feature controller
-    ExposureEffect exposureEffect;
-    AntiFlicker antiFlicker;
-    NoiseReduction noiseReduction;
-    QList<int> basicRowTops;   // where the five basic rows stand in their body
-    int advancedColumnHeight;  // the advanced body's inner column
-    QList<WebcamControl> general;
-    QList<WebcamControl> advanced;  // in the order the page reads and the form stacks them
-    QList<WebcamControl> focus;     // the focus slider; empty without a focus section
-    int focusGap;                   // the gap between the focus mode box and its slider
-    FocusModes focusModes;
-    QList<WebcamRestoreStep> restoreGeneral;
-    QList<WebcamRestoreStep> restoreAdvanced;
-    QList<WebcamRestoreStep> restoreFocus;
-    QList<WebcamRestoreStep> restoreNoiseReduction;
+    int minimumPageHeight = 0;
+    QList<WebcamSection> sections = {};
+    bool featureController = false;  // the page also opens the device-feature controller
+    ExposureEffect exposureEffect = ExposureEffect::AutoManual;
+    AntiFlicker antiFlicker = AntiFlicker::OffAndHertz;
+    NoiseReduction noiseReduction = NoiseReduction::None;
+    QList<int> basicRowTops = {12, 50, 94, 138, 182};  // where the five basic rows stand in their body
+    int advancedColumnHeight = 0;                      // the advanced body's inner column
+    QList<WebcamControl> general = {};
+    QList<WebcamControl> advanced = {};  // in the order the page reads and the form stacks them
+    QList<WebcamControl> focus = {};     // the focus slider; empty without a focus section
+    int focusGap = 20;                   // the gap between the focus mode box and its slider
+    FocusModes focusModes = FocusModes::ManualAuto;
+    QList<WebcamRestoreStep> restoreGeneral = {};
+    QList<WebcamRestoreStep> restoreAdvanced = {};
+    QList<WebcamRestoreStep> restoreFocus = {};
+    QList<WebcamRestoreStep> restoreNoiseReduction = {};
     // What only this model does, built over the page's parts; null for none.
     WebcamPageHook* (*makeHook)(WebcamPageParts& parts) = nullptr;
 
@@ -100,6 +100,8 @@ struct WebcamInfoPageRow {
     static constexpr const char* kFamilyContext = "WidgetKM89DevInfo";
 
     bool shows(WebcamSectionId id) const;
+    // "Widget<model>DevInfo": the page's object name and the context of its own texts.
+    QByteArray pageClass() const;
 
     // The family's rows, keyed by model.
     static const QList<WebcamInfoPageRow>& rows();

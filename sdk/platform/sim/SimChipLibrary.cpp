@@ -31,8 +31,9 @@ template <typename... Values>
 Sim::Bytes littleEndian(Values... values)
 {
     // The bench and the SDK both run on little-endian machines; the bytes are the values' own.
-    Sim::Bytes bytes;
-    (append(bytes, &values, sizeof values), ...);
+    Sim::Bytes bytes((0 + ... + sizeof values));
+    std::size_t offset = 0;
+    ((std::memcpy(bytes.data() + offset, &values, sizeof values), offset += sizeof values), ...);
     return bytes;
 }
 

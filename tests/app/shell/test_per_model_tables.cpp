@@ -1,4 +1,9 @@
 #include "pages/capture-info/CaptureInfoPageRow.h"
+#include "pages/hdmi-dialogs/HdmiDialogRow.h"
+#include "pages/lighting/LightingPageRow.h"
+#include "pages/settings/BoxRecordingRows.h"
+#include "pages/settings/SettingsPageRow.h"
+#include "pages/webcam-info/WebcamInfoPageRow.h"
 #include "services/TorvModelTable.h"
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/DeviceListEntryLook.h"
@@ -7,6 +12,8 @@
 #include "shell/PageFactory.h"
 
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -25,35 +32,354 @@ QStringList pageClassesOf(const TorvModel& model)
     return classes;
 }
 
+// The fields of a row that are missing, or say something other than what the rest of the row
+// or the model gives: each named as the table's struct names it.
+QStringList lacking(const TorvModel& model)
+{
+    const TorvIdentity& identity = model.identity;
+    QStringList lacks;
+    if (model.key.isEmpty())
+        lacks << "key";
+    if (model.tabLabel.trimmed().isEmpty())
+        lacks << "tabLabel";
+    switch (identity.list) {
+    case TorvDeviceList::Video:
+        if (identity.pathKeys.isEmpty())
+            lacks << "identity.pathKeys";
+        if (identity.controllerKey.isEmpty())
+            lacks << "identity.controllerKey";
+        break;
+    case TorvDeviceList::Audio:
+        if (identity.audioNameFragments.isEmpty())
+            lacks << "identity.audioNameFragments";
+        if (identity.controllerKey.isEmpty())
+            lacks << "identity.controllerKey";
+        break;
+    case TorvDeviceList::Serial:
+        if (identity.productId.isEmpty())
+            lacks << "identity.productId";
+        break;
+    }
+    return lacks;
+}
+
+QStringList lacking(const DeviceListEntryLook& look)
+{
+    QStringList lacks;
+    if (look.code.isEmpty())
+        lacks << "code";
+    if (look.normalPicture.isEmpty())
+        lacks << "normalPicture";
+    if (look.selectedPicture.isEmpty())
+        lacks << "selectedPicture";
+    if (!look.cell && look.disabledPicture.isEmpty())
+        lacks << "disabledPicture";
+    if (look.usageName.isEmpty())
+        lacks << "usageName";
+    return lacks;
+}
+
+QStringList lacking(const ModelTabLook& tab)
+{
+    QStringList lacks;
+    if (tab.look.normal.isEmpty())
+        lacks << "look.normal";
+    if (tab.look.hover.isEmpty())
+        lacks << "look.hover";
+    if (tab.look.checked.isEmpty())
+        lacks << "look.checked";
+    return lacks;
+}
+
+QStringList lacking(const CaptureInfoPageRow& row)
+{
+    QStringList lacks;
+    if (row.audioMixer) {
+        if (!row.makeMixerThread)
+            lacks << "makeMixerThread";
+        if (!row.volumeValueText)
+            lacks << "volumeValueText";
+        if (row.removeDuplicateBlanks <= 0)
+            lacks << "removeDuplicateBlanks";
+        if (row.multiChannelNotice.isEmpty())
+            lacks << "multiChannelNotice";
+    }
+    if (row.recording != CaptureInfoPageRow::Recording::None && !row.recordingTitle)
+        lacks << "recordingTitle";
+    if (row.form == CaptureInfoPageRow::Form::Controls && row.contentHeight <= 0)
+        lacks << "contentHeight";
+    if (!row.videoLabel != !row.audioLabel)
+        lacks << (row.videoLabel ? "audioLabel" : "videoLabel");
+    return lacks;
+}
+
+QStringList lacking(const HdmiDialogRow& row)
+{
+    QStringList lacks;
+    if (!row.create)
+        lacks << "create";
+    if ((row.burnsDescriptors || row.hdmiChangeReloads) && row.hdmiEntries.isEmpty())
+        lacks << "hdmiEntries";
+    using Form = HdmiDialogRow::Form;
+    const bool modeDialog = row.form == Form::ModesOneTiming || row.form == Form::ModesOnly;
+    if (modeDialog && !row.modeGate.firmware)
+        lacks << "modeGate.firmware";
+    if (modeDialog && !row.modeGate.note)
+        lacks << "modeGate.note";
+    if (row.mobileMode && row.scrollHeight <= 0)
+        lacks << "scrollHeight";
+    return lacks;
+}
+
+QStringList lacking(const LightingPageRow& row)
+{
+    QStringList lacks;
+    if (!row.formDifferences.controlTitle)
+        lacks << "formDifferences.controlTitle";
+    if (!row.formDifferences.effectTitleStyle)
+        lacks << "formDifferences.effectTitleStyle";
+    if (row.startDelayMs <= 0)
+        lacks << "startDelayMs";
+    QList<int> effects;
+    for (const LightingPageRow::Effect& effect : row.effects)
+        effects << effect.id;
+    if (effects.isEmpty())
+        lacks << "effects";
+    if (row.rules.speed.values.size() != 5)
+        lacks << "rules.speed";
+    if (row.rules.brightness.values.size() != 5)
+        lacks << "rules.brightness";
+    if (row.rules.readsEffect && row.rules.effects != effects)
+        lacks << "rules.effects";
+    if (!effects.contains(row.freshEffect))
+        lacks << "freshEffect";
+    for (const LightingPageRow::Greying& greying : row.greying) {
+        for (int effect : greying.effects) {
+            if (!effects.contains(effect))
+                lacks << QStringLiteral("effects: %1 of greying").arg(effect);
+        }
+    }
+    return lacks;
+}
+
+QStringList lacking(const WebcamInfoPageRow& row)
+{
+    QStringList lacks;
+    if (row.minimumPageHeight <= 0)
+        lacks << "minimumPageHeight";
+    if (row.sections.isEmpty())
+        lacks << "sections";
+    if (row.advancedColumnHeight <= 0)
+        lacks << "advancedColumnHeight";
+    if (row.general.size() != row.basicRowTops.size())
+        lacks << "general";
+    if (row.advanced.isEmpty())
+        lacks << "advanced";
+    for (const QList<WebcamControl>* controls : {&row.general, &row.advanced, &row.focus}) {
+        for (const WebcamControl& control : *controls) {
+            if (!control.widget)
+                lacks << "widget";
+        }
+    }
+    if (row.restoreGeneral.isEmpty())
+        lacks << "restoreGeneral";
+    if (row.restoreAdvanced.isEmpty())
+        lacks << "restoreAdvanced";
+    if (row.shows(WebcamSectionId::VideoFocus)) {
+        if (row.focus.isEmpty())
+            lacks << "focus";
+        if (row.restoreFocus.isEmpty())
+            lacks << "restoreFocus";
+    }
+    const bool noiseReduction = row.noiseReduction != WebcamInfoPageRow::NoiseReduction::None;
+    if (noiseReduction != row.shows(WebcamSectionId::NoiseReduction))
+        lacks << (noiseReduction ? "sections: NoiseReduction" : "noiseReduction");
+    if (noiseReduction && row.restoreNoiseReduction.isEmpty())
+        lacks << "restoreNoiseReduction";
+    if (row.focusModes == WebcamInfoPageRow::FocusModes::WithFixedFocus && !row.makeHook)
+        lacks << "makeHook";
+    return lacks;
+}
+
+QStringList lacking(const TroubleshootingRecordingRow& row)
+{
+    QStringList lacks;
+    if (row.modelCode.isEmpty())
+        lacks << "modelCode";
+    if (row.sources.isEmpty() || row.sources.first().productId == 0)
+        lacks << "sources";
+    return lacks;
+}
+
+// The settings table still writes the page class out: it must be the one the key gives.
+QStringList lackingSettingsRow(const SettingsPageRow& row)
+{
+    const QByteArray derived = findTorvModel(row.type)->settingsPageClass();
+    if (derived == row.pageClass)
+        return {};
+    return {QStringLiteral("pageClass: %1, the key gives %2")
+                .arg(QLatin1String(row.pageClass), QLatin1String(derived))};
+}
+
+// What one table holds of one model, against what the model's pages need of it.
+struct TableRows {
+    const char* table;
+    bool needed;
+    int rows;
+    QStringList lacking;
+};
+
+template <typename Row, typename Lacking>
+TableRows rowsIn(const char* table, const QList<Row>& rows, TORV_DEVICE_TYPE type, bool needed, Lacking lacks)
+{
+    const Row* row = findModelRow(rows, type);
+    return {table, needed, rowsOf(rows, type), row ? lacks(*row) : QStringList()};
+}
+
+template <typename Row>
+TableRows rowsIn(const char* table, const QList<Row>& rows, TORV_DEVICE_TYPE type, bool needed)
+{
+    return rowsIn(table, rows, type, needed, [](const Row& row) { return lacking(row); });
+}
+
+template <typename Row>
+TableRows rowsWithoutChecks(const char* table, const QList<Row>& rows, TORV_DEVICE_TYPE type, bool needed)
+{
+    return rowsIn(table, rows, type, needed, [](const Row&) { return QStringList(); });
+}
+
+QString problemOf(const TableRows& held, QLatin1StringView model)
+{
+    if (held.needed && held.rows == 0)
+        return QStringLiteral("%1 table: no row for %2").arg(QLatin1String(held.table), model);
+    if (!held.needed && held.rows > 0)
+        return QStringLiteral("%1 table: a row for %2, whose pages use none").arg(QLatin1String(held.table), model);
+    if (held.rows > 1)
+        return QStringLiteral("%1 table: %2 rows for %3").arg(QLatin1String(held.table)).arg(held.rows).arg(model);
+    if (!held.lacking.isEmpty())
+        return QStringLiteral("%1 table, %2: lacks %3").arg(QLatin1String(held.table), model, held.lacking.join(u", "));
+    return {};
+}
+
+// Every table a model's pages read, with whether they need a row of it.
+QList<TableRows> tablesOf(const TorvModel& model)
+{
+    const TORV_DEVICE_TYPE type = model.type;
+    const TorvPageFamily family = model.pageFamily;
+    const bool groupA = family == TorvPageFamily::CaptureGroupA;
+    const bool groupB = family == TorvPageFamily::CaptureGroupB;
+    const bool webcam = family == TorvPageFamily::Webcam;
+    // The capture family's members take the shown device's id alone; the VX64 (a picture) and
+    // the VX92 (two outputs) have pages of their own.
+    const DeviceInfoPageRow* info = findDeviceInfoPageRow(type);
+    const bool captureMember = (groupA || groupB) && info && info->arguments == DeviceInfoPageRow::Arguments::DeviceId;
+    const SettingsPageRow* settings = findModelRow(SettingsPageRow::rows(), type);
+    const bool compatibility = groupA || (groupB && settings && settings->hasCompatibility());
+    const bool recordingBox = groupB && settings && settings->form == SettingsPageRow::Form::Full;
+
+    const auto recordingRows = int(BoxRecordingRows::types().count(type));
+    const std::optional<TroubleshootingRecordingRow> recordingRow = BoxRecordingRows::of(type);
+
+    return {
+        {"model", true, 1, lacking(model)},
+        rowsWithoutChecks("page set", modelPageSets(), type, true),
+        rowsWithoutChecks("device-information page", deviceInfoPageRows(), type, true),
+        rowsIn("device-list look", deviceListEntryLooks(), type, true),
+        rowsIn("tab look", deviceInfoTabLooks(), type, true),
+        rowsIn("capture device-information page", CaptureInfoPageRow::rows(), type, captureMember),
+        rowsIn("webcam device-information page", WebcamInfoPageRow::rows(), type, webcam),
+        rowsIn("lighting page", LightingPageRow::table(), type, model.extraPage == TorvExtraPage::Lighting),
+        rowsIn("settings page", SettingsPageRow::rows(), type,
+               groupA || groupB || webcam || family == TorvPageFamily::Microphone,
+               [](const SettingsPageRow& row) { return lackingSettingsRow(row); }),
+        rowsIn("HDMI compatibility dialog", HdmiDialogRow::rows(), type, compatibility),
+        {"box recording", recordingBox, recordingRows, recordingRow ? lacking(*recordingRow) : QStringList()},
+    };
+}
+
+QStringList problemsOf(const TorvModel& model)
+{
+    QStringList problems;
+    for (const TableRows& held : tablesOf(model)) {
+        const QString problem = problemOf(held, model.key);
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    return problems;
+}
+
 }  // namespace
 
 // Every table that says how one model differs is keyed by the model, not by its position:
-// a row that is missing, doubled or moved shows here, not as another model's look.
+// a row that is missing, doubled or moved shows here, not as another model's look. A row
+// that lacks a field its other fields or its model call for is named with the field.
 class TestPerModelTables : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyModelHasExactlyOneRowInEveryTable_data()
+    void everyModelHasTheRowsItsPagesRead_data()
     {
         QTest::addColumn<int>("type");
         for (const TorvModel& model : torvModelTable())
             QTest::newRow(model.key.data()) << int(model.type);
     }
 
-    void everyModelHasExactlyOneRowInEveryTable()
+    void everyModelHasTheRowsItsPagesRead()
     {
         QFETCH(int, type);
-        const auto model = TORV_DEVICE_TYPE(type);
-        QCOMPARE(rowsOf(modelPageSets(), model), 1);
-        QCOMPARE(rowsOf(deviceInfoPageRows(), model), 1);
-        QCOMPARE(rowsOf(deviceListEntryLooks(), model), 1);
-        QCOMPARE(rowsOf(deviceInfoTabLooks(), model), 1);
-        QCOMPARE(findModelPageSet(type)->type, model);
-        QCOMPARE(findDeviceInfoPageRow(type)->type, model);
-        QCOMPARE(findDeviceListEntryLook(type)->type, model);
+        const TorvModel& model = *findTorvModel(type);
+        const QStringList problems = problemsOf(model);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; ")));
+        QCOMPARE(findModelPageSet(type)->type, model.type);
+        QCOMPARE(findDeviceInfoPageRow(type)->type, model.type);
+        QCOMPARE(findDeviceListEntryLook(type)->type, model.type);
         const QStringList registered = PageFactory::pageClasses();
-        for (const QString& pageClass : pageClassesOf(*findTorvModel(type)))
+        for (const QString& pageClass : pageClassesOf(model))
             QVERIFY2(registered.count(pageClass) == 1, qPrintable(pageClass));
+    }
+
+    // The walk names the table, the model and the field: rows of the program's tables with
+    // one part taken away.
+    void aRowLackingAFieldIsNamed_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("expected");
+
+        CaptureInfoPageRow mixer = CaptureInfoPageRow::of(TORV_DEVICE_VX48G2);
+        mixer.makeMixerThread = nullptr;
+        QTest::newRow("mixer without its thread")
+            << problemOf(rowsIn("capture", QList{mixer}, mixer.type, true), "VX48G2"_L1)
+            << "capture table, VX48G2: lacks makeMixerThread";
+
+        WebcamInfoPageRow focus = WebcamInfoPageRow::of(TORV_DEVICE_KM60P);
+        focus.focus.clear();
+        focus.restoreFocus.clear();
+        QTest::newRow("focus section without its slider")
+            << problemOf(rowsIn("webcam", QList{focus}, focus.type, true), "KM60P"_L1)
+            << "webcam table, KM60P: lacks focus, restoreFocus";
+
+        HdmiDialogRow dialog = HdmiDialogRow::of(TORV_DEVICE_VX29);
+        dialog.create = nullptr;
+        dialog.modeGate.note = nullptr;
+        QTest::newRow("mode dialog without its creator and note")
+            << problemOf(rowsIn("HDMI", QList{dialog}, dialog.type, true), "VX29"_L1)
+            << "HDMI table, VX29: lacks create, modeGate.note";
+
+        QTest::newRow("model with a settings page but no settings row")
+            << problemOf(rowsWithoutChecks("settings page", QList<SettingsPageRow>{}, TORV_DEVICE_VX19, true),
+                         "VX19"_L1)
+            << "settings page table: no row for VX19";
+
+        QTest::newRow("row for a model whose pages use none")
+            << problemOf(rowsIn("lighting page", LightingPageRow::table(), TORV_DEVICE_VX18, false), "VX18"_L1)
+            << "lighting page table: a row for VX18, whose pages use none";
+    }
+
+    void aRowLackingAFieldIsNamed()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QString, expected);
+        QCOMPARE(problem, expected);
     }
 
     // A family's table holds its own members only, once each, and the factory builds each
@@ -65,7 +391,7 @@ private slots:
         for (const CaptureInfoPageRow& row : rows) {
             QCOMPARE(rowsOf(rows, row.type), 1);
             QCOMPARE(&CaptureInfoPageRow::of(row.type), &row);
-            QCOMPARE(QString::fromLatin1(row.pageClass), findDeviceInfoPageRow(row.type)->pageClass());
+            QCOMPARE(QString::fromLatin1(row.pageClass()), findDeviceInfoPageRow(row.type)->pageClass());
             const TorvPageFamily family = row.model().pageFamily;
             QVERIFY(family == TorvPageFamily::CaptureGroupA || family == TorvPageFamily::CaptureGroupB);
         }

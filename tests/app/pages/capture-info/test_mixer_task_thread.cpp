@@ -234,9 +234,9 @@ private:
         QTest::addColumn<int>("member");
         QTest::addColumn<int>("path");
         for (int member = 0; member < int(std::size(kMembers)); ++member) {
+            const QByteArray pageClass = CaptureInfoPageRow::of(kMembers[member]).pageClass();
             for (int path = 0; path < int(std::size(kPaths)); ++path)
-                QTest::addRow("%s %s", CaptureInfoPageRow::of(kMembers[member]).pageClass, kPaths[path].name)
-                    << member << path;
+                QTest::addRow("%s %s", pageClass.constData(), kPaths[path].name) << member << path;
         }
     }
 

@@ -110,7 +110,7 @@ LightingPage* LightingPageFixture::openFor(TORV_DEVICE_TYPE type, const QString&
 {
     closePage();
     m_type = type;
-    QWidget* page = PageFactory::create({QLatin1String(LightingPageRow::of(type).pageClass), nullptr, {deviceId}});
+    QWidget* page = PageFactory::create({QString::fromLatin1(LightingPageRow::of(type).pageClass()), nullptr, {deviceId}});
     m_page.reset(qobject_cast<LightingPage*>(page));
     if (!m_page)
         qFatal("no lighting page for %d", int(type));

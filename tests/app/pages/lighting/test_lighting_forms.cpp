@@ -280,8 +280,9 @@ private slots:
         QTest::addColumn<QString>("pageClass");
         QTest::addColumn<int>("language");
         for (const LightingPageRow& row : LightingPageRow::table()) {
+            const QByteArray pageClass = row.pageClass();
             for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-                QTest::addRow("%s %d", row.pageClass, language) << row.pageClass << language;
+                QTest::addRow("%s %d", pageClass.constData(), language) << QString::fromLatin1(pageClass) << language;
         }
     }
 

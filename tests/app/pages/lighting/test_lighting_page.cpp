@@ -111,7 +111,7 @@ private slots:
     {
         QTest::addColumn<int>("type");
         for (const LightingPageRow& row : LightingPageRow::table())
-            QTest::newRow(row.pageClass) << int(row.type);
+            QTest::newRow(row.pageClass().constData()) << int(row.type);
     }
 
     void startsAfterItsDelayAndStaysInertWithoutADevice()
@@ -150,7 +150,7 @@ private slots:
     {
         QTest::addColumn<int>("type");
         for (const LightingPageRow& row : LightingPageRow::table())
-            QTest::newRow(row.pageClass) << int(row.type);
+            QTest::newRow(row.pageClass().constData()) << int(row.type);
     }
 
     void aReleasedPageNeverStarts()

@@ -290,9 +290,9 @@ private slots:
         QTest::addColumn<QString>("pageClass");
         QTest::addColumn<int>("language");
         for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
-            const char* pageClass = row.pageClass;
+            const QByteArray pageClass = row.pageClass();
             for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-                QTest::addRow("%s %d", pageClass, language) << QString::fromLatin1(pageClass) << language;
+                QTest::addRow("%s %d", pageClass.constData(), language) << QString::fromLatin1(pageClass) << language;
         }
     }
 
@@ -329,14 +329,15 @@ private slots:
         const QStringList keys = catalogueKeys();
         QVERIFY(!keys.isEmpty());
         for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
-            if (QLatin1String(row.pageClass) == QLatin1String(WebcamInfoPageRow::kFamilyContext))
+            const QByteArray pageClass = row.pageClass();
+            if (pageClass == WebcamInfoPageRow::kFamilyContext)
                 continue;
             for (const QString& key : keys) {
                 const QByteArray utf8 = key.toUtf8();
-                const QString own = QCoreApplication::translate(row.pageClass, utf8.constData());
+                const QString own = QCoreApplication::translate(pageClass.constData(), utf8.constData());
                 if (own != key)
                     QVERIFY2(own != QCoreApplication::translate(WebcamInfoPageRow::kFamilyContext, utf8.constData()),
-                             qPrintable(QLatin1String(row.pageClass) + u' ' + key));
+                             qPrintable(QString::fromLatin1(pageClass) + u' ' + key));
             }
         }
         m_catalogues.install(LanguageCatalogues::English);
@@ -397,13 +398,13 @@ private:
     {
         QTest::addColumn<QString>("pageClass");
         for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows())
-            QTest::newRow(row.pageClass) << QString::fromLatin1(row.pageClass);
+            QTest::newRow(row.pageClass().constData()) << QString::fromLatin1(row.pageClass());
     }
 
     static const WebcamInfoPageRow& rowOf(const QString& pageClass)
     {
         for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
-            if (pageClass == QLatin1String(row.pageClass))
+            if (pageClass == QString::fromLatin1(row.pageClass()))
                 return row;
         }
         qFatal("no row %s", qPrintable(pageClass));
