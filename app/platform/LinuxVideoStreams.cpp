@@ -1,8 +1,8 @@
 #include "platform/LinuxVideoStreams.h"
 
-#include "platform/CaptureNodeNames.h"
 #include "platform/GstVideoCaps.h"
 #include "platform/LinuxVideoReader.h"
+#include "shared/CaptureNodeNames.h"
 
 #include <gst/gst.h>
 

@@ -3,7 +3,7 @@
 #include "platform/VideoStreams.h"
 
 // The capture nodes of GStreamer's device monitor (the v4l2 provider), named as discovery
-// names them (platform/CaptureNodeNames.h), read through LinuxVideoReader.
+// names them (shared/CaptureNodeNames.h), read through LinuxVideoReader.
 class LinuxVideoStreams : public VideoStreams {
 public:
     LinuxVideoStreams();

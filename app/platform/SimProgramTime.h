@@ -2,7 +2,7 @@
 
 #include "platform/ProgramTime.h"
 
-#include "platform/Clock.h"
+#include "shared/Clock.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "platform/SimVideoStreams.h"
 
-#include "platform/CaptureNodeNames.h"
+#include "shared/CaptureNodeNames.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDiscovery.h"

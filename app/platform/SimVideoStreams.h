@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Clock.h"
 #include "platform/VideoStreams.h"
+#include "shared/Clock.h"
 
 #include <memory>
 

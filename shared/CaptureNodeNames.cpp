@@ -1,4 +1,4 @@
-#include "platform/CaptureNodeNames.h"
+#include "shared/CaptureNodeNames.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TimeSource.h"
+#include "shared/TimeSource.h"
 
 #include <chrono>
 

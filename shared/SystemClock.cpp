@@ -1,4 +1,4 @@
-#include "platform/SystemClock.h"
+#include "shared/SystemClock.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "platform/DevicePath.h"
+#include "shared/DevicePath.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "platform/SysfsRoot.h"
+#include "shared/SysfsRoot.h"
 
 #include <algorithm>
 #include <cctype>
