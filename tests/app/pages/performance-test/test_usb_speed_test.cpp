@@ -1,6 +1,6 @@
 #include "pages/performance-test/UsbSpeedTest.h"
-#include "platform/SimProgramTime.h"
-#include "platform/SimVideoStreams.h"
+#include "platform/sim/SimProgramTime.h"
+#include "platform/sim/SimVideoStreams.h"
 #include "shared/CaptureNodeNames.h"
 
 #include "sim/Bench.h"

@@ -1,4 +1,4 @@
-#include "platform/SimRunningApps.h"
+#include "platform/sim/SimRunningApps.h"
 
 #include "sim/Bench.h"
 

@@ -1,4 +1,4 @@
-#include "platform/SimLogPorts.h"
+#include "platform/sim/SimLogPorts.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchLogPorts.h"

@@ -1,4 +1,4 @@
-#include "platform/SimDeviceInventory.h"
+#include "platform/sim/SimDeviceInventory.h"
 
 #include "sim/Bench.h"
 

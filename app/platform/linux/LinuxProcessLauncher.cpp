@@ -1,4 +1,4 @@
-#include "platform/LinuxProcessLauncher.h"
+#include "platform/linux/LinuxProcessLauncher.h"
 
 #include "platform/PlatformLog.h"
 

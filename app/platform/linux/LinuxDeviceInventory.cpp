@@ -1,4 +1,4 @@
-#include "platform/LinuxDeviceInventory.h"
+#include "platform/linux/LinuxDeviceInventory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/LinuxRunningApps.h"
+#include "platform/linux/LinuxRunningApps.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "platform/LinuxVideoStreams.h"
+#include "platform/linux/LinuxVideoStreams.h"
 
 #include "platform/GstVideoCaps.h"
-#include "platform/LinuxVideoReader.h"
+#include "platform/linux/LinuxVideoReader.h"
 #include "shared/CaptureNodeNames.h"
 
 #include <gst/gst.h>

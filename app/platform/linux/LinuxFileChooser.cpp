@@ -1,4 +1,4 @@
-#include "platform/LinuxFileChooser.h"
+#include "platform/linux/LinuxFileChooser.h"
 
 #include <QFileDialog>
 

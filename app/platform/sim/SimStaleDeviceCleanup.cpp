@@ -1,4 +1,4 @@
-#include "platform/SimStaleDeviceCleanup.h"
+#include "platform/sim/SimStaleDeviceCleanup.h"
 
 #include "platform/ProgramTime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/SimVideoStreams.h"
+#include "platform/sim/SimVideoStreams.h"
 
 #include "shared/CaptureNodeNames.h"
 

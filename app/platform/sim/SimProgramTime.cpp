@@ -1,4 +1,4 @@
-#include "platform/SimProgramTime.h"
+#include "platform/sim/SimProgramTime.h"
 
 #include "platform/ProgramWaits.h"
 

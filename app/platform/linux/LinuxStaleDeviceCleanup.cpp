@@ -1,4 +1,4 @@
-#include "platform/LinuxStaleDeviceCleanup.h"
+#include "platform/linux/LinuxStaleDeviceCleanup.h"
 
 DisconnectedDeviceListing LinuxStaleDeviceCleanup::listDisconnectedDevices()
 {

@@ -1,4 +1,4 @@
-#include "platform/SimProductCatalog.h"
+#include "platform/sim/SimProductCatalog.h"
 
 #include "sim/Bench.h"
 

@@ -1,4 +1,4 @@
-#include "platform/LinuxProductCatalog.h"
+#include "platform/linux/LinuxProductCatalog.h"
 
 QString LinuxProductCatalog::installedVersion(const QString& /*moduleName*/) const
 {

@@ -1,4 +1,4 @@
-#include "platform/LinuxVideoReader.h"
+#include "platform/linux/LinuxVideoReader.h"
 
 #include "platform/GstVideoCaps.h"
 #include "platform/PlatformLog.h"

@@ -1,4 +1,4 @@
-#include "platform/SimProcessLauncher.h"
+#include "platform/sim/SimProcessLauncher.h"
 
 #include "sim/Bench.h"
 

@@ -1,4 +1,4 @@
-#include "platform/LinuxLogPorts.h"
+#include "platform/linux/LinuxLogPorts.h"
 
 #include <QSerialPortInfo>
 

@@ -1,4 +1,4 @@
-#include "platform/LinuxProgramTime.h"
+#include "platform/linux/LinuxProgramTime.h"
 
 #include "platform/ProgramWaits.h"
 
