@@ -1,6 +1,6 @@
 #include "CTorvDevice.h"
 
-#include "platform/DevicePath.h"
+#include "shared/DevicePath.h"
 
 #include <algorithm>
 #include <cctype>

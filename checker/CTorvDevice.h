@@ -3,7 +3,7 @@
 #include "CheckerEnvironment.h"
 #include "DeviceEntry.h"
 
-#include "platform/SysfsRoot.h"
+#include "shared/SysfsRoot.h"
 
 #include <map>
 #include <string>

@@ -12,7 +12,7 @@
 #include "ProtocolTable.h"
 #include "Status.h"
 
-#include "platform/Clock.h"
+#include "shared/Clock.h"
 
 #include <chrono>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "ModelInfo.h"
 
-#include "platform/Clock.h"
+#include "shared/Clock.h"
 
 #include <nlohmann/json.hpp>
 

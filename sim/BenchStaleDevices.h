@@ -3,7 +3,7 @@
 #include "CallLog.h"
 #include "Status.h"
 
-#include "platform/Clock.h"
+#include "shared/Clock.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "shared/Clock.h"
 
 #include <condition_variable>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "Bench.h"
 
-#include "platform/DevicePath.h"
+#include "shared/DevicePath.h"
 
 #include <algorithm>
 

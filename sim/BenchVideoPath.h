@@ -12,7 +12,7 @@ class Bench;
 class BenchDevice;
 
 // The Windows-shaped interface paths under which a virtual device presents its video, built by
-// the builders discovery uses (platform/DevicePath.h), INSTANCE being the device's serial on USB
+// the builders discovery uses (shared/DevicePath.h), INSTANCE being the device's serial on USB
 // and its PCI address on a card, as the bench's sysfs facts show them:
 //   \\?\usb#vid_VVVV&pid_PPPP&mi_00#SERIAL#{VIDEO-CLASS-GUID}\global   (one per product id)
 //   \\?\pci#ven_VVVV&dev_DDDD&subsys_SSSSSSSS&rev_00#0000:BB:00.0#{VIDEO-CLASS-GUID}\global

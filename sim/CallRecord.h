@@ -3,7 +3,7 @@
 #include "Bytes.h"
 #include "CallResult.h"
 
-#include "platform/Clock.h"
+#include "shared/Clock.h"
 
 #include <string>
 #include <thread>

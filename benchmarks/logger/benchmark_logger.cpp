@@ -3,7 +3,7 @@
 // logging call until its logger has stopped and every line is in the file.
 #include "core/LogSite.h"
 #include "core/Logger.h"
-#include "platform/Clock.h"
+#include "shared/Clock.h"
 
 #include <spdlog/async.h>
 #include <spdlog/sinks/basic_file_sink.h>

@@ -10,7 +10,7 @@
 
 #include "pages/performance-test/UsbSpeedTest.h"
 #include "platform/GstVideoCaps.h"
-#include "platform/LinuxVideoReader.h"
+#include "platform/linux/LinuxVideoReader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TimeSource.h"
 #include "kytsdk/KytLog.h"
+#include "shared/TimeSource.h"
 
 #include <atomic>
 #include <cstdint>

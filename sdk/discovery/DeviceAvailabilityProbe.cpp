@@ -7,7 +7,7 @@
 #include "core/LogTags.h"
 #include "discovery/DeviceIdText.h"
 #include "kytsdk/KytDeviceStateInfo.h"
-#include "platform/ProbeElements.h"
+#include "shared/ProbeElements.h"
 
 #include <algorithm>
 #include <cctype>

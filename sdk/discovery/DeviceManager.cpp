@@ -11,9 +11,9 @@
 #include "discovery/DeviceLogText.h"
 #include "discovery/GstHelper.h"
 #include "discovery/WinDeviceManager.h"
-#include "platform/CaptureNodeNames.h"
 #include "platform/DiscoveryBackends.h"
 #include "platform/PlatformBackends.h"
+#include "shared/CaptureNodeNames.h"
 
 namespace KYTSDK {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "discovery/PresentedDevice.h"
-#include "platform/CaptureNodeNames.h"
+#include "shared/CaptureNodeNames.h"
 #include "kytsdk/KytAudioSinkDevice.h"
 #include "kytsdk/KytAudioSourceDevice.h"
 #include "kytsdk/KytDeviceManager.h"

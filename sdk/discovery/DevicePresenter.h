@@ -2,8 +2,8 @@
 
 #include "discovery/AudioEndpointDirectory.h"
 #include "discovery/PresentedDevice.h"
-#include "platform/DevicePath.h"
-#include "platform/SysfsRoot.h"
+#include "shared/DevicePath.h"
+#include "shared/SysfsRoot.h"
 
 #include <gst/gst.h>
 

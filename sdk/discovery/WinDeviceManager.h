@@ -5,9 +5,9 @@
 #include "discovery/DevicePresenter.h"
 #include "discovery/DevicePropertyReader.h"
 #include "discovery/WinAudioDeviceInfo.h"
-#include "platform/DevicePath.h"
 #include "platform/DiscoveryBackends.h"
-#include "platform/SysfsRoot.h"
+#include "shared/DevicePath.h"
+#include "shared/SysfsRoot.h"
 
 #include <atomic>
 #include <condition_variable>

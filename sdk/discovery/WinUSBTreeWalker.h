@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DevicePath.h"
-#include "platform/SysfsRoot.h"
+#include "shared/DevicePath.h"
+#include "shared/SysfsRoot.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Clock.h"
 #include "platform/DefaultAudioEndpoints.h"
 #include "platform/SerialPortWatcher.h"
 #include "platform/SourceAvailability.h"
+#include "shared/Clock.h"
 
 #include <glib.h>
 

@@ -1,7 +1,6 @@
 #include "platform/PlatformBackends.h"
 
 #include "platform/DiscoveryBackends.h"
-#include "platform/SysfsRoot.h"
 #include "platform/linux/LinuxCameraControls.h"
 #include "platform/linux/LinuxCardPropertySource.h"
 #include "platform/linux/LinuxHidTransport.h"
@@ -13,6 +12,7 @@
 #include "platform/sim/SimHidTransport.h"
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimXuTransport.h"
+#include "shared/SysfsRoot.h"
 #include "sim/Bench.h"
 #include "sim/ProcessBench.h"
 

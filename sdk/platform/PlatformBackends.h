@@ -3,10 +3,10 @@
 #include "platform/CameraControls.h"
 #include "platform/CardProperties.h"
 #include "platform/ChipLibrary.h"
-#include "platform/Clock.h"
 #include "platform/HidTransport.h"
 #include "platform/ProcessRunner.h"
 #include "platform/XuTransport.h"
+#include "shared/Clock.h"
 
 #include "kytsdk/kytsdk_export.h"
 

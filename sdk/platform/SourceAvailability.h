@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "shared/Clock.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 namespace KYTSDK::Platform {
 
 // Whether a video or audio source can be opened now, asked the way the probe asks GStreamer's
-// source elements (names in platform/ProbeElements.h).
+// source elements (names in shared/ProbeElements.h).
 class SourceAvailability {
 public:
     virtual ~SourceAvailability() = default;

@@ -4,10 +4,10 @@
 #include "channels/camera/WinDeviceControl.h"
 #include "core/TextUtilities.h"
 #include "kytsdk/KytVideoSourceDevice.h"
-#include "platform/DevicePath.h"
 #include "platform/linux/LinuxCameraControls.h"
 #include "platform/linux/LinuxXuChannel.h"
 #include "platform/linux/LinuxXuTransport.h"
+#include "shared/DevicePath.h"
 
 #include <cstdio>
 #include <filesystem>

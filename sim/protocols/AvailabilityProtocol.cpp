@@ -1,6 +1,6 @@
 #include "sim/protocols/AvailabilityProtocol.h"
 
-#include "platform/ProbeElements.h"
+#include "shared/ProbeElements.h"
 #include "sim/BenchDevice.h"
 #include "sim/protocols/StateValues.h"
 

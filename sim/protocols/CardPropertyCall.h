@@ -2,7 +2,7 @@
 
 #include "sim/Bytes.h"
 
-#include "core/Guid.h"
+#include "shared/Guid.h"
 
 #include <cstdint>
 #include <optional>

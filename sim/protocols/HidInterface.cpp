@@ -1,6 +1,6 @@
 #include "sim/protocols/HidInterface.h"
 
-#include "platform/DevicePath.h"
+#include "shared/DevicePath.h"
 #include "sim/protocols/StateValues.h"
 
 #include <algorithm>

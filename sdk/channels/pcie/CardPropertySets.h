@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Guid.h"
+#include "shared/Guid.h"
 
 #include <cstdint>
 

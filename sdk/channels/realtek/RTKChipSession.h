@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/ChipLibrary.h"
-#include "platform/Clock.h"
 #include "platform/HidTransport.h"
 #include "platform/PlatformBackends.h"
+#include "shared/Clock.h"
 
 #include <cstdint>
 #include <filesystem>

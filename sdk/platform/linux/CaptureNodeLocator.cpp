@@ -1,6 +1,6 @@
 #include "platform/linux/CaptureNodeLocator.h"
 
-#include "platform/DevicePath.h"
+#include "shared/DevicePath.h"
 
 #include <algorithm>
 

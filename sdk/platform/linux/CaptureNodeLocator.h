@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SysfsRoot.h"
+#include "shared/SysfsRoot.h"
 
 #include <filesystem>
 #include <optional>

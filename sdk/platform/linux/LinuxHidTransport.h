@@ -2,7 +2,7 @@
 
 #include "platform/linux/HidNodeLocator.h"
 #include "platform/HidTransport.h"
-#include "platform/SysfsRoot.h"
+#include "shared/SysfsRoot.h"
 
 #include <filesystem>
 #include <mutex>

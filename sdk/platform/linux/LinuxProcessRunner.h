@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Clock.h"
 #include "platform/ProcessRunner.h"
+#include "shared/Clock.h"
 
 namespace KYTSDK::Platform {
 

@@ -2,11 +2,11 @@
 
 #include "core/LogSite.h"
 #include "core/LogTags.h"
-#include "platform/DevicePath.h"
-#include "platform/ProbeElements.h"
 #include "platform/linux/CaptureNodeLocator.h"
 #include "platform/linux/PulseSoundCardRecording.h"
 #include "platform/linux/V4l2Node.h"
+#include "shared/DevicePath.h"
+#include "shared/ProbeElements.h"
 
 #include <gst/gst.h>
 #include <linux/videodev2.h>

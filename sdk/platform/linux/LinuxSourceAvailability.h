@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Clock.h"
 #include "platform/SourceAvailability.h"
-#include "platform/SysfsRoot.h"
 #include "platform/linux/SoundCardRecording.h"
+#include "shared/Clock.h"
+#include "shared/SysfsRoot.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/sim/SimChipLibrary.h"
 
-#include "platform/DevicePath.h"
+#include "shared/DevicePath.h"
 #include "sim/Bench.h"
 
 #include <algorithm>

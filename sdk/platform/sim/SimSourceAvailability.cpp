@@ -1,6 +1,6 @@
 #include "platform/sim/SimSourceAvailability.h"
 
-#include "platform/DevicePath.h"
+#include "shared/DevicePath.h"
 #include "sim/Bench.h"
 #include "sim/BenchVideoPath.h"
 #include "sim/protocols/AvailabilityProtocol.h"

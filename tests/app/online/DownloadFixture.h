@@ -5,7 +5,7 @@
 #include "SettingsFolder.h"
 
 #include "platform/ProcessLauncher.h"
-#include "platform/SimProcessLauncher.h"
+#include "platform/sim/SimProcessLauncher.h"
 #include "sim/VirtualClock.h"
 
 #include <QList>

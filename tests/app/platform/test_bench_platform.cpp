@@ -5,8 +5,8 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/ProgramTime.h"
 #include "platform/RunningApps.h"
-#include "platform/SimProcessLauncher.h"
-#include "platform/SimProgramTime.h"
+#include "platform/sim/SimProcessLauncher.h"
+#include "platform/sim/SimProgramTime.h"
 
 #include "sim/Bench.h"
 #include "sim/ProcessBench.h"

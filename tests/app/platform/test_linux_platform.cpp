@@ -2,14 +2,14 @@
 
 #include "platform/DeviceInventory.h"
 #include "platform/FileChooser.h"
-#include "platform/LinuxDeviceInventory.h"
-#include "platform/LinuxFileChooser.h"
-#include "platform/LinuxProcessLauncher.h"
-#include "platform/LinuxProgramTime.h"
-#include "platform/LinuxRunningApps.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ProgramTime.h"
 #include "platform/RunningApps.h"
+#include "platform/linux/LinuxDeviceInventory.h"
+#include "platform/linux/LinuxFileChooser.h"
+#include "platform/linux/LinuxProcessLauncher.h"
+#include "platform/linux/LinuxProgramTime.h"
+#include "platform/linux/LinuxRunningApps.h"
 
 #include <QDir>
 #include <QFile>

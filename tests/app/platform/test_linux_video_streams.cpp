@@ -1,5 +1,5 @@
 #include "platform/GstVideoCaps.h"
-#include "platform/LinuxVideoReader.h"
+#include "platform/linux/LinuxVideoReader.h"
 
 #include <QtTest>
 

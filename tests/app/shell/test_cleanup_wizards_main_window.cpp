@@ -3,7 +3,7 @@
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
-#include "platform/SimStaleDeviceCleanup.h"
+#include "platform/sim/SimStaleDeviceCleanup.h"
 #include "services/CommonSettingManager.h"
 #include "services/Region.h"
 #include "services/TorvModelTable.h"

@@ -4,7 +4,7 @@
 #include "InstalledBench.h"
 
 #include "platform/PageTimer.h"
-#include "platform/SimStaleDeviceCleanup.h"
+#include "platform/sim/SimStaleDeviceCleanup.h"
 #include "services/CommonSettingManager.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
 #include "shell/DlgDeviceRenameTutorial.h"

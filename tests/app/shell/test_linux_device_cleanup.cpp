@@ -1,7 +1,7 @@
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
-#include "platform/LinuxStaleDeviceCleanup.h"
+#include "platform/linux/LinuxStaleDeviceCleanup.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
 #include "shell/LanguageCatalogues.h"
 

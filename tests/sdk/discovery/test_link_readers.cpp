@@ -1,6 +1,6 @@
 #include "discovery/PciLinkQuery.h"
 #include "discovery/WinUSBTreeWalker.h"
-#include "platform/DevicePath.h"
+#include "shared/DevicePath.h"
 #include "sim/SysfsTree.h"
 
 #include <gtest/gtest.h>

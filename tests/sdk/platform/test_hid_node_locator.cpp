@@ -1,9 +1,9 @@
-#include "platform/DevicePath.h"
 #include "platform/HidTransport.h"
 #include "platform/PlatformBackends.h"
-#include "platform/SysfsRoot.h"
 #include "platform/linux/HidNodeLocator.h"
 #include "platform/linux/LinuxHidTransport.h"
+#include "shared/DevicePath.h"
+#include "shared/SysfsRoot.h"
 
 #include "sim/SysfsTree.h"
 

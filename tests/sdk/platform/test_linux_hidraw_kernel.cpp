@@ -1,5 +1,5 @@
-#include "platform/DevicePath.h"
 #include "platform/linux/LinuxHidTransport.h"
+#include "shared/DevicePath.h"
 
 #include "ScriptedKernel.h"
 #include "sim/SysfsTree.h"

@@ -1,6 +1,6 @@
-#include "platform/DevicePath.h"
-#include "platform/ProbeElements.h"
 #include "platform/linux/LinuxSourceAvailability.h"
+#include "shared/DevicePath.h"
+#include "shared/ProbeElements.h"
 
 #include "LogCapture.h"
 #include "sim/SysfsTree.h"

@@ -1,6 +1,6 @@
-#include "platform/ProbeElements.h"
 #include "platform/linux/LinuxCameraControls.h"
 #include "platform/linux/LinuxSourceAvailability.h"
+#include "shared/ProbeElements.h"
 
 #include "CaptureBoxTree.h"
 #include "LogCapture.h"

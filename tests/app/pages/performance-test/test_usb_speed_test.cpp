@@ -1,7 +1,7 @@
 #include "pages/performance-test/UsbSpeedTest.h"
-#include "platform/CaptureNodeNames.h"
-#include "platform/SimProgramTime.h"
-#include "platform/SimVideoStreams.h"
+#include "platform/sim/SimProgramTime.h"
+#include "platform/sim/SimVideoStreams.h"
+#include "shared/CaptureNodeNames.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDiscovery.h"

@@ -3,7 +3,7 @@
 #include "SettingsFolder.h"
 
 #include "pages/performance-test/WidgetVX92PerformanceTest.h"
-#include "platform/SimVideoStreams.h"
+#include "platform/sim/SimVideoStreams.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UtilityToolSdkManager.h"

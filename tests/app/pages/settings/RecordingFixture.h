@@ -5,7 +5,7 @@
 #include "SettingsFolder.h"
 
 #include "pages/settings/TroubleshootingRecording.h"
-#include "platform/SimLogPorts.h"
+#include "platform/sim/SimLogPorts.h"
 #include "shell/LanguageCatalogues.h"
 
 #include "sim/Bytes.h"

@@ -1,0 +1,11 @@
+#include "platform/linux/LinuxProductCatalog.h"
+
+QString LinuxProductCatalog::installedVersion(const QString& /*moduleName*/) const
+{
+    return {};
+}
+
+QJsonArray LinuxProductCatalog::releases(const QString& /*moduleName*/) const
+{
+    return {};
+}
