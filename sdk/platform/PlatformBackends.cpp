@@ -1,6 +1,7 @@
 #include "platform/PlatformBackends.h"
 
 #include "platform/DiscoveryBackends.h"
+#include "platform/WinNamedMutex.h"
 #include "platform/linux/LinuxCameraControls.h"
 #include "platform/linux/LinuxCardPropertySource.h"
 #include "platform/linux/LinuxHidTransport.h"
@@ -16,7 +17,10 @@
 #include "sim/Bench.h"
 #include "sim/ProcessBench.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <string>
+#include <system_error>
 
 namespace KYTSDK::Platform {
 
@@ -28,6 +32,22 @@ const SysfsRoot& systemSysfs()
 {
     static const SysfsRoot* const sysfs = new SysfsRoot;
     return *sysfs;
+}
+
+// A fresh folder that is removed with the last holder; the system's lock folder when none can
+// be made.
+std::shared_ptr<const std::filesystem::path> privateLockFolder()
+{
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "kytsdk-chip-lock-XXXXXX").string();
+    if (error || ::mkdtemp(pattern.data()) == nullptr)
+        return std::make_shared<const std::filesystem::path>(WinNamedMutex::defaultFolder());
+    return std::shared_ptr<const std::filesystem::path>(new std::filesystem::path(pattern),
+                                                        [](const std::filesystem::path* folder) {
+                                                            std::error_code ignored;
+                                                            std::filesystem::remove_all(*folder, ignored);
+                                                            delete folder;
+                                                        });
 }
 
 struct SdkBackends {
@@ -75,6 +95,7 @@ std::shared_ptr<const PlatformBackends> PlatformBackends::onLinux(std::shared_pt
     backends->m_hid = std::shared_ptr<HidTransport>(&LinuxHidTransport::instance(), [](HidTransport*) {});
     // A real process takes real time, whatever clock the SDK's waits use.
     backends->m_processes = std::make_shared<LinuxProcessRunner>(Clock::system());
+    backends->m_chipLockFolder = std::make_shared<const std::filesystem::path>(WinNamedMutex::defaultFolder());
     backends->m_discovery = [clock = backends->m_clock](GMainContext* context) {
         return DiscoveryBackends::onLinux(clock, context);
     };
@@ -92,6 +113,9 @@ std::shared_ptr<const PlatformBackends> PlatformBackends::onBench(const std::sha
     backends->m_hid = std::make_shared<SimHidTransport>(bench);
     backends->m_processes = std::make_shared<SimProcessRunner>(bench);
     backends->m_chipLibrary = std::make_shared<SimChipLibrary>(*bench);
+    // The simulated chip lives in this process: the lock of one test or program run must not
+    // wait for every other run on the machine.
+    backends->m_chipLockFolder = privateLockFolder();
     backends->m_discovery = [bench](GMainContext*) { return DiscoveryBackends::onBench(bench); };
     return backends;
 }

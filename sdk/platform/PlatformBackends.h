@@ -10,6 +10,7 @@
 
 #include "kytsdk/kytsdk_export.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -50,6 +51,9 @@ public:
     // The process's one chip library; null without a bench, as there is no Linux backend, so
     // no Realtek device can be opened.
     ChipLibrary* chipLibrary() const { return m_chipLibrary.get(); }
+    // Where the chip's cross-process lock lives: the machine's lock folder for a real chip; a
+    // folder of the bench's own for a simulated one, which no other process shares.
+    const std::filesystem::path& chipLockFolder() const { return *m_chipLockFolder; }
     // What a device discovery stands on, made for each discovery that starts; context: the
     // SDK's main context, on which the Linux watchers read their events.
     DiscoveryBackends discovery(GMainContext* context) const;
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<HidTransport> m_hid;
     std::shared_ptr<ProcessRunner> m_processes;
     std::shared_ptr<ChipLibrary> m_chipLibrary;
+    std::shared_ptr<const std::filesystem::path> m_chipLockFolder;
     std::function<DiscoveryBackends(GMainContext*)> m_discovery;
 };
 

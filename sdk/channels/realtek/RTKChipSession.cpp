@@ -1,6 +1,5 @@
 #include "channels/realtek/RTKChipSession.h"
 
-#include "platform/WinNamedMutex.h"
 
 #include <mutex>
 
@@ -28,7 +27,7 @@ std::shared_ptr<RTKChipSession> RTKChipSession::current()
 RTKChipSession::RTKChipSession(std::shared_ptr<const Platform::PlatformBackends> services)
     : m_services(std::move(services))
     , m_hid(m_services->hid())
-    , m_lockFolder(Platform::WinNamedMutex::defaultFolder())
+    , m_lockFolder(m_services->chipLockFolder())
 {
 }
 

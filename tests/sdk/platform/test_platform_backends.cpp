@@ -11,6 +11,7 @@
 #include "platform/sim/SimHidTransport.h"
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimXuTransport.h"
+#include "platform/WinNamedMutex.h"
 
 #include "InstalledBench.h"
 
@@ -64,6 +65,23 @@ TEST(PlatformBackendsTest, WithoutABenchTheLinuxBackendsServe)
     const auto backends = PlatformBackends::onLinux();
     EXPECT_EQ(servingBackends(*backends), kAllLinux);
     EXPECT_EQ(&backends->clock(), &Clock::system());
+}
+
+// A simulated chip is this process's alone: its lock must not queue behind every other process
+// on the machine that runs a bench; a real chip's lock stays machine-wide.
+TEST(PlatformBackendsTest, EachBenchLocksItsChipInAFolderOfItsOwn)
+{
+    Sim::VirtualClock clock;
+    auto first = PlatformBackends::onBench(std::make_shared<Sim::Bench>(clock));
+    const auto second = PlatformBackends::onBench(std::make_shared<Sim::Bench>(clock));
+    const std::filesystem::path folder = first->chipLockFolder();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_NE(folder, second->chipLockFolder());
+    EXPECT_NE(folder, WinNamedMutex::defaultFolder());
+    EXPECT_EQ(PlatformBackends::onLinux()->chipLockFolder(), WinNamedMutex::defaultFolder());
+
+    first.reset();
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST(PlatformBackendsTest, TheSdkChoosesFromTheProcessBenchOnlyWhenItRestarts)
