@@ -47,9 +47,11 @@ AppBench::~AppBench()
 void AppBench::installVirtualBench(const QString& benchFile)
 {
     m_installed = std::make_unique<InstalledBench>();
-    const Sim::Status status = m_installed->bench().plugAll(Sim::BenchFile::read(benchFile.toStdString()).devices());
+    const Sim::BenchFile file = Sim::BenchFile::read(benchFile.toStdString());
+    const Sim::Status status = m_installed->bench().plugAll(file.devices());
     if (!status.ok())
         qFatal("cannot build the bench: %s", status.message().c_str());
+    m_installed->bench().host().describe(file.host());
     m_subscription = m_installed->bench().subscribe([this](const Sim::BenchEvent& event) {
         std::lock_guard<std::mutex> lock(m_awayMutex);
         if (event.kind == Sim::BenchEvent::Kind::Unplugged)
