@@ -39,6 +39,9 @@ constexpr const char* kStandInModel = "VX85";
 constexpr const char* kStandInSerial = "RLSTAND1";
 // Every device of the cases is a box with a video and an audio source.
 constexpr int kEventsPerBox = 2;
+// Longer than any wait or period of a page: its state polling, its version reread, the end of
+// its troubleshooting switch.
+constexpr int kAnswerTimeMs = 20000;
 
 // A newer release of this application than the one running, as the product library lists it,
 // downloaded from under downloads.
@@ -220,6 +223,8 @@ void PageReleaseTest::run(const PageReleaseCase& shown)
         for (const auto& spy : spies)
             spy->clear();
         bench.callLog().clear();
+        // The box stays open a while: whatever the released page scheduled comes due meanwhile.
+        timers.advance(kAnswerTimeMs);
         left = true;
     };
     PageReleaseCase::World world{files,  m_data.filePath(QStringLiteral("edid.bin")),
