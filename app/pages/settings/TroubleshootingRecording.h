@@ -53,7 +53,7 @@ struct TroubleshootingRecordingRow {
     enum class EntryLayout { Single, Tagged, Raw };
 
     // Names the log folder "<model>_<port>" and the files "<model>_yyyyMMdd_hhmmss.log".
-    QString modelCode;
+    QString modelCode = {};
     // Carried by every notifyCdcState.
     TORV_DEVICE_TYPE deviceType = TORV_DEVICE_VX48G2;
     QList<TroubleshootingLogSource> sources = {};
