@@ -62,7 +62,7 @@ QString ModelPageSet::extraPageClass() const
 
 QString ModelPageSet::settingsPageClass() const
 {
-    return QStringLiteral("Widget%1Settings").arg(findTorvModel(type)->key);
+    return QString::fromLatin1(findTorvModel(type)->settingsPageClass());
 }
 
 int ModelPageSet::settingsPosition() const

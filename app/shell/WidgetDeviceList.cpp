@@ -92,7 +92,8 @@ void WidgetDeviceList::hotplugCallback(KytDeviceType, KytDeviceEvent event, cons
 {
     const bool arrived = event == KYTSDK::Device::KYT_DEVICE_EVENT_ARRIVED;
     qCDebug(lcShell) << (arrived ? "device insert" : "device remove") << deviceId;
-    QMetaObject::invokeMethod(static_cast<WidgetDeviceList*>(userData), arrived ? "onDeviceInsert" : "onDeviceRemove",
+    QMetaObject::invokeMethod(static_cast<WidgetDeviceList*>(userData),
+                              arrived ? &WidgetDeviceList::onDeviceInsert : &WidgetDeviceList::onDeviceRemove,
                               Qt::QueuedConnection);
 }
 

@@ -20,10 +20,10 @@ struct CompatibilityLauncherRow {
         ReacquireAndAnnounce   // a fresh controller, then the device is back (state off)
     };
 
-    OpenDialog openDialog;
+    OpenDialog openDialog = nullptr;
     // The dialog needs an AP firmware version above this one; null: any version will do.
-    const char* firmwareFloor;
-    AfterWrite afterWrite;
+    const char* firmwareFloor = nullptr;
+    AfterWrite afterWrite = AfterWrite::Nothing;
     // The controller is taken once more after every run, whatever the dialog ended with.
-    bool reacquireAfterEveryRun;
+    bool reacquireAfterEveryRun = false;
 };

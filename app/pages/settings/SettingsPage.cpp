@@ -79,7 +79,7 @@ SettingsPage::SettingsPage(const SettingsPageRow& row, QWidget* parent, const QS
     , m_device(row.deviceKey(), deviceId, row.model().identity.nameFragment, storeOf(row), row.keyAfterOpen)
 {
     buildForm(m_row.form, this);
-    setObjectName(QLatin1String(m_row.pageClass));
+    setObjectName(QString::fromLatin1(m_row.pageClass()));
     shapeForm();
     m_texts = std::make_unique<FormTexts>(this);
     m_texts->apply([this](const char* key) { return text(key); });
@@ -179,7 +179,7 @@ void SettingsPage::placeSections(const SettingsPageRow::Geometry& geometry)
 
 QString SettingsPage::text(const char* key) const
 {
-    return uiText(m_row.pageClass, m_row.familyContext(), key);
+    return uiText(m_row.pageClass().constData(), m_row.familyContext(), key);
 }
 
 // The members that check the application themselves have no update panel and no part of the
@@ -230,7 +230,7 @@ void SettingsPage::hostRecording()
     TroubleshootingRecordingHost host;
     host.page = this;
     host.deviceId = m_deviceId;
-    host.textContext = m_row.pageClass;
+    host.textContext = m_row.pageClass();
     host.familyContext = m_row.familyContext();
     host.controller = [this] { return controller(); };
     host.reacquire = [this] {

@@ -11,7 +11,13 @@ namespace {
 
 using Row = SettingsPageRow;
 using Form = Row::Form;
+using Controller = Row::Controller;
 using Label = Row::VersionLabel;
+using Reread = Row::VersionReread;
+using Retranslate = Row::LabelAfterRetranslate;
+using Feedback = Row::FeedbackVersion;
+using FeedbackModel = Row::FeedbackModel;
+using Link = Row::PcieLink;
 using Geometry = Row::Geometry;
 using Key = PageDevice::KeyAfterOpen;
 using After = CompatibilityLauncherRow::AfterWrite;
@@ -20,32 +26,28 @@ using Api = SoftwareInfoApi;
 
 // The dialog's start of a write lets the list ignore the re-enumeration; after it the page
 // takes a fresh controller and tells the window the device is back.
-CompatibilityLauncherRow announcing(const char* firmwareFloor = nullptr)
+CompatibilityLauncherRow announcing(CompatibilityLauncherRow launcher = {})
 {
-    return {&Launcher::relayingDialog, firmwareFloor, After::ReacquireAndAnnounce, false};
-}
-
-// The VX92's page tells the window nothing: it only takes a fresh controller after a write.
-CompatibilityLauncherRow reacquiring()
-{
-    return {&Launcher::quietDialog, nullptr, After::Reacquire, false};
+    launcher.openDialog = &Launcher::relayingDialog;
+    launcher.afterWrite = After::ReacquireAndAnnounce;
+    return launcher;
 }
 
 // A dialog that never reports a write.
-CompatibilityLauncherRow quiet(const char* firmwareFloor = nullptr)
+CompatibilityLauncherRow quiet(CompatibilityLauncherRow launcher = {})
 {
-    return {&Launcher::quietDialog, firmwareFloor, After::Nothing, false};
+    launcher.openDialog = &Launcher::quietDialog;
+    launcher.afterWrite = After::Nothing;
+    return launcher;
 }
 
 // The model's log port, known by the product id of the model's row.
 TroubleshootingRecordingRow singlePort(TORV_DEVICE_TYPE type)
 {
     const TorvModel& model = *findTorvModel(type);
-    TroubleshootingRecordingRow row;
-    row.modelCode = model.key;
-    row.deviceType = type;
-    row.sources = {{model.identity.productId.toUShort(nullptr, 16), {}, true, {}, QStringLiteral("port not open")}};
-    return row;
+    return {.modelCode = model.key,
+            .deviceType = type,
+            .sources = {{.productId = model.identity.usbProductId(), .failedLine = QStringLiteral("port not open")}}};
 }
 
 // The PCIe-bridged boxes read their port only and say nothing when it does not open.
@@ -73,356 +75,415 @@ TroubleshootingRecordingRow vx17Port()
 TroubleshootingRecordingRow vx92Ports()
 {
     const TorvModel& model = *findTorvModel(TORV_DEVICE_VX92);
-    TroubleshootingRecordingRow row;
-    row.modelCode = model.key;
-    row.deviceType = TORV_DEVICE_VX92;
+    TroubleshootingRecordingRow row{.modelCode = model.key,
+                                    .deviceType = TORV_DEVICE_VX92,
+                                    .modemLines = true,
+                                    .entryLayout = TroubleshootingRecordingRow::EntryLayout::Tagged,
+                                    .stateOrigin = TroubleshootingRecordingRow::StateOrigin::None,
+                                    .resumeSetsDebugLevel = false,
+                                    .switching = TroubleshootingRecordingRow::Switching::PerOutput,
+                                    .waitMs = 15000,
+                                    .emitsSignals = false,
+                                    .noLogLine = QStringLiteral("m_logOut null")};
     const char* const tags[] = {"UVC C1-1", "UVC C1-2", "UVC C2-1", "UVC C2-2"};
     const char* const letters[] = {"A", "B", "C", "D"};
     for (int output = 0; output < 4; ++output) {
         const QString key = model.identity.outputKeys.value(output);
-        row.sources.append(TroubleshootingLogSource{key.right(4).toUShort(nullptr, 16), QString::fromUtf8(tags[output]), output == 0,
-                            QStringLiteral("%1 port is open").arg(QLatin1String(letters[output])),
-                            QStringLiteral("%1 port not open").arg(QLatin1String(letters[output]))});
+        row.sources.append({.productId = key.right(4).toUShort(nullptr, 16),
+                            .tag = QString::fromUtf8(tags[output]),
+                            .createsLogFile = output == 0,
+                            .openedLine = QStringLiteral("%1 port is open").arg(QLatin1String(letters[output])),
+                            .failedLine = QStringLiteral("%1 port not open").arg(QLatin1String(letters[output]))});
     }
-    row.sources.append(TroubleshootingLogSource{0xb120, QStringLiteral("MCU"), false, QStringLiteral("MCU port is open"),
-                        QStringLiteral("m_serialPortMcu port not open")});
-    row.modemLines = true;
-    row.entryLayout = TroubleshootingRecordingRow::EntryLayout::Tagged;
-    row.stateOrigin = TroubleshootingRecordingRow::StateOrigin::None;
-    row.resumeSetsDebugLevel = false;
-    row.switching = TroubleshootingRecordingRow::Switching::PerOutput;
-    row.waitMs = 15000;
-    row.emitsSignals = false;
-    row.noLogLine = QStringLiteral("m_logOut null");
+    row.sources.append({.productId = 0xb120,
+                        .tag = QStringLiteral("MCU"),
+                        .createsLogFile = false,
+                        .openedLine = QStringLiteral("MCU port is open"),
+                        .failedLine = QStringLiteral("m_serialPortMcu port not open")});
     return row;
-}
-
-// What every form places: the column's height, the help section (0: its height as the form
-// has it), the consent section, the rights notice and the FAQ button (0: where the form has it).
-constexpr Geometry column(int contentHeight, int help, int helpHeight, int uec, int copyRight, int faqY)
-{
-    Geometry geometry;
-    geometry.contentHeight = contentHeight;
-    geometry.helpY = help;
-    geometry.helpHeight = helpHeight;
-    geometry.uecY = uec;
-    geometry.copyRightY = copyRight;
-    geometry.faqY = faqY;
-    return geometry;
-}
-
-// The group A form's column: the device section's height (0: none), the compatibility section's
-// place and the feedback button's.
-constexpr Geometry captureColumn(int contentHeight, int deviceInfoHeight, int trouble, int help, int helpHeight,
-                                 int uec, int copyRight, int faqY, int feedbackY)
-{
-    Geometry geometry = column(contentHeight, help, helpHeight, uec, copyRight, faqY);
-    geometry.deviceInfoHeight = deviceInfoHeight;
-    geometry.troubleY = trouble;
-    geometry.feedbackY = feedbackY;
-    return geometry;
-}
-
-// The group B forms' column: the compatibility section's height (0: the form has none).
-constexpr Geometry boxColumn(int contentHeight, int help, int helpHeight, int uec, int copyRight, int faqY,
-                             int troubleHeight, bool faqTextFullWidth = false)
-{
-    Geometry geometry = column(contentHeight, help, helpHeight, uec, copyRight, faqY);
-    geometry.troubleHeight = troubleHeight;
-    geometry.faqTextFullWidth = faqTextFullWidth;
-    return geometry;
-}
-
-// The webcam form's column, with or without the firmware button: the hardware section's height.
-constexpr Geometry webcamColumn(int hardwareHeight, int help, int uec, int copyRight, int contentHeight)
-{
-    Geometry geometry = column(contentHeight, help, 0, uec, copyRight, 0);
-    geometry.hardwareHeight = hardwareHeight;
-    return geometry;
 }
 
 // Group A. The USB boxes: the reference column.
-constexpr Geometry kBox = captureColumn(1183, 0, 525, 630, 396, 1040, 1140, 70, 343);
-constexpr Geometry kBoxLowFaq = captureColumn(1183, 0, 525, 630, 396, 1040, 1140, 79, 343);
-constexpr Geometry kVX17 = captureColumn(1276, 73, 628, 730, 396, 1131, 1230, 79, 343);
-constexpr Geometry kVX19 = captureColumn(1300, 97, 650, 755, 396, 1155, 1260, 79, 343);
-constexpr Geometry kVX19FastLink = captureColumn(1178, 0, 535, 638, 396, 1039, 1138, 79, 343);
+constexpr Geometry kBox = {.contentHeight = 1183,
+                           .troubleY = 525,
+                           .helpY = 630,
+                           .helpHeight = 396,
+                           .uecY = 1040,
+                           .copyRightY = 1140,
+                           .faqY = 70,
+                           .feedbackY = 343};
+constexpr Geometry kBoxLowFaq = {.contentHeight = 1183,
+                                 .troubleY = 525,
+                                 .helpY = 630,
+                                 .helpHeight = 396,
+                                 .uecY = 1040,
+                                 .copyRightY = 1140,
+                                 .faqY = 79,
+                                 .feedbackY = 343};
+constexpr Geometry kVX17 = {.contentHeight = 1276,
+                            .deviceInfoHeight = 73,
+                            .troubleY = 628,
+                            .helpY = 730,
+                            .helpHeight = 396,
+                            .uecY = 1131,
+                            .copyRightY = 1230,
+                            .faqY = 79,
+                            .feedbackY = 343};
+constexpr Geometry kVX19 = {.contentHeight = 1300,
+                            .deviceInfoHeight = 97,
+                            .troubleY = 650,
+                            .helpY = 755,
+                            .helpHeight = 396,
+                            .uecY = 1155,
+                            .copyRightY = 1260,
+                            .faqY = 79,
+                            .feedbackY = 343};
+constexpr Geometry kVX19FastLink = {.contentHeight = 1178,
+                                    .troubleY = 535,
+                                    .helpY = 638,
+                                    .helpHeight = 396,
+                                    .uecY = 1039,
+                                    .copyRightY = 1138,
+                                    .faqY = 79,
+                                    .feedbackY = 343};
 // The cards without a recording box: a short help section.
-constexpr Geometry kTwin = captureColumn(970, 0, 525, 630, 170, 830, 930, 79, 136);
-constexpr Geometry kVX18 = captureColumn(1068, 73, 623, 728, 170, 928, 1028, 79, 136);
+constexpr Geometry kTwin = {.contentHeight = 970,
+                            .troubleY = 525,
+                            .helpY = 630,
+                            .helpHeight = 170,
+                            .uecY = 830,
+                            .copyRightY = 930,
+                            .faqY = 79,
+                            .feedbackY = 136};
+constexpr Geometry kVX18 = {.contentHeight = 1068,
+                            .deviceInfoHeight = 73,
+                            .troubleY = 623,
+                            .helpY = 728,
+                            .helpHeight = 170,
+                            .uecY = 928,
+                            .copyRightY = 1028,
+                            .faqY = 79,
+                            .feedbackY = 136};
 
-// Group B.
-constexpr Geometry kFull = boxColumn(1183, 630, 396, 1040, 1140, 79, 73);
-constexpr Geometry kFullVX29 = boxColumn(1170, 630, 380, 1040, 1130, 79, 75, true);
-constexpr Geometry kFullNQ24G2 = boxColumn(1183, 630, 396, 1040, 1140, 70, 73);
-constexpr Geometry kReduced = boxColumn(970, 630, 170, 830, 930, 79, 73);
-constexpr Geometry kReducedVX46G2 = boxColumn(970, 635, 170, 835, 930, 79, 73);
-constexpr Geometry kWithoutCompatibility = boxColumn(870, 535, 170, 735, 830, 79, 0);
-constexpr Geometry kWithoutCompatibilityVX27 = boxColumn(860, 525, 170, 720, 810, 79, 0);
-constexpr Geometry kApplicationUpdate = boxColumn(630, 313, 164, 502, 593, 79, 0);
+// Group B: the compatibility section's height where the form has one.
+constexpr Geometry kFull = {.contentHeight = 1183,
+                            .troubleHeight = 73,
+                            .helpY = 630,
+                            .helpHeight = 396,
+                            .uecY = 1040,
+                            .copyRightY = 1140,
+                            .faqY = 79};
+constexpr Geometry kFullVX29 = {.contentHeight = 1170,
+                                .troubleHeight = 75,
+                                .helpY = 630,
+                                .helpHeight = 380,
+                                .uecY = 1040,
+                                .copyRightY = 1130,
+                                .faqY = 79,
+                                .faqTextFullWidth = true};
+constexpr Geometry kFullNQ24G2 = {.contentHeight = 1183,
+                                  .troubleHeight = 73,
+                                  .helpY = 630,
+                                  .helpHeight = 396,
+                                  .uecY = 1040,
+                                  .copyRightY = 1140,
+                                  .faqY = 70};
+constexpr Geometry kReduced = {.contentHeight = 970,
+                               .troubleHeight = 73,
+                               .helpY = 630,
+                               .helpHeight = 170,
+                               .uecY = 830,
+                               .copyRightY = 930,
+                               .faqY = 79};
+constexpr Geometry kReducedVX46G2 = {.contentHeight = 970,
+                                     .troubleHeight = 73,
+                                     .helpY = 635,
+                                     .helpHeight = 170,
+                                     .uecY = 835,
+                                     .copyRightY = 930,
+                                     .faqY = 79};
+constexpr Geometry kWithoutCompatibility = {.contentHeight = 870,
+                                            .helpY = 535,
+                                            .helpHeight = 170,
+                                            .uecY = 735,
+                                            .copyRightY = 830,
+                                            .faqY = 79};
+constexpr Geometry kWithoutCompatibilityVX27 = {.contentHeight = 860,
+                                                .helpY = 525,
+                                                .helpHeight = 170,
+                                                .uecY = 720,
+                                                .copyRightY = 810,
+                                                .faqY = 79};
+constexpr Geometry kApplicationUpdate = {.contentHeight = 630,
+                                         .helpY = 313,
+                                         .helpHeight = 164,
+                                         .uecY = 502,
+                                         .copyRightY = 593,
+                                         .faqY = 79};
 
-// The webcams and microphones.
-constexpr Geometry kWithFirmwareUpdate = webcamColumn(115, 525, 720, 810, 860);
-constexpr Geometry kWithoutFirmwareUpdate = webcamColumn(81, 479, 676, 766, 816);
+// The webcams and microphones, with or without the firmware button: the hardware section's
+// height; the help section's height and the FAQ button as the form has them.
+constexpr Geometry kWithFirmwareUpdate = {.contentHeight = 860,
+                                          .hardwareHeight = 115,
+                                          .helpY = 525,
+                                          .uecY = 720,
+                                          .copyRightY = 810};
+constexpr Geometry kWithoutFirmwareUpdate = {.contentHeight = 816,
+                                             .hardwareHeight = 81,
+                                             .helpY = 479,
+                                             .uecY = 676,
+                                             .copyRightY = 766};
 
-// A group A model: its device signals go out, its key stays whole after an open.
-Row capture(TORV_DEVICE_TYPE type, const char* pageClass, Row::FirmwareQuery query, Label label,
-            CompatibilityLauncherRow launcher, const Geometry& geometry)
+// The twin card's two channels share one page: the card's firmware, its driver version and
+// its column.
+Row twinChannel(TORV_DEVICE_TYPE type)
 {
-    Row row{type, pageClass, Form::Capture};
-    row.firmwareQuery = query;
-    row.versionLabel = label;
-    row.launcher = launcher;
-    row.geometry = geometry;
-    row.deviceSignals = true;
+    return {.type = type,
+            .form = Form::Capture,
+            .versionLabel = Label::DriverAp,
+            .firmwareQuery = &Api::getLatestFW_VX16DUO1,
+            .deviceSignals = true,
+            .geometry = kTwin,
+            .launcher = announcing()};
+}
+
+// A group B model: the recording comes by model from its own table.
+Row groupB(Row row)
+{
+    row.recording = BoxRecordingRows::of(row.type);
     return row;
 }
 
-Row vx48g2()
+// The members that check the application themselves ask with their model's key every time and
+// show their version without blanks.
+Row applicationUpdate(Row row)
 {
-    Row row = capture(TORV_DEVICE_VX48G2, "WidgetVX48G2Settings", &Api::getLatestFW_VX48G2, Label::ApMainSubWithThird,
-                      announcing("1.0.6.7"), kBox);
-    row.recording = singlePort(TORV_DEVICE_VX48G2);
-    return row;
-}
-
-Row vx85()
-{
-    Row row = capture(TORV_DEVICE_VX85, "WidgetVX85Settings", &Api::getLatestFW_VX85, Label::ApMainSubThird,
-                      announcing(), kBoxLowFaq);
-    row.keyAfterOpen = Key::CutAtInterfaceClass;
-    row.recording = singlePort(TORV_DEVICE_VX85);
-    return row;
-}
-
-Row vx17()
-{
-    Row row = capture(TORV_DEVICE_VX17, "WidgetVX17Settings", &Api::getLatestFW_VX17, Label::ApMain,
-                      announcing(), kVX17);
-    row.labelAfterRetranslate = Row::LabelAfterRetranslate::Version;
-    row.pcieLink = Row::PcieLink::Dialog;
-    row.recording = vx17Port();
-    return row;
-}
-
-Row vx19()
-{
-    Row row = capture(TORV_DEVICE_VX19, "WidgetVX19Settings", &Api::getLatestFW_VX19, Label::ApMainSubThird,
-                      announcing(), kVX19);
-    row.pcieLink = Row::PcieLink::Inline;
-    row.withoutLinkSection = kVX19FastLink;
-    row.recording = readOnlyPort(TORV_DEVICE_VX19);
-    return row;
-}
-
-Row vx18()
-{
-    Row row = capture(TORV_DEVICE_VX18, "WidgetVX18Settings", &Api::getLatestFW_VX18, Label::Driver,
-                      announcing(), kVX18);
-    row.pcieLink = Row::PcieLink::Dialog;
-    return row;
-}
-
-// The VX92's page keeps its device signals to itself.
-Row vx92()
-{
-    Row row = capture(TORV_DEVICE_VX92, "WidgetVX92Settings", &Api::getLatestFW_VX92, Label::ApMainThirdTwice,
-                      reacquiring(), kBox);
-    row.recording = vx92Ports();
-    row.deviceSignals = false;
-    return row;
-}
-
-// A group B model; the recording comes by model from its own table.
-Row box(TORV_DEVICE_TYPE type, const char* pageClass, Form form, Key key, Label label, Row::FirmwareQuery query,
-        const Geometry& geometry)
-{
-    Row row{type, pageClass, form};
-    row.keyAfterOpen = key;
-    row.versionLabel = label;
-    row.firmwareQuery = query;
-    row.geometry = geometry;
-    row.recording = BoxRecordingRows::of(type);
-    return row;
-}
-
-// A box whose device signals go out; the feedback form gets the label as the firmware version
-// where the row says so.
-Row relayingBox(TORV_DEVICE_TYPE type, const char* pageClass, Form form, Key key, Label label,
-                Row::FirmwareQuery query, const Geometry& geometry, CompatibilityLauncherRow launcher,
-                Row::FeedbackVersion feedback = Row::FeedbackVersion::Version)
-{
-    Row row = box(type, pageClass, form, key, label, query, geometry);
-    row.launcher = launcher;
-    row.feedbackVersion = feedback;
-    row.deviceSignals = true;
-    return row;
-}
-
-// The controller is taken once more after every run of the dialog, whatever it ended with.
-Row vx48pro()
-{
-    Row row = relayingBox(TORV_DEVICE_VX48Pro, "WidgetVX48ProSettings", Form::Full, Key::WholePath, Label::ApMainSub,
-                          &Api::getLatestFW_VX48Pro, kFull, announcing(), Row::FeedbackVersion::Label);
-    row.launcher->reacquireAfterEveryRun = true;
-    return row;
-}
-
-// The VX83V2 reports as the VX83 in the feedback form.
-Row vx83v2()
-{
-    Row row = relayingBox(TORV_DEVICE_VX83V2, "WidgetVX83V2Settings", Form::Full, Key::CutAtInterfaceClass,
-                          Label::ApMainSub, &Api::getLatestFW_VX83V2, kFull, announcing(),
-                          Row::FeedbackVersion::Label);
-    row.feedbackModel = "VX83";
-    return row;
-}
-
-// The VX29's dialog never reports a write and needs firmware above 1.0.0.10.
-Row vx29()
-{
-    return relayingBox(TORV_DEVICE_VX29, "WidgetVX29Settings", Form::Full, Key::CutAtInterfaceClass,
-                       Label::ApMainSubThird, &Api::getLatestFW_VX29, kFullVX29, quiet("1.0.0.10"),
-                       Row::FeedbackVersion::Label);
-}
-
-// The VX46G2's dialog never reports a write; its device signals stay on the page.
-Row vx46g2()
-{
-    Row row = box(TORV_DEVICE_VX46G2, "WidgetVX46G2Settings", Form::Reduced, Key::WholePath, Label::ApSub,
-                  &Api::getLatestFW_VX46G2, kReducedVX46G2);
-    row.launcher = quiet();
-    return row;
-}
-
-// The members without the compatibility section ask with their model's key every time.
-Row withoutCompatibility(TORV_DEVICE_TYPE type, const char* pageClass, Label label, Row::FirmwareQuery query,
-                         const Geometry& geometry)
-{
-    return box(type, pageClass, Form::WithoutCompatibility, Key::AsGiven, label, query, geometry);
-}
-
-// One key for both product ids of the VX62 (b115, b107).
-Row vx62()
-{
-    Row row = withoutCompatibility(TORV_DEVICE_VX62, "WidgetVX62Settings", Label::ApMain, &Api::getLatestFW_VX62,
-                                   kWithoutCompatibility);
-    row.keyOverride = "vid_d7e3&pid_b1";
-    return row;
-}
-
-Row vx27()
-{
-    Row row = withoutCompatibility(TORV_DEVICE_VX27, "WidgetVX27Settings", Label::ApMain, &Api::getLatestFW_VX27,
-                                   kWithoutCompatibilityVX27);
-    row.reread = Row::VersionReread::OnceWhenZeros;
-    return row;
-}
-
-// The members that check the application themselves re-read an unread version every period.
-Row applicationUpdate(TORV_DEVICE_TYPE type, const char* pageClass, Row::VersionReread reread,
-                      Row::FirmwareQuery query)
-{
-    Row row = box(type, pageClass, Form::ApplicationUpdate, Key::AsGiven, Label::ApWithoutBlanks, query,
-                  kApplicationUpdate);
-    row.reread = reread;
-    row.labelAfterRetranslate = Row::LabelAfterRetranslate::Version;
-    return row;
-}
-
-// The VX64 sends its version as stored and shows "N/A" for an unread one after a language change.
-Row vx64()
-{
-    Row row = applicationUpdate(TORV_DEVICE_VX64, "WidgetVX64Settings", Row::VersionReread::EveryPeriodEquals,
-                                &Api::getLatestFW_VX64);
-    row.sentVersion = Row::SentVersion::AsStored;
-    row.labelAfterRetranslate = Row::LabelAfterRetranslate::VersionOrNotAvailable;
-    return row;
-}
-
-// A webcam or microphone: the firmware button and its badge where it checks firmware.
-Row webcam(TORV_DEVICE_TYPE type, const char* pageClass, Row::Controller controller, Label label,
-           Row::FirmwareQuery query = nullptr)
-{
-    Row row{type, pageClass, Form::Webcam};
-    row.controller = controller;
+    row = groupB(row);
     row.keyAfterOpen = Key::AsGiven;
-    row.versionLabel = label;
-    row.firmwareQuery = query;
-    row.geometry = query ? kWithFirmwareUpdate : kWithoutFirmwareUpdate;
+    row.versionLabel = Label::ApWithoutBlanks;
+    row.geometry = kApplicationUpdate;
     return row;
 }
 
-// The camera can report an all-zero version while it is still starting up.
-Row km87()
+// A webcam or microphone asks with its model's key every time; its column has the firmware
+// button where it checks firmware.
+Row webcam(Row row)
 {
-    Row row = webcam(TORV_DEVICE_KM87, "WidgetKM87Settings", Row::Controller::Required, Label::Ap,
-                     &Api::getLatestFW_KM87);
-    row.reread = Row::VersionReread::OnceWhenZeros;
-    return row;
-}
-
-Row km63d(TORV_DEVICE_TYPE type, const char* pageClass, const char* feedbackModel)
-{
-    Row row = webcam(type, pageClass, Row::Controller::Dropped, Label::UsbVideoRelease);
-    row.feedbackModel = feedbackModel;
-    return row;
-}
-
-// The version is shortened to its second and fourth parts.
-Row hz40g2()
-{
-    Row row = webcam(TORV_DEVICE_HZ40G2, "WidgetHZ40G2Settings", Row::Controller::Dropped, Label::UsbAudioRelease,
-                     &Api::getLatestFW_HZ40G2);
-    row.versionShape = Row::VersionShape::SecondAndFourth;
+    row.keyAfterOpen = Key::AsGiven;
+    row.geometry = row.firmwareQuery ? kWithFirmwareUpdate : kWithoutFirmwareUpdate;
     return row;
 }
 
 QList<Row> makeRows()
 {
-    using Controller = Row::Controller;
     return {
-        vx48g2(),
-        vx85(),
-        vx17(),
-        vx19(),
-        capture(TORV_DEVICE_VX16DUO1, "WidgetVX16DUO1Settings", &Api::getLatestFW_VX16DUO1, Label::DriverAp,
-                announcing(), kTwin),
-        capture(TORV_DEVICE_VX16DUO2, "WidgetVX16DUO2Settings", &Api::getLatestFW_VX16DUO1, Label::DriverAp,
-                announcing(), kTwin),
-        vx18(),
-        vx92(),
-        vx48pro(),
-        relayingBox(TORV_DEVICE_VX62G2, "WidgetVX62G2Settings", Form::Full, Key::WholePath, Label::ApMainSub,
-                    &Api::getLatestFW_VX62G2, kFull, announcing(), Row::FeedbackVersion::Label),
-        vx83v2(),
-        vx29(),
-        relayingBox(TORV_DEVICE_VX83, "WidgetVX83Settings", Form::Full, Key::CutAtInterfaceClass,
-                    Label::ApMainSubThird, &Api::getLatestFW_VX83, kFull, announcing()),
-        relayingBox(TORV_DEVICE_NQ24G2, "WidgetNQ24G2Settings", Form::Full, Key::CutAtInterfaceClass, Label::ApMain,
-                    &Api::getLatestFW_NQ24G2, kFullNQ24G2, announcing()),
-        vx46g2(),
+        {.type = TORV_DEVICE_VX48G2,
+         .form = Form::Capture,
+         .versionLabel = Label::ApMainSubWithThird,
+         .firmwareQuery = &Api::getLatestFW_VX48G2,
+         .deviceSignals = true,
+         .geometry = kBox,
+         .launcher = announcing({.firmwareFloor = "1.0.6.7"}),
+         .recording = singlePort(TORV_DEVICE_VX48G2)},
+        {.type = TORV_DEVICE_VX85,
+         .form = Form::Capture,
+         .keyAfterOpen = Key::CutAtInterfaceClass,
+         .versionLabel = Label::ApMainSubThird,
+         .firmwareQuery = &Api::getLatestFW_VX85,
+         .deviceSignals = true,
+         .geometry = kBoxLowFaq,
+         .launcher = announcing(),
+         .recording = singlePort(TORV_DEVICE_VX85)},
+        {.type = TORV_DEVICE_VX17,
+         .form = Form::Capture,
+         .versionLabel = Label::ApMain,
+         .labelAfterRetranslate = Retranslate::Version,
+         .firmwareQuery = &Api::getLatestFW_VX17,
+         .deviceSignals = true,
+         .geometry = kVX17,
+         .pcieLink = Link::Dialog,
+         .launcher = announcing(),
+         .recording = vx17Port()},
+        {.type = TORV_DEVICE_VX19,
+         .form = Form::Capture,
+         .versionLabel = Label::ApMainSubThird,
+         .firmwareQuery = &Api::getLatestFW_VX19,
+         .deviceSignals = true,
+         .geometry = kVX19,
+         .pcieLink = Link::Inline,
+         .withoutLinkSection = kVX19FastLink,
+         .launcher = announcing(),
+         .recording = readOnlyPort(TORV_DEVICE_VX19)},
+        twinChannel(TORV_DEVICE_VX16DUO1),
+        twinChannel(TORV_DEVICE_VX16DUO2),
+        {.type = TORV_DEVICE_VX18,
+         .form = Form::Capture,
+         .versionLabel = Label::Driver,
+         .firmwareQuery = &Api::getLatestFW_VX18,
+         .deviceSignals = true,
+         .geometry = kVX18,
+         .pcieLink = Link::Dialog,
+         .launcher = announcing()},
+        // The VX92's page keeps its device signals to itself and tells the window nothing after
+        // a write: it only takes a fresh controller.
+        {.type = TORV_DEVICE_VX92,
+         .form = Form::Capture,
+         .versionLabel = Label::ApMainThirdTwice,
+         .firmwareQuery = &Api::getLatestFW_VX92,
+         .geometry = kBox,
+         .launcher = CompatibilityLauncherRow{.openDialog = &Launcher::quietDialog, .afterWrite = After::Reacquire},
+         .recording = vx92Ports()},
+        groupB({.type = TORV_DEVICE_VX48Pro,
+                .form = Form::Full,
+                .versionLabel = Label::ApMainSub,
+                .firmwareQuery = &Api::getLatestFW_VX48Pro,
+                .feedbackVersion = Feedback::Label,
+                .deviceSignals = true,
+                .geometry = kFull,
+                .launcher = announcing({.reacquireAfterEveryRun = true})}),
+        groupB({.type = TORV_DEVICE_VX62G2,
+                .form = Form::Full,
+                .versionLabel = Label::ApMainSub,
+                .firmwareQuery = &Api::getLatestFW_VX62G2,
+                .feedbackVersion = Feedback::Label,
+                .deviceSignals = true,
+                .geometry = kFull,
+                .launcher = announcing()}),
+        // The VX83V2 reports as its tab names it, the VX83.
+        groupB({.type = TORV_DEVICE_VX83V2,
+                .form = Form::Full,
+                .keyAfterOpen = Key::CutAtInterfaceClass,
+                .versionLabel = Label::ApMainSub,
+                .firmwareQuery = &Api::getLatestFW_VX83V2,
+                .feedbackModel = FeedbackModel::TabLabel,
+                .feedbackVersion = Feedback::Label,
+                .deviceSignals = true,
+                .geometry = kFull,
+                .launcher = announcing()}),
+        // The VX29's dialog never reports a write and needs firmware above 1.0.0.10.
+        groupB({.type = TORV_DEVICE_VX29,
+                .form = Form::Full,
+                .keyAfterOpen = Key::CutAtInterfaceClass,
+                .versionLabel = Label::ApMainSubThird,
+                .firmwareQuery = &Api::getLatestFW_VX29,
+                .feedbackVersion = Feedback::Label,
+                .deviceSignals = true,
+                .geometry = kFullVX29,
+                .launcher = quiet({.firmwareFloor = "1.0.0.10"})}),
+        groupB({.type = TORV_DEVICE_VX83,
+                .form = Form::Full,
+                .keyAfterOpen = Key::CutAtInterfaceClass,
+                .versionLabel = Label::ApMainSubThird,
+                .firmwareQuery = &Api::getLatestFW_VX83,
+                .deviceSignals = true,
+                .geometry = kFull,
+                .launcher = announcing()}),
+        groupB({.type = TORV_DEVICE_NQ24G2,
+                .form = Form::Full,
+                .keyAfterOpen = Key::CutAtInterfaceClass,
+                .versionLabel = Label::ApMain,
+                .firmwareQuery = &Api::getLatestFW_NQ24G2,
+                .deviceSignals = true,
+                .geometry = kFullNQ24G2,
+                .launcher = announcing()}),
+        // The VX46G2's dialog never reports a write; its device signals stay on the page.
+        groupB({.type = TORV_DEVICE_VX46G2,
+                .form = Form::Reduced,
+                .versionLabel = Label::ApSub,
+                .firmwareQuery = &Api::getLatestFW_VX46G2,
+                .geometry = kReducedVX46G2,
+                .launcher = quiet()}),
         // The VX48 has no recording, but its compatibility dialog re-attaches the device.
-        relayingBox(TORV_DEVICE_VX48, "WidgetVX48Settings", Form::Reduced, Key::WholePath, Label::ApMainSubThird,
-                    &Api::getLatestFW_VX48, kReduced, announcing()),
-        vx62(),
-        withoutCompatibility(TORV_DEVICE_NQ24, "WidgetNQ24Settings", Label::Ap, &Api::getLatestFW_NQ24,
-                             kWithoutCompatibility),
-        vx27(),
-        applicationUpdate(TORV_DEVICE_VX64PRO, "WidgetVX64PROSettings", Row::VersionReread::EveryPeriodContains,
-                          &Api::getLatestFW_VX64PRO),
-        vx64(),
-        km87(),
-        webcam(TORV_DEVICE_KM65, "WidgetKM65Settings", Controller::Required, Label::UsbVideoRelease,
-               &Api::getLatestFW_KM65),
-        webcam(TORV_DEVICE_KM63, "WidgetKM63Settings", Controller::Dropped, Label::UsbVideoRelease),
-        webcam(TORV_DEVICE_KM60P, "WidgetKM60PSettings", Controller::Dropped, Label::UsbVideoRelease),
-        km63d(TORV_DEVICE_KM63R, "WidgetKM63RSettings", "KM63D (R)"),
-        km63d(TORV_DEVICE_KM63L, "WidgetKM63LSettings", "KM63D (L)"),
-        webcam(TORV_DEVICE_KM89, "WidgetKM89Settings", Controller::VersionOnly, Label::Ap),
-        webcam(TORV_DEVICE_HZ40, "WidgetHZ40Settings", Controller::Dropped, Label::UsbAudioRelease),
-        webcam(TORV_DEVICE_HZ45, "WidgetHZ45Settings", Controller::Dropped, Label::UsbAudioRelease),
-        hz40g2(),
+        groupB({.type = TORV_DEVICE_VX48,
+                .form = Form::Reduced,
+                .versionLabel = Label::ApMainSubThird,
+                .firmwareQuery = &Api::getLatestFW_VX48,
+                .deviceSignals = true,
+                .geometry = kReduced,
+                .launcher = announcing()}),
+        // The members without the compatibility section ask with their model's key every time.
+        groupB({.type = TORV_DEVICE_VX62,
+                .form = Form::WithoutCompatibility,
+                .keyAfterOpen = Key::AsGiven,
+                .versionLabel = Label::ApMain,
+                .firmwareQuery = &Api::getLatestFW_VX62,
+                .geometry = kWithoutCompatibility}),
+        groupB({.type = TORV_DEVICE_NQ24,
+                .form = Form::WithoutCompatibility,
+                .keyAfterOpen = Key::AsGiven,
+                .versionLabel = Label::Ap,
+                .firmwareQuery = &Api::getLatestFW_NQ24,
+                .geometry = kWithoutCompatibility}),
+        groupB({.type = TORV_DEVICE_VX27,
+                .form = Form::WithoutCompatibility,
+                .keyAfterOpen = Key::AsGiven,
+                .versionLabel = Label::ApMain,
+                .reread = Reread::OnceWhenZeros,
+                .firmwareQuery = &Api::getLatestFW_VX27,
+                .geometry = kWithoutCompatibilityVX27}),
+        // The members that check the application themselves re-read an unread version every
+        // period.
+        applicationUpdate({.type = TORV_DEVICE_VX64PRO,
+                           .form = Form::ApplicationUpdate,
+                           .reread = Reread::EveryPeriodContains,
+                           .labelAfterRetranslate = Retranslate::Version,
+                           .firmwareQuery = &Api::getLatestFW_VX64PRO}),
+        // The VX64 sends its version as stored and shows "N/A" for an unread one after a
+        // language change.
+        applicationUpdate({.type = TORV_DEVICE_VX64,
+                           .form = Form::ApplicationUpdate,
+                           .reread = Reread::EveryPeriodEquals,
+                           .labelAfterRetranslate = Retranslate::VersionOrNotAvailable,
+                           .firmwareQuery = &Api::getLatestFW_VX64,
+                           .sentVersion = Row::SentVersion::AsStored}),
+        // The camera can report an all-zero version while it is still starting up.
+        webcam({.type = TORV_DEVICE_KM87,
+                .form = Form::Webcam,
+                .versionLabel = Label::Ap,
+                .reread = Reread::OnceWhenZeros,
+                .firmwareQuery = &Api::getLatestFW_KM87}),
+        webcam({.type = TORV_DEVICE_KM65,
+                .form = Form::Webcam,
+                .versionLabel = Label::UsbVideoRelease,
+                .firmwareQuery = &Api::getLatestFW_KM65}),
+        webcam({.type = TORV_DEVICE_KM63,
+                .form = Form::Webcam,
+                .controller = Controller::Dropped,
+                .versionLabel = Label::UsbVideoRelease}),
+        webcam({.type = TORV_DEVICE_KM60P,
+                .form = Form::Webcam,
+                .controller = Controller::Dropped,
+                .versionLabel = Label::UsbVideoRelease}),
+        // The two halves of the KM63D report as their tabs name them.
+        webcam({.type = TORV_DEVICE_KM63R,
+                .form = Form::Webcam,
+                .controller = Controller::Dropped,
+                .versionLabel = Label::UsbVideoRelease,
+                .feedbackModel = FeedbackModel::TabLabel}),
+        webcam({.type = TORV_DEVICE_KM63L,
+                .form = Form::Webcam,
+                .controller = Controller::Dropped,
+                .versionLabel = Label::UsbVideoRelease,
+                .feedbackModel = FeedbackModel::TabLabel}),
+        webcam({.type = TORV_DEVICE_KM89,
+                .form = Form::Webcam,
+                .controller = Controller::VersionOnly,
+                .versionLabel = Label::Ap}),
+        webcam({.type = TORV_DEVICE_HZ40,
+                .form = Form::Webcam,
+                .controller = Controller::Dropped,
+                .versionLabel = Label::UsbAudioRelease}),
+        webcam({.type = TORV_DEVICE_HZ45,
+                .form = Form::Webcam,
+                .controller = Controller::Dropped,
+                .versionLabel = Label::UsbAudioRelease}),
+        // The version is shortened to its second and fourth parts.
+        webcam({.type = TORV_DEVICE_HZ40G2,
+                .form = Form::Webcam,
+                .controller = Controller::Dropped,
+                .versionLabel = Label::UsbAudioRelease,
+                .versionShape = Row::VersionShape::SecondAndFourth,
+                .firmwareQuery = &Api::getLatestFW_HZ40G2}),
     };
 }
 
@@ -439,9 +500,14 @@ const char* SettingsPageRow::familyContext() const
     return form == Form::Webcam ? "WidgetKM87Settings" : "WidgetVX48G2Settings";
 }
 
+QByteArray SettingsPageRow::pageClass() const
+{
+    return model().settingsPageClass();
+}
+
 QString SettingsPageRow::deviceKey() const
 {
-    return keyOverride ? QString::fromLatin1(keyOverride) : model().identity.controllerKey;
+    return model().identity.pageLookupKey();
 }
 
 QString SettingsPageRow::updateButtonName() const
@@ -451,7 +517,7 @@ QString SettingsPageRow::updateButtonName() const
 
 QString SettingsPageRow::feedbackModelName() const
 {
-    return feedbackModel ? QString::fromLatin1(feedbackModel) : QString(model().key);
+    return QString(feedbackModel == FeedbackModel::TabLabel ? model().tabLabel : model().key);
 }
 
 bool SettingsPageRow::readsDriverVersion() const

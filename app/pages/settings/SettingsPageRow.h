@@ -5,6 +5,7 @@
 #include "pages/settings/TroubleshootingRecording.h"
 #include "services/TorvModel.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -70,6 +71,8 @@ struct SettingsPageRow {
     };
     // The text the firmware query sends.
     enum class SentVersion { Cleaned, AsStored };
+    // The model name the feedback form gets: the model's key, or the label of its tab.
+    enum class FeedbackModel { Key, TabLabel };
     // Which text the feedback form gets as the firmware version.
     enum class FeedbackVersion { Version, Label };
     // The card's PCI Express link section (the group A form only).
@@ -98,20 +101,17 @@ struct SettingsPageRow {
     using FirmwareQuery = void (SoftwareInfoApi::*)(QString currentVersion);
 
     TORV_DEVICE_TYPE type;
-    const char* pageClass;  // "Widget<model>Settings": the context of the page's texts
     Form form;
     Controller controller = Controller::Required;
     // What the page's key keeps after each open, its own and the compatibility launcher's.
     PageDevice::KeyAfterOpen keyAfterOpen = PageDevice::KeyAfterOpen::WholePath;
-    // The device key where it is not the model's own; null: the model's.
-    const char* keyOverride = nullptr;
     VersionLabel versionLabel = VersionLabel::ApMainSubThird;
     VersionShape versionShape = VersionShape::AsRead;
     VersionReread reread = VersionReread::None;
     LabelAfterRetranslate labelAfterRetranslate = LabelAfterRetranslate::Kept;
     FirmwareQuery firmwareQuery = nullptr;  // null: no firmware check (webcam form only)
     SentVersion sentVersion = SentVersion::Cleaned;
-    const char* feedbackModel = nullptr;  // the model name the feedback form receives; null: the model's key
+    FeedbackModel feedbackModel = FeedbackModel::Key;
     FeedbackVersion feedbackVersion = FeedbackVersion::Version;
     // notifyDebugState and notifyCdcState go out to the main window.
     bool deviceSignals = false;
@@ -127,8 +127,12 @@ struct SettingsPageRow {
     static constexpr int kRereadDelayMs = 3000;
 
     const TorvModel& model() const;
+    // "Widget<model>Settings": the member's class, the page's object name and the context of
+    // its texts.
+    QByteArray pageClass() const;
     // The context of the texts the member's family shares.
     const char* familyContext() const;
+    // The key the page first looks its device up by: the model identity's.
     QString deviceKey() const;
     // "btn<model>FWUpdate".
     QString updateButtonName() const;

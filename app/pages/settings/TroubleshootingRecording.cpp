@@ -334,7 +334,7 @@ void TroubleshootingRecording::showSwitchedOffControls(bool offerReport)
 bool TroubleshootingRecording::showReminder()
 {
     auto* reminder = new DlgTipMessageBox(m_host.page);
-    reminder->setMessage(uiText(m_host.textContext, m_host.familyContext, "LAB_CLOSE_FD_AND_OBS"));
+    reminder->setMessage(uiText(m_host.textContext.constData(), m_host.familyContext, "LAB_CLOSE_FD_AND_OBS"));
     return ModalRun::execOnce(reminder).has_value();
 }
 

@@ -7,6 +7,7 @@
 
 #include "kytsdk/KytKYTDeviceController.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QList>
 #include <QObject>
@@ -52,7 +53,7 @@ struct TroubleshootingRecordingRow {
     enum class EntryLayout { Single, Tagged, Raw };
 
     // Names the log folder "<model>_<port>" and the files "<model>_yyyyMMdd_hhmmss.log".
-    QString modelCode;
+    QString modelCode = {};
     // Carried by every notifyCdcState.
     TORV_DEVICE_TYPE deviceType = TORV_DEVICE_VX48G2;
     QList<TroubleshootingLogSource> sources = {};
@@ -115,7 +116,7 @@ struct TroubleshootingRecordingHost {
     // the "<id>debugMode" setting and, by its third field, the port of this device.
     QString deviceId;
     // Translation context of the page (its class name) and of its family, for the reminder.
-    const char* textContext = "";
+    QByteArray textContext;
     const char* familyContext = "";
     // The page's current controller (null when the device was not found).
     std::function<Controller*()> controller;

@@ -1,4 +1,5 @@
 #include "pages/capture-info/CaptureInfoPageRow.h"
+#include "pages/common/DevicePage.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "pages/lighting/LightingPageRow.h"
 #include "pages/settings/BoxRecordingRows.h"
@@ -11,7 +12,11 @@
 #include "shell/ModelTaskbarLooks.h"
 #include "shell/PageFactory.h"
 
+#include "SettingsFolder.h"
+
 #include <QtTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -211,16 +216,6 @@ QStringList lacking(const TroubleshootingRecordingRow& row)
     return lacks;
 }
 
-// The settings table still writes the page class out: it must be the one the key gives.
-QStringList lackingSettingsRow(const SettingsPageRow& row)
-{
-    const QByteArray derived = findTorvModel(row.type)->settingsPageClass();
-    if (derived == row.pageClass)
-        return {};
-    return {QStringLiteral("pageClass: %1, the key gives %2")
-                .arg(QLatin1String(row.pageClass), QLatin1String(derived))};
-}
-
 // What one table holds of one model, against what the model's pages need of it.
 struct TableRows {
     const char* table;
@@ -289,9 +284,8 @@ QList<TableRows> tablesOf(const TorvModel& model)
         rowsIn("capture device-information page", CaptureInfoPageRow::rows(), type, captureMember),
         rowsIn("webcam device-information page", WebcamInfoPageRow::rows(), type, webcam),
         rowsIn("lighting page", LightingPageRow::table(), type, model.extraPage == TorvExtraPage::Lighting),
-        rowsIn("settings page", SettingsPageRow::rows(), type,
-               groupA || groupB || webcam || family == TorvPageFamily::Microphone,
-               [](const SettingsPageRow& row) { return lackingSettingsRow(row); }),
+        rowsWithoutChecks("settings page", SettingsPageRow::rows(), type,
+                          groupA || groupB || webcam || family == TorvPageFamily::Microphone),
         rowsIn("HDMI compatibility dialog", HdmiDialogRow::rows(), type, compatibility),
         {"box recording", recordingBox, recordingRows, recordingRow ? lacking(*recordingRow) : QStringList()},
     };
@@ -397,6 +391,24 @@ private slots:
         }
     }
 
+    // The settings rows derive their class from the model's key: it is the class the window asks
+    // the factory for, the factory builds it, and the page built is the one of that row.
+    void theSettingsFamilyHoldsEachMemberOnce()
+    {
+        const QList<SettingsPageRow>& rows = SettingsPageRow::rows();
+        QVERIFY(!rows.isEmpty());
+        for (const SettingsPageRow& row : rows) {
+            QCOMPARE(rowsOf(rows, row.type), 1);
+            QCOMPARE(&SettingsPageRow::of(row.type), &row);
+            const QString pageClass = QString::fromLatin1(row.pageClass());
+            QCOMPARE(pageClass, findModelPageSet(row.type)->settingsPageClass());
+            std::unique_ptr<QWidget> page(PageFactory::create({pageClass, nullptr, {QStringLiteral("no-such-device")}}));
+            QVERIFY2(page, qPrintable(pageClass));
+            QCOMPARE(QString::fromLatin1(page->metaObject()->className()), pageClass);
+            QCOMPARE(page->objectName(), pageClass);
+        }
+    }
+
     void tablesHoldNoRowForAValueOutsideTheEnumeration()
     {
         for (int type : {-1, int(TORV_DEVICE_COUNT), 255}) {
@@ -405,6 +417,10 @@ private slots:
             QCOMPARE(findDeviceListEntryLook(type), nullptr);
         }
     }
+
+private:
+    // The settings pages read the usage-statistics consent.
+    SettingsFolder m_settings;
 };
 
 #include "QtTestRegistry.h"

@@ -336,6 +336,8 @@ private slots:
         QCOMPARE(stateTimer(*page)->interval(), 3500);
         QCOMPARE(worker(*page) != nullptr, shown.worker);
         refresh(*page);
+        // The run the last tick started must not read the signal that comes next.
+        finishRun(*page);
         m_bench.bench().callLog().clear();
         setSignal(shown, true);
         tick(*page);

@@ -648,7 +648,9 @@ private:
         const QString last = key(outputs.back());
         QTRY_VERIFY(UtilityToolSdkManager::instance()->getVX92Count() > units
                     || !UtilityToolSdkManager::instance()->getDeviceIdByPid(last).isEmpty());
-        QTRY_VERIFY(!UtilityToolSdkManager::instance()->getDeviceIdByPid(last).isEmpty());
+        // The outputs arrive one by one: a page built before all of them has rows without a device.
+        for (const std::uint16_t output : outputs)
+            QTRY_VERIFY(!UtilityToolSdkManager::instance()->getDeviceIdByPid(key(output)).isEmpty());
     }
 
     // The unit leaves the bus and comes back with these outputs, under the same serial.

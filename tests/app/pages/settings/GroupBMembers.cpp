@@ -96,7 +96,7 @@ QString idOf(const Member& member)
 SettingsPage* openFor(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const QString& deviceId)
 {
     auto* page = qobject_cast<SettingsPage*>(
-        fixture.openPage(QLatin1String(SettingsPageRow::of(type).pageClass), deviceId));
+        fixture.openPage(QString::fromLatin1(SettingsPageRow::of(type).pageClass()), deviceId));
     if (!page)
         qFatal("no group B settings page for %d", int(type));
     return page;

@@ -140,7 +140,7 @@ QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type, const char* serial)
 SettingsPage* SettingsPageFixture::openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
 {
     SettingsPage* page = qobject_cast<SettingsPage*>(
-        openPage(QLatin1String(SettingsPageRow::of(type).pageClass), deviceId));
+        openPage(QString::fromLatin1(SettingsPageRow::of(type).pageClass()), deviceId));
     if (!page)
         qFatal("no settings page for %d", int(type));
     return page;

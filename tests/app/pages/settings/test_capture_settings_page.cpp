@@ -163,7 +163,7 @@ private slots:
         // A slow link: the VX19 shows its section where its row places it.
         m_fixture.writePCIeLink(model, 1, 3, 1, 4);
         SettingsPage* page = m_fixture.open(model);
-        QCOMPARE(page->metaObject()->className(), SettingsPageRow::of(model).pageClass);
+        QCOMPARE(QByteArray(page->metaObject()->className()), SettingsPageRow::of(model).pageClass());
         QCOMPARE(m_fixture.part<QWidget>("scrollAreaWidgetContents")->minimumHeight(), contentHeight);
         QCOMPARE(m_fixture.part<QWidget>("widgetTrouble")->y(), troubleY);
         QCOMPARE(m_fixture.part<QWidget>("btnFAQ")->y(), faqY);

@@ -174,8 +174,8 @@ private slots:
         QFETCH(QStringList, reads);
         const auto model = TORV_DEVICE_TYPE(type);
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QCOMPARE(page->metaObject()->className(), SettingsPageRow::of(model).pageClass);
-        QCOMPARE(page->objectName(), QLatin1String(SettingsPageRow::of(model).pageClass));
+        QCOMPARE(QByteArray(page->metaObject()->className()), SettingsPageRow::of(model).pageClass());
+        QCOMPARE(page->objectName(), QString::fromLatin1(SettingsPageRow::of(model).pageClass()));
         auto* contents = m_fixture.part<QWidget>("scrollAreaWidgetContents");
         QCOMPARE(contents->minimumHeight(), contentHeight);
         QCOMPARE(m_fixture.part<QWidget>("widgetHelp")->geometry(), help);

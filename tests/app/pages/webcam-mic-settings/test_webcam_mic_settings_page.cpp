@@ -237,7 +237,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, model),
                                           Q_ARG(QString, idOf(model))));
         QWidget* page = settingsPageOf(window, model);
-        QCOMPARE(page->metaObject()->className(), Row::of(model).pageClass);
+        QCOMPARE(QByteArray(page->metaObject()->className()), Row::of(model).pageClass());
         QVERIFY(page->findChild<WidgetSoftwareUpgrade*>());
         auto* label = page->findChild<QLabel*>(QStringLiteral("lblFwVersion"));
         QCOMPARE(label->text(), shown);
@@ -266,7 +266,7 @@ private slots:
     {
         for (const Row& row : webcamRows()) {
             const bool withUpdate = row.firmwareQuery != nullptr;
-            std::unique_ptr<QWidget> page(PageFactory::create({QLatin1String(row.pageClass), nullptr, {}}));
+            std::unique_ptr<QWidget> page(PageFactory::create({QString::fromLatin1(row.pageClass()), nullptr, {}}));
             QCOMPARE(page->findChild<QPushButton*>(row.updateButtonName()) != nullptr, withUpdate);
             QCOMPARE(page->findChild<QLabel*>(QStringLiteral("imgUpdateFWTip")) != nullptr, withUpdate);
             QCOMPARE(page->findChild<QWidget*>(QStringLiteral("widgetHelp"))->y(), withUpdate ? 525 : 479);
@@ -526,11 +526,11 @@ private slots:
         for (int language = 0; language < 10; ++language) {
             m_catalogues.install(language);
             for (const Row& row : webcamRows()) {
-                std::unique_ptr<QWidget> page(PageFactory::create({QLatin1String(row.pageClass), nullptr, {}}));
+                std::unique_ptr<QWidget> page(PageFactory::create({QString::fromLatin1(row.pageClass()), nullptr, {}}));
                 for (const QLabel* label : page->findChildren<QLabel*>())
-                    QVERIFY2(!label->text().startsWith(QStringLiteral("LAB_")), row.pageClass);
+                    QVERIFY2(!label->text().startsWith(QStringLiteral("LAB_")), row.pageClass().constData());
                 for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
-                    QVERIFY2(!button->text().startsWith(QStringLiteral("LAB_")), row.pageClass);
+                    QVERIFY2(!button->text().startsWith(QStringLiteral("LAB_")), row.pageClass().constData());
             }
         }
     }
@@ -540,7 +540,7 @@ private:
     {
         m_page.reset();
         m_page.reset(qobject_cast<SettingsPage*>(
-            PageFactory::create({QLatin1String(Row::of(type).pageClass), nullptr, {deviceId}})));
+            PageFactory::create({QString::fromLatin1(Row::of(type).pageClass()), nullptr, {deviceId}})));
         if (!m_page)
             qFatal("no settings page for %d", int(type));
         return m_page.get();
