@@ -49,8 +49,12 @@ ScriptedHttpServer::Response ScriptedHttpServer::reply(int status, const QByteAr
 
 void ScriptedHttpServer::dropConnections()
 {
-    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>())
+    // A socket sends what it was given only when the event loop next runs, and the abort would
+    // discard it: the client would see a connection closed before any reply and ask again.
+    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
+        socket->flush();
         socket->abort();
+    }
 }
 
 int ScriptedHttpServer::openConnections() const

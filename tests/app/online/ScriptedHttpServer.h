@@ -42,7 +42,7 @@ public:
 
     // Sends more to every connection left open, then closes them when asked.
     void continueOpen(const QByteArray& bytes, bool close);
-    // Closes every connection left open at once, mid-reply.
+    // Closes every connection left open at once, mid-reply: the client has what was sent so far.
     void dropConnections();
     // Connections that neither side has closed yet.
     int openConnections() const;

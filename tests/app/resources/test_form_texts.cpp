@@ -20,6 +20,7 @@
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
 #include "services/CommonSettingManager.h"
+#include "services/NetworkEndpoints.h"
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
 #include "shell/DeviceListEntryLook.h"
@@ -231,6 +232,8 @@ private slots:
         CommonSettingManager::instance()->setSoftwareLanguage(m_language);
         CommonSettingManager::instance()->setFirstExecuteProgram(false);
         ProgramStart::applyFont(m_language);
+        // Some settings pages probe the web services when shown; the probes stay on this machine.
+        NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
         m_known = knownMisses(kLocales[m_language]);
         for (const char* row : kNotJudged)
             qInfo("not judged: %s", row);

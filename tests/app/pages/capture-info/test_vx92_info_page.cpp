@@ -6,6 +6,7 @@
 #include "platform/PageTimer.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
+#include "services/SdkDeviceLists.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
 #include "widgets/DlgMultiDeviceMessageBox.h"
@@ -28,7 +29,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 using nlohmann::json;
@@ -180,11 +183,10 @@ private slots:
         m_page.reset();
         m_bench.bench().faults().clear();
         m_bench.bench().host().setDevices({});
-        for (const std::string& serial : m_plugged)
-            m_bench.unplug(serial.c_str());
+        for (const PluggedUnit& unit : m_plugged)
+            m_bench.unplug(unit.serial.c_str());
         m_plugged.clear();
-        QTRY_COMPARE(UtilityToolSdkManager::instance()->getVX92Count(), 0);
-        QTRY_VERIFY(UtilityToolSdkManager::instance()->getDeviceIdByPid(key(kOutputC)).isEmpty());
+        waitUntilListedAsPlugged();
     }
 
     // Which input each row carries and the signal it shows, for every source mode, with the
@@ -642,24 +644,40 @@ private:
         unit.serial = serial;
         unit.usbProductIds = outputs;
         unit.state = state;
-        const int units = UtilityToolSdkManager::instance()->getVX92Count();
         QVERIFY(m_bench.bench().plug(unit).ok());
-        m_plugged.push_back(serial);
-        const QString last = key(outputs.back());
-        QTRY_VERIFY(UtilityToolSdkManager::instance()->getVX92Count() > units
-                    || !UtilityToolSdkManager::instance()->getDeviceIdByPid(last).isEmpty());
-        // The outputs arrive one by one: a page built before all of them has rows without a device.
-        for (const std::uint16_t output : outputs)
-            QTRY_VERIFY(!UtilityToolSdkManager::instance()->getDeviceIdByPid(key(output)).isEmpty());
+        m_plugged.push_back({serial, outputs});
+        waitUntilListedAsPlugged();
     }
 
     // The unit leaves the bus and comes back with these outputs, under the same serial.
     void replugUnit(const char* serial, const std::vector<std::uint16_t>& outputs, const json& state)
     {
         m_bench.unplug(serial);
-        QTRY_VERIFY(UtilityToolSdkManager::instance()->getDeviceIdByPid(key(kOutputB)).isEmpty());
         m_plugged.pop_back();
+        waitUntilListedAsPlugged();
         plugUnit(serial, outputs, state);
+    }
+
+    // Discovery lists and drops a unit's outputs one by one, so a wait for one output can end
+    // while another is still listed from the unit before, or not listed yet: a page opened
+    // then finds the wrong devices. Waits until each output is listed once per plugged unit
+    // that has it.
+    void waitUntilListedAsPlugged() const
+    {
+        for (std::uint16_t output : kEveryOutput) {
+            const auto hasOutput = [output](const PluggedUnit& unit) {
+                return std::find(unit.outputs.begin(), unit.outputs.end(), output) != unit.outputs.end();
+            };
+            const auto plugged = std::count_if(m_plugged.begin(), m_plugged.end(), hasOutput);
+            QTRY_COMPARE(listedSources(output), plugged);
+        }
+    }
+
+    static qsizetype listedSources(std::uint16_t output)
+    {
+        const QList<DeviceRecord> sources = SdkDeviceLists::videoSources();
+        return std::count_if(sources.begin(), sources.end(),
+                             [&](const DeviceRecord& source) { return source.path.contains(key(output)); });
     }
 
     // The page as the device list builds it: with the ids of the first two outputs.
@@ -772,7 +790,11 @@ private:
     SettingsFolder m_folder;
     LanguageCatalogues m_catalogues;
     AppBench m_bench{{}, AppBench::Time::Virtual};
-    std::vector<std::string> m_plugged;
+    struct PluggedUnit {
+        std::string serial;
+        std::vector<std::uint16_t> outputs;
+    };
+    std::vector<PluggedUnit> m_plugged;
     std::unique_ptr<WidgetVX92DevInfo> m_page;
     QLibrary m_vistrel;
 };

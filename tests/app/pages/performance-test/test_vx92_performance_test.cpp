@@ -156,7 +156,10 @@ private slots:
         for (const std::string& serial : m_plugged)
             m_bench.unplug(serial.c_str());
         m_plugged.clear();
-        QTRY_COMPARE(UtilityToolSdkManager::instance()->getVX92Count(), 0);
+        // Discovery drops the outputs one by one: one still listed would pass the next plug's
+        // wait for it.
+        for (std::uint16_t output : kEveryOutput)
+            QTRY_VERIFY(!UtilityToolSdkManager::instance()->hasDevice(key(output)));
     }
 
     // Each listed output is measured with its own data: the channel shown after a run is the

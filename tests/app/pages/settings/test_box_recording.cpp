@@ -889,12 +889,23 @@ private:
         return holding;
     }
 
-    // Sends a chunk and waits until the log has taken it, so that the next one is read apart.
+    // Sends a chunk and waits until the recording has taken it, so that the next one is read
+    // apart. A log the test grew is written from its start, within the size it has: there the
+    // sign is a rotation, which empties the file or, in the next second, starts another one.
     void sendAndWait(const Member& member, const QString& log, const QByteArray& chunk)
     {
-        const qint64 before = QFileInfo(log).size();
+        const QString folder = QFileInfo(log).path();
+        const QStringList before = logsAndSizes(folder);
         m_fixture.sendLog(member.serial, member.productId, bytesOf(chunk));
-        QTRY_VERIFY(QFileInfo(log).size() != before);
+        QTRY_VERIFY(logsAndSizes(folder) != before);
+    }
+
+    static QStringList logsAndSizes(const QString& folder)
+    {
+        QStringList entries;
+        for (const QString& name : Fixture::logsIn(folder))
+            entries << name + QLatin1Char(' ') + QString::number(QFileInfo(folder + QLatin1Char('/') + name).size());
+        return entries;
     }
 
     RecordingFixture m_fixture;
