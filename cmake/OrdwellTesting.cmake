@@ -14,8 +14,8 @@ set(ORDWELL_TEST_ENV
 # that name after the helper (target_link_libraries, target_include_directories and
 # target_compile_definitions with INTERFACE, add_dependencies, the AUTOUIC_SEARCH_PATHS
 # property) reach its files. When the folder's list ends, the files of a program's tests whose
-# names carry the same settings form one object library, compiled in batches (unity builds)
-# that parse their common headers once, with one moc step for all of them. A file that an
+# names carry the same settings form one object library, compiled in batches
+# (OrdwellBatches.cmake) that parse their common headers once, with one moc step for all of them. A file that an
 # earlier test of the program lists is compiled once, with that test's files. A file that stands
 # in for a library's functions (a scripted SDK) goes into a library of its own that its tests
 # link, so that the tests of the program it would replace the functions for do not share it.
@@ -113,7 +113,8 @@ function(ordwell_compile_test_files)
       target_link_libraries(${library} PRIVATE ${tests_${group}})
       list(GET tests_${group} 0 test)
       get_property(search_paths TARGET ${test} PROPERTY AUTOUIC_SEARCH_PATHS)
-      set_target_properties(${library} PROPERTIES UNITY_BUILD ON AUTOUIC_SEARCH_PATHS "${search_paths}")
+      set_target_properties(${library} PROPERTIES AUTOUIC_SEARCH_PATHS "${search_paths}")
+      ordwell_compile_in_batches(${library})
       # GCC takes the files a batch includes for headers, and a fixture in a file's anonymous
       # namespace for a type that other units could not see.
       target_compile_options(${library} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
