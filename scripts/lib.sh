@@ -26,13 +26,15 @@ install_packages() {
 
 # Compiles go through ccache when it is there. Paths are taken relative to the checkout and
 # the build folder is left out of the hash, so a fresh clone in another folder hits the
-# cache that earlier builds on this machine filled. The sloppiness lets units built with a
-# precompiled header be cached (ccache refuses them otherwise) and hit in direct mode
-# although the header was made moments before them.
+# cache that earlier builds on this machine filled (the batch files include their units by
+# relative paths for the same reason, cmake/OrdwellBatches.cmake). In depend mode a miss takes
+# the included files from the compiler's own dependency list instead of running the
+# preprocessor first. The sloppiness lets a unit hit although the headers it includes were
+# generated (moc, uic) moments before it.
 use_compiler_cache() {
     command -v ccache >/dev/null 2>&1 || return 0
-    export CCACHE_BASEDIR="$ORDWELL_ROOT" CCACHE_NOHASHDIR=true
-    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    export CCACHE_BASEDIR="$ORDWELL_ROOT" CCACHE_NOHASHDIR=true CCACHE_DEPEND=true
+    export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
     export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
     compiler_cache_flags=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
