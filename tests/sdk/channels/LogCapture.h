@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Runs the SDK logger at DEBUG, written at once into a private file, for as long as it lives.
@@ -47,13 +49,11 @@ public:
 
     std::vector<Record> records() const
     {
-        static const std::regex layout(R"(^\[[^\]]*\] (\S+) +\[\d+\] ([^:]*):([^:]*):-?\d+ (.*)$)");
         std::vector<Record> found;
         std::ifstream file(m_path);
-        std::smatch match;
         for (std::string line; std::getline(file, line);) {
-            if (std::regex_match(line, match, layout))
-                found.push_back({match[1], match[2], match[3], match[4]});
+            if (std::optional<Record> record = parse(line))
+                found.push_back(*record);
         }
         return found;
     }
@@ -70,6 +70,50 @@ public:
     }
 
 private:
+    // One line of the logger's layout, "[time] LEVEL   [thread] tag:function:line message", read
+    // by hand: <regex> would cost each test file that includes this a few seconds to compile.
+    static std::optional<Record> parse(std::string_view line)
+    {
+        const auto skip = [&line](std::string_view text) {
+            if (!line.starts_with(text))
+                return false;
+            line.remove_prefix(text.size());
+            return true;
+        };
+        const auto take = [&line](auto belongs) {
+            std::size_t length = 0;
+            while (length < line.size() && belongs(static_cast<unsigned char>(line[length])))
+                ++length;
+            std::string run(line.substr(0, length));
+            line.remove_prefix(length);
+            return run;
+        };
+        const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+        const auto until = [](char end) { return [end](unsigned char c) { return c != end; }; };
+
+        Record record;
+        if (!skip("["))
+            return std::nullopt;
+        take(until(']'));
+        if (!skip("] "))
+            return std::nullopt;
+        record.level = take([](unsigned char c) { return std::isspace(c) == 0; });
+        if (record.level.empty() || take([](unsigned char c) { return c == ' '; }).empty() || !skip("[")
+            || take(digit).empty() || !skip("] "))
+            return std::nullopt;
+        record.tag = take(until(':'));
+        if (!skip(":"))
+            return std::nullopt;
+        record.function = take(until(':'));
+        if (!skip(":"))
+            return std::nullopt;
+        skip("-");
+        if (take(digit).empty() || !skip(" "))
+            return std::nullopt;
+        record.message = line;
+        return record;
+    }
+
     std::string m_path;
 };
 
