@@ -168,11 +168,10 @@ if(TARGET Qt6::Test)
   target_compile_definitions(ordwell_qttest INTERFACE QT_TESTLIB_LIB)
 endif()
 
-# ordwell_add_qttest(NAME [NO_PROGRAM_PCH] SOURCES ... LIBRARIES ...): one QtTest class, in
-# NAME.cpp, which registers it with ORDWELL_QTEST_MAIN (QtTestRegistry.h) in place of QTEST_MAIN;
-# one ctest entry. NO_PROGRAM_PCH is accepted for older calls and changes nothing.
+# ordwell_add_qttest(NAME SOURCES ... LIBRARIES ...): one QtTest class, in NAME.cpp, which
+# registers it with ORDWELL_QTEST_MAIN (QtTestRegistry.h) in place of QTEST_MAIN; one ctest entry.
 function(ordwell_add_qttest name)
-  cmake_parse_arguments(ARG "NO_PROGRAM_PCH" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   set(own_file FALSE)
   foreach(source IN LISTS ARG_SOURCES)
     get_filename_component(source_name ${source} NAME)
