@@ -418,18 +418,11 @@ private:
     // Presses Install in the download dialog once it opens and lets its 3500 ms pass.
     static void answerDownload(ManualProgramTime& time, bool& notice)
     {
-        auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, qApp, [poll, &time, &notice] {
-            auto* dialog = qobject_cast<DlgDownloadMessageBox*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll->deleteLater();
-            poll->stop();
-            notice = dialog->findChild<QLabel*>("labelInstallerInfo")->isVisibleTo(dialog);
-            dialog->findChild<QPushButton*>("btnCancel")->click();
+        whenNextModalRuns<DlgDownloadMessageBox>([&time, &notice](DlgDownloadMessageBox& dialog) {
+            notice = dialog.findChild<QLabel*>("labelInstallerInfo")->isVisibleTo(&dialog);
+            dialog.findChild<QPushButton*>("btnCancel")->click();
             time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
         });
-        poll->start(0);
     }
 
     LanguageCatalogues m_catalogues;

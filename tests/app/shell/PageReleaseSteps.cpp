@@ -22,20 +22,13 @@ ScriptedHttpServer::Response heldReply()
 
 void whenDialogRuns(const char* dialogClass, std::function<void(QDialog&)> act)
 {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, dialogClass, act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog->inherits(dialogClass))
-            return act(*dialog);
-        QTest::qFail(qPrintable(QStringLiteral("a %1 ran, not a %2").arg(dialog->metaObject()->className(), dialogClass)),
+    whenNextModalRuns<QDialog>([dialogClass, act](QDialog& dialog) {
+        if (dialog.inherits(dialogClass))
+            return act(dialog);
+        QTest::qFail(qPrintable(QStringLiteral("a %1 ran, not a %2").arg(dialog.metaObject()->className(), dialogClass)),
                      __FILE__, __LINE__);
-        dialog->reject();
+        dialog.reject();
     });
-    poll->start(0);
 }
 
 void click(QWidget& parent, const char* name)

@@ -32,24 +32,34 @@ void answer(QWidget& modal, bool isOfClass, const char* className, const QString
 template <class Dialog>
 using BeforeAnswer = typename std::common_type<std::function<void(Dialog&)>>::type;
 
-// Answers the next modal box that the code under test opens, once its loop runs.
-template <class Dialog>
-void whenModalOpens(const QString& text, const QString& button, const BeforeAnswer<Dialog>& before = {})
+// Runs act once on the next modal widget of the class that the code under test opens, once its
+// loop runs.
+template <class Modal>
+void whenNextModalRuns(std::type_identity_t<std::function<void(Modal&)>> act)
 {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, text, button, before] {
-        QWidget* modal = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, act] {
+        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
         if (!modal)
             return;
         poll->stop();
         poll->deleteLater();
-        ModalAnswer::answer(*modal, qobject_cast<Dialog*>(modal) != nullptr, Dialog::staticMetaObject.className(),
+        act(*modal);
+    });
+    poll->start(0);
+}
+
+// Answers the next modal box that the code under test opens, once its loop runs.
+template <class Dialog>
+void whenModalOpens(const QString& text, const QString& button, const BeforeAnswer<Dialog>& before = {})
+{
+    whenNextModalRuns<QWidget>([text, button, before](QWidget& modal) {
+        ModalAnswer::answer(modal, qobject_cast<Dialog*>(&modal) != nullptr, Dialog::staticMetaObject.className(),
                             text, button, [before](QWidget& box) {
                                 if (before)
                                     before(static_cast<Dialog&>(box));
                             });
     });
-    poll->start(0);
 }
 
 // Runs the dialog modally and answers it like whenModalOpens; returns what exec returns.

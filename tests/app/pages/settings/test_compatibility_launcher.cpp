@@ -117,20 +117,13 @@ private:
 // dialog that ran goes into ran; a dialog of another class is closed untouched.
 void duringDialog(const char* dialogClass, QString& ran, std::function<void(QDialog&)> act)
 {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, dialogClass, &ran, act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        ran = QLatin1String(dialog->metaObject()->className());
+    whenNextModalRuns<QDialog>([dialogClass, &ran, act](QDialog& dialog) {
+        ran = QLatin1String(dialog.metaObject()->className());
         if (ran == QLatin1String(dialogClass))
-            act(*dialog);
+            act(dialog);
         else
-            dialog->reject();
+            dialog.reject();
     });
-    poll->start(0);
 }
 
 // The user picks another screen size and applies it.

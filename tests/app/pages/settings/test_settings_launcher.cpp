@@ -27,18 +27,11 @@ namespace {
 // Ends the next modal dialog with the result, once its loop runs; during runs on it first.
 void endNextModal(int result, std::function<void(QDialog&)> during = {})
 {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, result, during] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!modal)
-            return;
-        poll->stop();
-        poll->deleteLater();
+    whenNextModalRuns<QDialog>([result, during](QDialog& modal) {
         if (during)
-            during(*modal);
-        modal->done(result);
+            during(modal);
+        modal.done(result);
     });
-    poll->start(0);
 }
 
 bool shows(const QWidget& box, const QString& text)

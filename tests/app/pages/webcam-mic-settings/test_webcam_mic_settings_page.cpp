@@ -614,18 +614,11 @@ private:
     // Installs the downloaded archive (the desktop opens it) and lets the dialog end.
     void answerDownload(QString& chosenFile)
     {
-        auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, qApp, [this, poll, &chosenFile] {
-            auto* dialog = qobject_cast<DlgDownloadMessageBox*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll->deleteLater();
-            poll->stop();
-            chosenFile = dialog->findChild<QLabel*>("labelDownloadFileName")->text();
-            dialog->findChild<QPushButton*>("btnCancel")->click();
+        whenNextModalRuns<DlgDownloadMessageBox>([this, &chosenFile](DlgDownloadMessageBox& dialog) {
+            chosenFile = dialog.findChild<QLabel*>("labelDownloadFileName")->text();
+            dialog.findChild<QPushButton*>("btnCancel")->click();
             m_time->advance(DlgDownloadMessageBox::kEndAfterInstallMs);
         });
-        poll->start(0);
     }
 
     // The camera's version block on its extension unit (selector 20), padded to its 32 bytes.
