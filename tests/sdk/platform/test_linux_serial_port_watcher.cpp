@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 using namespace KYTSDK;
@@ -76,11 +77,16 @@ protected:
         };
     }
 
-    // Waits (10 s at most, a guard against a hang) until count changes have come.
-    std::vector<Change> changes(std::size_t count)
+    // Waits (10 s at most, a guard against a hang) until count changes have come, of the kind
+    // when one is given.
+    std::vector<Change> changes(std::size_t count, std::optional<SerialPortWatcher::Change> kind = {})
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_changes.size() >= count; });
+        m_changed.wait_for(lock, std::chrono::seconds(10), [&] {
+            const auto counted = std::count_if(m_changes.begin(), m_changes.end(),
+                                               [&](const Change& change) { return !kind || change.first == *kind; });
+            return static_cast<std::size_t>(counted) >= count;
+        });
         return m_changes;
     }
 
@@ -110,7 +116,8 @@ TEST_F(LinuxSerialPortWatcherTest, PortsThatComeAndGoAreReportedWithTheirPaths)
     removePort(port);
     // A port present before the start is known by its path when it goes.
     removePort(early);
-    const auto seen = changes(3);
+    // An arrival handed over twice must not end the wait before the second removal.
+    const auto seen = changes(2, SerialPortWatcher::Change::Removed);
     ASSERT_TRUE(runOnMainContext(MainLoop::context(), [&] { watcher.stop(); }, std::chrono::seconds(10)));
 
     // udev may hand one uevent to a monitor more than once; each removal is reported once.
