@@ -1,6 +1,12 @@
 #include "online/InstallerStart.h"
 
+#include "online/InstallerCopy.h"
+
 #include <QFileInfo>
+
+#ifndef ORDWELL_INSTALL_HELPER
+#error "ORDWELL_INSTALL_HELPER comes from the build (app/online/CMakeLists.txt)"
+#endif
 
 namespace InstallerStart {
 
@@ -12,32 +18,54 @@ std::optional<QString>& elevationOverride()
     return program;
 }
 
-QString elevationProgram()
+std::optional<QString>& installHelperOverride()
 {
-    const QString program = elevationOverride().value_or(QString::fromLatin1(kElevationProgram));
+    static std::optional<QString> program;
+    return program;
+}
+
+QString installedProgram(const std::optional<QString>& override, const QString& fixedPath)
+{
+    const QString program = override.value_or(fixedPath);
     return !program.isEmpty() && QFileInfo(program).isExecutable() ? program : QString();
 }
 
 }  // namespace
 
-ProcessRequest requestFor(const QString& filePath)
+QString installHelperProgram()
 {
-    const QFileInfo file(filePath);
-    const QString installer = file.absoluteFilePath();
-    const QString elevation = elevationProgram();
-    if (elevation.isEmpty())
-        return {installer, {}, file.absolutePath()};
-    return {elevation, {installer}, file.absolutePath()};
+    return QStringLiteral(ORDWELL_INSTALL_HELPER);
 }
 
-bool start(const QString& filePath)
+ProcessRequest requestFor(const InstallerCopy& copy, const QString& downloadPath, const QByteArray& signatureText)
 {
-    return ProcessLauncher::current().startDetached(requestFor(filePath));
+    const QFileInfo download(downloadPath);
+    const QString elevation = installedProgram(elevationOverride(), QString::fromLatin1(kElevationProgram));
+    const QString helper = installedProgram(installHelperOverride(), installHelperProgram());
+    if (elevation.isEmpty() || helper.isEmpty())
+        return {copy.startPath(), {}, download.absolutePath()};
+    return {elevation, {helper, download.absoluteFilePath(), QString::fromUtf8(signatureText)}, download.absolutePath()};
+}
+
+// The descriptor is inheritable only for the moment of the start, so that no other program
+// this one starts holds it.
+bool start(const InstallerCopy& copy, const QString& downloadPath, const QByteArray& signatureText)
+{
+    if (!copy.setInheritable(true))
+        return false;
+    const bool started = ProcessLauncher::current().startDetached(requestFor(copy, downloadPath, signatureText));
+    copy.setInheritable(false);
+    return started;
 }
 
 void setElevationProgramOverride(std::optional<QString> program)
 {
     elevationOverride() = std::move(program);
+}
+
+void setInstallHelperOverride(std::optional<QString> program)
+{
+    installHelperOverride() = std::move(program);
 }
 
 }  // namespace InstallerStart

@@ -1,4 +1,5 @@
 #include "DownloadFixture.h"
+#include "InstallerSwapper.h"
 #include "ShellTestSupport.h"
 
 #include "online/DlgDownloadMessageBox.h"
@@ -15,6 +16,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Response = ScriptedHttpServer::Response;
 Q_DECLARE_METATYPE(Response)
@@ -97,6 +102,7 @@ private slots:
         DownloadTarget::setDownloadFolderOverride(std::nullopt);
         InstallerSignature::setPublicKey({});
         InstallerStart::setElevationProgramOverride(std::nullopt);
+        InstallerStart::setInstallHelperOverride(std::nullopt);
         setRegionNameOverride(std::nullopt);
     }
 
@@ -435,8 +441,9 @@ private slots:
         const QByteArray served = "/dl/" + fileName.toLatin1();
         if (signature != "no key")
             InstallerSignature::setPublicKey(key.publicLine());
+        const QByteArray goodSignature = key.sign(path);
         if (signature == "good" || signature == "good, elevated" || signature == "changed")
-            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, goodSignature));
         else if (signature == "changed comment")
             m_server->answer(served + ".minisig",
                              ScriptedHttpServer::reply(200, withTrustedComment(key.sign(path), "timestamp:0")));
@@ -450,9 +457,12 @@ private slots:
             writeFile(path, QByteArray(kInstaller).replace(100, 1, "X"));
         const QByteArray before = contentOf(path);
         InstallerStart::setElevationProgramOverride(signature == "good, elevated" ? QStringLiteral("/bin/true") : QString());
+        InstallerStart::setInstallHelperOverride(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER));
 
         UrlCatcher desktop;
         RecordingLauncher launcher;
+        QByteArray startedBytes;
+        launcher.onStart = [&](const ProcessRequest& request) { startedBytes = contentOf(request.program); };
         DlgDownloadMessageBox dialog(nullptr, url(served), url(served));
         dialog.setIsApp(isApp);
         dialog.show();
@@ -468,19 +478,20 @@ private slots:
         } else if (outcome == "started") {
             QTRY_COMPARE(launcher.started.size(), 1);
             const ProcessRequest& request = launcher.started.first();
-            const QString copy = startedFile(request);
             if (signature == "good, elevated") {
+                // The helper checks the download again on the privileged side.
                 QCOMPARE(request.program, QStringLiteral("/bin/true"));
-                QCOMPARE(request.arguments, QStringList{copy});
+                QCOMPARE(request.arguments,
+                         QStringList({ORDWELL_TEST_INSTALL_HELPER, path, QString::fromUtf8(goodSignature)}));
             } else {
-                QCOMPARE(request.program, copy);
+                // The verified copy starts from its descriptor, and nothing of it is on disk.
+                QVERIFY2(QRegularExpression("^/proc/self/fd/[0-9]+$").match(request.program).hasMatch(),
+                         qPrintable(request.program));
                 QCOMPARE(request.arguments, QStringList());
+                QCOMPARE(startedBytes, kInstaller);
             }
-            // A private copy of the same name is what starts, and stays for the installer.
-            QCOMPARE(QFileInfo(copy).fileName(), fileName);
-            QCOMPARE(request.workingFolder, QFileInfo(copy).path());
-            QCOMPARE(copyFolders().size(), 1);
-            QCOMPARE(contentOf(copy), kInstaller);
+            QCOMPARE(request.workingFolder, m_downloads->path());
+            QCOMPARE(copyFolders(), QStringList());
             QVERIFY(!QFileInfo(path).isExecutable());
         } else {
             QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
@@ -517,11 +528,10 @@ private slots:
         QCOMPARE(DialogState::of(dialog), kComplete);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_VERIFY(contentOf(marker).contains('|'));
-        // The private copy ran, in its own folder, under the download's name.
+        // The private copy ran from its descriptor, in the download's folder.
         const QStringList ran = QString::fromUtf8(contentOf(marker)).split('|');
-        QCOMPARE(QFileInfo(ran.value(0)).fileName(), QFileInfo(path).fileName());
-        QVERIFY(ran.value(0).startsWith(m_runtime->path() + "/"));
-        QCOMPARE(ran.value(1), QFileInfo(ran.value(0)).path());
+        QVERIFY2(QRegularExpression("^/proc/self/fd/[0-9]+$").match(ran.value(0)).hasMatch(), qPrintable(ran.value(0)));
+        QCOMPARE(ran.value(1), folder);
     }
 
     // Close, Escape and the time limit while the signature is on its way: the reply is
@@ -576,46 +586,96 @@ private slots:
         QCOMPARE(contentOf(path), kInstaller);
     }
 
-    // Another program replaces the file in Downloads between the check and the start: the
-    // verified bytes start all the same, from a folder only this user can enter.
-    void theVerifiedBytesAreWhatStarts_data()
-    {
-        QTest::addColumn<bool>("elevated");
-        QTest::newRow("direct") << false;
-        QTest::newRow("elevated") << true;
-    }
-
+    // Another program replaces the file in Downloads between the check and the start, and
+    // tries to write into the copy that starts, its mode changed first: the verified bytes
+    // start all the same.
     void theVerifiedBytesAreWhatStarts()
     {
-        QFETCH(bool, elevated);
         const SigningKey key;
         InstallerSignature::setPublicKey(key.publicLine());
-        InstallerStart::setElevationProgramOverride(elevated ? QStringLiteral("/bin/true") : QString());
+        InstallerStart::setElevationProgramOverride(QString());
         const QString path = downloaded("setup.run");
         writeFile(path, kInstaller);
         m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
         RecordingLauncher launcher;
         QByteArray startedBytes;
-        QFileDevice::Permissions startedPermissions;
-        QFileDevice::Permissions folderPermissions;
+        bool rewritten = true;
         launcher.onStart = [&](const ProcessRequest& request) {
             writeFile(path, "#!/bin/sh\nevil\n");
-            const QString started = startedFile(request);
-            startedBytes = contentOf(started);
-            startedPermissions = QFileInfo(started).permissions();
-            folderPermissions = QFileInfo(QFileInfo(started).path()).permissions();
+            const QByteArray started = QFile::encodeName(request.program);
+            ::chmod(started.constData(), 0700);
+            const int descriptor = ::open(started.constData(), O_WRONLY);
+            rewritten = descriptor >= 0 && ::pwrite(descriptor, "#!/bin/sh\n", 10, 0) > 0;
+            if (descriptor >= 0)
+                ::close(descriptor);
+            startedBytes = contentOf(request.program);
         };
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_COMPARE(launcher.started.size(), 1);
+        QVERIFY(!rewritten);
         QCOMPARE(startedBytes, kInstaller);
-        const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                 | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        QCOMPARE(int(startedPermissions & (othersMay | QFileDevice::WriteOwner)), 0);
-        QVERIFY(startedPermissions.testFlag(QFileDevice::ReadOwner));
-        QVERIFY(startedPermissions.testFlag(QFileDevice::ExeOwner));
-        QCOMPARE(int(folderPermissions & othersMay), 0);
+    }
+
+    // Other processes of the user try, at every moment they can, to have their bytes started:
+    // every start runs the verified installer, directly and through the install helper (the
+    // elevation helper's stand-in runs it unprivileged and notes its end).
+    void aSwappingProcessNeverHasItsBytesStarted_data()
+    {
+        QTest::addColumn<bool>("elevated");
+        QTest::newRow("direct") << false;
+        QTest::newRow("through the install helper") << true;
+    }
+
+    void aSwappingProcessNeverHasItsBytesStarted()
+    {
+        QFETCH(bool, elevated);
+        constexpr int kRounds = 5;
+        m_time.reset();  // the real time of the program: the dialog's end is not looked at here
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        qputenv("ORDWELL_TEST_INSTALL_KEY", key.publicLine());
+        const QTemporaryDir tools;
+        const QString marker = tools.filePath("marker");
+        const QString ends = tools.filePath("ends");
+        const QString elevation = tools.filePath("elevate.sh");
+        writeFile(elevation, "#!/bin/sh\n\"$@\"\necho \"$?\" >> '" + ends.toUtf8() + "'\n");
+        QVERIFY(QFile::setPermissions(elevation, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        InstallerStart::setElevationProgramOverride(elevated ? elevation : QString());
+        InstallerStart::setInstallHelperOverride(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER));
+        const QString name = QStringLiteral("swap-%1.sh").arg(QCoreApplication::applicationPid());
+        const QString path = downloaded(name);
+        writeFile(path, "#!/bin/sh\necho verified >> '" + marker.toUtf8() + "'\n");
+        m_server->answer("/dl/" + name.toLatin1() + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        const InstallerSwapper swapper(m_runtime->path(), name, "#!/bin/sh\necho swapped >> '" + marker.toUtf8() + "'\n");
+        for (int round = 1; round <= kRounds; ++round) {
+            DlgDownloadMessageBox dialog(nullptr, url("/dl/" + name.toLatin1()), url("/dl/" + name.toLatin1()));
+            dialog.findChild<QPushButton*>("btnCancel")->click();
+            QTRY_VERIFY(linesOf(elevated ? ends : marker).size() == round || DialogState::of(dialog) == kInstallRefused);
+        }
+        QCOMPARE(linesOf(marker), QStringList(kRounds, QStringLiteral("verified")));
+    }
+
+    // A FIFO put at the name after the download: the check neither waits for a writer nor takes
+    // it for an installer.
+    void aFifoAtTheDownloadNameIsRefused()
+    {
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        const QString path = downloaded("setup.run");
+        writeFile(path, kInstaller);
+        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        RecordingLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        QCOMPARE(DialogState::of(dialog), kComplete);
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the installer"));
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QVERIFY(launcher.started.isEmpty());
+        QVERIFY(QFileInfo(path).exists());
     }
 
     // Closing while the 3500 ms run after the start still ends with 1: the installer runs,
@@ -709,12 +769,6 @@ private:
 
     void startTransfer() { m_time->advance(DownloadManager::kStartDelayMs); }
 
-    // The installer file a start names: the elevation helper's argument, else the program.
-    static QString startedFile(const ProcessRequest& request)
-    {
-        return request.arguments.isEmpty() ? request.program : request.arguments.first();
-    }
-
     // The private folders the installers were copied into.
     QStringList copyFolders() const
     {
@@ -731,6 +785,11 @@ private:
     QStringList filesInDownloads() const
     {
         return QDir(m_downloads->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    static QStringList linesOf(const QString& path)
+    {
+        return QString::fromUtf8(contentOf(path)).split('\n', Qt::SkipEmptyParts);
     }
 
     static QByteArray contentOf(const QString& path)
