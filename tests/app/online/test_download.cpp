@@ -10,6 +10,7 @@
 #include "services/Region.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -654,6 +655,46 @@ private slots:
             QTRY_VERIFY(linesOf(elevated ? ends : marker).size() == round || DialogState::of(dialog) == kInstallRefused);
         }
         QCOMPARE(linesOf(marker), QStringList(kRounds, QStringLiteral("verified")));
+    }
+
+    // The install helper runs the download only when its own copy verifies against its key.
+    void theInstallHelperRunsOnlyWhatVerifies_data()
+    {
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<QString>("source");  // a script, a FIFO
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("good") << "good" << "script" << 0;
+        QTest::newRow("another key") << "other key" << "script" << 1;
+        QTest::newRow("no key") << "no key" << "script" << 1;
+        QTest::newRow("a FIFO") << "good" << "FIFO" << 1;
+        QTest::newRow("no signature argument") << "missing" << "script" << 2;
+    }
+
+    void theInstallHelperRunsOnlyWhatVerifies()
+    {
+        QFETCH(QString, signature);
+        QFETCH(QString, source);
+        QFETCH(int, exitCode);
+        const SigningKey key;
+        const SigningKey otherKey;
+        const QString marker = m_downloads->filePath("marker");
+        const QString script = downloaded("setup.sh");
+        writeFile(script, "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
+        QStringList arguments{script, QString::fromUtf8((signature == "other key" ? otherKey : key).sign(script))};
+        if (source == "FIFO") {
+            QVERIFY(QFile::remove(script));
+            QCOMPARE(::mkfifo(QFile::encodeName(script).constData(), 0600), 0);
+        }
+        if (signature == "missing")
+            arguments.removeLast();
+        QProcess helper;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORDWELL_TEST_INSTALL_KEY", signature == "no key" ? QString() : QString::fromLatin1(key.publicLine()));
+        helper.setProcessEnvironment(environment);
+        helper.start(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER), arguments);
+        QVERIFY(helper.waitForFinished());
+        QCOMPARE(helper.exitCode(), exitCode);
+        QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
     }
 
     // A FIFO put at the name after the download: the check neither waits for a writer nor takes
