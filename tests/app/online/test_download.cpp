@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -191,6 +193,24 @@ private slots:
         QCOMPARE(dialog.findChild<QProgressBar*>("progressBarPercent")->maximum(), maximum);
         QCOMPARE(dialog.findChild<QLabel*>("labelDownloadPercent")->text(), percentText);
         QCOMPARE(dialog.findChild<QLabel*>("labelDownloadLeftTime")->text(), leftTime);
+    }
+
+    // A server faster than the window writes: the reply holds at most a few MiB not yet
+    // written (the network waits for the disk), and the whole body still arrives.
+    void aFastBodyIsReadThroughABoundedBuffer()
+    {
+        const QByteArray body = QByteArray("0123456789abcdef").repeated(2 * 1024 * 1024);  // 32 MiB
+        m_server->answer("/dl/big.bin", ScriptedHttpServer::reply(200, body));
+        DownloadManager manager;
+        QSignalSpy finished(&manager, &DownloadManager::dloadFinished);
+        manager.append(url("/dl/big.bin"));
+        startTransfer();
+        const auto* reply = manager.findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        QVERIFY(reply->readBufferSize() > 0);
+        QVERIFY(reply->readBufferSize() <= 8 * 1024 * 1024);
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(contentOf(downloaded("big.bin")) == body);
     }
 
     void aCutConnectionFailsAndARetryStartsFromZero()
