@@ -2,7 +2,10 @@
 
 #include "online/InstallerCopy.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #ifndef ORDWELL_INSTALL_HELPER
 #error "ORDWELL_INSTALL_HELPER comes from the build (app/online/CMakeLists.txt)"
@@ -24,13 +27,33 @@ std::optional<QString>& installHelperOverride()
     return program;
 }
 
+// A program that runs as root must be root's alone: else a program of the user could put
+// other bytes there for the user's elevation prompt to run.
 QString installedProgram(const std::optional<QString>& override, const QString& fixedPath)
 {
     const QString program = override.value_or(fixedPath);
-    return !program.isEmpty() && QFileInfo(program).isExecutable() ? program : QString();
+    if (program.isEmpty() || !QFileInfo(program).isExecutable())
+        return QString();
+    return override || isRootOnly(program) ? program : QString();
 }
 
 }  // namespace
+
+// A link anywhere on the way could be turned elsewhere once checked: the path must be the
+// file's own.
+bool isRootOnly(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).canonicalFilePath() != path)
+        return false;
+    for (QString part = path;; part = QFileInfo(part).path()) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(part).constData(), &status) != 0 || status.st_uid != 0
+            || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return false;
+        if (part == QLatin1String("/"))
+            return true;
+    }
+}
 
 QString installHelperProgram()
 {

@@ -717,6 +717,35 @@ private slots:
         QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
     }
 
+    // An elevated start runs only what root alone can change: the program, each folder above
+    // it, and no link on the way that could be turned elsewhere.
+    void onlyWhatRootAloneCanWriteRunsElevated_data()
+    {
+        QTest::addColumn<QString>("program");  // "link", "open folder": made in the test
+        QTest::addColumn<bool>("rootOnly");
+        QTest::newRow("a system program") << "/usr/bin/env" << true;
+        QTest::newRow("a link to a system program") << "link" << false;
+        QTest::newRow("in a folder everyone may write") << "open folder" << false;
+        QTest::newRow("missing") << "/usr/bin/no-such-program" << false;
+    }
+
+    void onlyWhatRootAloneCanWriteRunsElevated()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, rootOnly);
+        const QTemporaryDir folder;
+        QString path = program;
+        if (program == "link") {
+            path = folder.filePath("env");
+            QVERIFY(QFile::link("/usr/bin/env", path));
+        } else if (program == "open folder") {
+            path = folder.filePath("env");
+            QVERIFY(QFile::copy("/usr/bin/env", path));
+            QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+        }
+        QCOMPARE(InstallerStart::isRootOnly(path), rootOnly);
+    }
+
     // A FIFO put at the name after the download: the check neither waits for a writer nor takes
     // it for an installer.
     void aFifoAtTheDownloadNameIsRefused()
