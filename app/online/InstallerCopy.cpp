@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -46,11 +47,16 @@ bool writeAll(int descriptor, const char* data, size_t size)
     return true;
 }
 
+// Up to the size the file had when it was opened: a file that another program keeps growing
+// cannot fill the memory, and a copy that differs from the file fails its check.
 bool copyAll(int from, int to)
 {
+    struct stat status {};
+    if (::fstat(from, &status) != 0)
+        return false;
     std::unique_ptr<char[]> block(new char[kCopyBlockBytes]);
-    for (;;) {
-        const ssize_t read = ::read(from, block.get(), kCopyBlockBytes);
+    for (off_t left = status.st_size; left > 0;) {
+        const ssize_t read = ::read(from, block.get(), static_cast<size_t>(std::min<off_t>(left, kCopyBlockBytes)));
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
@@ -59,7 +65,9 @@ bool copyAll(int from, int to)
             return true;
         if (!writeAll(to, block.get(), static_cast<size_t>(read)))
             return false;
+        left -= read;
     }
+    return true;
 }
 
 // Kernels that can refuse to run memory files (vm.memfd_noexec, Linux 6.3) must be told the
