@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,12 +87,18 @@ void forEachEntry(const std::string& folder, Visit visit)
     }
 }
 
+// The loop ends with the test, however the test ends.
 template <typename Loop>
 pid_t forkLoop(Loop loop)
 {
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
-    if (child == 0)
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(0);
         loop();
+    }
     return child;
 }
 
