@@ -10,9 +10,9 @@
 #include "services/Region.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QLabel>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -75,6 +75,12 @@ QByteArray chunk(const QByteArray& data)
 
 const QByteArray kChunked = "200 OK\r\nTransfer-Encoding: chunked";
 
+// How a process names a descriptor of its own: the path a verified copy starts from.
+bool isOwnDescriptorPath(const QString& path)
+{
+    return QRegularExpression("^/proc/self/fd/[0-9]+$").match(path).hasMatch();
+}
+
 }  // namespace
 
 class TestDownload : public QObject {
@@ -106,6 +112,7 @@ private slots:
         InstallerSignature::setPublicKey({});
         InstallerStart::setElevationProgramOverride(std::nullopt);
         InstallerStart::setInstallHelperOverride(std::nullopt);
+        qunsetenv("ORDWELL_TEST_INSTALL_KEY");
         setRegionNameOverride(std::nullopt);
     }
 
@@ -506,8 +513,7 @@ private slots:
                          QStringList({ORDWELL_TEST_INSTALL_HELPER, path, QString::fromUtf8(goodSignature)}));
             } else {
                 // The verified copy starts from its descriptor, and nothing of it is on disk.
-                QVERIFY2(QRegularExpression("^/proc/self/fd/[0-9]+$").match(request.program).hasMatch(),
-                         qPrintable(request.program));
+                QVERIFY2(isOwnDescriptorPath(request.program), qPrintable(request.program));
                 QCOMPARE(request.arguments, QStringList());
                 QCOMPARE(startedBytes, kInstaller);
             }
@@ -551,7 +557,7 @@ private slots:
         QTRY_VERIFY(contentOf(marker).contains('|'));
         // The private copy ran from its descriptor, in the download's folder.
         const QStringList ran = QString::fromUtf8(contentOf(marker)).split('|');
-        QVERIFY2(QRegularExpression("^/proc/self/fd/[0-9]+$").match(ran.value(0)).hasMatch(), qPrintable(ran.value(0)));
+        QVERIFY2(isOwnDescriptorPath(ran.value(0)), qPrintable(ran.value(0)));
         QCOMPARE(ran.value(1), folder);
     }
 
