@@ -2,6 +2,7 @@
 
 #include "online/InstallerCopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,13 +40,13 @@ QString installedProgram(const std::optional<QString>& override, const QString& 
 
 }  // namespace
 
-// A link anywhere on the way could be turned elsewhere once checked: the path must be the
-// file's own.
+// A link anywhere on the way could be turned elsewhere once checked: none passes, since a
+// link's own mode lets everyone write.
 bool isRootOnly(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo(path).canonicalFilePath() != path)
+    if (!QDir::isAbsolutePath(path))
         return false;
-    for (QString part = path;; part = QFileInfo(part).path()) {
+    for (QString part = QDir::cleanPath(path);; part = QFileInfo(part).path()) {
         struct stat status {};
         if (::lstat(QFile::encodeName(part).constData(), &status) != 0 || status.st_uid != 0
             || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)

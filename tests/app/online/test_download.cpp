@@ -727,10 +727,11 @@ private slots:
     // it, and no link on the way that could be turned elsewhere.
     void onlyWhatRootAloneCanWriteRunsElevated_data()
     {
-        QTest::addColumn<QString>("program");  // "link", "open folder": made in the test
+        QTest::addColumn<QString>("program");  // "open folder": made in the test
         QTest::addColumn<bool>("rootOnly");
         QTest::newRow("a system program") << "/usr/bin/env" << true;
-        QTest::newRow("a link to a system program") << "link" << false;
+        QTest::newRow("a system link") << "/bin/sh" << false;
+        QTest::newRow("a relative path") << "usr/bin/env" << false;
         QTest::newRow("in a folder everyone may write") << "open folder" << false;
         QTest::newRow("missing") << "/usr/bin/no-such-program" << false;
     }
@@ -741,10 +742,7 @@ private slots:
         QFETCH(bool, rootOnly);
         const QTemporaryDir folder;
         QString path = program;
-        if (program == "link") {
-            path = folder.filePath("env");
-            QVERIFY(QFile::link("/usr/bin/env", path));
-        } else if (program == "open folder") {
+        if (program == "open folder") {
             path = folder.filePath("env");
             QVERIFY(QFile::copy("/usr/bin/env", path));
             QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
