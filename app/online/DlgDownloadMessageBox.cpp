@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QNetworkReply>
+#include <QThread>
 
 namespace {
 
@@ -60,6 +61,9 @@ DlgDownloadMessageBox::DlgDownloadMessageBox(QWidget* parent, QUrl downloadUrl, 
 DlgDownloadMessageBox::~DlgDownloadMessageBox()
 {
     abortSignature();
+    abandonCheck();
+    if (m_check)
+        m_check->wait();
     if (m_downloadManager)
         m_downloadManager->deleteLater();
 }
@@ -186,6 +190,7 @@ void DlgDownloadMessageBox::done(int result)
 {
     stopManager();
     abortSignature();
+    abandonCheck();
     delete m_endWait;
     QDialog::done(m_started ? 1 : result);
 }
@@ -246,23 +251,47 @@ void DlgDownloadMessageBox::install()
     });
 }
 
-// What is checked is a private copy, and the copy is what starts.
+// What is checked is a private copy, and the copy is what starts. The copy and its check run
+// on a thread of their own: an installer takes seconds to hash.
 void DlgDownloadMessageBox::verifyAndStart(const QByteArray& signatureText)
 {
-    const std::unique_ptr<InstallerCopy> copy = InstallerCopy::make(m_filePath);
-    if (!copy)
+    auto checked = std::make_shared<CheckedCopy>();
+    QThread* check = QThread::create([checked, filePath = m_filePath, signatureText] {
+        checked->copy = InstallerCopy::make(filePath);
+        if (checked->copy)
+            checked->verdict = InstallerSignature::verifyFile(checked->copy->file(), signatureText);
+    });
+    m_check = check;
+    connect(check, &QThread::finished, check, &QObject::deleteLater);
+    connect(check, &QThread::finished, this, [this, checked, signatureText] {
+        m_check = nullptr;
+        startChecked(*checked, signatureText);
+    });
+    check->start();
+}
+
+void DlgDownloadMessageBox::startChecked(const CheckedCopy& checked, const QByteArray& signatureText)
+{
+    if (!checked.copy)
         return refuseInstall(false);
-    const InstallerSignature::Verdict verdict = InstallerSignature::verifyFile(copy->file(), signatureText);
-    if (verdict != InstallerSignature::Verdict::Verified) {
-        qCWarning(lcDownloadDialog) << "the installer's signature does not verify:" << static_cast<int>(verdict);
-        return refuseInstall(verdict != InstallerSignature::Verdict::NoKey);
+    if (checked.verdict != InstallerSignature::Verdict::Verified) {
+        qCWarning(lcDownloadDialog) << "the installer's signature does not verify:" << static_cast<int>(checked.verdict);
+        return refuseInstall(checked.verdict != InstallerSignature::Verdict::NoKey);
     }
-    if (!InstallerStart::start(copy->filePath())) {
+    if (!InstallerStart::start(*checked.copy, m_filePath, signatureText)) {
         qCWarning(lcDownloadDialog) << "the installer could not be started";
         return refuseInstall(false);
     }
-    copy->keep();
     endAfterInstall();
+}
+
+// A check still running when the dialog ends starts nothing.
+void DlgDownloadMessageBox::abandonCheck()
+{
+    if (!m_check)
+        return;
+    m_check->disconnect(this);
+    m_installing = false;
 }
 
 // The failed state: the failure text and the retry button. A file that failed its check is

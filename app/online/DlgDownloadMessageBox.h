@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/InstallerSignature.h"
+
 #include <QDialog>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -9,7 +11,9 @@
 #include <memory>
 
 class DownloadManager;
+class InstallerCopy;
 class QNetworkReply;
+class QThread;
 
 namespace Ui {
 class DlgDownloadMessageBox;
@@ -60,7 +64,13 @@ private:
     void showComplete();
     void showFailed();
     void install();
+    struct CheckedCopy {
+        std::unique_ptr<InstallerCopy> copy;
+        InstallerSignature::Verdict verdict = InstallerSignature::Verdict::Unreadable;
+    };
     void verifyAndStart(const QByteArray& signatureText);
+    void startChecked(const CheckedCopy& checked, const QByteArray& signatureText);
+    void abandonCheck();
     void refuseInstall(bool failedCheck);
     void endAfterInstall();
     void stopManager();
@@ -83,4 +93,5 @@ private:
     QPointer<QNetworkReply> m_signatureReply;
     QPointer<QObject> m_signatureTimeLimit;
     QPointer<QObject> m_endWait;
+    QPointer<QThread> m_check;  // the copy and check of the installer, while it runs
 };

@@ -20,6 +20,7 @@ Q_LOGGING_CATEGORY(lcDownload, "ordwell.online.download", QtInfoMsg)
 constexpr qint64 kKiB = 1024;
 constexpr qint64 kMiB = 1024 * kKiB;
 constexpr qint64 kGiB = 1024 * kMiB;
+constexpr qint64 kWriteBlockBytes = 256 * kKiB;
 
 QString number(double value)
 {
@@ -48,6 +49,7 @@ bool isOversized(qint64 bytes)
 
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
+    , m_network(this)
     , m_downloadFolder(DownloadTarget::downloadFolder())
 {
 }
@@ -94,6 +96,7 @@ void DownloadManager::startNextDownload()
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_reply = m_network.get(request);
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &DownloadManager::downloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::downloadFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::downloadReadyRead);
@@ -111,24 +114,34 @@ void DownloadManager::downloadReadyRead()
         qCWarning(lcDownload) << "[DownloadManager] announced size over the bound";
         return fail();
     }
-    const QByteArray data = m_reply->readAll();
-    if (isOversized(m_written + data.size())) {
-        qCWarning(lcDownload) << "[DownloadManager] body over the bound";
-        return fail();
+    if (!writeAvailable())
+        fail();
+}
+
+// Writes what the reply holds, block by block: at most its read buffer, since what comes on
+// meanwhile waits for this thread's event loop.
+bool DownloadManager::writeAvailable()
+{
+    while (m_reply->bytesAvailable() > 0) {
+        const QByteArray block = m_reply->read(kWriteBlockBytes);
+        if (isOversized(m_written + block.size())) {
+            qCWarning(lcDownload) << "[DownloadManager] body over the bound";
+            return false;
+        }
+        if (!m_fileOutput || m_fileOutput->write(block) != block.size()) {
+            qCWarning(lcDownload) << "[DownloadManager] write failed";
+            return false;
+        }
+        m_written += block.size();
     }
-    if (m_fileOutput && m_fileOutput->write(data) == data.size()) {
-        m_written += data.size();
-        return;
-    }
-    qCWarning(lcDownload) << "[DownloadManager] write failed";
-    fail();
+    return true;
 }
 
 void DownloadManager::downloadFinished()
 {
     if (!m_reply)
         return;
-    if (!isComplete() || !m_fileOutput->commit())
+    if (!writeAvailable() || !isComplete() || !m_fileOutput->commit())
         return fail();
     m_fileOutput.reset();
     releaseReply();

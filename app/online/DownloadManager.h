@@ -16,7 +16,8 @@
 // name only once complete: status 200, no error, at least one byte, and exactly the length
 // the server gave, or, without a length, a chunked body. Any other end is a failure and
 // leaves nothing behind. A link at the final name is refused, and so is a body over
-// kSizeLimitBytes.
+// kSizeLimitBytes. The reply holds at most kReadBufferBytes that are not written yet: the
+// network waits for the disk, so memory stays flat at any speed and each write is short.
 // GUI thread.
 class DownloadManager : public QObject {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
     static constexpr int kUnknownPercent = -1;
     // Far above any installer or firmware updater of the maker's.
     static constexpr qint64 kSizeLimitBytes = qint64(4) * 1024 * 1024 * 1024;
+    static constexpr qint64 kReadBufferBytes = 4 * 1024 * 1024;
 
     explicit DownloadManager(QObject* parent = nullptr);
     ~DownloadManager() override;
@@ -53,6 +55,7 @@ public slots:
     void receiveDownloadError(QNetworkReply::NetworkError code);
 
 private:
+    bool writeAvailable();
     bool isComplete() const;
     void fail();
     void releaseReply();

@@ -2,61 +2,124 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcInstallerCopy, "ordwell.online.download", QtInfoMsg)
 
-constexpr qint64 kCopyBlockBytes = 64 * 1024;
+constexpr size_t kCopyBlockBytes = 256 * 1024;
+constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
 
-QString folderTemplate()
+// The source is opened without following a link and without waiting for a FIFO's writer, and
+// must then be a regular file; the waiting is switched back on for the reads of the file.
+int openRegularFile(const QString& path)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/ordwell-installer-XXXXXX");
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+bool writeAll(int descriptor, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Up to the size the file had when it was opened: a file that another program keeps growing
+// cannot fill the memory, and a copy that differs from the file fails its check.
+bool copyAll(int from, int to)
+{
+    struct stat status {};
+    if (::fstat(from, &status) != 0)
+        return false;
+    std::unique_ptr<char[]> block(new char[kCopyBlockBytes]);
+    for (off_t left = status.st_size; left > 0;) {
+        const ssize_t read = ::read(from, block.get(), static_cast<size_t>(std::min<off_t>(left, kCopyBlockBytes)));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return true;
+        if (!writeAll(to, block.get(), static_cast<size_t>(read)))
+            return false;
+        left -= read;
+    }
+    return true;
+}
+
+// Kernels that can refuse to run memory files (vm.memfd_noexec, Linux 6.3) must be told the
+// file is meant to run; older kernels refuse the flag, which their headers may not name.
+int createMemoryFile(const QByteArray& name)
+{
+    constexpr unsigned int kFlags = MFD_CLOEXEC | MFD_ALLOW_SEALING;
+    constexpr unsigned int kMeantToRun = 0x0010U;  // MFD_EXEC
+    const int executable = ::memfd_create(name.constData(), kFlags | kMeantToRun);
+    if (executable >= 0 || errno != EINVAL)
+        return executable;
+    return ::memfd_create(name.constData(), kFlags);
 }
 
 }  // namespace
 
-InstallerCopy::InstallerCopy(const QString& folderTemplate)
-    : m_folder(folderTemplate)
-{
-}
-
 std::unique_ptr<InstallerCopy> InstallerCopy::make(const QString& sourcePath)
 {
-    // A link in the Downloads folder could point anywhere: it is not followed.
-    const int descriptor = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    QFile source;
-    if (descriptor < 0 || !source.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        qCWarning(lcInstallerCopy) << "cannot read the installer" << sourcePath;
+    const int source = openRegularFile(sourcePath);
+    if (source < 0) {
+        qCWarning(lcInstallerCopy) << "cannot read the installer (no regular file?)" << sourcePath;
         return nullptr;
     }
-    std::unique_ptr<InstallerCopy> copy(new InstallerCopy(folderTemplate()));
-    if (!copy->m_folder.isValid() || !copy->fillFrom(source, QFileInfo(sourcePath).fileName())) {
-        qCWarning(lcInstallerCopy) << "cannot copy the installer into" << copy->m_folder.path();
+    std::unique_ptr<InstallerCopy> copy(new InstallerCopy);
+    const bool filled = copy->fillFrom(source, QFileInfo(sourcePath).fileName());
+    ::close(source);
+    if (!filled) {
+        qCWarning(lcInstallerCopy) << "cannot copy the installer" << sourcePath;
         return nullptr;
     }
     return copy;
 }
 
-// Written through one handle, then opened once for reading: a file open for writing cannot be
-// started.
-bool InstallerCopy::fillFrom(QFile& source, const QString& fileName)
+// The memory file keeps the download's name, which is all its link in /proc shows.
+bool InstallerCopy::fillFrom(int source, const QString& fileName)
 {
-    QFile writer(m_folder.filePath(fileName));
-    if (!writer.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    const int copy = createMemoryFile(QFile::encodeName(fileName));
+    if (copy < 0)
         return false;
-    while (!source.atEnd()) {
-        const QByteArray block = source.read(kCopyBlockBytes);
-        if (block.isEmpty() || writer.write(block) != block.size())
-            return false;
+    if (!copyAll(source, copy) || ::fcntl(copy, F_ADD_SEALS, kSeals) != 0 || ::lseek(copy, 0, SEEK_SET) != 0) {
+        ::close(copy);
+        return false;
     }
-    if (!writer.flush())
-        return false;
-    writer.close();
-    m_file.setFileName(writer.fileName());
-    // Read and run for the owner only, set on the open file.
-    return m_file.open(QIODevice::ReadOnly) && m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return m_file.open(copy, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+QString InstallerCopy::startPath() const
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(descriptor());
+}
+
+bool InstallerCopy::setInheritable(bool inheritable) const
+{
+    return ::fcntl(descriptor(), F_SETFD, inheritable ? 0 : FD_CLOEXEC) == 0;
 }

@@ -2,31 +2,34 @@
 
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
 
 // A private copy of a downloaded installer, so that the bytes that are checked are the bytes
-// that start: any program of the user can replace a file in the Downloads folder, and the
-// elevation prompt leaves seconds between the check and the start. The copy keeps the
-// download's name, in a fresh folder of mode 0700 under the user's runtime folder; it is
-// read-only before it is checked and stays open once, for the check. The folder goes with
-// the object unless keep() was called: a started installer runs on after this program ended,
-// and the session's runtime folder is cleared at logout.
+// that start: any program of the user can replace a file in the Downloads folder, or rewrite
+// a file the user owns, and the elevation prompt leaves seconds between the check and the
+// start. The copy lives in memory only, sealed once written: no program, this one included,
+// can change it, and nothing names it but its open descriptor, which is what starts
+// (startPath()).
 class InstallerCopy {
 public:
-    // None when the source is a link, cannot be read or the copy cannot be written.
+    // None when the source is no regular file (a link, a FIFO, a device, a folder), cannot be
+    // read or the copy cannot be made. Never blocks on the source, but copies it whole: call
+    // it off the GUI thread.
     static std::unique_ptr<InstallerCopy> make(const QString& sourcePath);
 
-    QString filePath() const { return m_file.fileName(); }
-    // The copy, open for reading from its first byte.
+    // The copy, open for reading.
     QFile& file() { return m_file; }
-    void keep() { m_folder.setAutoRemove(false); }
+    int descriptor() const { return m_file.handle(); }
+    // The copy's path for a process started from this one while the descriptor is inherited:
+    // the kernel resolves it in the started process, to the same sealed copy.
+    QString startPath() const;
+    // Lets a process started next inherit the descriptor; false takes that back.
+    bool setInheritable(bool inheritable) const;
 
 private:
-    explicit InstallerCopy(const QString& folderTemplate);
-    bool fillFrom(QFile& source, const QString& fileName);
+    InstallerCopy() = default;
+    bool fillFrom(int source, const QString& fileName);
 
-    QTemporaryDir m_folder;
     QFile m_file;
 };

@@ -1,6 +1,7 @@
 #include "online/SoftwareInfoApi.h"
 
 #include "online/SoftwareReleases.h"
+#include "platform/ProgramTime.h"
 #include "services/CommonSettingManager.h"
 #include "services/NetworkEndpoints.h"
 #include "services/NetworkManager.h"
@@ -123,6 +124,8 @@ void SoftwareInfoApi::postForm(const QByteArray& body, const QString& kind, cons
         if (received > kReplyLimitBytes || total > kReplyLimitBytes)
             reply->abort();
     });
+    // The abort ends the reply with an error; the wait goes with the reply.
+    ProgramTime::current().startSingleShot(kQueryTimeLimitMs, reply, [reply] { reply->abort(); });
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, kind, currentVersion] { onReplyFinished(reply, kind, currentVersion); });
 }

@@ -1,4 +1,5 @@
 #include "DownloadFixture.h"
+#include "InstallerSwapper.h"
 #include "ShellTestSupport.h"
 
 #include "online/DlgDownloadMessageBox.h"
@@ -10,11 +11,18 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QNetworkReply>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Response = ScriptedHttpServer::Response;
 Q_DECLARE_METATYPE(Response)
@@ -67,6 +75,12 @@ QByteArray chunk(const QByteArray& data)
 
 const QByteArray kChunked = "200 OK\r\nTransfer-Encoding: chunked";
 
+// How a process names a descriptor of its own: the path a verified copy starts from.
+bool isOwnDescriptorPath(const QString& path)
+{
+    return QRegularExpression("^/proc/self/fd/[0-9]+$").match(path).hasMatch();
+}
+
 }  // namespace
 
 class TestDownload : public QObject {
@@ -97,6 +111,8 @@ private slots:
         DownloadTarget::setDownloadFolderOverride(std::nullopt);
         InstallerSignature::setPublicKey({});
         InstallerStart::setElevationProgramOverride(std::nullopt);
+        InstallerStart::setInstallHelperOverride(std::nullopt);
+        qunsetenv("ORDWELL_TEST_INSTALL_KEY");
         setRegionNameOverride(std::nullopt);
     }
 
@@ -184,6 +200,24 @@ private slots:
         QCOMPARE(dialog.findChild<QProgressBar*>("progressBarPercent")->maximum(), maximum);
         QCOMPARE(dialog.findChild<QLabel*>("labelDownloadPercent")->text(), percentText);
         QCOMPARE(dialog.findChild<QLabel*>("labelDownloadLeftTime")->text(), leftTime);
+    }
+
+    // A server faster than the window writes: the reply holds at most a few MiB not yet
+    // written (the network waits for the disk), and the whole body still arrives.
+    void aFastBodyIsReadThroughABoundedBuffer()
+    {
+        const QByteArray body = QByteArray("0123456789abcdef").repeated(2 * 1024 * 1024);  // 32 MiB
+        m_server->answer("/dl/big.bin", ScriptedHttpServer::reply(200, body));
+        DownloadManager manager;
+        QSignalSpy finished(&manager, &DownloadManager::dloadFinished);
+        manager.append(url("/dl/big.bin"));
+        startTransfer();
+        const auto* reply = manager.findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        QVERIFY(reply->readBufferSize() > 0);
+        QVERIFY(reply->readBufferSize() <= 8 * 1024 * 1024);
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(contentOf(downloaded("big.bin")) == body);
     }
 
     void aCutConnectionFailsAndARetryStartsFromZero()
@@ -435,8 +469,9 @@ private slots:
         const QByteArray served = "/dl/" + fileName.toLatin1();
         if (signature != "no key")
             InstallerSignature::setPublicKey(key.publicLine());
+        const QByteArray goodSignature = key.sign(path);
         if (signature == "good" || signature == "good, elevated" || signature == "changed")
-            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, goodSignature));
         else if (signature == "changed comment")
             m_server->answer(served + ".minisig",
                              ScriptedHttpServer::reply(200, withTrustedComment(key.sign(path), "timestamp:0")));
@@ -450,9 +485,12 @@ private slots:
             writeFile(path, QByteArray(kInstaller).replace(100, 1, "X"));
         const QByteArray before = contentOf(path);
         InstallerStart::setElevationProgramOverride(signature == "good, elevated" ? QStringLiteral("/bin/true") : QString());
+        InstallerStart::setInstallHelperOverride(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER));
 
         UrlCatcher desktop;
         RecordingLauncher launcher;
+        QByteArray startedBytes;
+        launcher.onStart = [&](const ProcessRequest& request) { startedBytes = contentOf(request.program); };
         DlgDownloadMessageBox dialog(nullptr, url(served), url(served));
         dialog.setIsApp(isApp);
         dialog.show();
@@ -468,19 +506,19 @@ private slots:
         } else if (outcome == "started") {
             QTRY_COMPARE(launcher.started.size(), 1);
             const ProcessRequest& request = launcher.started.first();
-            const QString copy = startedFile(request);
             if (signature == "good, elevated") {
+                // The helper checks the download again on the privileged side.
                 QCOMPARE(request.program, QStringLiteral("/bin/true"));
-                QCOMPARE(request.arguments, QStringList{copy});
+                QCOMPARE(request.arguments,
+                         QStringList({ORDWELL_TEST_INSTALL_HELPER, path, QString::fromUtf8(goodSignature)}));
             } else {
-                QCOMPARE(request.program, copy);
+                // The verified copy starts from its descriptor, and nothing of it is on disk.
+                QVERIFY2(isOwnDescriptorPath(request.program), qPrintable(request.program));
                 QCOMPARE(request.arguments, QStringList());
+                QCOMPARE(startedBytes, kInstaller);
             }
-            // A private copy of the same name is what starts, and stays for the installer.
-            QCOMPARE(QFileInfo(copy).fileName(), fileName);
-            QCOMPARE(request.workingFolder, QFileInfo(copy).path());
-            QCOMPARE(copyFolders().size(), 1);
-            QCOMPARE(contentOf(copy), kInstaller);
+            QCOMPARE(request.workingFolder, m_downloads->path());
+            QCOMPARE(copyFolders(), QStringList());
             QVERIFY(!QFileInfo(path).isExecutable());
         } else {
             QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
@@ -517,11 +555,10 @@ private slots:
         QCOMPARE(DialogState::of(dialog), kComplete);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_VERIFY(contentOf(marker).contains('|'));
-        // The private copy ran, in its own folder, under the download's name.
+        // The private copy ran from its descriptor, in the download's folder.
         const QStringList ran = QString::fromUtf8(contentOf(marker)).split('|');
-        QCOMPARE(QFileInfo(ran.value(0)).fileName(), QFileInfo(path).fileName());
-        QVERIFY(ran.value(0).startsWith(m_runtime->path() + "/"));
-        QCOMPARE(ran.value(1), QFileInfo(ran.value(0)).path());
+        QVERIFY2(isOwnDescriptorPath(ran.value(0)), qPrintable(ran.value(0)));
+        QCOMPARE(ran.value(1), folder);
     }
 
     // Close, Escape and the time limit while the signature is on its way: the reply is
@@ -576,46 +613,163 @@ private slots:
         QCOMPARE(contentOf(path), kInstaller);
     }
 
-    // Another program replaces the file in Downloads between the check and the start: the
-    // verified bytes start all the same, from a folder only this user can enter.
-    void theVerifiedBytesAreWhatStarts_data()
-    {
-        QTest::addColumn<bool>("elevated");
-        QTest::newRow("direct") << false;
-        QTest::newRow("elevated") << true;
-    }
-
+    // Another program replaces the file in Downloads between the check and the start, and
+    // tries to write into the copy that starts, its mode changed first: the verified bytes
+    // start all the same.
     void theVerifiedBytesAreWhatStarts()
     {
-        QFETCH(bool, elevated);
         const SigningKey key;
         InstallerSignature::setPublicKey(key.publicLine());
-        InstallerStart::setElevationProgramOverride(elevated ? QStringLiteral("/bin/true") : QString());
+        InstallerStart::setElevationProgramOverride(QString());
         const QString path = downloaded("setup.run");
         writeFile(path, kInstaller);
         m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
         RecordingLauncher launcher;
         QByteArray startedBytes;
-        QFileDevice::Permissions startedPermissions;
-        QFileDevice::Permissions folderPermissions;
+        bool rewritten = true;
         launcher.onStart = [&](const ProcessRequest& request) {
             writeFile(path, "#!/bin/sh\nevil\n");
-            const QString started = startedFile(request);
-            startedBytes = contentOf(started);
-            startedPermissions = QFileInfo(started).permissions();
-            folderPermissions = QFileInfo(QFileInfo(started).path()).permissions();
+            const QByteArray started = QFile::encodeName(request.program);
+            ::chmod(started.constData(), 0700);
+            const int descriptor = ::open(started.constData(), O_WRONLY);
+            rewritten = descriptor >= 0 && ::pwrite(descriptor, "#!/bin/sh\n", 10, 0) > 0;
+            if (descriptor >= 0)
+                ::close(descriptor);
+            startedBytes = contentOf(request.program);
         };
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_COMPARE(launcher.started.size(), 1);
+        QVERIFY(!rewritten);
         QCOMPARE(startedBytes, kInstaller);
-        const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                 | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        QCOMPARE(int(startedPermissions & (othersMay | QFileDevice::WriteOwner)), 0);
-        QVERIFY(startedPermissions.testFlag(QFileDevice::ReadOwner));
-        QVERIFY(startedPermissions.testFlag(QFileDevice::ExeOwner));
-        QCOMPARE(int(folderPermissions & othersMay), 0);
+    }
+
+    // Other processes of the user try, at every moment they can, to have their bytes started:
+    // every start runs the verified installer, directly and through the install helper (the
+    // elevation helper's stand-in runs it unprivileged and notes its end).
+    void aSwappingProcessNeverHasItsBytesStarted_data()
+    {
+        QTest::addColumn<bool>("elevated");
+        QTest::newRow("direct") << false;
+        QTest::newRow("through the install helper") << true;
+    }
+
+    void aSwappingProcessNeverHasItsBytesStarted()
+    {
+        QFETCH(bool, elevated);
+        constexpr int kRounds = 5;
+        m_time.reset();  // the real time of the program: the dialog's end is not looked at here
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        qputenv("ORDWELL_TEST_INSTALL_KEY", key.publicLine());
+        const QTemporaryDir tools;
+        const QString marker = tools.filePath("marker");
+        const QString ends = tools.filePath("ends");
+        const QString elevation = tools.filePath("elevate.sh");
+        writeFile(elevation, "#!/bin/sh\n\"$@\"\necho \"$?\" >> '" + ends.toUtf8() + "'\n");
+        QVERIFY(QFile::setPermissions(elevation, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        InstallerStart::setElevationProgramOverride(elevated ? elevation : QString());
+        InstallerStart::setInstallHelperOverride(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER));
+        const QString name = QStringLiteral("swap-%1.sh").arg(QCoreApplication::applicationPid());
+        const QString path = downloaded(name);
+        writeFile(path, "#!/bin/sh\necho verified >> '" + marker.toUtf8() + "'\n");
+        m_server->answer("/dl/" + name.toLatin1() + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        const InstallerSwapper swapper(m_runtime->path(), name, "#!/bin/sh\necho swapped >> '" + marker.toUtf8() + "'\n");
+        for (int round = 1; round <= kRounds; ++round) {
+            DlgDownloadMessageBox dialog(nullptr, url("/dl/" + name.toLatin1()), url("/dl/" + name.toLatin1()));
+            dialog.findChild<QPushButton*>("btnCancel")->click();
+            QTRY_VERIFY(linesOf(elevated ? ends : marker).size() == round || DialogState::of(dialog) == kInstallRefused);
+        }
+        QCOMPARE(linesOf(marker), QStringList(kRounds, QStringLiteral("verified")));
+    }
+
+    // The install helper runs the download only when its own copy verifies against its key.
+    void theInstallHelperRunsOnlyWhatVerifies_data()
+    {
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<QString>("source");  // a script, a FIFO
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("good") << "good" << "script" << 0;
+        QTest::newRow("another key") << "other key" << "script" << 1;
+        QTest::newRow("no key") << "no key" << "script" << 1;
+        QTest::newRow("a FIFO") << "good" << "FIFO" << 1;
+        QTest::newRow("no signature argument") << "missing" << "script" << 2;
+    }
+
+    void theInstallHelperRunsOnlyWhatVerifies()
+    {
+        QFETCH(QString, signature);
+        QFETCH(QString, source);
+        QFETCH(int, exitCode);
+        const SigningKey key;
+        const SigningKey otherKey;
+        const QString marker = m_downloads->filePath("marker");
+        const QString script = downloaded("setup.sh");
+        writeFile(script, "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
+        QStringList arguments{script, QString::fromUtf8((signature == "other key" ? otherKey : key).sign(script))};
+        if (source == "FIFO") {
+            QVERIFY(QFile::remove(script));
+            QCOMPARE(::mkfifo(QFile::encodeName(script).constData(), 0600), 0);
+        }
+        if (signature == "missing")
+            arguments.removeLast();
+        QProcess helper;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORDWELL_TEST_INSTALL_KEY", signature == "no key" ? QString() : QString::fromLatin1(key.publicLine()));
+        helper.setProcessEnvironment(environment);
+        helper.start(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER), arguments);
+        QVERIFY(helper.waitForFinished());
+        QCOMPARE(helper.exitCode(), exitCode);
+        QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
+    }
+
+    // An elevated start runs only what root alone can change: the program, each folder above
+    // it, and no link on the way that could be turned elsewhere.
+    void onlyWhatRootAloneCanWriteRunsElevated_data()
+    {
+        QTest::addColumn<QString>("program");  // "open folder": made in the test
+        QTest::addColumn<bool>("rootOnly");
+        QTest::newRow("a system program") << "/usr/bin/env" << true;
+        QTest::newRow("a system link") << "/bin/sh" << false;
+        QTest::newRow("a relative path") << "usr/bin/env" << false;
+        QTest::newRow("in a folder everyone may write") << "open folder" << false;
+        QTest::newRow("missing") << "/usr/bin/no-such-program" << false;
+    }
+
+    void onlyWhatRootAloneCanWriteRunsElevated()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, rootOnly);
+        const QTemporaryDir folder;
+        QString path = program;
+        if (program == "open folder") {
+            path = folder.filePath("env");
+            QVERIFY(QFile::copy("/usr/bin/env", path));
+            QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+        }
+        QCOMPARE(InstallerStart::isRootOnly(path), rootOnly);
+    }
+
+    // A FIFO put at the name after the download: the check neither waits for a writer nor takes
+    // it for an installer.
+    void aFifoAtTheDownloadNameIsRefused()
+    {
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        const QString path = downloaded("setup.run");
+        writeFile(path, kInstaller);
+        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        RecordingLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        QCOMPARE(DialogState::of(dialog), kComplete);
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the installer"));
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QVERIFY(launcher.started.isEmpty());
+        QVERIFY(QFileInfo(path).exists());
     }
 
     // Closing while the 3500 ms run after the start still ends with 1: the installer runs,
@@ -709,12 +863,6 @@ private:
 
     void startTransfer() { m_time->advance(DownloadManager::kStartDelayMs); }
 
-    // The installer file a start names: the elevation helper's argument, else the program.
-    static QString startedFile(const ProcessRequest& request)
-    {
-        return request.arguments.isEmpty() ? request.program : request.arguments.first();
-    }
-
     // The private folders the installers were copied into.
     QStringList copyFolders() const
     {
@@ -731,6 +879,11 @@ private:
     QStringList filesInDownloads() const
     {
         return QDir(m_downloads->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    static QStringList linesOf(const QString& path)
+    {
+        return QString::fromUtf8(contentOf(path)).split('\n', Qt::SkipEmptyParts);
     }
 
     static QByteArray contentOf(const QString& path)

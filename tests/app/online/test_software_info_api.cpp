@@ -1,3 +1,4 @@
+#include "ManualProgramTime.h"
 #include "ScriptedHttpServer.h"
 #include "SettingsFolder.h"
 
@@ -274,6 +275,48 @@ private slots:
         QTRY_VERIFY(!api.findChildren<QNetworkReply*>().isEmpty());
         QTRY_VERIFY(api.findChildren<QNetworkReply*>().isEmpty());
         QCOMPARE(fw.count(), answered ? 1 : 0);
+    }
+
+    // A service that never answers, or answers a little at a time, fails the query at the time
+    // limit, 30 s after it was sent: the connection is closed and nothing is answered.
+    void aQueryEndsAtTheTimeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("sent");  // what the server sends, then holds the connection
+        QTest::newRow("never answers") << QByteArray();
+        QTest::newRow("trickles") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n[{");
+    }
+
+    void aQueryEndsAtTheTimeLimit()
+    {
+        QFETCH(QByteArray, sent);
+        m_server->answer(kServicePath, {sent, true});
+        ManualProgramTime time;
+        SoftwareInfoApi api;
+        QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
+        api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
+        QTRY_COMPARE(m_server->openConnections(), 1);
+        time.advance(30000 - 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_server->openConnections(), 1);
+        time.advance(1);
+        QTRY_COMPARE(m_server->openConnections(), 0);
+        QTRY_VERIFY(api.findChildren<QNetworkReply*>().isEmpty());
+        QCOMPARE(fw.count(), 0);
+        QCOMPARE(time.pending(), 0);
+    }
+
+    // The wait goes with an answered reply.
+    void anAnsweredQueryLeavesNoWait()
+    {
+        m_server->answer(kServicePath, ScriptedHttpServer::reply(200, array({entry("9.0.0.0", "us")})));
+        ManualProgramTime time;
+        SoftwareInfoApi api;
+        QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
+        api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
+        QTRY_COMPARE(fw.count(), 1);
+        QTRY_COMPARE(time.pending(), 0);
+        time.advance(30000);
+        QCOMPARE(fw.count(), 1);
     }
 
     void destroyedWithAReplyPendingAnswersNothing()

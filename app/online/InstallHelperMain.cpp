@@ -1,0 +1,8 @@
+// ordwell-install-helper: started through the desktop's elevation helper to run a downloaded
+// installer that verifies (online/InstallerHelper.h).
+#include "online/InstallerHelper.h"
+
+int main(int argc, char** argv)
+{
+    return InstallerHelper::run(argc, argv);
+}
