@@ -1,5 +1,6 @@
 #include "shell/ProgramStart.h"
 
+#include "platform/ProgramBackends.h"
 #include "services/CommonSettingManager.h"
 #include "services/Region.h"
 #include "services/UiText.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLockFile>
 #include <QMessageBox>
@@ -19,6 +21,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLockFileName = u"65465432168465.lock"_s;
+const QString kGStreamerFolder = u"gstreamer-1.0"_s;
+const QString kRegistryFileName = u"registry.bin"_s;
 constexpr int kLockWaitMs = 100;
 constexpr int kTraditionalChinese = 1;
 
@@ -88,11 +92,23 @@ QString ProgramStart::fontFamilyOf(int softwareLanguage)
     return softwareLanguage == kTraditionalChinese ? u"微軟正黑體"_s : u"Arial"_s;
 }
 
+QString ProgramStart::gstreamerRegistryPath(const QString& programFolder)
+{
+    // GStreamer makes the plug-in folder when it is missing; an installed program's folder
+    // belongs to the system, and a registry it cannot write is rebuilt from every plug-in at
+    // every start.
+    const QString pluginFolder = programFolder + u'/' + kGStreamerFolder;
+    const QFileInfo folder(QFileInfo::exists(pluginFolder) ? pluginFolder : programFolder);
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if ((folder.isDir() && folder.isWritable()) || cacheFolder.isEmpty())
+        return pluginFolder + u'/' + kRegistryFileName;
+    return cacheFolder + u"/Ordwell/"_s + kGStreamerFolder + u'/' + kRegistryFileName;
+}
+
 void ProgramStart::setGStreamerEnvironment(const QString& programFolder)
 {
-    const QString pluginFolder = programFolder + u"/gstreamer-1.0"_s;
-    qputenv("GST_PLUGIN_PATH", pluginFolder.toLatin1());
-    qputenv("GST_REGISTRY", (pluginFolder + u"/registry.bin"_s).toLatin1());
+    qputenv("GST_PLUGIN_PATH", (programFolder + u'/' + kGStreamerFolder).toLatin1());
+    qputenv("GST_REGISTRY", gstreamerRegistryPath(programFolder).toLatin1());
 }
 
 void ProgramStart::showAlreadyRunningWarning()
@@ -120,6 +136,11 @@ void ProgramStart::applyFont(int softwareLanguage)
 
 int ProgramStart::run(QApplication& application)
 {
+    return run(application, [] { ProgramBackends::chosen(); });
+}
+
+int ProgramStart::run(QApplication& application, const std::function<void()>& startBackends)
+{
     std::unique_ptr<QLockFile> lock;
     if (!takeInstanceLock(lock)) {
         showAlreadyRunningWarning();
@@ -129,6 +150,8 @@ int ProgramStart::run(QApplication& application)
     settings->initDefaults();
     applyFont(settings->getSoftwareLanguage());
     setGStreamerEnvironment(QCoreApplication::applicationDirPath());
+    // Chosen on the GUI thread, before anything waits or asks.
+    startBackends();
     MainWindow window(nullptr, {}, MainWindow::StartMoment::AfterFirstPaint);
     window.show();
     return application.exec();
