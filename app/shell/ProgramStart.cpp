@@ -52,6 +52,18 @@ QString lockFileIn(const LockFolder& folder)
     return QDir(folder.path).absoluteFilePath(kLockFileName);
 }
 
+// An installed program's folder belongs to the system: a registry that GStreamer cannot write
+// there is rebuilt from every plug-in at every start. GStreamer makes the plug-in folder when
+// it is missing, so then the program's folder is the one that must take it.
+QString gstreamerRegistryPath(const QString& pluginFolder)
+{
+    const QFileInfo folder(QFileInfo::exists(pluginFolder) ? pluginFolder : QFileInfo(pluginFolder).path());
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if ((folder.isDir() && folder.isWritable()) || cacheFolder.isEmpty())
+        return pluginFolder + u'/' + kRegistryFileName;
+    return cacheFolder + u"/Ordwell/"_s + kGStreamerFolder + u'/' + kRegistryFileName;
+}
+
 }  // namespace
 
 QString ProgramStart::lockFilePath()
@@ -92,23 +104,11 @@ QString ProgramStart::fontFamilyOf(int softwareLanguage)
     return softwareLanguage == kTraditionalChinese ? u"微軟正黑體"_s : u"Arial"_s;
 }
 
-QString ProgramStart::gstreamerRegistryPath(const QString& programFolder)
-{
-    // GStreamer makes the plug-in folder when it is missing; an installed program's folder
-    // belongs to the system, and a registry it cannot write is rebuilt from every plug-in at
-    // every start.
-    const QString pluginFolder = programFolder + u'/' + kGStreamerFolder;
-    const QFileInfo folder(QFileInfo::exists(pluginFolder) ? pluginFolder : programFolder);
-    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if ((folder.isDir() && folder.isWritable()) || cacheFolder.isEmpty())
-        return pluginFolder + u'/' + kRegistryFileName;
-    return cacheFolder + u"/Ordwell/"_s + kGStreamerFolder + u'/' + kRegistryFileName;
-}
-
 void ProgramStart::setGStreamerEnvironment(const QString& programFolder)
 {
-    qputenv("GST_PLUGIN_PATH", (programFolder + u'/' + kGStreamerFolder).toLatin1());
-    qputenv("GST_REGISTRY", gstreamerRegistryPath(programFolder).toLatin1());
+    const QString pluginFolder = programFolder + u'/' + kGStreamerFolder;
+    qputenv("GST_PLUGIN_PATH", pluginFolder.toLatin1());
+    qputenv("GST_REGISTRY", gstreamerRegistryPath(pluginFolder).toLatin1());
 }
 
 void ProgramStart::showAlreadyRunningWarning()

@@ -22,9 +22,9 @@ public:
     // "微軟正黑體" for Traditional Chinese (language 1), "Arial" for every other language.
     static QString fontFamilyOf(int softwareLanguage);
 
-    // GStreamer's plug-in registry: beside the program's plug-ins when the program's folder can
-    // be written, else in the user's cache folder, so that no start has to scan every plug-in.
-    static QString gstreamerRegistryPath(const QString& programFolder);
+    // GStreamer's plug-ins beside the program; their registry there too when the program's
+    // folder can be written, else in the user's cache folder, so that no start has to scan
+    // every plug-in again.
     static void setGStreamerEnvironment(const QString& programFolder);
     // The application font of the language, the requested faces mapped to the installed ones.
     static void applyFont(int softwareLanguage);
