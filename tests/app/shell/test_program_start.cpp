@@ -123,6 +123,17 @@ private slots:
         QCOMPARE(qgetenv("GST_REGISTRY"), registry.toLatin1());
     }
 
+    // What the regular files above stand for, where the machine has it: a folder that not even
+    // root may write, on a file system mounted read-only.
+    void aProgramFolderOnAReadOnlyFileSystemKeepsTheRegistryInTheCacheFolder()
+    {
+        const QString readOnly = "/proc/sys";
+        if (!QFileInfo(readOnly).isDir() || QFileInfo(readOnly).isWritable())
+            QSKIP("no read-only file system here");
+        ProgramStart::setGStreamerEnvironment(readOnly);
+        QCOMPARE(qgetenv("GST_REGISTRY"), m_runtime.filePath("cache/user/Ordwell/gstreamer-1.0/registry.bin").toLatin1());
+    }
+
     // The backends start GStreamer, which reads its environment once, when it starts.
     void backendsStartInGStreamersEnvironment()
     {
