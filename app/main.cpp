@@ -1,4 +1,3 @@
-#include "platform/ProgramBackends.h"
 #include "shell/ProgramStart.h"
 
 #include <QApplication>
@@ -10,7 +9,5 @@ Q_IMPORT_PLUGIN(PngPicturePlugin)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // The seams' backends are chosen on the GUI thread, before anything waits or asks.
-    ProgramBackends::chosen();
     return ProgramStart::run(application);
 }

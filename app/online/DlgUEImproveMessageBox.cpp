@@ -3,6 +3,7 @@
 #include "ui_DlgUEImproveMessageBox.h"
 
 #include "online/UsageConsent.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/UiText.h"
 #include "widgets/DialogStyle.h"
 
@@ -17,6 +18,9 @@ DlgUEImproveMessageBox::DlgUEImproveMessageBox(QWidget* parent)
     setWindowTitle(uiText(this, "LAB_INFO"));
     storeUsageConsent(false);
     m_ui->btnLearnMore->installEventFilter(this);
+    // The usage queue holds its posts until this answer.
+    connect(this, &QDialog::finished, DelegateGoogleAnalyticsV4::instance(),
+            &DelegateGoogleAnalyticsV4::firstRunConsentAnswered);
 }
 
 DlgUEImproveMessageBox::~DlgUEImproveMessageBox() = default;

@@ -1,11 +1,14 @@
 #include "online/UsageConsent.h"
 
 #include "services/CommonSettingManager.h"
+#include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/NetworkManager.h"
 
 void storeUsageConsent(bool agreed)
 {
     CommonSettingManager::instance()->setAgreeUecImprovement(agreed);
+    if (!agreed)
+        DelegateGoogleAnalyticsV4::instance()->consentWithdrawn();
 }
 
 void openPrivacyPolicyPage()

@@ -49,6 +49,7 @@ DelegateGoogleAnalyticsV4::DelegateGoogleAnalyticsV4(Options options, CommonSett
     connect(m_sendTimer, &PageTimer::timeout, this, &DelegateGoogleAnalyticsV4::sendGoogleAnalytics);
     refreshDayList();
     loadClientId();
+    m_awaitingFirstRunAnswer = m_settings->getFirstExecuteProgram();
 }
 
 DelegateGoogleAnalyticsV4::~DelegateGoogleAnalyticsV4()
@@ -59,6 +60,11 @@ DelegateGoogleAnalyticsV4::~DelegateGoogleAnalyticsV4()
 bool DelegateGoogleAnalyticsV4::isSendTimerActive() const
 {
     return m_sendTimer->isActive();
+}
+
+int DelegateGoogleAnalyticsV4::sendTimerInterval() const
+{
+    return m_sendTimer->interval();
 }
 
 bool DelegateGoogleAnalyticsV4::isOncePerDayEvent(const QString& name)
@@ -95,27 +101,48 @@ void DelegateGoogleAnalyticsV4::logEvent(QString name, EventParams params)
     if (!sendingConfigured() || !m_settings->getAgreeUecImprovement())
         return;
     if (isOncePerDayEvent(name)) {
-        // A long run passes midnight: the stored day decides, not the day of the start.
-        refreshDayList();
+        // The list in memory decides: a store that cannot be written would otherwise let the
+        // name through again at every queuing. It is marked before the send, so a post that
+        // fails is not made again that day.
         if (m_dayList.contains(name))
             return;
         m_dayList.append(name);
         m_settings->setGAV4OneDay(m_dayList);
     }
     m_queue.append({std::move(name), std::move(params)});
-    m_sendTimer->start(m_options.sendIntervalMs);
+    startSending();
+}
+
+void DelegateGoogleAnalyticsV4::startSending()
+{
+    if (!m_awaitingFirstRunAnswer && !m_queue.isEmpty())
+        m_sendTimer->start(m_options.sendIntervalMs);
+}
+
+void DelegateGoogleAnalyticsV4::firstRunConsentAnswered()
+{
+    if (!m_awaitingFirstRunAnswer)
+        return;
+    m_awaitingFirstRunAnswer = false;
+    if (!m_settings->getAgreeUecImprovement())
+        m_queue.clear();
+    startSending();
+}
+
+void DelegateGoogleAnalyticsV4::consentWithdrawn()
+{
+    if (m_awaitingFirstRunAnswer)
+        return;
+    m_queue.clear();
+    m_sendTimer->stop();
 }
 
 void DelegateGoogleAnalyticsV4::sendGoogleAnalytics()
 {
-    if (m_queue.isEmpty() || !m_settings->getAgreeUecImprovement()) {
-        m_queue.clear();
+    if (m_queue.isEmpty()) {
         m_sendTimer->stop();
         return;
     }
-    // Until the first-run consent dialog has been answered, events wait.
-    if (m_settings->getFirstExecuteProgram())
-        return;
     QNetworkRequest request(collectUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     QNetworkReply* reply = m_network->post(request, requestBody(m_queue.first()));

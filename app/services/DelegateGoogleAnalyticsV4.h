@@ -16,7 +16,9 @@ class QNetworkAccessManager;
 
 // The usage-statistics queue: takes events while the user agrees, lets a fixed list of
 // names through once per day, and posts one event per tick to the Measurement Protocol
-// collect endpoint, only once the user has answered the consent dialog with yes.
+// collect endpoint. On a first run it holds every post until the consent dialog has been
+// answered, and sends what it holds only when the answer is yes. The store is read when an
+// event is queued and at an answer, never on a tick.
 class DelegateGoogleAnalyticsV4 : public QObject {
     Q_OBJECT
 
@@ -44,8 +46,20 @@ public:
     // The events waiting to be posted, oldest first.
     const QList<AnalyticsEvent>& queuedEvents() const { return m_queue; }
     bool isSendTimerActive() const;
+    int sendTimerInterval() const;
 
     static bool isOncePerDayEvent(const QString& name);
+    // The day check: the stored day list when it is today's, else a new one of today's date.
+    // The queue runs it once, at its creation, so a run keeps the day it started on.
+    void refreshDayList();
+
+public slots:
+    // The first-run consent dialog has been answered: the consent it stored decides about
+    // the events held until now.
+    void firstRunConsentAnswered();
+    // The user has withdrawn consent: what is queued is not sent. Events held for the
+    // first-run answer wait for it, since the dialog withdraws consent while it asks.
+    void consentWithdrawn();
 
 private slots:
     void sendGoogleAnalytics();
@@ -54,7 +68,7 @@ private:
     static Options builtInOptions();
 
     bool sendingConfigured() const;
-    void refreshDayList();
+    void startSending();
     void loadClientId();
     QUrl collectUrl() const;
     QByteArray requestBody(const AnalyticsEvent& event) const;
@@ -66,4 +80,5 @@ private:
     QList<AnalyticsEvent> m_queue;
     CommonSettingManager* m_settings;
     QStringList m_dayList;
+    bool m_awaitingFirstRunAnswer = false;
 };

@@ -1,5 +1,6 @@
 #include "shell/ProgramStart.h"
 
+#include "platform/ProgramBackends.h"
 #include "services/CommonSettingManager.h"
 #include "services/Region.h"
 #include "services/UiText.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLockFile>
 #include <QMessageBox>
@@ -19,6 +21,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLockFileName = u"65465432168465.lock"_s;
+const QString kGStreamerFolder = u"gstreamer-1.0"_s;
+const QString kRegistryFileName = u"registry.bin"_s;
 constexpr int kLockWaitMs = 100;
 constexpr int kTraditionalChinese = 1;
 
@@ -46,6 +50,18 @@ QList<LockFolder> lockFolders()
 QString lockFileIn(const LockFolder& folder)
 {
     return QDir(folder.path).absoluteFilePath(kLockFileName);
+}
+
+// An installed program's folder belongs to the system: a registry that GStreamer cannot write
+// there is rebuilt from every plug-in at every start. GStreamer makes the plug-in folder when
+// it is missing, so then the program's folder is the one that must take it.
+QString gstreamerRegistryPath(const QString& pluginFolder)
+{
+    const QFileInfo folder(QFileInfo::exists(pluginFolder) ? pluginFolder : QFileInfo(pluginFolder).path());
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if ((folder.isDir() && folder.isWritable()) || cacheFolder.isEmpty())
+        return pluginFolder + u'/' + kRegistryFileName;
+    return cacheFolder + u"/Ordwell/"_s + kGStreamerFolder + u'/' + kRegistryFileName;
 }
 
 }  // namespace
@@ -90,9 +106,9 @@ QString ProgramStart::fontFamilyOf(int softwareLanguage)
 
 void ProgramStart::setGStreamerEnvironment(const QString& programFolder)
 {
-    const QString pluginFolder = programFolder + u"/gstreamer-1.0"_s;
+    const QString pluginFolder = programFolder + u'/' + kGStreamerFolder;
     qputenv("GST_PLUGIN_PATH", pluginFolder.toLatin1());
-    qputenv("GST_REGISTRY", (pluginFolder + u"/registry.bin"_s).toLatin1());
+    qputenv("GST_REGISTRY", gstreamerRegistryPath(pluginFolder).toLatin1());
 }
 
 void ProgramStart::showAlreadyRunningWarning()
@@ -120,6 +136,11 @@ void ProgramStart::applyFont(int softwareLanguage)
 
 int ProgramStart::run(QApplication& application)
 {
+    return run(application, [] { ProgramBackends::chosen(); });
+}
+
+int ProgramStart::run(QApplication& application, const std::function<void()>& startBackends)
+{
     std::unique_ptr<QLockFile> lock;
     if (!takeInstanceLock(lock)) {
         showAlreadyRunningWarning();
@@ -129,6 +150,8 @@ int ProgramStart::run(QApplication& application)
     settings->initDefaults();
     applyFont(settings->getSoftwareLanguage());
     setGStreamerEnvironment(QCoreApplication::applicationDirPath());
+    // Chosen on the GUI thread, before anything waits or asks.
+    startBackends();
     MainWindow window(nullptr, {}, MainWindow::StartMoment::AfterFirstPaint);
     window.show();
     return application.exec();

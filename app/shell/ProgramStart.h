@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -21,6 +22,9 @@ public:
     // "微軟正黑體" for Traditional Chinese (language 1), "Arial" for every other language.
     static QString fontFamilyOf(int softwareLanguage);
 
+    // GStreamer's plug-ins beside the program; their registry there too when the program's
+    // folder can be written, else in the user's cache folder, so that no start has to scan
+    // every plug-in again.
     static void setGStreamerEnvironment(const QString& programFolder);
     // The application font of the language, the requested faces mapped to the installed ones.
     static void applyFont(int softwareLanguage);
@@ -28,6 +32,10 @@ public:
     // Everything after the application object exists; returns the process exit code:
     // 1 when another instance holds the lock, else what the event loop returns.
     static int run(QApplication& application);
+    // The same with startBackends in place of building the program's backends. The backends
+    // may start GStreamer, so this runs once the lock is held and GStreamer's environment is
+    // set: a second instance starts nothing.
+    static int run(QApplication& application, const std::function<void()>& startBackends);
 
 private:
     // False when another instance holds the lock. When no folder can hold one, lock stays

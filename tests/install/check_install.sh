@@ -27,6 +27,21 @@ output=$(XDG_CONFIG_HOME="$prefix/config" XDG_RUNTIME_DIR="$prefix/runtime" QT_Q
 # The SDK's log shares standard output with the report.
 grep -qx painted <<<"$output" || fail "the installed program did not paint its window: $output"
 
+# Off the bench the program's own backends start GStreamer: its plug-in registry must be the one
+# that the program chose (beside the program, which this prefix lets the user write), not the
+# user's default one, which GStreamer would read had it started before its environment was set.
+mkdir -m 700 "$prefix/cache"
+XDG_CONFIG_HOME="$prefix/config" XDG_RUNTIME_DIR="$prefix/runtime" XDG_CACHE_HOME="$prefix/cache" \
+    QT_QPA_PLATFORM=offscreen GST_DEBUG=GST_REGISTRY:4 GST_DEBUG_NO_COLOR=1 \
+    timeout 60 env -u KYTSDK_SIM_BENCH LD_PRELOAD="$first_paint" "$prefix/usr/bin/ordwell" \
+    >"$prefix/linux-start.out" 2>"$prefix/linux-start.err" ||
+    fail "the installed program ended with status $? before its first paint off the bench"
+grep -qx painted "$prefix/linux-start.out" || fail "the installed program did not paint its window off the bench"
+program_folder=$(dirname "$(readlink -f "$prefix/usr/bin/ordwell")")
+registry=$(grep -o 'reading registry cache: .*' "$prefix/linux-start.err" | head -n 1)
+[ "$registry" = "reading registry cache: $program_folder/gstreamer-1.0/registry.bin" ] ||
+    fail "GStreamer started without the program's environment (${registry:-no registry read})"
+
 export PKG_CONFIG_PATH="$prefix/usr/$libdir/pkgconfig"
 read -r -a sdk_flags <<<"$(pkg-config --cflags --libs kytsdk)"
 headers=("$prefix"/usr/include/kytsdk/*.h)

@@ -2,6 +2,7 @@
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -152,15 +153,44 @@ private slots:
         QCOMPARE(store().getGAV4OneDay(), dayList);
     }
 
+    // Held events wait without a timer: nothing polls the store for the answer. The dialog
+    // withdraws consent while it asks, so its answer is the consent stored when it closes.
+    void eventsWaitUntilTheFirstRunIsAnswered_data()
+    {
+        QTest::addColumn<bool>("agreed");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("answered yes") << true << 2;
+        QTest::newRow("answered no") << false << 0;
+    }
+
     void eventsWaitUntilTheFirstRunIsAnswered()
     {
+        QFETCH(bool, agreed);
         store().setFirstExecuteProgram(true);
+        makeQueue(25);
+        m_queue->logEvent(QStringLiteral("HdcpDetection"), {});
+        m_queue->logEvent(QStringLiteral("VRRDetection"), {});
+        QVERIFY(!m_queue->isSendTimerActive());
+        store().setFirstExecuteProgram(false);
+        m_queue->consentWithdrawn();
+        QCOMPARE(m_queue->queuedEventCount(), 2);
+        store().setAgreeUecImprovement(agreed);
+        m_queue->firstRunConsentAnswered();
+        QFETCH(int, sent);
+        QCOMPARE(m_queue->isSendTimerActive(), agreed);
+        QTRY_VERIFY(!m_queue->isSendTimerActive());
+        QCOMPARE(m_queue->queuedEventCount(), 0);
+        QVERIFY(waitForRequests(sent));
+        QCOMPARE(m_collector->requests.size(), sent);
+    }
+
+    // A tick posts what is queued whatever the file says by now: consent counts when an event is
+    // queued, and the first-run answer arrives as a call.
+    void aTickReadsNothingFromTheStore()
+    {
         makeQueue();
         m_queue->logEvent(QStringLiteral("HdcpDetection"), {});
-        tick();
-        tick();
-        QCOMPARE(m_queue->queuedEventCount(), 1);
-        store().setFirstExecuteProgram(false);
+        m_folder->writeFile("FirstExecuteProgram=true\nAgreeUecImprovement=false\n");
         tick();
         QVERIFY(waitForRequests(1));
         QCOMPARE(m_queue->queuedEventCount(), 0);
@@ -172,6 +202,7 @@ private slots:
         m_queue->logEvent(QStringLiteral("HdcpDetection"), {});
         m_queue->logEvent(QStringLiteral("VRRDetection"), {});
         store().setAgreeUecImprovement(false);
+        m_queue->consentWithdrawn();
         tick();
         QCOMPARE(m_queue->queuedEventCount(), 0);
         QVERIFY(!m_queue->isSendTimerActive());
@@ -191,10 +222,29 @@ private slots:
         m_queue->logEvent(QStringLiteral("AppVersion"), {});
         QCOMPARE(m_queue->queuedEventCount(), 0);
 
-        m_now = m_now.addDays(1);  // the same run, past midnight
+        m_now = m_now.addDays(1);  // the same run, past midnight: the day of the start holds
+        m_queue->logEvent(QStringLiteral("AppVersion"), {});
+        QCOMPARE(m_queue->queuedEventCount(), 0);
+        QCOMPARE(store().getGAV4OneDay(), (QStringList{"20260314", "AppVersion"}));
+
+        makeQueue();  // a restart on the later day
+        QCOMPARE(store().getGAV4OneDay(), QStringList{"20260315"});
         m_queue->logEvent(QStringLiteral("AppVersion"), {});
         QCOMPARE(m_queue->queuedEventCount(), 1);
         QCOMPARE(store().getGAV4OneDay(), (QStringList{"20260315", "AppVersion"}));
+    }
+
+    // The device list queues the model at every refresh; a store that cannot keep the day
+    // list must not let it through each time. A folder where the file should be cannot be
+    // written, not even by root.
+    void aStoreThatCannotBeWrittenStillPassesANameOncePerDay()
+    {
+        QVERIFY(QFile::remove(m_folder->settingsFile()));
+        QVERIFY(QDir().mkpath(m_folder->settingsFile()));
+        makeQueue();
+        for (int refresh = 0; refresh < 3; ++refresh)
+            m_queue->logEvent(QStringLiteral("CaptureCardModel"), {{QStringLiteral("Result"), QStringLiteral("VX48G2 (us)")}});
+        QCOMPARE(m_queue->queuedEventCount(), 1);
     }
 
     void emptyKeysSwitchSendingOff()

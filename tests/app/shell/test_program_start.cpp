@@ -84,9 +84,70 @@ private slots:
 
     void gstreamerLooksInTheProgramFolder()
     {
-        ProgramStart::setGStreamerEnvironment("/opt/Tools/App");
-        QCOMPARE(qgetenv("GST_PLUGIN_PATH"), "/opt/Tools/App/gstreamer-1.0");
-        QCOMPARE(qgetenv("GST_REGISTRY"), "/opt/Tools/App/gstreamer-1.0/registry.bin");
+        const QString programFolder = m_runtime.filePath("Tools/App");
+        QVERIFY(QDir().mkpath(programFolder));
+        ProgramStart::setGStreamerEnvironment(programFolder);
+        QCOMPARE(qgetenv("GST_PLUGIN_PATH"), (programFolder + "/gstreamer-1.0").toLatin1());
+        QCOMPARE(qgetenv("GST_REGISTRY"), (programFolder + "/gstreamer-1.0/registry.bin").toLatin1());
+    }
+
+    // An installed program's folder is not the user's: a registry GStreamer cannot write there
+    // would make every start scan every plug-in again. The test may run with the rights to
+    // write anywhere, so a regular file stands for a folder that cannot be written.
+    void gstreamerRegistryLiesWhereTheUserCanWrite_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("regularFile");
+        QTest::addColumn<bool>("inProgramFolder");
+        QTest::newRow("program folder writable, no plug-in folder yet") << "App" << "" << true;
+        QTest::newRow("plug-in folder writable") << "App/gstreamer-1.0" << "" << true;
+        QTest::newRow("program folder not writable") << "" << "App" << false;
+        QTest::newRow("plug-in folder not writable") << "App" << "App/gstreamer-1.0" << false;
+    }
+
+    void gstreamerRegistryLiesWhereTheUserCanWrite()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, regularFile);
+        QFETCH(bool, inProgramFolder);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(folder.isEmpty() ? "." : folder));
+        QFile file(root.filePath(regularFile));
+        QVERIFY(regularFile.isEmpty() || file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString programFolder = root.filePath("App");
+        ProgramStart::setGStreamerEnvironment(programFolder);
+        QCOMPARE(qgetenv("GST_PLUGIN_PATH"), (programFolder + "/gstreamer-1.0").toLatin1());
+        const QString registry = inProgramFolder ? programFolder + "/gstreamer-1.0/registry.bin"
+                                                 : m_runtime.filePath("cache/user/Ordwell/gstreamer-1.0/registry.bin");
+        QCOMPARE(qgetenv("GST_REGISTRY"), registry.toLatin1());
+    }
+
+    // What the regular files above stand for, where the machine has it: a folder that not even
+    // root may write, on a file system mounted read-only.
+    void aProgramFolderOnAReadOnlyFileSystemKeepsTheRegistryInTheCacheFolder()
+    {
+        const QString readOnly = "/proc/sys";
+        if (!QFileInfo(readOnly).isDir() || QFileInfo(readOnly).isWritable())
+            QSKIP("no read-only file system here");
+        ProgramStart::setGStreamerEnvironment(readOnly);
+        QCOMPARE(qgetenv("GST_REGISTRY"), m_runtime.filePath("cache/user/Ordwell/gstreamer-1.0/registry.bin").toLatin1());
+    }
+
+    // The backends start GStreamer, which reads its environment once, when it starts.
+    void backendsStartInGStreamersEnvironment()
+    {
+        qunsetenv("GST_PLUGIN_PATH");
+        qunsetenv("GST_REGISTRY");
+        QList<QByteArray> environmentAtStart;
+        whenIdle([] { closeWindows(); });
+        const int exitCode = ProgramStart::run(*qApp, [&] {
+            environmentAtStart << qgetenv("GST_PLUGIN_PATH") << qgetenv("GST_REGISTRY");
+        });
+        QCOMPARE(exitCode, 0);
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        QCOMPARE(environmentAtStart, (QList<QByteArray>{(programFolder + "/gstreamer-1.0").toLatin1(),
+                                                        (programFolder + "/gstreamer-1.0/registry.bin").toLatin1()}));
     }
 
     void secondInstanceIsRefused()
@@ -102,7 +163,9 @@ private slots:
             icon = box->icon();
             box->accept();
         });
-        QCOMPARE(ProgramStart::run(*qApp), 1);
+        bool backendsStarted = false;
+        QCOMPARE(ProgramStart::run(*qApp, [&] { backendsStarted = true; }), 1);
+        QVERIFY(!backendsStarted);
         QCOMPARE(text, "The application is already running.\nAllowed to run only one instance of the application.");
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(!QFileInfo::exists(m_settings->settingsFile()));

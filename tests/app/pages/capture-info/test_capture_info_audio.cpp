@@ -159,6 +159,7 @@ private slots:
         }
         // The volume events go through once a day.
         CommonSettingManager::instance()->setGAV4OneDay({});
+        DelegateGoogleAnalyticsV4::instance()->refreshDayList();  // as the next start would
     }
 
     void cleanup()

@@ -287,6 +287,7 @@ private slots:
         UtilityToolSdkManager::instance()->closeAllControllers();
         // The link mode's event goes through once a day.
         CommonSettingManager::instance()->setGAV4OneDay({});
+        DelegateGoogleAnalyticsV4::instance()->refreshDayList();  // as the next start would
         m_bench.bench().faults().clear();
         m_bench.bench().host().setRunningApps({});
         for (const Member& shown : kMembers) {

@@ -57,6 +57,7 @@ void LightingPageFixture::reset()
     settings->setLightEffect(QStringLiteral("Brightrun Twin"), QString());
     // The speed and brightness events go through once a day.
     settings->setGAV4OneDay({});
+    DelegateGoogleAnalyticsV4::instance()->refreshDayList();  // as the next start would
 }
 
 void LightingPageFixture::tearDown()

@@ -86,6 +86,7 @@ void SettingsPageFixture::reset()
     bench().host().setRunningApps({});
     // "AppLanguage" goes through once a day.
     CommonSettingManager::instance()->setGAV4OneDay({});
+    DelegateGoogleAnalyticsV4::instance()->refreshDayList();  // as the next start would
 }
 
 void SettingsPageFixture::tearDown()

@@ -188,6 +188,7 @@ private slots:
         CommonSettingManager::instance()->setSoftwareLanguage(0);
         CommonSettingManager::instance()->setAgreeUecImprovement(true);
         CommonSettingManager::instance()->setGAV4OneDay({});
+        DelegateGoogleAnalyticsV4::instance()->refreshDayList();  // as the next start would
     }
 
     void cleanup()
