@@ -1,6 +1,7 @@
 #include "GroupBMembers.h"
 
 #include "AppBench.h"
+#include "services/SdkDeviceLists.h"
 #include "services/UtilityToolSdkManager.h"
 
 #include "sim/Bench.h"
@@ -52,7 +53,6 @@ void setUp(SettingsPageFixture& fixture)
 
 QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state)
 {
-    const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
     Sim::DeviceDescription device;
     device.model = *Sim::ModelCatalog::findByName(of(type).model);
     device.serial = serial;
@@ -60,29 +60,25 @@ QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* se
     const Sim::Status status = fixture.bench().plug(device);
     if (!status.ok())
         qFatal("cannot plug %s: %s", serial, status.message().c_str());
-    // A box lists several sources; the page's is the one its key opens.
-    const auto pageSource = [&] {
-        const DeviceRecognition::DeviceMap now = AppBench::deviceMap();
-        for (auto entry = now.cbegin(); entry != now.cend(); ++entry) {
-            QString key = SettingsPageRow::of(type).deviceKey();
-            if (!before.contains(entry.key())
-                && UtilityToolSdkManager::instance()->openDevice(key, entry.key(), QString()))
-                return entry.key();
-        }
-        return QString();
-    };
     QString id;
-    if (!QTest::qWaitFor([&] { return !(id = pageSource()).isEmpty(); }))
+    if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }))
         qFatal("%s did not arrive", serial);
     return id;
 }
 
+// Recognition lists no VX27 of this product id, and sets a serial port aside for the VX64PRO
+// (the VX64's, on this bench): their pages are shown the id of the device's own source.
 QString idOf(TORV_DEVICE_TYPE type, const char* serial)
 {
     const QString id = SettingsPageFixture::idOf(type, serial);
     if (!id.isEmpty())
         return id;
-    return UtilityToolSdkManager::instance()->getDeviceIdByPid(SettingsPageRow::of(type).deviceKey());
+    const QByteArray mark = QByteArray(serial).toLower();
+    for (const DeviceRecord& source : SdkDeviceLists::videoSources() + SdkDeviceLists::serialPorts()) {
+        if (QByteArray::fromBase64(source.id.toLatin1()).toLower().contains(mark))
+            return source.id;
+    }
+    return {};
 }
 
 QString idOf(const Member& member)

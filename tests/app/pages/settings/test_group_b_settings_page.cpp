@@ -211,28 +211,45 @@ private slots:
         QVERIFY(!label.isEmpty());
     }
 
-    // The members whose key keeps the matched path cut before "#{", and those that keep the
-    // whole path or their model's key.
+    // The key each member looks its device up by, and what it keeps of the matched path: the
+    // path cut before "#{", the whole path, or its own key again (a local key).
     void eachMemberKeepsItsKey_data()
     {
-        addMemberRows();
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("VX48Pro") << int(TORV_DEVICE_VX48Pro) << "vid_d7e3&pid_b10a" << "whole";
+        QTest::newRow("VX62G2") << int(TORV_DEVICE_VX62G2) << "vid_d7e3&pid_b10e" << "whole";
+        QTest::newRow("VX83V2") << int(TORV_DEVICE_VX83V2) << "vid_d7e3&pid_b109" << "cut";
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << "vid_d7e3&pid_b108" << "cut";
+        QTest::newRow("VX83") << int(TORV_DEVICE_VX83) << "vid_d7e3&pid_b101" << "cut";
+        QTest::newRow("NQ24G2") << int(TORV_DEVICE_NQ24G2) << "vid_d7e3&pid_b10b" << "cut";
+        QTest::newRow("VX46G2") << int(TORV_DEVICE_VX46G2) << "vid_d7e3&pid_b117" << "whole";
+        QTest::newRow("VX48") << int(TORV_DEVICE_VX48) << "vid_d7e3&pid_b103" << "whole";
+        // A fragment that the paths of both of the VX62's product ids (b115, b107) hold.
+        QTest::newRow("VX62") << int(TORV_DEVICE_VX62) << "vid_d7e3&pid_b1" << "local";
+        QTest::newRow("NQ24") << int(TORV_DEVICE_NQ24) << "vid_d7e3&pid_b106" << "local";
+        QTest::newRow("VX27") << int(TORV_DEVICE_VX27) << "vid_d7e3&pid_b116" << "local";
+        QTest::newRow("VX64PRO") << int(TORV_DEVICE_VX64PRO) << "vid_d7e3&pid_b110" << "local";
+        QTest::newRow("VX64") << int(TORV_DEVICE_VX64) << "vid_d7e3&pid_b10f" << "local";
     }
 
     void eachMemberKeepsItsKey()
     {
         QFETCH(int, type);
+        QFETCH(QString, key);
+        QFETCH(QString, kept);
         const auto model = TORV_DEVICE_TYPE(type);
-        const SettingsPageRow& row = SettingsPageRow::of(model);
-        QString matched = row.deviceKey();
+        QString matched = key;
         QVERIFY(UtilityToolSdkManager::instance()->openDevice(matched, GroupBMembers::idOf(GroupBMembers::of(model)),
                                                               QString()));
         // The matched path names its interface class, which the cut drops.
         QVERIFY(matched.contains(QStringLiteral("#{")));
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
-        const bool cut = model == TORV_DEVICE_VX29 || model == TORV_DEVICE_VX83V2 || model == TORV_DEVICE_VX83
-                         || model == TORV_DEVICE_NQ24G2;
-        const bool local = row.keyAfterOpen == PageDevice::KeyAfterOpen::AsGiven;
-        QCOMPARE(page->pidKey(), local ? row.deviceKey() : cut ? PageRoutines::cutPidKey(matched) : matched);
+        const QString expected = kept == u"local" ? key
+                                 : kept == u"cut" ? matched.left(matched.indexOf(QStringLiteral("#{")))
+                                                  : matched;
+        QCOMPARE(page->pidKey(), expected);
     }
 
     // Each member has the slots of its own list.
