@@ -36,26 +36,34 @@ const Member& of(TORV_DEVICE_TYPE type)
     qFatal("no group B member %d", int(type));
 }
 
+namespace {
+
+// The VX27 of the second product id, the one its settings page looks for.
+Sim::DeviceDescription descriptionOf(TORV_DEVICE_TYPE type, const char* serial)
+{
+    Sim::DeviceDescription device;
+    device.model = *Sim::ModelCatalog::findByName(of(type).model);
+    device.serial = serial;
+    if (type == TORV_DEVICE_VX27)
+        device.usbProductIds = {0xb116};
+    return device;
+}
+
+}  // namespace
+
 void setUp(SettingsPageFixture& fixture)
 {
     fixture.setUp({{"VX48Pro", "GB48P1"}, {"VX62G2", "GB62G1"}, {"VX83V2", "GB83V1"}, {"VX29", "GB29A1"},
                    {"VX83", "GB83A1"}, {"NQ24G2", "GBQ2A1"}, {"VX46G2", "GB46A1"}, {"VX48", "GB48A1"},
                    {"VX62", "GB62A1"}, {"NQ24", "GBN4A1"}, {"VX64PRO", "GB64P1"}, {"VX64", "GB64A1"}});
-    // The VX27 of the second product id, the one its settings page looks for.
-    Sim::DeviceDescription vx27;
-    vx27.model = *Sim::ModelCatalog::findByName("VX27");
-    vx27.serial = of(TORV_DEVICE_VX27).serial;
-    vx27.usbProductIds = {0xb116};
-    const Sim::Status status = fixture.bench().plug(vx27);
+    const Sim::Status status = fixture.bench().plug(descriptionOf(TORV_DEVICE_VX27, of(TORV_DEVICE_VX27).serial));
     if (!status.ok())
         qFatal("cannot plug the VX27: %s", status.message().c_str());
 }
 
 QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state)
 {
-    Sim::DeviceDescription device;
-    device.model = *Sim::ModelCatalog::findByName(of(type).model);
-    device.serial = serial;
+    Sim::DeviceDescription device = descriptionOf(type, serial);
     device.state = state;
     const Sim::Status status = fixture.bench().plug(device);
     if (!status.ok())
