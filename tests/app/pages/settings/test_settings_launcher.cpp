@@ -305,6 +305,8 @@ private:
         case TORV_DEVICE_VX16DUO2:
         case TORV_DEVICE_VX18:
             return {{"versions", {{"driver", version.toStdString()}}}};
+        case TORV_DEVICE_VX92:
+            return nlohmann::json::object();
         default:
             return {{"customerVersion", version.toStdString()}};
         }
