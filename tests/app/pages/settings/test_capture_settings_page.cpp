@@ -189,6 +189,50 @@ private slots:
         QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), apAloneAfterLanguage ? ap : label);
     }
 
+    // Each member's column of sections: the PCIe cards' device section between the hardware
+    // and the troubleshooting sections, the short help section of the cards without recording.
+    void eachMemberPlacesItsSections_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QRect>("deviceInfo");  // null: no device section
+        QTest::addColumn<QRect>("help");
+        QTest::addColumn<int>("uecY");
+        QTest::addColumn<int>("copyRightY");
+        const QRect longHelp(0, 630, 566, 396);
+        const QRect shortHelp(0, 630, 566, 170);
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << QRect() << longHelp << 1040 << 1140;
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << QRect() << longHelp << 1040 << 1140;
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << QRect(0, 520, 566, 73) << QRect(0, 730, 566, 396) << 1131
+                              << 1230;
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << QRect(0, 520, 566, 97) << QRect(0, 755, 566, 396) << 1155
+                              << 1260;
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << QRect() << shortHelp << 830 << 930;
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << QRect() << shortHelp << 830 << 930;
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << QRect(0, 520, 566, 73) << QRect(0, 728, 566, 170) << 928
+                              << 1028;
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << QRect() << longHelp << 1040 << 1140;
+    }
+
+    void eachMemberPlacesItsSections()
+    {
+        QFETCH(int, type);
+        QFETCH(QRect, deviceInfo);
+        QFETCH(QRect, help);
+        QFETCH(int, uecY);
+        QFETCH(int, copyRightY);
+        const auto model = TORV_DEVICE_TYPE(type);
+        // A slow link: the VX19 shows its device section.
+        m_fixture.writePCIeLink(model, 1, 3, 1, 4);
+        SettingsPage* page = m_fixture.open(model);
+        QCOMPARE(m_fixture.part<QWidget>("widgetSoftware")->geometry(), QRect(0, 0, 566, 370));
+        QCOMPARE(m_fixture.part<QWidget>("widgetHardwareInfo")->geometry(), QRect(0, 380, 566, 115));
+        auto* device = page->findChild<QWidget*>(QStringLiteral("widgetDeviceInfo"));
+        QCOMPARE(device ? device->geometry() : QRect(), deviceInfo);
+        QCOMPARE(m_fixture.part<QWidget>("widgetHelp")->geometry(), help);
+        QCOMPARE(m_fixture.part<QWidget>("widgetUEC")->y(), uecY);
+        QCOMPARE(m_fixture.part<QWidget>("labelCopyRight")->y(), copyRightY);
+    }
+
     // The check at construction asks for the model's own firmware, the cards' in category 10;
     // the service takes the fields in this order.
     void eachMemberAsksForItsModelsFirmware_data()
