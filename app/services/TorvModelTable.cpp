@@ -86,12 +86,14 @@ TorvIdentity microphone(QLatin1StringView brand, QLatin1StringView model, QLatin
     return identity;
 }
 
-// The VX64 is known by its console port in the SDK's serial list.
+// The VX64 is known by its console port in the SDK's serial list; its pages open that port by
+// the USB key its path holds.
 TorvIdentity serialConsole(QLatin1StringView productId)
 {
     TorvIdentity identity;
     identity.list = TorvDeviceList::Serial;
     identity.productId = productId;
+    identity.pageKey = usbKey(productId);
     return identity;
 }
 

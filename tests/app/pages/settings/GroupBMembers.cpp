@@ -1,6 +1,7 @@
 #include "GroupBMembers.h"
 
 #include "AppBench.h"
+#include "services/SdkDeviceLists.h"
 #include "services/UtilityToolSdkManager.h"
 
 #include "sim/Bench.h"
@@ -35,54 +36,57 @@ const Member& of(TORV_DEVICE_TYPE type)
     qFatal("no group B member %d", int(type));
 }
 
+namespace {
+
+// The VX27 of the second product id, the one its settings page looks for.
+Sim::DeviceDescription descriptionOf(TORV_DEVICE_TYPE type, const char* serial)
+{
+    Sim::DeviceDescription device;
+    device.model = *Sim::ModelCatalog::findByName(of(type).model);
+    device.serial = serial;
+    if (type == TORV_DEVICE_VX27)
+        device.usbProductIds = {0xb116};
+    return device;
+}
+
+}  // namespace
+
 void setUp(SettingsPageFixture& fixture)
 {
     fixture.setUp({{"VX48Pro", "GB48P1"}, {"VX62G2", "GB62G1"}, {"VX83V2", "GB83V1"}, {"VX29", "GB29A1"},
                    {"VX83", "GB83A1"}, {"NQ24G2", "GBQ2A1"}, {"VX46G2", "GB46A1"}, {"VX48", "GB48A1"},
                    {"VX62", "GB62A1"}, {"NQ24", "GBN4A1"}, {"VX64PRO", "GB64P1"}, {"VX64", "GB64A1"}});
-    // The VX27 of the second product id, the one its settings page looks for.
-    Sim::DeviceDescription vx27;
-    vx27.model = *Sim::ModelCatalog::findByName("VX27");
-    vx27.serial = of(TORV_DEVICE_VX27).serial;
-    vx27.usbProductIds = {0xb116};
-    const Sim::Status status = fixture.bench().plug(vx27);
+    const Sim::Status status = fixture.bench().plug(descriptionOf(TORV_DEVICE_VX27, of(TORV_DEVICE_VX27).serial));
     if (!status.ok())
         qFatal("cannot plug the VX27: %s", status.message().c_str());
 }
 
 QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state)
 {
-    const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
-    Sim::DeviceDescription device;
-    device.model = *Sim::ModelCatalog::findByName(of(type).model);
-    device.serial = serial;
+    Sim::DeviceDescription device = descriptionOf(type, serial);
     device.state = state;
     const Sim::Status status = fixture.bench().plug(device);
     if (!status.ok())
         qFatal("cannot plug %s: %s", serial, status.message().c_str());
-    // A box lists several sources; the page's is the one its key opens.
-    const auto pageSource = [&] {
-        const DeviceRecognition::DeviceMap now = AppBench::deviceMap();
-        for (auto entry = now.cbegin(); entry != now.cend(); ++entry) {
-            QString key = SettingsPageRow::of(type).deviceKey();
-            if (!before.contains(entry.key())
-                && UtilityToolSdkManager::instance()->openDevice(key, entry.key(), QString()))
-                return entry.key();
-        }
-        return QString();
-    };
     QString id;
-    if (!QTest::qWaitFor([&] { return !(id = pageSource()).isEmpty(); }))
+    if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }))
         qFatal("%s did not arrive", serial);
     return id;
 }
 
+// Recognition lists no VX27 of this product id, and sets a serial port aside for the VX64PRO
+// (the VX64's, on this bench): their pages are shown the id of the device's own source.
 QString idOf(TORV_DEVICE_TYPE type, const char* serial)
 {
     const QString id = SettingsPageFixture::idOf(type, serial);
     if (!id.isEmpty())
         return id;
-    return UtilityToolSdkManager::instance()->getDeviceIdByPid(SettingsPageRow::of(type).deviceKey());
+    const QByteArray mark = QByteArray(serial).toLower();
+    for (const DeviceRecord& source : SdkDeviceLists::videoSources() + SdkDeviceLists::serialPorts()) {
+        if (QByteArray::fromBase64(source.id.toLatin1()).toLower().contains(mark))
+            return source.id;
+    }
+    return {};
 }
 
 QString idOf(const Member& member)

@@ -27,7 +27,7 @@ void setUp(SettingsPageFixture& fixture);
 // controller keeps the versions it read first, so another version takes another device) and
 // returns its id once the program lists it.
 QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state);
-// The id of the member's bench device; the VX27, which recognition never lists, by its key.
+// The id of the member's bench device: the one recognition lists, else that of its own source.
 QString idOf(const Member& member);
 QString idOf(TORV_DEVICE_TYPE type, const char* serial);
 SettingsPage* open(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type);

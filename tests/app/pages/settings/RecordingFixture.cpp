@@ -1,5 +1,6 @@
 #include "RecordingFixture.h"
 
+#include "RecordingDiagnostics.h"
 #include "ShellTestSupport.h"
 
 #include "pages/settings/SettingsPageRow.h"
@@ -17,11 +18,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLoggingCategory>
 #include <QtTest>
-
-#include <fcntl.h>
 
 namespace {
 
@@ -52,20 +49,6 @@ void switchLogOutputsOff(nlohmann::json& state)
     nlohmann::json& data = settingsBlockData(state);
     if (data.is_array() && data.size() > 23)
         data[23] = data[23].get<int>() & ~1;
-}
-
-constexpr const char* kCategory = "ordwell.pages.settings.recording";
-
-QStringList& collected()
-{
-    static QStringList lines;
-    return lines;
-}
-
-void collect(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && qstrcmp(context.category, kCategory) == 0)
-        collected().append(message);
 }
 
 }  // namespace
@@ -124,8 +107,7 @@ void RecordingFixture::setUp(Devices devices)
     m_bench = std::make_unique<AppBench>(devices, AppBench::Time::Virtual);
     m_ports = std::make_unique<SimLogPorts>(Sim::processBench());
     LogPorts::install(m_ports.get());
-    QLoggingCategory::setFilterRules(QStringLiteral("ordwell.pages.settings.recording.debug=true"));
-    qInstallMessageHandler(collect);
+    RecordingDiagnostics::collect();
 }
 
 void RecordingFixture::reset()
@@ -141,7 +123,7 @@ void RecordingFixture::reset()
         device->updateState(::switchLogOutputsOff);
     for (const QString& entry : QDir(appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(appData() + QLatin1Char('/') + entry).removeRecursively();
-    collected().clear();
+    RecordingDiagnostics::clear();
 }
 
 void RecordingFixture::tearDown()
@@ -271,20 +253,7 @@ QString RecordingFixture::portPathOf(const char* serial) const
 
 QList<int> RecordingFixture::accessModesOn(const QString& path)
 {
-    QList<int> modes;
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo& descriptor : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        if (descriptor.symLinkTarget() != target)
-            continue;
-        QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor.fileName());
-        if (!info.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : info.readAll().split('\n')) {
-            if (line.startsWith("flags:"))
-                modes.append(int(line.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE));
-        }
-    }
-    return modes;
+    return RecordingDiagnostics::accessModesOn(path);
 }
 
 void RecordingFixture::sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const
@@ -312,5 +281,5 @@ QString RecordingFixture::appData() const
 
 QStringList RecordingFixture::diagnostics()
 {
-    return collected();
+    return RecordingDiagnostics::lines();
 }

@@ -30,6 +30,8 @@
 namespace {
 
 constexpr const char* kServicePath = "/software/software_api.php";
+// The capture boxes' version block on their extension unit.
+constexpr int kVersionSelector = 12;
 
 const char* speedText(int code)
 {
@@ -213,6 +215,22 @@ QString SettingsPageFixture::plug(TORV_DEVICE_TYPE type, const char* serial, con
     if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }))
         qFatal("%s did not arrive", serial);
     return id;
+}
+
+void SettingsPageFixture::setVersionBytes(const char* serial, int first, const QList<int>& bytes) const
+{
+    bool found = false;
+    bench().device(serial)->updateState([&](nlohmann::json& state) {
+        for (nlohmann::json& block : state.at("extensionUnit").at("blocks")) {
+            if (block.at("selector") != kVersionSelector)
+                continue;
+            for (int index = 0; index < bytes.size(); ++index)
+                block.at("data").at(std::size_t(first + index)) = bytes[index];
+            found = true;
+        }
+    });
+    if (!found)
+        qFatal("%s has no version block", serial);
 }
 
 bool SettingsPageFixture::advance(int ms)

@@ -73,6 +73,10 @@ public:
     // with the state that differs from the model's defaults, and returns its id once the
     // program lists it.
     QString plug(TORV_DEVICE_TYPE type, const char* serial, const nlohmann::json& state) const;
+    // Overwrites bytes of a UVC box's version block (selector 12 of its extension unit) from the
+    // first one on: the AP version is bytes 22 to 25, one decimal part each. A controller reads
+    // the block once for the whole run, so only a device nothing has read yet shows it.
+    void setVersionBytes(const char* serial, int first, const QList<int>& bytes) const;
     // Closes the page first.
     void unplug(const char* serial);
 

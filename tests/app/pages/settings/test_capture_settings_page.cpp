@@ -1,3 +1,4 @@
+#include "RecordingDiagnostics.h"
 #include "SettingsPageFixture.h"
 #include "ShellTestSupport.h"
 
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +30,8 @@
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -102,6 +106,7 @@ private slots:
         });
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_COMPARE(AppBench::deviceMap().size(), 8);
+        RecordingDiagnostics::collect();
     }
 
     void init()
@@ -115,6 +120,7 @@ private slots:
     void eachMemberShowsItsRow_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("modelCode");  // names the page's class and its update button
         QTest::addColumn<int>("contentHeight");
         QTest::addColumn<int>("troubleY");
         QTest::addColumn<int>("faqY");
@@ -128,27 +134,28 @@ private slots:
         const QString firmware = QStringLiteral("Firmware Version");
         const QString driver = QStringLiteral("Driver Version");
         const QStringList apMainSubThird{"ap", "main", "sub", "third"};
-        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << 1183 << 525 << 70 << 343 << firmware << true << false
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << "VX48G2" << 1183 << 525 << 70 << 343 << firmware << true << false
                                 << "%1 (%2 / %3 / %4)" << apMainSubThird << false;
-        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << 1183 << 525 << 79 << 343 << firmware << true << false
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << "VX85" << 1183 << 525 << 79 << 343 << firmware << true << false
                               << "%1 (%2 / %3 / %4)" << apMainSubThird << false;
-        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << 1276 << 628 << 79 << 343 << firmware << true << true
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << "VX17" << 1276 << 628 << 79 << 343 << firmware << true << true
                               << "%1 (%2)" << QStringList{"ap", "main"} << true;
-        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << 1300 << 650 << 79 << 343 << firmware << true << false
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << "VX19" << 1300 << 650 << 79 << 343 << firmware << true << false
                               << "%1 (%2 / %3 / %4)" << apMainSubThird << false;
-        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << 970 << 525 << 79 << 136 << driver << false << false
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << "VX16DUO1" << 970 << 525 << 79 << 136 << driver << false << false
                                   << "%1 (%2)" << QStringList{"driver", "ap"} << false;
-        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << 970 << 525 << 79 << 136 << driver << false << false
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << "VX16DUO2" << 970 << 525 << 79 << 136 << driver << false << false
                                   << "%1 (%2)" << QStringList{"driver", "ap"} << false;
-        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << 1068 << 623 << 79 << 136 << driver << false << true << "%1"
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << "VX18" << 1068 << 623 << 79 << 136 << driver << false << true << "%1"
                               << QStringList{"driver"} << false;
-        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << 1183 << 525 << 70 << 343 << firmware << true << false
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << "VX92" << 1183 << 525 << 70 << 343 << firmware << true << false
                               << "%1 (%2 / %3)" << QStringList{"ap", "main", "third"} << false;
     }
 
     void eachMemberShowsItsRow()
     {
         QFETCH(int, type);
+        QFETCH(QString, modelCode);
         QFETCH(int, contentHeight);
         QFETCH(int, troubleY);
         QFETCH(int, faqY);
@@ -163,14 +170,13 @@ private slots:
         // A slow link: the VX19 shows its section where its row places it.
         m_fixture.writePCIeLink(model, 1, 3, 1, 4);
         SettingsPage* page = m_fixture.open(model);
-        QCOMPARE(QByteArray(page->metaObject()->className()), SettingsPageRow::of(model).pageClass());
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), QStringLiteral("Widget%1Settings").arg(modelCode));
         QCOMPARE(m_fixture.part<QWidget>("scrollAreaWidgetContents")->minimumHeight(), contentHeight);
         QCOMPARE(m_fixture.part<QWidget>("widgetTrouble")->y(), troubleY);
         QCOMPARE(m_fixture.part<QWidget>("btnFAQ")->y(), faqY);
         QCOMPARE(m_fixture.part<QWidget>("btnFeedback")->y(), feedbackY);
         QCOMPARE(m_fixture.part<QLabel>("label_25")->text(), versionTitle);
-        const QString updateButton = QStringLiteral("btn%1FWUpdate").arg(findTorvModel(model)->key);
-        QVERIFY(page->findChild<QPushButton*>(updateButton));
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn%1FWUpdate").arg(modelCode)));
         QCOMPARE(page->findChild<QWidget*>(QStringLiteral("btnStart")) != nullptr, recording);
         QCOMPARE(page->findChild<QWidget*>(QStringLiteral("btnReportInfo")) != nullptr, recording);
         QCOMPARE(page->findChild<QWidget*>(QStringLiteral("btnDeviceDetails")) != nullptr, details);
@@ -181,6 +187,228 @@ private slots:
         page->retranslate();
         const QString ap = versionOf(model, readNamed(reads.first()));
         QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text(), apAloneAfterLanguage ? ap : label);
+    }
+
+    // Each member's column of sections: the PCIe cards' device section between the hardware
+    // and the troubleshooting sections, the short help section of the cards without recording.
+    void eachMemberPlacesItsSections_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QRect>("deviceInfo");  // null: no device section
+        QTest::addColumn<QRect>("help");
+        QTest::addColumn<int>("uecY");
+        QTest::addColumn<int>("copyRightY");
+        const QRect longHelp(0, 630, 566, 396);
+        const QRect shortHelp(0, 630, 566, 170);
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << QRect() << longHelp << 1040 << 1140;
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << QRect() << longHelp << 1040 << 1140;
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << QRect(0, 520, 566, 73) << QRect(0, 730, 566, 396) << 1131
+                              << 1230;
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << QRect(0, 520, 566, 97) << QRect(0, 755, 566, 396) << 1155
+                              << 1260;
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << QRect() << shortHelp << 830 << 930;
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << QRect() << shortHelp << 830 << 930;
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << QRect(0, 520, 566, 73) << QRect(0, 728, 566, 170) << 928
+                              << 1028;
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << QRect() << longHelp << 1040 << 1140;
+    }
+
+    void eachMemberPlacesItsSections()
+    {
+        QFETCH(int, type);
+        QFETCH(QRect, deviceInfo);
+        QFETCH(QRect, help);
+        QFETCH(int, uecY);
+        QFETCH(int, copyRightY);
+        const auto model = TORV_DEVICE_TYPE(type);
+        // A slow link: the VX19 shows its device section.
+        m_fixture.writePCIeLink(model, 1, 3, 1, 4);
+        SettingsPage* page = m_fixture.open(model);
+        QCOMPARE(m_fixture.part<QWidget>("widgetSoftware")->geometry(), QRect(0, 0, 566, 370));
+        QCOMPARE(m_fixture.part<QWidget>("widgetHardwareInfo")->geometry(), QRect(0, 380, 566, 115));
+        auto* device = page->findChild<QWidget*>(QStringLiteral("widgetDeviceInfo"));
+        QCOMPARE(device ? device->geometry() : QRect(), deviceInfo);
+        QCOMPARE(m_fixture.part<QWidget>("widgetHelp")->geometry(), help);
+        QCOMPARE(m_fixture.part<QWidget>("widgetUEC")->y(), uecY);
+        QCOMPARE(m_fixture.part<QWidget>("labelCopyRight")->y(), copyRightY);
+    }
+
+    // The check at construction asks for the model's own firmware, the cards' in category 10;
+    // the service takes the fields in this order.
+    void eachMemberAsksForItsModelsFirmware_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("body");
+        const auto form = [](const char* productId, const char* category) {
+            return "os=6&p_id=" + QByteArray(productId) + "&p_category_s=" + category
+                   + "&p_category=1&torvane_api=capvault_express";
+        };
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << form("43", "20");
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << form("48", "20");
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << form("44", "20");
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << form("45", "20");
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << form("24", "10");
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << form("24", "10");
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << form("1", "10");
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << form("59", "20");
+    }
+
+    void eachMemberAsksForItsModelsFirmware()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, body);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_TYPE(type));
+        QTRY_COMPARE(firmwareQueries().size(), 1);
+        QCOMPARE(firmwareQueries().first(), body);
+        // The answer (nothing newer) hides the mark; a click asks the same again.
+        QTRY_VERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        m_fixture.part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())))->click();
+        QTRY_COMPARE(firmwareQueries(), (QList<QByteArray>{body, body}));
+        QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
+    }
+
+    // After each open the page keeps the matched device path as its key; the VX85 keeps only
+    // the part before the interface class ("#{"), and finds its device by it again, also after
+    // the compatibility dialog wrote a change.
+    void eachMemberKeepsItsKeyAfterAnOpen_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("friendlyName");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << "vid_d7e3&pid_b10c" << QString() << false;
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << "vid_d7e3&pid_b102" << QString() << true;
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << "vid_d7e3&pid_b104" << QString() << false;
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << "vid_d7e3&pid_b105" << QString() << false;
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << "subsys_b11fe4b2" << "Brightrun Twin - 1" << false;
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << "subsys_b11fe4b2" << "Brightrun Twin - 2" << false;
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << "ven_e4b2&dev_b11e" << QString() << false;
+    }
+
+    void eachMemberKeepsItsKeyAfterAnOpen()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, key);
+        QFETCH(QString, friendlyName);
+        QFETCH(bool, cut);
+        const auto model = TORV_DEVICE_TYPE(type);
+        const QString kept = keptKey(model, key, friendlyName, cut);
+        SettingsPage* page = m_fixture.open(model);
+        QCOMPARE(page->pidKey(), kept);
+
+        QSignalSpy states(page, &SettingsPage::notifyCdcState);
+        whenNextModalRuns<QDialog>([](QDialog& dialog) { dialog.done(1); });
+        m_fixture.part<QPushButton>("btnVideoSetting")->click();
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(page->pidKey(), kept);
+    }
+
+    // The VX85 finds its device by the cut key at each step of a recording.
+    void theVX85KeyStaysCutThroughEveryRecordingSwitch_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("stop") << "btnStop";
+        QTest::newRow("cancel") << "btnCancel";
+    }
+
+    void theVX85KeyStaysCutThroughEveryRecordingSwitch()
+    {
+        QFETCH(QString, ending);
+        const QString kept = keptKey(TORV_DEVICE_VX85, QStringLiteral("vid_d7e3&pid_b102"), {}, true);
+        SettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
+        QSignalSpy states(page, &SettingsPage::notifyCdcState);
+        startRecording();
+        QCOMPARE(page->pidKey(), kept);
+        QVERIFY(m_fixture.advance(13000));
+        QCOMPARE(page->pidKey(), kept);
+        m_fixture.part<QPushButton>(qPrintable(ending))->click();
+        QCOMPARE(page->pidKey(), kept);
+        QVERIFY(m_fixture.advance(13000));
+        QCOMPARE(page->pidKey(), kept);
+        QCOMPARE(statesOf(states), (QList<int>{0, 1, 2, 3}));
+    }
+
+    // Each member with a recording box records the log port of its own product id, opened for
+    // reading and writing or for reading alone, and names its own device type in every state
+    // of the switch.
+    void eachRecordingMemberRecordsItsOwnPort_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("productId");
+        QTest::addColumn<int>("accessMode");
+        QTest::addColumn<int>("deviceType");
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << 0xb10c << O_RDWR << 4;
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << 0xb102 << O_RDWR << 9;
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << 0xb104 << O_RDONLY << 6;
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << 0xb105 << O_RDONLY << 5;
+    }
+
+    void eachRecordingMemberRecordsItsOwnPort()
+    {
+        QFETCH(int, type);
+        QFETCH(int, productId);
+        QFETCH(int, accessMode);
+        QFETCH(int, deviceType);
+        const auto model = TORV_DEVICE_TYPE(type);
+        SettingsPage* page = m_fixture.open(model);
+        QSignalSpy states(page, &SettingsPage::notifyCdcState);
+        startRecording();
+        QVERIFY(m_fixture.advance(13000));
+        const QString path = logPortPath(model, productId);
+        QVERIFY(!path.isEmpty());
+        const QList<int> whileRecording = RecordingDiagnostics::accessModesOn(path);
+        m_fixture.part<QPushButton>("btnStop")->click();
+        // The port closes with the Stop; what stays open on it is the bench's own side.
+        QList<int> pagesModes = whileRecording;
+        for (const int mode : RecordingDiagnostics::accessModesOn(path))
+            pagesModes.removeOne(mode);
+        QCOMPARE(pagesModes, QList<int>{accessMode});
+        QVERIFY(m_fixture.advance(13000));
+        QCOMPARE(statesOf(states), (QList<int>{0, 1, 2, 3}));
+        for (const QList<QVariant>& state : std::as_const(states))
+            QCOMPARE(int(state.at(0).value<TORV_DEVICE_TYPE>()), deviceType);
+    }
+
+    // A page built while the output is on records at once; a log port that another program
+    // holds does not open, which every member but the VX17 says.
+    void aPortThatDoesNotOpenIsSaid_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("productId");
+        QTest::addColumn<QStringList>("said");
+        const QStringList notOpen{"port not open"};
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << 0xb10c << notOpen;
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << 0xb102 << notOpen;
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << 0xb104 << QStringList{};
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << 0xb105 << notOpen;
+    }
+
+    void aPortThatDoesNotOpenIsSaid()
+    {
+        QFETCH(int, type);
+        QFETCH(int, productId);
+        QFETCH(QStringList, said);
+        const auto model = TORV_DEVICE_TYPE(type);
+        const QString id = SettingsPageFixture::idOf(model);
+        const auto off = qScopeGuard([&] {
+            m_fixture.closePage();
+            CommonSettingManager::instance()->setDebugMode(id, false);
+            setOutput(model, 0);
+        });
+        // The VX17 takes its recording state from the settings store, the others from the box.
+        CommonSettingManager::instance()->setDebugMode(id, true);
+        setOutput(model, 1);
+        QString path;
+        QTRY_VERIFY(!(path = logPortPath(model, productId)).isEmpty());
+        QSerialPort holder;
+        holder.setPortName(path);
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+        const QList<int> held = RecordingDiagnostics::accessModesOn(path);
+        RecordingDiagnostics::clear();
+        m_fixture.open(model);
+        QVERIFY(!m_fixture.part<QWidget>("lblDebguMsg")->isHidden());
+        QCOMPARE(RecordingDiagnostics::lines().filter(QStringLiteral("not open")), said);
+        QCOMPARE(RecordingDiagnostics::accessModesOn(path), held);
     }
 
     // A read that fails (or, on a channel of the card, an AP text the card leaves empty) shows an
@@ -272,20 +500,25 @@ private slots:
     void feedbackOpensWithTheMembersFacts_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("modelText");
         QTest::addColumn<bool>("stoppedRecording");
         QTest::addColumn<QString>("versionRead");
-        QTest::newRow("VX48G2 after a recording") << int(TORV_DEVICE_VX48G2) << true << "ap";
-        QTest::newRow("VX92 idle") << int(TORV_DEVICE_VX92) << false << "ap";
-        QTest::newRow("VX18 without a recording box") << int(TORV_DEVICE_VX18) << false << "driver";
+        QTest::newRow("VX48G2 after a recording") << int(TORV_DEVICE_VX48G2) << "VX48G2" << true << "ap";
+        QTest::newRow("VX85 after a recording") << int(TORV_DEVICE_VX85) << "VX85" << true << "ap";
+        QTest::newRow("VX19 after a recording") << int(TORV_DEVICE_VX19) << "VX19" << true << "ap";
+        QTest::newRow("VX92 idle") << int(TORV_DEVICE_VX92) << "VX92" << false << "ap";
+        QTest::newRow("VX18 without a recording box") << int(TORV_DEVICE_VX18) << "VX18" << false << "driver";
+        QTest::newRow("VX16DUO2 without a recording box") << int(TORV_DEVICE_VX16DUO2) << "VX16DUO2" << false
+                                                          << "driver";
     }
 
     void feedbackOpensWithTheMembersFacts()
     {
         QFETCH(int, type);
+        QFETCH(QString, modelText);
         QFETCH(bool, stoppedRecording);
         QFETCH(QString, versionRead);
         const auto model = TORV_DEVICE_TYPE(type);
-        const QString modelText = SettingsPageRow::of(model).model().key;
         QString port;
         const auto setOutput = [&](int on) {
             if (const auto box = m_fixture.bench().device(SettingsPageFixture::serialOf(model)))
@@ -504,6 +737,64 @@ private slots:
     }
 
 private:
+    // The firmware queries the local server received, as their bodies.
+    QList<QByteArray> firmwareQueries() const
+    {
+        QList<QByteArray> bodies;
+        for (const ScriptedHttpServer::Request& request : m_fixture.server().requests) {
+            if (request.path.startsWith("/software/software_api.php") && request.body.contains("&p_category=1&"))
+                bodies << request.body;
+        }
+        return bodies;
+    }
+
+    // The key a page keeps after opening its device by the key: the path the registry
+    // matched, cut before its interface class or whole.
+    static QString keptKey(TORV_DEVICE_TYPE type, QString key, const QString& friendlyName, bool cut)
+    {
+        if (!UtilityToolSdkManager::instance()->openDevice(key, SettingsPageFixture::idOf(type), friendlyName))
+            qFatal("the key finds no device");
+        if (!key.contains(QStringLiteral("#{")))
+            qFatal("the matched path names no interface class");
+        return cut ? key.left(key.indexOf(QStringLiteral("#{"))) : key;
+    }
+
+    // Start, past the reminder to close the other applications.
+    void startRecording() const
+    {
+        whenModalOpens<DlgTipMessageBox>(
+            QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
+            QStringLiteral("btnOk"));
+        m_fixture.part<QPushButton>("btnStart")->click();
+    }
+
+    // The pseudo-terminal of the log port of the model's bench device with the product id;
+    // empty while the bench lists none.
+    QString logPortPath(TORV_DEVICE_TYPE type, int productId) const
+    {
+        for (const auto& port : m_fixture.bench().logPorts().ports()) {
+            if (port.deviceSerial == SettingsPageFixture::serialOf(type) && port.productId == productId)
+                return QString::fromStdString(port.path);
+        }
+        return {};
+    }
+
+    // The box's troubleshooting output as the box itself keeps it.
+    void setOutput(TORV_DEVICE_TYPE type, int on) const
+    {
+        m_fixture.bench().device(SettingsPageFixture::serialOf(type))->updateState([on](nlohmann::json& state) {
+            state["cdc"] = on;
+        });
+    }
+
+    static QList<int> statesOf(const QSignalSpy& spy)
+    {
+        QList<int> states;
+        for (const QList<QVariant>& signal : spy)
+            states << int(signal.at(1).value<DEVICE_CDC_STATE>());
+        return states;
+    }
+
     // The automatic check's answer: none newer hides the firmware mark, a newer one sends the
     // tab's mark (the update panel sends its own marks meanwhile).
     void waitForFirmwareResult(bool noneNewer, const QSignalSpy& tips) const

@@ -9,7 +9,6 @@
 #include "services/CommonSettingManager.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
-#include "pages/settings/BoxRecordingRows.h"
 #include "pages/settings/CompatibilityLauncher.h"
 #include "widgets/DlgTipMessageBox.h"
 #include "shell/LanguageCatalogues.h"
@@ -174,8 +173,10 @@ private slots:
         QFETCH(QStringList, reads);
         const auto model = TORV_DEVICE_TYPE(type);
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QCOMPARE(QByteArray(page->metaObject()->className()), SettingsPageRow::of(model).pageClass());
-        QCOMPARE(page->objectName(), QString::fromLatin1(SettingsPageRow::of(model).pageClass()));
+        // The model code of the row names the page's class and its firmware button.
+        const QString modelCode = QString::fromLatin1(QTest::currentDataTag());
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), QStringLiteral("Widget%1Settings").arg(modelCode));
+        QCOMPARE(page->objectName(), QStringLiteral("Widget%1Settings").arg(modelCode));
         auto* contents = m_fixture.part<QWidget>("scrollAreaWidgetContents");
         QCOMPARE(contents->minimumHeight(), contentHeight);
         QCOMPARE(m_fixture.part<QWidget>("widgetHelp")->geometry(), help);
@@ -193,8 +194,7 @@ private slots:
         auto* software = m_fixture.part<QWidget>("widgetSoftware");
         QCOMPARE(software->findChild<QWidget*>(QStringLiteral("btnSoftwareUpdate"), Qt::FindDirectChildrenOnly) != nullptr,
                  !panel);
-        const QString updateButton = QStringLiteral("btn%1FWUpdate").arg(findTorvModel(model)->key);
-        QVERIFY(page->findChild<QPushButton*>(updateButton));
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn%1FWUpdate").arg(modelCode)));
         if (recording) {
             // An idle page offers Start alone.
             QVERIFY(m_fixture.part<QWidget>("widgetReport")->isHidden());
@@ -211,28 +211,45 @@ private slots:
         QVERIFY(!label.isEmpty());
     }
 
-    // The members whose key keeps the matched path cut before "#{", and those that keep the
-    // whole path or their model's key.
+    // The key each member looks its device up by, and what it keeps of the matched path: the
+    // path cut before "#{", the whole path, or its own key again (a local key).
     void eachMemberKeepsItsKey_data()
     {
-        addMemberRows();
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("VX48Pro") << int(TORV_DEVICE_VX48Pro) << "vid_d7e3&pid_b10a" << "whole";
+        QTest::newRow("VX62G2") << int(TORV_DEVICE_VX62G2) << "vid_d7e3&pid_b10e" << "whole";
+        QTest::newRow("VX83V2") << int(TORV_DEVICE_VX83V2) << "vid_d7e3&pid_b109" << "cut";
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << "vid_d7e3&pid_b108" << "cut";
+        QTest::newRow("VX83") << int(TORV_DEVICE_VX83) << "vid_d7e3&pid_b101" << "cut";
+        QTest::newRow("NQ24G2") << int(TORV_DEVICE_NQ24G2) << "vid_d7e3&pid_b10b" << "cut";
+        QTest::newRow("VX46G2") << int(TORV_DEVICE_VX46G2) << "vid_d7e3&pid_b117" << "whole";
+        QTest::newRow("VX48") << int(TORV_DEVICE_VX48) << "vid_d7e3&pid_b103" << "whole";
+        // A fragment that the paths of both of the VX62's product ids (b115, b107) hold.
+        QTest::newRow("VX62") << int(TORV_DEVICE_VX62) << "vid_d7e3&pid_b1" << "local";
+        QTest::newRow("NQ24") << int(TORV_DEVICE_NQ24) << "vid_d7e3&pid_b106" << "local";
+        QTest::newRow("VX27") << int(TORV_DEVICE_VX27) << "vid_d7e3&pid_b116" << "local";
+        QTest::newRow("VX64PRO") << int(TORV_DEVICE_VX64PRO) << "vid_d7e3&pid_b110" << "local";
+        QTest::newRow("VX64") << int(TORV_DEVICE_VX64) << "vid_d7e3&pid_b10f" << "local";
     }
 
     void eachMemberKeepsItsKey()
     {
         QFETCH(int, type);
+        QFETCH(QString, key);
+        QFETCH(QString, kept);
         const auto model = TORV_DEVICE_TYPE(type);
-        const SettingsPageRow& row = SettingsPageRow::of(model);
-        QString matched = row.deviceKey();
+        QString matched = key;
         QVERIFY(UtilityToolSdkManager::instance()->openDevice(matched, GroupBMembers::idOf(GroupBMembers::of(model)),
                                                               QString()));
         // The matched path names its interface class, which the cut drops.
         QVERIFY(matched.contains(QStringLiteral("#{")));
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
-        const bool cut = model == TORV_DEVICE_VX29 || model == TORV_DEVICE_VX83V2 || model == TORV_DEVICE_VX83
-                         || model == TORV_DEVICE_NQ24G2;
-        const bool local = row.keyAfterOpen == PageDevice::KeyAfterOpen::AsGiven;
-        QCOMPARE(page->pidKey(), local ? row.deviceKey() : cut ? PageRoutines::cutPidKey(matched) : matched);
+        const QString expected = kept == u"local" ? key
+                                 : kept == u"cut" ? matched.left(matched.indexOf(QStringLiteral("#{")))
+                                                  : matched;
+        QCOMPARE(page->pidKey(), expected);
     }
 
     // Each member has the slots of its own list.
@@ -284,21 +301,31 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("hosted");
-        for (const Member& member : GroupBMembers::all())
-            QTest::newRow(member.model) << int(member.type) << SettingsPageRow::of(member.type).hasCompatibility();
+        QTest::addColumn<bool>("relays");
+        QTest::newRow("VX48Pro") << int(TORV_DEVICE_VX48Pro) << true << true;
+        QTest::newRow("VX62G2") << int(TORV_DEVICE_VX62G2) << true << true;
+        QTest::newRow("VX83V2") << int(TORV_DEVICE_VX83V2) << true << true;
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << true << true;
+        QTest::newRow("VX83") << int(TORV_DEVICE_VX83) << true << true;
+        QTest::newRow("NQ24G2") << int(TORV_DEVICE_NQ24G2) << true << true;
+        QTest::newRow("VX46G2") << int(TORV_DEVICE_VX46G2) << true << false;
+        QTest::newRow("VX48") << int(TORV_DEVICE_VX48) << true << true;
+        for (const TORV_DEVICE_TYPE without : {TORV_DEVICE_VX62, TORV_DEVICE_NQ24, TORV_DEVICE_VX27, TORV_DEVICE_VX64PRO,
+                                               TORV_DEVICE_VX64})
+            QTest::newRow(GroupBMembers::of(without).model) << int(without) << false << false;
     }
 
     void theLauncherIsHostedAndRelayed()
     {
         QFETCH(int, type);
         QFETCH(bool, hosted);
+        QFETCH(bool, relays);
         const auto model = TORV_DEVICE_TYPE(type);
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
         auto* launcher = page->findChild<CompatibilityLauncher*>();
         QCOMPARE(launcher != nullptr, hosted);
         if (!hosted)
             return;
-        const bool relays = SettingsPageRow::of(model).deviceSignals;
         QSignalSpy debug(page, &DevicePage::notifyDebugState);
         QSignalSpy states(page, &DevicePage::notifyCdcState);
         emit launcher->dialogWriting();
@@ -326,29 +353,34 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("modelText");
-        QTest::addColumn<bool>("labelText");
-        for (const Member& member : GroupBMembers::all()) {
-            const SettingsPageRow& row = SettingsPageRow::of(member.type);
-            const bool label = member.type == TORV_DEVICE_VX48Pro || member.type == TORV_DEVICE_VX62G2
-                               || member.type == TORV_DEVICE_VX83V2 || member.type == TORV_DEVICE_VX29;
-            QTest::newRow(member.model) << int(member.type)
-                                        << (member.type == TORV_DEVICE_VX83V2 ? QStringLiteral("VX83")
-                                                                               : QLatin1String(row.model().key))
-                                        << label;
-        }
+        QTest::addColumn<QString>("versionText");  // "label", or the AP version "stored" or "without blanks"
+        QTest::newRow("VX48Pro") << int(TORV_DEVICE_VX48Pro) << "VX48Pro" << "label";
+        QTest::newRow("VX62G2") << int(TORV_DEVICE_VX62G2) << "VX62G2" << "label";
+        QTest::newRow("VX83V2") << int(TORV_DEVICE_VX83V2) << "VX83" << "label";
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << "VX29" << "label";
+        QTest::newRow("VX83") << int(TORV_DEVICE_VX83) << "VX83" << "stored";
+        QTest::newRow("NQ24G2") << int(TORV_DEVICE_NQ24G2) << "NQ24G2" << "stored";
+        QTest::newRow("VX46G2") << int(TORV_DEVICE_VX46G2) << "VX46G2" << "stored";
+        QTest::newRow("VX48") << int(TORV_DEVICE_VX48) << "VX48" << "stored";
+        QTest::newRow("VX62") << int(TORV_DEVICE_VX62) << "VX62" << "stored";
+        QTest::newRow("NQ24") << int(TORV_DEVICE_NQ24) << "NQ24" << "stored";
+        QTest::newRow("VX27") << int(TORV_DEVICE_VX27) << "VX27" << "stored";
+        QTest::newRow("VX64PRO") << int(TORV_DEVICE_VX64PRO) << "VX64PRO" << "without blanks";
+        QTest::newRow("VX64") << int(TORV_DEVICE_VX64) << "VX64" << "without blanks";
     }
 
     void feedbackOpensWithTheMembersFacts()
     {
         QFETCH(int, type);
         QFETCH(QString, modelText);
-        QFETCH(bool, labelText);
+        QFETCH(QString, versionText);
         const auto model = TORV_DEVICE_TYPE(type);
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
         const QString label = m_fixture.part<QLabel>("lblFwVersion")->text();
         QString stored = versionOf(model, GroupBMembers::idOf(GroupBMembers::of(model)), &Controller::getAPVersion);
-        if (SettingsPageRow::of(model).checksApplication())
+        if (versionText == u"without blanks")
             stored.remove(u' ');
+        const bool labelText = versionText == u"label";
         const int mark = SettingsPageFixture::eventMark();
         m_fixture.part<QPushButton>("btnFeedback")->click();
         auto* feedback = page->findChild<DlgFeedback*>();
@@ -600,14 +632,21 @@ private slots:
     void theRecordingMembersRecordOnThePage_data()
     {
         QTest::addColumn<int>("type");
-        for (const TORV_DEVICE_TYPE type : BoxRecordingRows::types())
-            QTest::newRow(GroupBMembers::of(type).model) << int(type);
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<bool>("setsLevel");  // the start's end sets the debug level and connection
+        QTest::newRow("VX48Pro") << int(TORV_DEVICE_VX48Pro) << 13000 << false;
+        QTest::newRow("VX62G2") << int(TORV_DEVICE_VX62G2) << 13000 << false;
+        QTest::newRow("VX83V2") << int(TORV_DEVICE_VX83V2) << 13000 << false;
+        QTest::newRow("VX29") << int(TORV_DEVICE_VX29) << 12000 << true;
+        QTest::newRow("VX83") << int(TORV_DEVICE_VX83) << 13000 << true;
+        QTest::newRow("NQ24G2") << int(TORV_DEVICE_NQ24G2) << 13000 << false;
     }
     void theRecordingMembersRecordOnThePage()
     {
         QFETCH(int, type);
+        QFETCH(int, waitMs);
+        QFETCH(bool, setsLevel);
         const TORV_DEVICE_TYPE model = TORV_DEVICE_TYPE(type);
-        const TroubleshootingRecordingRow row = *BoxRecordingRows::of(model);
         const Member& member = GroupBMembers::of(model);
         const QString id = GroupBMembers::idOf(member);
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
@@ -623,18 +662,18 @@ private slots:
         QCOMPARE(debug.first(), (QVariantList{id, true}));
         QVERIFY(!m_fixture.bench().device(member.serial));
         m_fixture.bench().callLog().clear();
-        QVERIFY(m_fixture.advance(row.waitMs));
+        QVERIFY(m_fixture.advance(waitMs));
         QVERIFY(m_fixture.bench().device(member.serial));
         QCOMPARE(cdcStates(cdc), (QList<int>{DEVICE_CDC_SWITCHING_ON, DEVICE_CDC_ON}));
         bool reached = false;
         for (const Sim::CallRecord& call : m_fixture.bench().callLog().records())
             reached = reached || (call.serial == member.serial && call.callKind == "xu.set" && call.status == Sim::CallStatus::Ok);
-        QCOMPARE(reached, row.startDebugLevel.has_value());
+        QCOMPARE(reached, setsLevel);
         QVERIFY(m_fixture.part<QPushButton>("btnStart")->isHidden());
         QVERIFY(!m_fixture.part<QPushButton>("btnStop")->isHidden());
 
         m_fixture.part<QPushButton>("btnStop")->click();
-        QVERIFY(m_fixture.advance(row.waitMs));
+        QVERIFY(m_fixture.advance(waitMs));
         QCOMPARE(debug.size(), 2);
         QCOMPARE(debug.last(), (QVariantList{id, false}));
         QCOMPARE(cdcStates(cdc), (QList<int>{DEVICE_CDC_SWITCHING_ON, DEVICE_CDC_ON, DEVICE_CDC_SWITCHING_OFF, DEVICE_CDC_OFF}));

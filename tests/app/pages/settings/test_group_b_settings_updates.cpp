@@ -238,20 +238,24 @@ private slots:
     void offlineShowsOneNetworkErrorAndAsksNothing_data()
     {
         QTest::addColumn<int>("type");
-        for (const Member& member : GroupBMembers::all())
-            QTest::newRow(member.model) << int(member.type);
+        QTest::addColumn<bool>("badgeHidden");
+        for (const Member& member : GroupBMembers::all()) {
+            const bool checksApplication = member.type == TORV_DEVICE_VX64PRO || member.type == TORV_DEVICE_VX64;
+            QTest::newRow(member.model) << int(member.type) << checksApplication;
+        }
     }
 
     void offlineShowsOneNetworkErrorAndAsksNothing()
     {
         QFETCH(int, type);
+        QFETCH(bool, badgeHidden);
         const auto model = TORV_DEVICE_TYPE(type);
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
         QCoreApplication::processEvents();
         QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
-        QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), SettingsPageRow::of(model).checksApplication());
+        QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), badgeHidden);
     }
 
     // The members that check the application re-read an unread version every 3000 ms through
@@ -428,6 +432,112 @@ private slots:
         QCOMPARE(shown->text(), read);
     }
 
+    // An empty firmware version (the device was not found) shows as "N/A" after a language
+    // change on the VX64 alone; before it, the label is empty on both.
+    void anEmptyVersionIsNotAvailableOnTheVX64Alone_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("afterLanguage");
+        QTest::newRow("VX64") << int(TORV_DEVICE_VX64) << "N/A";
+        QTest::newRow("VX64PRO") << int(TORV_DEVICE_VX64PRO) << "";
+    }
+
+    void anEmptyVersionIsNotAvailableOnTheVX64Alone()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, afterLanguage);
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_TYPE(type), QStringLiteral("no-such-device"));
+        auto* version = m_fixture.part<QLabel>("lblFwVersion");
+        QCOMPARE(version->text(), QString());
+        page->retranslate();
+        QCOMPARE(version->text(), afterLanguage);
+    }
+
+    // What counts as an unread version: on the VX64 one that equals "0.0.0", on the VX64PRO one
+    // that holds it anywhere. An unread version is read again every 3000 ms and not checked; a
+    // read one is checked at once, with no timer.
+    void whatCountsAsUnread_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("console");  // what the VX64's console tool prints
+        QTest::addColumn<bool>("unread");
+        QTest::newRow("VX64, 0.0.0") << int(TORV_DEVICE_VX64) << "GBUN1" << "FW_VER: 0.0.0\r\n" << true;
+        // No version printed: the SDK answers 0.0.0.0, which holds 0.0.0 without equalling it.
+        QTest::newRow("VX64, 0.0.0.0") << int(TORV_DEVICE_VX64) << "GBUN2" << "no version\r\n" << false;
+        QTest::newRow("VX64, 1.0.7") << int(TORV_DEVICE_VX64) << "GBUN3" << "FW_VER: 1.0.7\r\n" << false;
+        QTest::newRow("VX64PRO, ends in 0.0.0.0") << int(TORV_DEVICE_VX64PRO) << "GBUN4" << "no version\r\n" << true;
+    }
+
+    void whatCountsAsUnread()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, serial);
+        QFETCH(QString, console);
+        QFETCH(bool, unread);
+        const QByteArray device = serial.toLatin1();
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_TYPE(type), device.constData(), nlohmann::json::object());
+        const auto unplug = qScopeGuard([&] {
+            m_fixture.unplug(device.constData());
+            setConsoleOutput("R-Avuvivi console\r\nFW_VER: 1.0.7\r\n");
+        });
+        setConsoleOutput(console.toStdString());
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_TYPE(type), id);
+        QVERIFY(!m_fixture.part<QLabel>("lblFwVersion")->text().isEmpty());
+        auto* timer = page->findChild<PageTimer*>();
+        QCOMPARE(timer && timer->isActive(), unread);
+        if (unread) {
+            QCOMPARE(timer->interval(), 3000);
+            m_fixture.time().advance(3000);
+            QCoreApplication::processEvents();
+            QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+            QVERIFY(page->findChild<PageTimer*>());
+        } else {
+            QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        }
+    }
+
+    // A VX27 version that holds "0.0.0" is read once more 3000 ms on, and shown again whatever it
+    // reads; nothing follows, no check either. Another version is read once.
+    void theVX27ReadsAnAllZeroVersionOnceMore_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QList<int>>("apBytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("rereads");
+        QTest::newRow("0.0.0.0") << "GB27Z1" << QList<int>{0, 0, 0, 0} << "0.0.0.0 (1.2.0.5)" << true;
+        QTest::newRow("1.0.0.0") << "GB27Z2" << QList<int>{1, 0, 0, 0} << "1.0.0.0 (1.2.0.5)" << true;
+        QTest::newRow("1.6.0.0") << "GB27Z3" << QList<int>{1, 6, 0, 0} << "1.6.0.0 (1.2.0.5)" << false;
+    }
+
+    void theVX27ReadsAnAllZeroVersionOnceMore()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QList<int>, apBytes);
+        QFETCH(QString, shown);
+        QFETCH(bool, rereads);
+        const QByteArray device = serial.toLatin1();
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX27, device.constData(), nlohmann::json::object());
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug(device.constData()); });
+        m_fixture.setVersionBytes(device.constData(), 22, apBytes);
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX27, id);
+        auto* label = m_fixture.part<QLabel>("lblFwVersion");
+        QCOMPARE(label->text(), shown);
+        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QCOMPARE(m_fixture.time().pending(page), rereads ? 1 : 0);
+        label->setText(QStringLiteral("marked"));
+        m_fixture.time().advance(2999);
+        QCOMPARE(label->text(), QStringLiteral("marked"));
+        m_fixture.time().advance(1);
+        QCOMPARE(label->text(), rereads ? shown : QStringLiteral("marked"));
+        QCOMPARE(m_fixture.time().pending(page), 0);
+        label->setText(QStringLiteral("marked"));
+        m_fixture.time().advance(3000);
+        QCOMPARE(label->text(), QStringLiteral("marked"));
+        QCoreApplication::processEvents();
+        QCOMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+    }
+
     // Offline at a click: the network-error box, and no application query.
     void anOfflineClickAsksNoApplicationQuery()
     {
@@ -441,6 +551,18 @@ private slots:
     }
 
 private:
+    // The bench answers the console tool from its first console device: what it prints for a
+    // device whose controller has not read its version yet.
+    void setConsoleOutput(const std::string& output) const
+    {
+        for (const auto& device : m_fixture.bench().devices()) {
+            device->updateState([&](nlohmann::json& state) {
+                if (state.contains("consoleOutput"))
+                    state["consoleOutput"] = output;
+            });
+        }
+    }
+
     SettingsPageFixture m_fixture;
 };
 

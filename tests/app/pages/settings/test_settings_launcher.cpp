@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <functional>
 
@@ -86,29 +88,45 @@ private slots:
         QCOMPARE(states.count(), 0);
     }
 
+    // Only the VX48G2 opens its dialog for a firmware above 1.0.6.7 alone; every other member
+    // opens it for any firmware (on the cards, the driver version stands for it).
     void theVX48G2NeedsFirmwareAbove1067_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QByteArray>("ap");
+        QTest::addColumn<QString>("version");  // the AP version; on the cards, the driver version
         QTest::addColumn<bool>("opens");
-        QTest::newRow("1.0.6.7") << int(TORV_DEVICE_VX48G2) << QByteArray("1.0.6.7") << false;
-        QTest::newRow("two parts") << int(TORV_DEVICE_VX48G2) << QByteArray("1.0") << false;
-        QTest::newRow("not a version") << int(TORV_DEVICE_VX48G2) << QByteArray("abc") << false;
-        QTest::newRow("1.0.6.8") << int(TORV_DEVICE_VX48G2) << QByteArray("1.0.6.8") << true;
-        QTest::newRow("1.0.7.0") << int(TORV_DEVICE_VX48G2) << QByteArray("1.0.7.0") << true;
-        QTest::newRow("1.1.0.0") << int(TORV_DEVICE_VX48G2) << QByteArray("1.1.0.0") << true;
-        QTest::newRow("VX85 1.0.6.7") << int(TORV_DEVICE_VX85) << QByteArray("1.0.6.7") << true;
+        QTest::newRow("1.0.6.7") << int(TORV_DEVICE_VX48G2) << "1.0.6.7" << false;
+        QTest::newRow("two parts") << int(TORV_DEVICE_VX48G2) << "1.0" << false;
+        QTest::newRow("not a version") << int(TORV_DEVICE_VX48G2) << "abc" << false;
+        QTest::newRow("1.0.6.8") << int(TORV_DEVICE_VX48G2) << "1.0.6.8" << true;
+        QTest::newRow("1.0.7.0") << int(TORV_DEVICE_VX48G2) << "1.0.7.0" << true;
+        QTest::newRow("1.1.0.0") << int(TORV_DEVICE_VX48G2) << "1.1.0.0" << true;
+        QTest::newRow("VX85 1.0.6.7") << int(TORV_DEVICE_VX85) << "1.0.6.7" << true;
+        QTest::newRow("VX17 1.0.6.7") << int(TORV_DEVICE_VX17) << "1.0.6.7" << true;
+        QTest::newRow("VX19 1.0.6.7") << int(TORV_DEVICE_VX19) << "1.0.6.7" << true;
+        QTest::newRow("VX16DUO1 1.0.6.7") << int(TORV_DEVICE_VX16DUO1) << "1.0.6.7" << true;
+        QTest::newRow("VX16DUO2 1.0.6.7") << int(TORV_DEVICE_VX16DUO2) << "1.0.6.7" << true;
+        QTest::newRow("VX18 1.0.6.7") << int(TORV_DEVICE_VX18) << "1.0.6.7" << true;
+        QTest::newRow("VX92 1.0.6.7") << int(TORV_DEVICE_VX92) << "1.0.6.7" << true;
     }
 
     void theVX48G2NeedsFirmwareAbove1067()
     {
         QFETCH(int, type);
-        QFETCH(QByteArray, ap);
+        QFETCH(QString, version);
         QFETCH(bool, opens);
+        const auto model = TORV_DEVICE_TYPE(type);
         const QByteArray serial = "FWG" + QByteArray::number(m_guardDevices++);
-        const QString id = m_fixture.plugWithApVersion(TORV_DEVICE_TYPE(type), serial.constData(), ap.constData());
+        const QString id = m_fixture.plug(model, serial.constData(), stateWithVersion(model, version));
+        if (model == TORV_DEVICE_VX92) {
+            QList<int> parts;
+            for (const QString& part : version.split(u'.'))
+                parts << part.toInt();
+            m_fixture.setVersionBytes(serial.constData(), 22, parts);
+        }
         const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial.constData()); });
-        SettingsPage* page = m_fixture.openFor(TORV_DEVICE_TYPE(type), id);
+        SettingsPage* page = m_fixture.openFor(model, id);
+        QCOMPARE(m_fixture.part<QLabel>("lblFwVersion")->text().left(version.size()), version);
         if (opens)
             endNextModal(0);
         else
@@ -123,17 +141,22 @@ private slots:
     void aWrittenChangeTellsTheWindow_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("emitsSignals");
-        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << true;
-        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << true;
-        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << true;
-        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << false;
+        QTest::addColumn<int>("deviceType");  // -1: the page tells the window nothing
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << 4;
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << 9;
+        QTest::newRow("VX17") << int(TORV_DEVICE_VX17) << 6;
+        QTest::newRow("VX19") << int(TORV_DEVICE_VX19) << 5;
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << 1;
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << 2;
+        QTest::newRow("VX16DUO2") << int(TORV_DEVICE_VX16DUO2) << 3;
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << -1;
     }
 
     void aWrittenChangeTellsTheWindow()
     {
         QFETCH(int, type);
-        QFETCH(bool, emitsSignals);
+        QFETCH(int, deviceType);
+        const bool emitsSignals = deviceType >= 0;
         SettingsPage* page = m_fixture.open(TORV_DEVICE_TYPE(type));
         QSignalSpy debugStates(page, &SettingsPage::notifyDebugState);
         QSignalSpy states(page, &SettingsPage::notifyCdcState);
@@ -147,7 +170,7 @@ private slots:
         QCOMPARE(debugStates.count(), 1);
         QCOMPARE(debugStates.first(), (QVariantList{SettingsPageFixture::idOf(TORV_DEVICE_TYPE(type)), false}));
         QCOMPARE(states.count(), 1);
-        QCOMPARE(states.first().at(0).value<TORV_DEVICE_TYPE>(), TORV_DEVICE_TYPE(type));
+        QCOMPARE(int(states.first().at(0).value<TORV_DEVICE_TYPE>()), deviceType);
         QCOMPARE(states.first().at(1).value<DEVICE_CDC_STATE>(), DEVICE_CDC_OFF);
     }
 
@@ -273,6 +296,22 @@ private slots:
     }
 
 private:
+    // A bench device's state that gives the version: a box's AP (customer) version, a card's
+    // driver version; the VX92 takes its version block's bytes after plugging.
+    static nlohmann::json stateWithVersion(TORV_DEVICE_TYPE type, const QString& version)
+    {
+        switch (type) {
+        case TORV_DEVICE_VX16DUO1:
+        case TORV_DEVICE_VX16DUO2:
+        case TORV_DEVICE_VX18:
+            return {{"versions", {{"driver", version.toStdString()}}}};
+        case TORV_DEVICE_VX92:
+            return nlohmann::json::object();
+        default:
+            return {{"customerVersion", version.toStdString()}};
+        }
+    }
+
     SettingsPageFixture m_fixture;
     // Each firmware-guard case plugs a device of its own.
     int m_guardDevices = 0;

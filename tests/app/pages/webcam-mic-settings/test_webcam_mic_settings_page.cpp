@@ -49,16 +49,8 @@ namespace {
 
 using Row = SettingsPageRow;
 
-// The rows of the webcams and microphones.
-QList<Row> webcamRows()
-{
-    QList<Row> rows;
-    for (const Row& row : Row::rows()) {
-        if (row.form == Row::Form::Webcam)
-            rows << row;
-    }
-    return rows;
-}
+// The models whose settings pages this family builds.
+constexpr const char* kModels[] = {"KM87", "KM65", "KM63", "KM60P", "KM63R", "KM63L", "KM89", "HZ40", "HZ45", "HZ40G2"};
 
 constexpr const char* kServicePath = "/software/software_api.php";
 // Every bench webcam and microphone shows this USB release number.
@@ -238,7 +230,8 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, model),
                                           Q_ARG(QString, idOf(model))));
         QWidget* page = settingsPageOf(window, model);
-        QCOMPARE(QByteArray(page->metaObject()->className()), Row::of(model).pageClass());
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()),
+                 QStringLiteral("Widget%1Settings").arg(QTest::currentDataTag()));
         QVERIFY(page->findChild<WidgetSoftwareUpgrade*>());
         auto* label = page->findChild<QLabel*>(QStringLiteral("lblFwVersion"));
         QCOMPARE(label->text(), shown);
@@ -263,17 +256,26 @@ private slots:
 
     // A member has the firmware button and its badge exactly when it checks firmware, and its
     // sections sit below them or move up.
+    void theFormFollowsTheFirmwareCheck_data()
+    {
+        QTest::addColumn<bool>("withUpdate");
+        for (const char* model : kModels) {
+            const QByteArray code(model);
+            QTest::newRow(model) << (code == "KM87" || code == "KM65" || code == "HZ40G2");
+        }
+    }
+
     void theFormFollowsTheFirmwareCheck()
     {
-        for (const Row& row : webcamRows()) {
-            const bool withUpdate = row.firmwareQuery != nullptr;
-            std::unique_ptr<QWidget> page(PageFactory::create({QString::fromLatin1(row.pageClass()), nullptr, {}}));
-            QCOMPARE(page->findChild<QPushButton*>(row.updateButtonName()) != nullptr, withUpdate);
-            QCOMPARE(page->findChild<QLabel*>(QStringLiteral("imgUpdateFWTip")) != nullptr, withUpdate);
-            QCOMPARE(page->findChild<QWidget*>(QStringLiteral("widgetHelp"))->y(), withUpdate ? 525 : 479);
-            QCOMPARE(page->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"))->minimumHeight(),
-                     withUpdate ? 860 : 816);
-        }
+        QFETCH(bool, withUpdate);
+        const QString model = QString::fromLatin1(QTest::currentDataTag());
+        std::unique_ptr<QWidget> page(PageFactory::create({QStringLiteral("Widget%1Settings").arg(model), nullptr, {}}));
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("btn%1FWUpdate").arg(model)) != nullptr, withUpdate);
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("imgUpdateFWTip")) != nullptr, withUpdate);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("widgetHelp"))->y(), withUpdate ? 525 : 479);
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"))->minimumHeight(),
+                 withUpdate ? 860 : 816);
     }
 
     void theMicrophoneVersionIsShortened_data()
@@ -347,7 +349,7 @@ private slots:
         QString chosenFile;
         whenModalOpens<DlgNewVersionMessageBox>(QStringLiteral("9.9.9.9"), QStringLiteral("btnOk"));
         answerDownload(chosenFile);
-        part<QPushButton>(qPrintable(Row::of(TORV_DEVICE_TYPE(type)).updateButtonName()))->click();
+        part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())))->click();
         QTRY_COMPARE(emitted, (QStringList{"app", "tip 1"}));
         QVERIFY(chosenFile.endsWith(QStringLiteral("fw.zip")));
         QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(m_downloads.filePath(QStringLiteral("fw.zip")))});
@@ -367,7 +369,7 @@ private slots:
         auto* badge = part<QLabel>("imgUpdateFWTip");
         QTRY_VERIFY(badge->isHidden());
         QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
-        auto* button = part<QPushButton>(qPrintable(Row::of(TORV_DEVICE_TYPE(type)).updateButtonName()));
+        auto* button = part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())));
         button->click();
         QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
         button->click();
@@ -393,7 +395,7 @@ private slots:
 
         goOnline();
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
-        part<QPushButton>(qPrintable(Row::of(TORV_DEVICE_TYPE(type)).updateButtonName()))->click();
+        part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())))->click();
         QTRY_VERIFY(tips.contains(QVariantList{true}));
         QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
@@ -425,7 +427,7 @@ private slots:
         QCOMPARE(label->text(), shown);
         QCOMPARE(m_time->pending(page), rereads ? 1 : 0);
         label->setText(QStringLiteral("marked"));
-        m_time->advance(Row::kRereadDelayMs - 1);
+        m_time->advance(2999);
         QCOMPARE(label->text(), QStringLiteral("marked"));
         m_time->advance(1);
         QCOMPARE(label->text(), rereads ? shown : QStringLiteral("marked"));
@@ -521,17 +523,58 @@ private slots:
         QCOMPARE(eventsSince(mark), QStringList());
     }
 
+    // The members that need no controller build everything without their device: the update
+    // panel, the language event and the consent; their version stays empty, and the HZ40G2
+    // checks its firmware all the same.
+    void aMemberWithoutItsDeviceStillRuns_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("productId");  // empty: no firmware check
+        QTest::newRow("KM63") << int(TORV_DEVICE_KM63) << QString();
+        QTest::newRow("KM60P") << int(TORV_DEVICE_KM60P) << QString();
+        QTest::newRow("KM63R") << int(TORV_DEVICE_KM63R) << QString();
+        QTest::newRow("KM63L") << int(TORV_DEVICE_KM63L) << QString();
+        QTest::newRow("KM89") << int(TORV_DEVICE_KM89) << QString();
+        QTest::newRow("HZ40") << int(TORV_DEVICE_HZ40) << QString();
+        QTest::newRow("HZ45") << int(TORV_DEVICE_HZ45) << QString();
+        QTest::newRow("HZ40G2") << int(TORV_DEVICE_HZ40G2) << "51";
+    }
+
+    void aMemberWithoutItsDeviceStillRuns()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, productId);
+        CommonSettingManager::instance()->setSoftwareLanguage(2);
+        const int mark = eventMark();
+        SettingsPage* page = openFor(TORV_DEVICE_TYPE(type), QStringLiteral("no-such-device"));
+        QVERIFY(page->findChild<WidgetSoftwareUpgrade*>());
+        QCOMPARE(part<QLabel>("lblFwVersion")->text(), QString());
+        QVERIFY(eventsSince(mark).contains(QStringLiteral("AppLanguage=日本語（日本）")));
+        QCOMPARE(part<QComboBox>("cbSoftwareLanguage")->currentIndex(), 2);
+        QVERIFY(part<QCheckBox>("cbAgreeUecImprovement")->isChecked());
+        if (productId.isEmpty()) {
+            QCoreApplication::processEvents();
+            QCOMPARE(firmwareQueries(), QStringList());
+        } else {
+            QTRY_COMPARE(firmwareQueries(), QStringList{productId});
+        }
+        QSignalSpy translated(page, &SettingsPage::notifyTranslateUpdate);
+        part<QComboBox>("cbSoftwareLanguage")->setCurrentIndex(5);
+        QTRY_COMPARE(translated.count(), 1);
+    }
+
     // No member shows a key for a text in any language.
     void noMemberShowsARawKey()
     {
         for (int language = 0; language < 10; ++language) {
             m_catalogues.install(language);
-            for (const Row& row : webcamRows()) {
-                std::unique_ptr<QWidget> page(PageFactory::create({QString::fromLatin1(row.pageClass()), nullptr, {}}));
+            for (const char* model : kModels) {
+                const QByteArray pageClass = QByteArray("Widget") + model + "Settings";
+                std::unique_ptr<QWidget> page(PageFactory::create({QString::fromLatin1(pageClass), nullptr, {}}));
                 for (const QLabel* label : page->findChildren<QLabel*>())
-                    QVERIFY2(!label->text().startsWith(QStringLiteral("LAB_")), row.pageClass().constData());
+                    QVERIFY2(!label->text().startsWith(QStringLiteral("LAB_")), pageClass.constData());
                 for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
-                    QVERIFY2(!button->text().startsWith(QStringLiteral("LAB_")), row.pageClass().constData());
+                    QVERIFY2(!button->text().startsWith(QStringLiteral("LAB_")), pageClass.constData());
             }
         }
     }
