@@ -5,7 +5,7 @@
     <name>CommonSettingManager</name>
     <message>
         <source>LAB_SETTINGS_INCOMPLETE</source>
-        <translation>sie kann nicht vollständig geschrieben werden; der Datenträger ist möglicherweise voll</translation>
+        <translation>nicht vollständig schreibbar, Datenträger evtl. voll</translation>
     </message>
     <message>
         <source>LAB_SETTINGS_LOCKED</source>
@@ -963,7 +963,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_SETTINGS_NOT_SAVED</source>
-        <translation>Die Einstellungen können nicht in %1 gespeichert werden (%2). Jetzt vorgenommene Änderungen gehen beim Schließen von Ordwell verloren.</translation>
+        <translation>Speichern in %1 nicht möglich (%2). Änderungen gehen beim Beenden von Ordwell verloren.</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

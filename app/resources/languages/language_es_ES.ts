@@ -963,7 +963,7 @@ que necesita y evitar que la imagen se distorsione.</translation>
     </message>
     <message>
         <source>LAB_SETTINGS_NOT_SAVED</source>
-        <translation>No se pueden guardar los ajustes en %1 (%2). Los cambios que haga ahora se perderán al cerrar Ordwell.</translation>
+        <translation>No se pueden guardar los ajustes en %1 (%2). Los cambios se perderán al cerrar Ordwell.</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

@@ -5,7 +5,7 @@
     <name>CommonSettingManager</name>
     <message>
         <source>LAB_SETTINGS_INCOMPLETE</source>
-        <translation>il ne peut pas être écrit en entier ; le disque est peut-être plein</translation>
+        <translation>écriture incomplète, disque peut-être plein</translation>
     </message>
     <message>
         <source>LAB_SETTINGS_LOCKED</source>
@@ -963,7 +963,7 @@ suivez les étapes ci-dessous pour mettre en place la résolution
     </message>
     <message>
         <source>LAB_SETTINGS_NOT_SAVED</source>
-        <translation>Impossible d&apos;enregistrer les paramètres dans %1 (%2). Les modifications faites maintenant seront perdues à la fermeture d&apos;Ordwell.</translation>
+        <translation>Enregistrement impossible dans %1 (%2). Les modifications seront perdues à la fermeture d&apos;Ordwell.</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>LAB_SETTINGS_NOT_SAVED</source>
-        <translation>Не удаётся сохранить настройки в %1 (%2). Сделанные сейчас изменения будут потеряны при закрытии Ordwell.</translation>
+        <translation>Не удаётся сохранить настройки в %1 (%2). Изменения будут потеряны при закрытии Ordwell.</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

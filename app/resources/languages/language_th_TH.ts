@@ -5,7 +5,7 @@
     <name>CommonSettingManager</name>
     <message>
         <source>LAB_SETTINGS_INCOMPLETE</source>
-        <translation>ไม่สามารถเขียนไฟล์ได้ครบถ้วน ดิสก์อาจเต็ม</translation>
+        <translation>เขียนไฟล์ได้ไม่ครบ ดิสก์อาจเต็ม</translation>
     </message>
     <message>
         <source>LAB_SETTINGS_LOCKED</source>
@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>LAB_SETTINGS_NOT_SAVED</source>
-        <translation>ไม่สามารถบันทึกการตั้งค่าลงใน %1 ได้ (%2) การเปลี่ยนแปลงที่ทำตอนนี้จะหายไปเมื่อปิด Ordwell</translation>
+        <translation>บันทึกการตั้งค่าลงใน %1 ไม่ได้ (%2) การเปลี่ยนแปลงจะหายไปเมื่อปิด Ordwell</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>
