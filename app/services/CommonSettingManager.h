@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // The program's one store of persistent user settings: CommonSetting.ini in the user's
-// configuration folder. Every call opens the file, reads or writes one key and syncs, so
+// configuration folder. Every call opens the file anew and reads or writes one key, so
 // what one caller writes is what the next reader gets; the store keeps no copy. A write
 // replaces the file whole or not at all, so a file that cannot be written reads as it is on
 // disk; each failure is announced by saveFailed (the first is logged). Something at the
