@@ -9,10 +9,12 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Sim {
 
@@ -27,6 +29,8 @@ constexpr long long kMaxLatencyMs = 60000;
 constexpr const char* kSerialForbidden = "#&\\/";
 // Deep enough for any state a handler reads; copying a deeper value would overflow the stack.
 constexpr int kMaxNesting = 32;
+// Far above any bench (the demo bench of every model is some 17 KiB).
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
 std::string inQuotes(const std::string& text)
 {
@@ -260,19 +264,54 @@ Status readHost(const json& section, HostDescription& host)
     return status.ok() ? status : Status::failure("host: " + status.message());
 }
 
+// Closes the descriptor it holds when it goes.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+Status systemFailure(const char* what)
+{
+    return Status::failure(std::string(what) + std::strerror(errno));
+}
+
+// The file is opened without waiting, so that a named pipe cannot hold the start, and only a
+// regular file of a bench's size is read, so that a device such as /dev/zero cannot fill the
+// memory. The size is checked again as the file is read, since it may grow meanwhile.
 Status readText(const std::string& path, std::string& text)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0)
+        return systemFailure("cannot be opened: ");
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        return systemFailure("cannot be read: ");
+    if (S_ISDIR(info.st_mode))
         return Status::failure("is a folder, not a bench file");
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Status::failure(std::string("cannot be opened: ") + std::strerror(errno));
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad())
-        return Status::failure(std::string("cannot be read: ") + std::strerror(errno));
-    text = content.str();
+    if (!S_ISREG(info.st_mode))
+        return Status::failure("is not a regular file, not a bench file");
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB, not a bench file";
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes)
+        return Status::failure(tooLarge);
+    std::string content;
+    char chunk[65536];
+    while (content.size() <= kMaxFileBytes) {
+        const ssize_t count = ::read(file.fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return systemFailure("cannot be read: ");
+        if (count == 0)
+            break;
+        content.append(chunk, static_cast<std::size_t>(count));
+    }
+    if (content.size() > kMaxFileBytes)
+        return Status::failure(tooLarge);
+    text = std::move(content);
     return Status::success();
 }
 

@@ -21,6 +21,7 @@ namespace Sim {
 // Nothing is nested deeper than 32 levels.
 class BenchFile {
 public:
+    // Reads only a regular file of at most 4 MiB.
     static BenchFile read(const std::string& path);
     // sourceName stands for the file in messages.
     static BenchFile parse(const std::string& text, const std::string& sourceName);

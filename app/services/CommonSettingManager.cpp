@@ -1,12 +1,9 @@
 #include "services/CommonSettingManager.h"
 
 #include "services/ServiceLog.h"
+#include "services/SettingsFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QVariant>
 
@@ -49,96 +46,26 @@ const SettingKey* const kKeys[] = {
     &kCustomEdidList, &kCustomEdidVX48ProAuto, &kDebugMode, &kCloseLinein, &kLightEffect,
 };
 
-std::unique_ptr<QSettings> openSettings()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, u"Ordwell"_s,
-                                       u"CommonSetting"_s);
-}
-
-// Settings that cannot be stored would otherwise be lost without a word; once is enough,
-// since every later write fails the same way. False when the file could not be written.
-// Only writes are checked: a read that fails gives the absent values, which says enough.
-bool syncAndCheck(QSettings& settings)
-{
-    static bool reported = false;
-    settings.sync();
-    if (settings.status() != QSettings::AccessError)
-        return true;
-    if (!reported)
-        qCWarning(lcServices).noquote() << "Cannot write the settings file" << settings.fileName();
-    reported = true;
-    return false;
-}
-
-// The file keeps text, so the stored value is compared as the type being written.
-bool holds(const QSettings& settings, const QString& key, const QVariant& value)
-{
-    if (!settings.contains(key))
-        return false;
-    QVariant stored = settings.value(key);
-    return stored.convert(value.metaType()) && stored == value;
-}
-
 QVariant read(const SettingKey& key, const QString& device = {})
 {
-    const std::unique_ptr<QSettings> settings = openSettings();
+    if (SettingsFile::isRefused(SettingsFile::path()))
+        return key.absent;
+    const std::unique_ptr<QSettings> settings = SettingsFile::open();
     const QVariant value = settings->value(device + key.name, key.absent);
     settings->sync();
     return value;
 }
 
-// Rewriting the file locks it and flushes it to disk twice, which a start would wait for,
-// so a value already stored is not written again. Qt keeps a change it could not write in
-// its shared cache of the file, where every later reader would find it: the change is taken
-// back, so that reads show what the file holds.
-void write(const SettingKey& key, const QVariant& value, const QString& device = {})
+// The file keeps text, so the stored value is compared as the type being written.
+bool holds(const QString& key, const QVariant& value)
 {
-    const std::unique_ptr<QSettings> settings = openSettings();
-    const QString name = device + key.name;
-    if (holds(*settings, name, value))
-        return;
-    const bool held = settings->contains(name);
-    const QVariant stored = settings->value(name);
-    settings->setValue(name, value);
-    if (syncAndCheck(*settings))
-        return;
-    if (held)
-        settings->setValue(name, stored);
-    else
-        settings->remove(name);
-}
-
-bool isTemporaryCopyName(const QString& name, const QString& fileName)
-{
-    // Qt's temporary copy of a file being saved: the file's name, a dot and six random letters or digits.
-    static const QRegularExpression suffix(u"^\\.[A-Za-z0-9]{6}$"_s);
-    return name.startsWith(fileName) && suffix.match(name.mid(fileName.size())).hasMatch();
-}
-
-// A write killed at the wrong moment leaves Qt's lock of the file (empty, or naming a process
-// that is gone) and its temporary copy. Qt takes an empty lock as stale only after 30 s, which
-// the next write would wait for on the GUI thread; the copies nothing else ever removes. A
-// lock that a live process holds is left, with the copies, which may be that process's.
-void removeLeftoversOfKilledWrites(const QString& path)
-{
-    const QString lockPath = path + u".lock"_s;
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(0);  // stale only once its process is gone, however old
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (QFileInfo::exists(lockPath) && !lock.getLockInfo(&pid, &host, &application)) {
-        qCInfo(lcServices).noquote() << "Removing the settings file's lock that names no process" << lockPath;
-        QFile::remove(lockPath);
-    }
-    if (!lock.tryLock(0))
-        return;
-    const QFileInfo file(path);
-    const QDir folder = file.dir();
-    for (const QString& name : folder.entryList({file.fileName() + u".*"_s}, QDir::Files | QDir::Hidden)) {
-        if (isTemporaryCopyName(name, file.fileName()) && QFile::remove(folder.filePath(name)))
-            qCInfo(lcServices).noquote() << "Removed a copy of the settings file left by a killed write" << name;
-    }
+    if (SettingsFile::isRefused(SettingsFile::path()))
+        return false;
+    const std::unique_ptr<QSettings> settings = SettingsFile::open();
+    if (!settings->contains(key))
+        return false;
+    QVariant stored = settings->value(key);
+    return stored.convert(value.metaType()) && stored == value;
 }
 
 }  // namespace
@@ -151,15 +78,41 @@ CommonSettingManager* CommonSettingManager::instance()
 
 void CommonSettingManager::initDefaults()
 {
-    const std::unique_ptr<QSettings> settings = openSettings();
-    removeLeftoversOfKilledWrites(settings->fileName());
-    if (QFileInfo::exists(settings->fileName()))
+    const QString file = SettingsFile::path();
+    SettingsFile::removeLeftovers(file);
+    if (QFileInfo::exists(file))
         return;
+    QList<SettingsFile::Change> defaults;
     for (const SettingKey* key : kKeys) {
         if (key->firstRun)
-            settings->setValue(key->name, key->absent);
+            defaults.append({key->name, key->absent});
     }
-    syncAndCheck(*settings);
+    save(defaults);
+}
+
+// Rewriting the file locks it and writes it twice, which a start would wait for, so a value
+// already stored is not written again.
+void CommonSettingManager::write(const QString& key, const QVariant& value)
+{
+    if (!holds(key, value))
+        save({{key, value}});
+}
+
+void CommonSettingManager::save(const QList<SettingsFile::Change>& changes)
+{
+    const QString file = SettingsFile::path();
+    const std::optional<SettingsFile::Failure> failure = SettingsFile::store(file, changes);
+    if (!failure)
+        return;
+    // Once in the log is enough, since every later write fails the same way.
+    static bool logged = false;
+    if (!logged)
+        qCWarning(lcServices).noquote() << "Cannot write the settings file" << file + u":"_s << failure->text();
+    logged = true;
+    // From the event loop: a failure at start reaches the window made after it, in the language
+    // the window installs, and nothing is shown inside the caller's own work.
+    QMetaObject::invokeMethod(
+        this, [this, file, failure] { emit saveFailed(file, failure->text()); }, Qt::QueuedConnection);
 }
 
 int CommonSettingManager::getSoftwareLanguage()
@@ -169,7 +122,7 @@ int CommonSettingManager::getSoftwareLanguage()
 
 void CommonSettingManager::setSoftwareLanguage(int language)
 {
-    write(kSoftwareLanguage, language);
+    write(kSoftwareLanguage.name, language);
 }
 
 bool CommonSettingManager::getAgreeUecImprovement()
@@ -179,7 +132,7 @@ bool CommonSettingManager::getAgreeUecImprovement()
 
 void CommonSettingManager::setAgreeUecImprovement(bool agree)
 {
-    write(kAgreeUecImprovement, agree);
+    write(kAgreeUecImprovement.name, agree);
 }
 
 bool CommonSettingManager::getFirstExecuteProgram()
@@ -189,7 +142,7 @@ bool CommonSettingManager::getFirstExecuteProgram()
 
 void CommonSettingManager::setFirstExecuteProgram(bool first)
 {
-    write(kFirstExecuteProgram, first);
+    write(kFirstExecuteProgram.name, first);
 }
 
 QString CommonSettingManager::getUserUuid()
@@ -199,7 +152,7 @@ QString CommonSettingManager::getUserUuid()
 
 void CommonSettingManager::setUserUuid(QString uuid)
 {
-    write(kUserUuid, uuid);
+    write(kUserUuid.name, uuid);
 }
 
 bool CommonSettingManager::getEndofServiceNotice()
@@ -209,7 +162,7 @@ bool CommonSettingManager::getEndofServiceNotice()
 
 void CommonSettingManager::setEndofServiceNotice(bool show)
 {
-    write(kEndofServiceNotice, show);
+    write(kEndofServiceNotice.name, show);
 }
 
 QString CommonSettingManager::getGAV4Uuid()
@@ -219,7 +172,7 @@ QString CommonSettingManager::getGAV4Uuid()
 
 void CommonSettingManager::setGAV4Uuid(QString uuid)
 {
-    write(kGAV4Uuid, uuid);
+    write(kGAV4Uuid.name, uuid);
 }
 
 QStringList CommonSettingManager::getGAV4OneDay()
@@ -229,7 +182,7 @@ QStringList CommonSettingManager::getGAV4OneDay()
 
 void CommonSettingManager::setGAV4OneDay(QStringList dayList)
 {
-    write(kGAV4OneDay, dayList);
+    write(kGAV4OneDay.name, dayList);
 }
 
 QString CommonSettingManager::getGAV4MeasurementId()
@@ -254,7 +207,7 @@ QStringList CommonSettingManager::getDebugSerial()
 
 void CommonSettingManager::setDebugSerial(QStringList deviceIds)
 {
-    write(kDebugSerial, deviceIds);
+    write(kDebugSerial.name, deviceIds);
 }
 
 bool CommonSettingManager::getDebugMode(QString deviceId)
@@ -264,7 +217,7 @@ bool CommonSettingManager::getDebugMode(QString deviceId)
 
 void CommonSettingManager::setDebugMode(QString deviceId, bool enable)
 {
-    write(kDebugMode, enable, deviceId);
+    write(deviceId + kDebugMode.name, enable);
 }
 
 bool CommonSettingManager::getCloseLinein(QString deviceId)
@@ -274,7 +227,7 @@ bool CommonSettingManager::getCloseLinein(QString deviceId)
 
 void CommonSettingManager::setCloseLinein(QString deviceId, bool close)
 {
-    write(kCloseLinein, close, deviceId);
+    write(deviceId + kCloseLinein.name, close);
 }
 
 QString CommonSettingManager::getLightEffect(QString deviceId)
@@ -284,7 +237,7 @@ QString CommonSettingManager::getLightEffect(QString deviceId)
 
 void CommonSettingManager::setLightEffect(QString deviceId, QString json)
 {
-    write(kLightEffect, json, deviceId);
+    write(deviceId + kLightEffect.name, json);
 }
 
 QStringList CommonSettingManager::getCustomEdidList()
@@ -294,7 +247,7 @@ QStringList CommonSettingManager::getCustomEdidList()
 
 void CommonSettingManager::setCustomEdidList(QStringList timings)
 {
-    write(kCustomEdidList, timings);
+    write(kCustomEdidList.name, timings);
 }
 
 bool CommonSettingManager::getCustomEdidVX48ProAuto()
@@ -304,5 +257,5 @@ bool CommonSettingManager::getCustomEdidVX48ProAuto()
 
 void CommonSettingManager::setCustomEdidVX48ProAuto(bool automatic)
 {
-    write(kCustomEdidVX48ProAuto, automatic);
+    write(kCustomEdidVX48ProAuto.name, automatic);
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "services/SettingsFile.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 // The program's one store of persistent user settings: CommonSetting.ini in the user's
-// configuration folder. Every call opens the file, reads or writes one key and syncs, so
-// what one caller writes is what the next reader gets; the store keeps no copy, so a file
-// that cannot be written reads as it is on disk (the first failure is logged). Each key
-// and what it reads as when absent is one row of the store's key table. GUI thread only.
+// configuration folder. Every call opens the file anew and reads or writes one key, so
+// what one caller writes is what the next reader gets; the store keeps no copy. A write
+// replaces the file whole or not at all, so a file that cannot be written reads as it is on
+// disk; each failure is announced by saveFailed (the first is logged). Something at the
+// file's place that is not a regular file reads as the absent values and is never written.
+// Each key and what it reads as when absent is one row of the store's key table. GUI thread
+// only.
 class CommonSettingManager : public QObject {
     Q_OBJECT
 
@@ -16,8 +21,8 @@ public:
     static CommonSettingManager* instance();
 
     // Called once at start, before the first read: removes what a killed write left (a lock
-    // of the file that no live process holds, temporary copies of the file), then writes the
-    // first-run values when the settings file does not exist yet.
+    // of the file that no live process holds or that is no lock, copies of the file), then
+    // writes the first-run values when nothing lies at the settings file's place yet.
     void initDefaults();
 
     int getSoftwareLanguage();
@@ -54,6 +59,15 @@ public:
     bool getCustomEdidVX48ProAuto();
     void setCustomEdidVX48ProAuto(bool automatic);
 
+signals:
+    // A write failed and the file is as it was: the file's path and why, for the user. Sent from
+    // the event loop after the failed call has returned.
+    void saveFailed(QString fileName, QString reason);
+
 private:
     CommonSettingManager() = default;
+
+    // Stores the value unless the file holds it already.
+    void write(const QString& key, const QVariant& value);
+    void save(const QList<SettingsFile::Change>& changes);
 };

@@ -24,11 +24,13 @@
 #include "shell/PageFactory.h"
 #include "shell/ShellLog.h"
 #include "shell/WidgetDeviceList.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "kytsdk/KytCore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -60,6 +62,8 @@ MainWindow::MainWindow(QWidget* parent, std::function<bool()> startSdk, StartMom
     m_stackedPages = new QStackedWidget(m_contentArea);
     m_stackedPages->setObjectName(QStringLiteral("stackedPages"));
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::shutDown);
+    connect(CommonSettingManager::instance(), &CommonSettingManager::saveFailed, this,
+            &MainWindow::onSettingsSaveFailed);
     if (startMoment == StartMoment::AtOnce)
         finishStart();
     else
@@ -168,6 +172,17 @@ void MainWindow::showSdkStartFailure()
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("sdkStartFailureBox"));
     box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MainWindow::onSettingsSaveFailed(QString fileName, QString reason)
+{
+    if (m_settingsSaveFailureShown)
+        return;
+    m_settingsSaveFailureShown = true;
+    auto* box = new DlgTipMessageBox(this);
+    box->setMessage(uiText(this, "LAB_SETTINGS_NOT_SAVED").arg(QDir::toNativeSeparators(fileName), reason));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -75,6 +75,9 @@ private slots:
     void showDeviceDeleteTutorial(QString pid);
     // The first-run consent, then the end-of-service notice, each while its flag is set.
     void showUEIandEndofServiceNotice();
+    // The first failed save of the run, in the tip box: the user would else take every later
+    // change for kept.
+    void onSettingsSaveFailed(QString fileName, QString reason);
 
 private:
     void finishStart();
@@ -118,6 +121,7 @@ private:
     bool m_noDeviceBoxClosedByArrival = false;
     bool m_sdkStarted = false;
     bool m_shutDown = false;
+    bool m_settingsSaveFailureShown = false;
     QPointer<DlgDeviceRenameTutorial> m_renameWizard;
     QPointer<DlgDeviceDeleteTutorial> m_deleteWizard;
 };

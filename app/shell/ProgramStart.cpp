@@ -34,16 +34,19 @@ struct LockFolder {
 };
 
 // Both folders belong to the user alone: in a folder every user shares, another user's lock
-// (which the sticky folder lets nobody else remove) would read as this user's instance.
+// (which the sticky folder lets nobody else remove) would read as this user's instance. The
+// cache folder comes first because it is the same for every start of the user's: the runtime
+// folder is missing from some sessions (su, cron, some ssh), and a start with it and one
+// without would each lock a folder of their own and run side by side.
 QList<LockFolder> lockFolders()
 {
     QList<LockFolder> folders;
-    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeFolder.isEmpty())
-        folders.append({runtimeFolder, false});
     const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (!cacheFolder.isEmpty())
         folders.append({cacheFolder, true});
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeFolder.isEmpty())
+        folders.append({runtimeFolder, false});
     return folders;
 }
 

@@ -13,10 +13,11 @@ class QLockFile;
 // GStreamer pointed at the program's own plug-ins, then the main window and the event loop.
 class ProgramStart {
 public:
-    // The single-instance lock in the user's runtime folder, so another user's copy never
-    // blocks this one; the user's cache folder when the session has no runtime folder.
+    // The single-instance lock in the user's cache folder, so another user's copy never
+    // blocks this one and every start of the user's meets the same lock.
     static QString lockFilePath();
-    // Where the lock is tried, in order: the runtime folder, then the user's cache folder.
+    // Where the lock is tried, in order: the user's cache folder, then the runtime folder
+    // where the cache folder cannot hold it.
     static QStringList lockFilePaths();
 
     // "微軟正黑體" for Traditional Chinese (language 1), "Arial" for every other language.

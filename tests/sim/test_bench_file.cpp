@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -142,6 +144,35 @@ TEST_F(BenchFileTest, FolderIsNotABenchFile)
 {
     const Sim::BenchFile file = Sim::BenchFile::read(m_folder.string());
     EXPECT_EQ(file.status().message(), m_folder.string() + ": is a folder, not a bench file");
+}
+
+// A named pipe would hold the start until something writes to it, a device such as /dev/zero
+// never ends, and a huge file would fill the memory: only a regular file of a bench's size is read.
+TEST_F(BenchFileTest, OnlyARegularFileOfABenchsSizeIsRead)
+{
+    const std::string pipe = (m_folder / "pipe.json").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string bench = R"({"devices": []})";
+    const std::size_t fourMiB = std::size_t{4} << 20;
+    const std::string largest = write("largest.json", bench + std::string(fourMiB - bench.size(), ' '));
+    const std::string large = write("large.json", bench + std::string(fourMiB + 1 - bench.size(), ' '));
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* problem;  // null: read
+    };
+    const Case cases[] = {
+        {"named pipe", pipe, "is not a regular file, not a bench file"},
+        {"endless device", "/dev/zero", "is not a regular file, not a bench file"},
+        {"a byte over 4 MiB", large, "is larger than 4 MiB, not a bench file"},
+        {"4 MiB", largest, nullptr},
+    };
+    for (const Case& readCase : cases) {
+        SCOPED_TRACE(readCase.name);
+        const Sim::BenchFile file = Sim::BenchFile::read(readCase.path);
+        const std::string expected = readCase.problem ? readCase.path + ": " + readCase.problem : "";
+        EXPECT_EQ(file.status().message(), expected);
+    }
 }
 
 TEST_F(BenchFileTest, ReadsEveryField)

@@ -82,6 +82,7 @@ TEST_F(ProcessBenchTest, ABenchFileThatCannotBeLoadedGivesOneLineAndAnEmptyBench
         {"missing", (m_folder / "absent.json").string(), "cannot be opened: No such file or directory"},
         {"unknown model", write(R"({"devices": [ {"model": "VX99", "serial": "A"} ]})"),
          "devices[0]: unknown model \"VX99\""},
+        {"endless device", "/dev/zero", "is not a regular file, not a bench file"},
     };
     for (const BadFile& badFile : badFiles) {
         SCOPED_TRACE(badFile.name);

@@ -3,12 +3,12 @@
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "widgets/ModalRun.h"
 #include "platform/FileChooser.h"
+#include "services/AtomicFileWrite.h"
 #include "services/UiText.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdint>
@@ -70,14 +70,6 @@ QByteArray readImage(EdidDialogHelpers::Controller* controller)
     return image;
 }
 
-// The explicit flush is checked because commit() renames the temporary file over the old one
-// even when its own last flush fails, which would leave a cut image reported as saved.
-bool save(const QString& path, const QByteArray& image)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.flush() && file.commit();
-}
-
 } // namespace
 
 ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* controller)
@@ -132,7 +124,7 @@ ExportOutcome exportEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* con
     if (path.isEmpty())
         return ExportOutcome::Cancelled;
     const QByteArray image = readImage(controller);
-    if (!image.isEmpty() && save(path, image))
+    if (!image.isEmpty() && AtomicFileWrite::save(path, image).isEmpty())
         return ExportOutcome::Saved;
     showFailure(parent, boxText("LAB_EXPORT"), boxText("LAB_EXPORT_FAIL"));
     return ExportOutcome::Failed;

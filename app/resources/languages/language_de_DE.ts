@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommonSettingManager</name>
+    <message>
+        <source>LAB_SETTINGS_INCOMPLETE</source>
+        <translation>nicht vollständig schreibbar, Datenträger evtl. voll</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_LOCKED</source>
+        <translation>ein anderes Programm hält ihre Sperre</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_A_FILE</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_UNREADABLE</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>DlgCustomEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -941,6 +960,10 @@ Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     <message>
         <source>LAB_SDK_START_FAILED</source>
         <translation>Der Gerätedienst konnte nicht gestartet werden, daher kann kein Gerät angezeigt werden. Bitte starten Sie Ordwell neu.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_SAVED</source>
+        <translation>Speichern in %1 nicht möglich (%2). Änderungen gehen beim Beenden von Ordwell verloren.</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommonSettingManager</name>
+    <message>
+        <source>LAB_SETTINGS_INCOMPLETE</source>
+        <translation>it cannot be written whole; the disk may be full</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_LOCKED</source>
+        <translation>another program holds its lock</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_A_FILE</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_UNREADABLE</source>
+        <translation>it cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>DlgCustomEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -941,6 +960,10 @@ resolution you need to prevent the screen from distortion.</translation>
     <message>
         <source>LAB_SDK_START_FAILED</source>
         <translation>The device service could not be started, so no device can be shown. Please restart Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_SAVED</source>
+        <translation>Settings cannot be saved in %1 (%2). Changes made now will be lost when Ordwell closes.</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

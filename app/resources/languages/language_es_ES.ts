@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CommonSettingManager</name>
+    <message>
+        <source>LAB_SETTINGS_INCOMPLETE</source>
+        <translation>no se puede escribir completo; puede que el disco esté lleno</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_LOCKED</source>
+        <translation>otro programa lo tiene bloqueado</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_A_FILE</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_UNREADABLE</source>
+        <translation>no se puede leer</translation>
+    </message>
+</context>
+<context>
     <name>DlgCustomEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -941,6 +960,10 @@ que necesita y evitar que la imagen se distorsione.</translation>
     <message>
         <source>LAB_SDK_START_FAILED</source>
         <translation>No se pudo iniciar el servicio de dispositivos, por lo que no se puede mostrar ningún dispositivo. Reinicie Ordwell.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_SAVED</source>
+        <translation>No se pueden guardar los ajustes en %1 (%2). Los cambios se perderán al cerrar Ordwell.</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommonSettingManager</name>
+    <message>
+        <source>LAB_SETTINGS_INCOMPLETE</source>
+        <translation>完全に書き込めません。ディスクがいっぱいの可能性があります</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_LOCKED</source>
+        <translation>別のプログラムがこのファイルをロックしています</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_A_FILE</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_UNREADABLE</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+</context>
+<context>
     <name>DlgCustomEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -941,6 +960,10 @@ HDMI 出力の映像解像度を
     <message>
         <source>LAB_SDK_START_FAILED</source>
         <translation>デバイスサービスを開始できなかったため、デバイスを表示できません。Ordwell を再起動してください。</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_SAVED</source>
+        <translation>設定を %1 に保存できません（%2）。今行った変更は Ordwell を閉じると失われます。</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>CommonSettingManager</name>
+    <message>
+        <source>LAB_SETTINGS_INCOMPLETE</source>
+        <translation>파일을 모두 쓸 수 없습니다. 디스크가 가득 찼을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_LOCKED</source>
+        <translation>다른 프로그램이 이 파일을 잠그고 있습니다</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_A_FILE</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_UNREADABLE</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>DlgCustomEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -941,6 +960,10 @@ HDMI 출력 비디오 해상도를
     <message>
         <source>LAB_SDK_START_FAILED</source>
         <translation>장치 서비스를 시작할 수 없어 장치를 표시할 수 없습니다. Ordwell을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_SAVED</source>
+        <translation>설정을 %1에 저장할 수 없습니다(%2). 지금 변경한 내용은 Ordwell을 닫으면 사라집니다.</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

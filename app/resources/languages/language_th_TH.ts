@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
+    <name>CommonSettingManager</name>
+    <message>
+        <source>LAB_SETTINGS_INCOMPLETE</source>
+        <translation>เขียนไฟล์ได้ไม่ครบ ดิสก์อาจเต็ม</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_LOCKED</source>
+        <translation>มีโปรแกรมอื่นล็อกไฟล์นี้อยู่</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_A_FILE</source>
+        <translation>ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_UNREADABLE</source>
+        <translation>ไม่สามารถอ่านไฟล์ได้</translation>
+    </message>
+</context>
+<context>
     <name>DlgCustomEDIDMessageBox</name>
     <message>
         <source>LAB_INFO</source>
@@ -941,6 +960,10 @@
     <message>
         <source>LAB_SDK_START_FAILED</source>
         <translation>ไม่สามารถเริ่มบริการอุปกรณ์ได้ จึงไม่สามารถแสดงอุปกรณ์ใดได้ โปรดเริ่ม Ordwell ใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_SETTINGS_NOT_SAVED</source>
+        <translation>บันทึกการตั้งค่าลงใน %1 ไม่ได้ (%2) การเปลี่ยนแปลงจะหายไปเมื่อปิด Ordwell</translation>
     </message>
     <message>
         <source>LAB_VX92_ONLY_PLUGIN_C2</source>

@@ -4,12 +4,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSignalSpy>
 #include <QSysInfo>
 #include <QtTest>
 
+#include <atomic>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +95,81 @@ QByteArray fileContents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes that reach past a number of bytes into any file fail while it lives, as on a disk
+// that fills up: the write that crosses the limit is cut short and the next one fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
+
+// A named pipe with a writer that answers every open at once and hands over nothing, so that
+// code that opens the pipe goes on (reading nothing) instead of waiting for ever; opened()
+// tells whether anything did. The pipe's name may be removed meanwhile.
+class WatchedPipe {
+public:
+    explicit WatchedPipe(const QString& path)
+        : m_path(QFile::encodeName(path))
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        m_made = mkfifo(m_path.constData(), 0600) == 0;
+        // Reaches the pipe after its name is gone.
+        m_pipe = ::open(m_path.constData(), O_PATH | O_CLOEXEC);
+        m_writer = std::thread([this] { answerEveryOpen(); });
+    }
+    ~WatchedPipe()
+    {
+        m_stopping = true;
+        // Ends the writer's wait for a reader, if it waits.
+        const int reader = ::open(("/proc/self/fd/" + QByteArray::number(m_pipe)).constData(), O_RDONLY | O_NONBLOCK);
+        m_writer.join();
+        if (reader >= 0)
+            ::close(reader);
+        ::close(m_pipe);
+    }
+    WatchedPipe(const WatchedPipe&) = delete;
+    WatchedPipe& operator=(const WatchedPipe&) = delete;
+
+    bool made() const { return m_made; }
+    bool opened() const { return m_opened; }
+
+private:
+    void answerEveryOpen()
+    {
+        while (!m_stopping) {
+            const int writer = ::open(("/proc/self/fd/" + QByteArray::number(m_pipe)).constData(), O_WRONLY);
+            if (writer < 0)
+                return;  // the pipe is gone
+            m_opened = m_opened || !m_stopping;
+            ::close(writer);
+        }
+    }
+
+    QByteArray m_path;
+    bool m_made = false;
+    int m_pipe = -1;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_opened{false};
+    std::thread m_writer;
+};
+
 void expectAbsentValues()
 {
     for (const KeyCase& key : keyCases())
@@ -101,7 +185,12 @@ class TestCommonSettingManager : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_folder = std::make_unique<SettingsFolder>(); }
+    void init()
+    {
+        m_folder = std::make_unique<SettingsFolder>();
+        // Failures of earlier cases are announced from the event loop: here, not in this case.
+        QCoreApplication::sendPostedEvents(&store(), QEvent::MetaCall);
+    }
     void cleanup() { m_folder.reset(); }
 
     void firstRunWritesExactlyTheFourDefaults()
@@ -159,9 +248,11 @@ private slots:
             live.emplace(file + ".lock");
             QVERIFY(live->tryLock(0));
         }
-        const QStringList copies = {file + ".AbC123", file + ".x7Yq0Z"};
-        for (const QString& copy : copies)
-            writeFile(copy, "SoftwareLanguage=");
+        const QStringList copies = {file + ".AbC123", file + ".x7Yq0Z", file + ".Qw3rTy"};
+        writeFile(copies[0], "SoftwareLanguage=");
+        writeFile(copies[1], "SoftwareLanguage=");
+        QVERIFY(QDir().mkpath(copies[2]));  // the folder of a copy, with the copy
+        writeFile(copies[2] + "/written", "SoftwareLanguage=");
         const QStringList others = {file + ".backup1", file + ".old", file + "x.AbC123"};
         for (const QString& other : others)
             writeFile(other, "kept");
@@ -250,8 +341,9 @@ private slots:
         const int language = store().getSoftwareLanguage();
         const QString uuid = store().getUserUuid();
         const bool agree = store().getAgreeUecImprovement();
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("Cannot write the settings file ") + m_folder->settingsFile()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot write the settings file "
+                                                              + QRegularExpression::escape(m_folder->settingsFile())
+                                                              + ": LAB_SETTINGS_NOT_A_FILE$"));
         store().setSoftwareLanguage(5);
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         store().setUserUuid(QStringLiteral("{6ba7b810-9dad-11d1-80b4-00c04fd430c8}"));
@@ -269,6 +361,126 @@ private slots:
         expectAbsentValues();
         store().setSoftwareLanguage(4);
         QCOMPARE(store().getSoftwareLanguage(), 0);
+    }
+
+    // A full disk cuts Qt's own write short, and Qt then puts the cut copy in the file's place
+    // and reports success: the other keys would be lost with it.
+    void aWriteThatCannotCompleteLeavesThePreviousFileWhole_data()
+    {
+        QTest::addColumn<int>("timings");  // entries of the list that does not fit
+        // Qt writes through a buffer of 16 KiB: a file within it fails only as it is closed.
+        QTest::newRow("a file within Qt's write buffer") << 300;
+        QTest::newRow("a file beyond Qt's write buffer") << 3000;
+    }
+
+    void aWriteThatCannotCompleteLeavesThePreviousFileWhole()
+    {
+        QFETCH(int, timings);
+        const QString file = m_folder->settingsFile();
+        const QString uuid = QStringLiteral("20260101120000123");
+        store().initDefaults();
+        store().setSoftwareLanguage(3);
+        store().setFirstExecuteProgram(false);
+        store().setGAV4Uuid(uuid);
+        store().setCustomEdidList({QStringLiteral("1920.1080.60")});
+        const QByteArray previous = fileContents(file);
+        const QStringList timingList(timings, QStringLiteral("3840.2160.30"));
+        QSignalSpy failures(&store(), &CommonSettingManager::saveFailed);
+        {
+            // Room for the lock and the file as it is, not for the list.
+            const FileSizeLimit fullDisk(previous.size() + 200);
+            store().setCustomEdidList(timingList);
+        }
+        QCOMPARE(fileContents(file), previous);
+        QCOMPARE(store().getCustomEdidList(), QStringList{QStringLiteral("1920.1080.60")});
+        QCOMPARE(store().getSoftwareLanguage(), 3);
+        QCOMPARE(store().getFirstExecuteProgram(), false);
+        QCOMPARE(store().getGAV4Uuid(), uuid);
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().at(0).toString(), file);
+        QCOMPARE(failures.first().at(1).toString(), QStringLiteral("LAB_SETTINGS_INCOMPLETE"));
+
+        store().setCustomEdidList(timingList);
+        QCOMPARE(store().getCustomEdidList(), timingList);
+        QCOMPARE(store().getGAV4Uuid(), uuid);
+        QCOMPARE(QFileInfo(file).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("CommonSetting.ini")});
+        QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // Qt's cache of the file takes it for unchanged while its size and time are: rewrites of
+    // the same size in quick succession must still be read back.
+    void rewritesOfTheSameSizeAreReadBackAtOnce()
+    {
+        for (int round = 0; round < 10; ++round) {
+            for (int language = 0; language < 10; ++language) {
+                store().setSoftwareLanguage(language);
+                QCOMPARE(store().getSoftwareLanguage(), language);
+            }
+        }
+    }
+
+    // Qt's lock is a regular file; anything else at its name made every write wait for ever,
+    // and reading a named pipe there held the start.
+    void whatCannotBeALockIsRemovedAtStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "named pipe";
+        QTest::newRow("dangling link") << "dangling link";
+    }
+
+    void whatCannotBeALockIsRemovedAtStart()
+    {
+        QFETCH(QString, kind);
+        m_folder->writeFile("SoftwareLanguage=3\n");
+        const QString lock = m_folder->settingsFile() + ".lock";
+        std::optional<WatchedPipe> pipe;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(lock + "/inside"));
+        } else if (kind == "named pipe") {
+            pipe.emplace(lock);
+            QVERIFY(pipe->made());
+        } else {
+            QVERIFY(QFile::link(m_folder->settingsFile() + ".gone", lock));
+        }
+        store().initDefaults();
+        QVERIFY(!QFileInfo(lock).exists());
+        QVERIFY(!QFileInfo(lock).isSymLink());
+        if (pipe)
+            QVERIFY(!pipe->opened());
+        store().setSoftwareLanguage(5);
+        QCOMPARE(store().getSoftwareLanguage(), 5);
+    }
+
+    // A fresh lock of another machine (a shared home folder) cannot be judged stale; the write
+    // gives up after a short wait (Qt's own waited 32 s) and leaves the file as it is.
+    void aLockHeldElsewhereFailsTheWrite()
+    {
+        m_folder->writeFile("SoftwareLanguage=3\n");
+        writeFile(m_folder->settingsFile() + ".lock", "4242\nordwell\nanother-host\nanother-machine\n");
+        QSignalSpy failures(&store(), &CommonSettingManager::saveFailed);
+        store().setSoftwareLanguage(5);
+        QCOMPARE(store().getSoftwareLanguage(), 3);
+        QCOMPARE(fileContents(m_folder->settingsFile()), QByteArray("SoftwareLanguage=3\n"));
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().at(1).toString(), QStringLiteral("LAB_SETTINGS_LOCKED"));
+    }
+
+    // Opening a named pipe waits for a writer: at the settings file's place it held the start.
+    void aSettingsFileThatIsAPipeIsNeitherReadNorWritten()
+    {
+        const WatchedPipe pipe(m_folder->settingsFile());
+        QVERIFY(pipe.made());
+        QSignalSpy failures(&store(), &CommonSettingManager::saveFailed);
+        store().initDefaults();
+        expectAbsentValues();
+        store().setSoftwareLanguage(4);
+        QCOMPARE(store().getSoftwareLanguage(), 0);
+        QVERIFY(!pipe.opened());
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().at(1).toString(), QStringLiteral("LAB_SETTINGS_NOT_A_FILE"));
+        QVERIFY(!QFileInfo(m_folder->settingsFile()).isFile());
     }
 
 private:

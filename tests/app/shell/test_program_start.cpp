@@ -46,11 +46,65 @@ private slots:
         qunsetenv("XDG_CACHE_HOME");
     }
 
-    void lockLivesInTheRuntimeFolder()
+    void lockLivesInTheUsersCacheFolder()
     {
-        QCOMPARE(ProgramStart::lockFilePath(), m_runtime.filePath("65465432168465.lock"));
-        qunsetenv("XDG_RUNTIME_DIR");
         QCOMPARE(ProgramStart::lockFilePath(), cacheLock());
+        QCOMPARE(ProgramStart::lockFilePaths(), QStringList({cacheLock(), m_runtime.filePath("65465432168465.lock")}));
+        qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(ProgramStart::lockFilePaths(), QStringList{cacheLock()});
+    }
+
+    // Some sessions have no runtime folder (su, cron, some ssh): a start in one and a start in
+    // another session of the same user meet the same lock.
+    void oneLockWhetherTheSessionHasARuntimeFolderOrNot_data()
+    {
+        QTest::addColumn<bool>("runningHasOne");
+        QTest::addColumn<bool>("startHasOne");
+        QTest::newRow("running with one, started without") << true << false;
+        QTest::newRow("running without one, started with") << false << true;
+        QTest::newRow("both with one") << true << true;
+        QTest::newRow("both without") << false << false;
+    }
+
+    void oneLockWhetherTheSessionHasARuntimeFolderOrNot()
+    {
+        QFETCH(bool, runningHasOne);
+        QFETCH(bool, startHasOne);
+        const auto setRuntimeFolder = [this](bool present) {
+            if (present)
+                qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+        };
+        setRuntimeFolder(runningHasOne);
+        const QString runningLock = ProgramStart::lockFilePath();
+        QDir().mkpath(QFileInfo(runningLock).path());
+        QLockFile running(runningLock);
+        QVERIFY(running.tryLock(0));
+        setRuntimeFolder(startHasOne);
+        whenIdle([] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+            closeWindows();
+        });
+        QCOMPARE(ProgramStart::run(*qApp), 1);
+    }
+
+    // Where the cache folder cannot hold the lock, the runtime folder does.
+    void unusableCacheFolderFallsBackToTheRuntimeFolder()
+    {
+        const QString notAFolder = m_runtime.filePath("file");
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("XDG_CACHE_HOME", (notAFolder + "/cache").toLocal8Bit());
+        bool lockedInRuntimeFolder = false;
+        whenIdle([&] {
+            lockedInRuntimeFolder = QFileInfo::exists(m_runtime.filePath("65465432168465.lock"));
+            closeWindows();
+        });
+        QCOMPARE(ProgramStart::run(*qApp), 0);
+        QVERIFY(lockedInRuntimeFolder);
     }
 
     void fontFollowsTheLanguage()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QSettings;
+
+// CommonSetting.ini on disk: where it lies, what a killed write left beside it, and writes
+// that replace it whole or not at all. Qt's own write renames a cut copy over the file when
+// the disk fills up and reports success, so the file is never written through Qt: Qt writes a
+// copy, the copy is read back and compared, and only then replaces the file.
+namespace SettingsFile {
+
+// A key and the value it is to hold.
+using Change = std::pair<QString, QVariant>;
+
+// Where Qt keeps the file (organisation "Ordwell", application "CommonSetting", INI format,
+// user scope), found without opening anything there.
+QString path();
+// Something at the path that is not a regular file (a folder, a named pipe, a device) is
+// neither read nor written: opening a named pipe waits for a writer.
+bool isRefused(const QString& path);
+// The settings object of the file, for reads; the file must not be refused.
+std::unique_ptr<QSettings> open();
+
+// What a killed write left: a lock of the file that no live process holds, or that cannot be
+// a lock at all (a folder, a named pipe, a link), and the copies of the file.
+void removeLeftovers(const QString& path);
+
+// Why a store failed: one of the store's own reasons (a catalogue key, translated when it is
+// shown, which may be after a language is installed) or the system's words.
+struct Failure {
+    const char* key = nullptr;
+    QString systemText;
+
+    QString text() const;
+};
+
+// Stores the changes over what the file holds. Empty when stored; else why not, and the file
+// and what readers get are as before. The wait for the file's lock is bounded.
+std::optional<Failure> store(const QString& path, const QList<Change>& changes);
+
+}  // namespace SettingsFile
