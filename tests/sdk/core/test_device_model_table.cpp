@@ -291,11 +291,14 @@ TEST_F(DeviceModelTableTest, ModelNineteenIsNeverAssigned)
 
 TEST_F(DeviceModelTableTest, RealtekModelsAreExactlyTheRowsWithTheRealtekFlag)
 {
+    const std::set<std::int32_t> realtekModels = {4, 8, 13, 14, 17, 18, 21, 23};
     for (const DeviceModelRecord& record : deviceModelTable()) {
-        EXPECT_EQ(isRTKModel(static_cast<std::int32_t>(record.modelId)), record.realtekFlag == 1) << record.modelId;
+        EXPECT_EQ(record.realtekFlag, realtekModels.count(static_cast<std::int32_t>(record.modelId)) != 0 ? 1 : 0)
+            << record.modelId;
     }
-    EXPECT_FALSE(isRTKModel(0));
-    EXPECT_FALSE(isRTKModel(-4));
+    for (std::int32_t modelId = -4; modelId <= 40; ++modelId) {
+        EXPECT_EQ(isRTKModel(modelId), realtekModels.count(modelId) != 0) << modelId;
+    }
 }
 
 struct UsbLookupCase {
