@@ -44,8 +44,9 @@ enum class Wait {
     NoDeviceBox     // the no-device box
 };
 
-// What arrives while the window waits.
-enum class Event { Pick, Leave, Arrive, Close, Language };
+// What arrives while the window waits. LateArrival: a device arrives, and the list's debounce
+// of it ends only after the wait.
+enum class Event { Pick, Leave, Arrive, LateArrival, Close, Language };
 
 struct Device {
     const char* model;
@@ -184,6 +185,8 @@ const char* eventName(Event event)
         return "the shown device leaves";
     case Event::Arrive:
         return "another device arrives";
+    case Event::LateArrival:
+        return "another device arrives, handled after the wait";
     case Event::Close:
         return "close";
     case Event::Language:
@@ -238,8 +241,10 @@ private slots:
             for (Event event : all)
                 addRow(Wait::ProbeAtPick, event, model);
         }
+        // The wait runs inside a hot-plug handling if anywhere.
         for (Event event : all)
             addRow(Wait::ProbeAtRescan, event, {});
+        addRow(Wait::ProbeAtRescan, Event::LateArrival, {});
         for (Event event : all)
             addRow(Wait::PageBox, event, "VX48G2");
         // The strip takes no click under the box, and a pick before it disables the button.
@@ -285,10 +290,14 @@ private slots:
         QCoreApplication::sendPostedEvents();
         if (m_wait == Wait::RenameBox)
             QVERIFY2(run.renameBoxKept, "the rename box and its text went");
-        if (m_event == Event::Close)
+        if (m_event == Event::Close) {
             verifyNothingAfterClose();
-        else
-            verifyOneDeviceShown();
+            return;
+        }
+        verifyOneDeviceShown();
+        // The debounce that the wait left pending, if any, is still the list's one timer.
+        if (!QTest::currentTestFailed())
+            verifyOneDebounce(1);
     }
 
 private:
@@ -462,12 +471,14 @@ private:
         case Event::Leave:
             leave(m_run->target);
             break;
-        case Event::Arrive: {
+        case Event::Arrive:
+        case Event::LateArrival: {
             m_run->expected = m_run->target;
             AppBench::HotplugProbe probe;
             plug(kArrival);
             QVERIFY(probe.waitForEvents(kEventsPerDevice));
-            timers.advance(WidgetDeviceList::DebounceMs);
+            if (m_event == Event::Arrive)
+                timers.advance(WidgetDeviceList::DebounceMs);
             if (m_wait == Wait::NoDeviceBox)
                 m_run->expected = m_ids.at(kArrival.serial);
             break;
@@ -500,8 +511,7 @@ private:
         QCoreApplication::sendPostedEvents();
     }
 
-    // The list's current entry, the shown pages and their device agree, and the list still
-    // debounces a hot-plug event with one timer.
+    // The list's current entry, the shown pages and their device agree.
     void verifyOneDeviceShown()
     {
         const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
@@ -522,26 +532,25 @@ private:
             QCOMPARE(m_run->window.findChild<QPushButton*>("btnTorvaneLogo")->toolTip(),
                      QStringLiteral("Offizielle Torvane-Website"));
         }
-        verifyOneDebounce(1);
     }
 
     // After Close the pages are gone, no device is open, and the program's waits, hot-plug
     // events included, build nothing.
     void verifyNothingAfterClose()
     {
-        ManualProgramTime& timers = m_run->timers;
-        const auto nothingOpen = [this] {
-            QCOMPARE(stackedPages(m_run->window).count(), 1);
-            QVERIFY(!list() || !list()->currentPage());
-            QVERIFY(!UtilityToolSdkManager::instance()->getCurrentController());
-        };
-        nothingOpen();
+        verifyNothingOpen();
         QVERIFY(!m_run->window.isVisible());
-        if (list())
-            verifyOneDebounce(0);
-        timers.advance(kLongMs);
+        verifyOneDebounce(0);
+        m_run->timers.advance(kLongMs);
         QCoreApplication::processEvents();
-        nothingOpen();
+        verifyNothingOpen();
+    }
+
+    void verifyNothingOpen()
+    {
+        QCOMPARE(stackedPages(m_run->window).count(), 1);
+        QVERIFY(!list()->currentPage());
+        QVERIFY(!UtilityToolSdkManager::instance()->getCurrentController());
     }
 
     // A hot-plug event as the SDK's callback posts it: the list's timers then number debounces.
