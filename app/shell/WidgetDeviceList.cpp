@@ -214,7 +214,8 @@ void WidgetDeviceList::onListViewSelected(const QModelIndex& index)
     ProgramTime::current().startSingleShot(PickDelayMs, this, [this, deviceId] { showPicked(deviceId); });
 }
 
-// A device that has left since the pick shows nothing.
+// A device that has left since the pick shows nothing. A rebuild of the strip since the pick
+// selected the device shown then: the picked one is selected again.
 void WidgetDeviceList::showPicked(const QString& deviceId)
 {
     if (m_waitingBox)
@@ -222,20 +223,9 @@ void WidgetDeviceList::showPicked(const QString& deviceId)
     if (m_shutDown || !m_deviceMap.contains(deviceId))
         return;
     const TORV_DEVICE_TYPE type = m_deviceMap.value(deviceId);
-    if (auto* cell = cellAt(rowOf(deviceId)))
-        cell->setCurrent(true);
     emit onTorvDeviceChanged(type, deviceId);
     showDeviceInfo(type, deviceId);
-}
-
-int WidgetDeviceList::rowOf(const QString& deviceId) const
-{
-    QListWidget* strip = m_ui->listWidgetDeviceList;
-    for (int row = 0; row < strip->count(); ++row) {
-        if (strip->item(row)->whatsThis() == deviceId)
-            return row;
-    }
-    return -1;
+    selectCurrentRow();
 }
 
 WidgetDeviceListCell* WidgetDeviceList::cellAt(int row) const

@@ -83,7 +83,6 @@ private:
     void restartDebounce(const char* eventName, void (WidgetDeviceList::*handling)());
     void openBusyWindow(int ms, const char* endText);
     void showPicked(const QString& deviceId);
-    int rowOf(const QString& deviceId) const;
     WidgetDeviceListCell* cellAt(int row) const;
     void initUEC();
     void logDeviceModels();

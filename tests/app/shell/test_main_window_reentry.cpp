@@ -19,6 +19,7 @@
 
 #include "sim/Bench.h"
 #include "sim/BenchHost.h"
+#include "sim/CallRecord.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,12 +55,14 @@ struct Device {
 };
 
 // Two of one model, as a pick between them shows what goes to which device, and one model of
-// each settings family: capture (with the lighting page), full, webcam; the VX85 has a cell.
+// each settings family: capture (with the lighting page), full, webcam; the VX85s have cells,
+// and a name typed for one could reach the other.
 constexpr Device kDevices[] = {{"VX48G2", "RE48A1"},
                                {"VX48G2", "RE48B1"},
                                {"VX48Pro", "RE48P1"},
                                {"KM87", "RE87A1"},
-                               {"VX85", "RE85A1"}};
+                               {"VX85", "RE85A1"},
+                               {"VX85", "RE85B1"}};
 constexpr Device kArrival{"VX48Pro", "RE48P2"};
 constexpr const Device& kLastDevice = kDevices[2];
 // Each device comes and goes with its video and its audio source.
@@ -231,6 +234,38 @@ private slots:
         }
     }
 
+    // A device arrives between a pick and its step: the entries after it move one row on, and the
+    // device clicked is shown all the same.
+    void aPickShowsTheDeviceClickedThoughTheStripChangedMeanwhile()
+    {
+        ScriptedHttpServer service;
+        useServices(service);
+        ManualProgramTime timers;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Run run{window, timers, service, {}, {}};
+        m_run = &run;
+        const auto forget = qScopeGuard([this] { m_run = nullptr; });
+        QTRY_VERIFY(probesAnswered(service, 1));
+        timers.advance(MainWindow::MaskDelayMs);
+        // The arrival's id sorts before the clicked device's.
+        const QString clicked = m_ids.at("RE48A1");
+        QVERIFY(m_ids.at("RE48P1") < clicked);
+        AppBench::HotplugProbe probe;
+        plug(kArrival);
+        QVERIFY(m_ids.at(kArrival.serial) < clicked);
+        QVERIFY(probe.waitForEvents(kEventsPerDevice));
+        timers.advance(WidgetDeviceList::DebounceMs - WidgetDeviceList::PickDelayMs / 2);
+        const int rowBefore = rowOf(*list(), clicked);
+        clickEntry(*list(), clicked);
+        timers.advance(WidgetDeviceList::PickDelayMs / 2);
+        QCOMPARE(rowOf(*list(), clicked), rowBefore + 1);
+        timers.advance(WidgetDeviceList::PickDelayMs / 2);
+        QCOMPARE(list()->currentDeviceId(), clicked);
+        QCOMPARE(strip(*list()).currentItem()->whatsThis(), clicked);
+    }
+
     void theWindowAgreesWithItselfAfterTheWait_data()
     {
         QTest::addColumn<int>("wait");
@@ -273,6 +308,7 @@ private slots:
                     unplug(device.serial);
             }
         }
+        m_bench.bench().callLog().clear();
         ManualProgramTime timers;
         MainWindow window;
         window.show();
@@ -288,8 +324,12 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         // What the end of the wait queued.
         QCoreApplication::sendPostedEvents();
-        if (m_wait == Wait::RenameBox)
+        if (m_wait == Wait::RenameBox) {
             QVERIFY2(run.renameBoxKept, "the rename box and its text went");
+            // The name goes to the device whose box it was, and only while that device is shown.
+            const bool stillShown = m_event == Event::Arrive || m_event == Event::Language;
+            QCOMPARE(suffixWrites(), stillShown ? QStringList{"RE85A1"} : QStringList{});
+        }
         if (m_event == Event::Close) {
             verifyNothingAfterClose();
             return;
@@ -343,6 +383,17 @@ private:
                 return serial.c_str();
         }
         return nullptr;
+    }
+
+    // The serials of the devices whose name suffix was written.
+    QStringList suffixWrites() const
+    {
+        QStringList serials;
+        for (const Sim::CallRecord& record : m_bench.bench().callLog().records()) {
+            if (record.callKind == "chip.AT_Flash_Set_CustomerProprietary")
+                serials << QString::fromStdString(record.serial);
+        }
+        return serials;
     }
 
     QString idOfModel(TORV_DEVICE_TYPE model) const { return AppBench::deviceMap().key(model); }
@@ -437,7 +488,7 @@ private:
                 arrive();
                 m_run->renameBoxKept = open && open->isVisible() && field->text() == QLatin1String(kTypedName);
                 if (open)
-                    QTest::keyClick(open, Qt::Key_Escape);
+                    PageReleaseSteps::click(*open, "btnOk");
             });
             PageReleaseSteps::click(*strip(*list()).itemWidget(strip(*list()).item(rowOf(*list(), m_run->target))),
                                     "btnEditDeviceName");
