@@ -17,8 +17,8 @@
 #include "pages/settings/SettingsLog.h"
 #include "pages/settings/TroubleshootingRecording.h"
 #include "platform/PageTimer.h"
-#include "platform/ProgramWaits.h"
 #include "platform/ProgramTime.h"
+#include "platform/ProgramWaits.h"
 #include "services/CommonSettingManager.h"
 #include "services/UiText.h"
 

@@ -26,7 +26,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -222,6 +221,7 @@ private slots:
     // The window stopped the SDK when it went: the lists follow the bench again while it runs.
     void cleanup()
     {
+        m_run = nullptr;
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         m_bench.bench().host().setRunningApps({});
         CommonSettingManager::instance()->setSoftwareLanguage(0);
@@ -242,18 +242,14 @@ private slots:
         useServices(service);
         ManualProgramTime timers;
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         Run run{window, timers, service, {}, {}};
-        m_run = &run;
-        const auto forget = qScopeGuard([this] { m_run = nullptr; });
-        QTRY_VERIFY(probesAnswered(service, 1));
-        timers.advance(MainWindow::MaskDelayMs);
-        // The arrival's id sorts before the clicked device's.
+        start(run);
+        if (QTest::currentTestFailed())
+            return;
         const QString clicked = m_ids.at("RE48A1");
-        QVERIFY(m_ids.at("RE48P1") < clicked);
         AppBench::HotplugProbe probe;
         plug(kArrival);
+        // The arrival's id sorts before the clicked device's.
         QVERIFY(m_ids.at(kArrival.serial) < clicked);
         QVERIFY(probe.waitForEvents(kEventsPerDevice));
         timers.advance(WidgetDeviceList::DebounceMs - WidgetDeviceList::PickDelayMs / 2);
@@ -311,14 +307,10 @@ private slots:
         m_bench.bench().callLog().clear();
         ManualProgramTime timers;
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         Run run{window, timers, service, {}, {}};
-        m_run = &run;
-        const auto forget = qScopeGuard([this] { m_run = nullptr; });
-        QTRY_VERIFY(probesAnswered(service, 1));
-        timers.advance(MainWindow::MaskDelayMs);
-
+        start(run);
+        if (QTest::currentTestFailed())
+            return;
         enterWait(model.isEmpty() ? TORV_DEVICE_COUNT : modelNamed(model));
         QTRY_VERIFY(run.acted);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -350,6 +342,16 @@ private:
         bool acted = false;
         bool renameBoxKept = false;
     };
+
+    // The window is on screen, the first device's settings page has probed, the mask is gone.
+    void start(Run& run)
+    {
+        m_run = &run;
+        run.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+        QTRY_VERIFY(probesAnswered(run.service, 1));
+        run.timers.advance(MainWindow::MaskDelayMs);
+    }
 
     void addRow(Wait wait, Event event, const char* model)
     {
