@@ -54,14 +54,15 @@ struct Device {
 };
 
 // Two of one model, as a pick between them shows what goes to which device, and one model of
-// each settings family: capture (with the lighting page), full, webcam; the VX85s have cells,
-// and a name typed for one could reach the other.
+// each settings family: capture (with the lighting page), full, webcam; the VX92 with its
+// performance test; the VX85s have cells, and a name typed for one could reach the other.
 constexpr Device kDevices[] = {{"VX48G2", "RE48A1"},
                                {"VX48G2", "RE48B1"},
                                {"VX48Pro", "RE48P1"},
                                {"KM87", "RE87A1"},
                                {"VX85", "RE85A1"},
-                               {"VX85", "RE85B1"}};
+                               {"VX85", "RE85B1"},
+                               {"VX92", "RE92A1"}};
 constexpr Device kArrival{"VX48Pro", "RE48P2"};
 constexpr const Device& kLastDevice = kDevices[2];
 // Each device comes and goes with its video and its audio source.
@@ -83,6 +84,8 @@ QStringList pagesOf(TORV_DEVICE_TYPE model)
         return {"WidgetKM87Settings"};
     case TORV_DEVICE_VX85:
         return {"WidgetVX85Settings"};
+    case TORV_DEVICE_VX92:
+        return {"WidgetVX92PerformanceTest", "WidgetVX92Settings"};
     default:
         return {};
     }
@@ -93,7 +96,8 @@ TORV_DEVICE_TYPE modelNamed(const QString& name)
     static const std::map<QString, TORV_DEVICE_TYPE> models{{"VX48G2", TORV_DEVICE_VX48G2},
                                                             {"VX48Pro", TORV_DEVICE_VX48Pro},
                                                             {"KM87", TORV_DEVICE_KM87},
-                                                            {"VX85", TORV_DEVICE_VX85}};
+                                                            {"VX85", TORV_DEVICE_VX85},
+                                                            {"VX92", TORV_DEVICE_VX92}};
     return models.at(name);
 }
 
@@ -268,7 +272,7 @@ private slots:
         QTest::addColumn<int>("event");
         QTest::addColumn<QString>("model");
         const Event all[] = {Event::Pick, Event::Leave, Event::Arrive, Event::Close, Event::Language};
-        for (const char* model : {"VX48G2", "VX48Pro", "KM87"}) {
+        for (const char* model : {"VX48G2", "VX48Pro", "KM87", "VX92"}) {
             for (Event event : all)
                 addRow(Wait::ProbeAtPick, event, model);
         }
