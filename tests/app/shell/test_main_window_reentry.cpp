@@ -29,7 +29,6 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include <functional>
 #include <map>
 #include <string>
 
