@@ -187,8 +187,11 @@ void MainWindow::onSettingsSaveFailed(QString fileName, QString reason)
     box->open();
 }
 
+// After shut-down nothing builds pages, opens devices or asks for one again.
 void MainWindow::updateDeviceList()
 {
+    if (m_shutDown)
+        return;
     if (refreshDeviceList()) {
         ProgramTime::current().startSingleShot(MaskDelayMs, this, [this] { m_ui->bgMask->hide(); });
         return;
@@ -199,7 +202,7 @@ void MainWindow::updateDeviceList()
 
 void MainWindow::showNoDeviceDialog()
 {
-    if (cleanupWizardShown() || m_noDeviceBox)
+    if (m_shutDown || cleanupWizardShown() || m_noDeviceBox)
         return;
     UtilityToolSdkManager::instance()->closeDevices();
     UtilityToolSdkManager::instance()->closeKMDevices();
@@ -208,7 +211,7 @@ void MainWindow::showNoDeviceDialog()
 
 void MainWindow::runNoDevicePrompt()
 {
-    if (m_noDeviceBox)
+    if (m_shutDown || m_noDeviceBox)
         return;
     const QString thirdVX92Output = findTorvModel(TORV_DEVICE_VX92)->identity.outputKeys.value(2);
     const bool onlyThirdVX92Output = UtilityToolSdkManager::instance()->hasDevice(thirdVX92Output);
@@ -248,6 +251,8 @@ bool MainWindow::refreshDeviceList()
 
 void MainWindow::switchTaskbar(TORV_DEVICE_TYPE taskbar, QString deviceId)
 {
+    if (m_shutDown)
+        return;
     removeAllStackedWidget();
     if (m_taskbar) {
         m_taskbar->hide();

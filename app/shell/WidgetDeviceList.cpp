@@ -81,6 +81,7 @@ WidgetDeviceList::~WidgetDeviceList()
 
 void WidgetDeviceList::shutDown()
 {
+    m_shutDown = true;
     if (m_hotplugId > 0)
         KytDeviceManager::deregisterHotplugCallback(m_hotplugId);
     m_hotplugId = 0;
@@ -107,14 +108,19 @@ void WidgetDeviceList::onDeviceRemove()
     restartDebounce("onDeviceRemove", &WidgetDeviceList::handleDeviceRemove);
 }
 
-// Only the kind of the last event in a burst is handled.
+// Only the kind of the last event in a burst is handled. A timer that has fired is forgotten
+// before its handling runs: an event that comes while the handling waits somewhere starts a
+// timer of its own, which the next event can still cancel.
 void WidgetDeviceList::restartDebounce(const char* eventName, void (WidgetDeviceList::*handling)())
 {
     qCDebug(lcShell) << eventName << m_busy;
-    if (m_busy)
+    if (m_busy || m_shutDown)
         return;
     delete m_debounceTimer;
-    m_debounceTimer = ProgramTime::current().startSingleShot(DebounceMs, this, [this, handling] { (this->*handling)(); });
+    m_debounceTimer = ProgramTime::current().startSingleShot(DebounceMs, this, [this, handling] {
+        m_debounceTimer.clear();
+        (this->*handling)();
+    });
 }
 
 void WidgetDeviceList::handleDeviceInsert()
@@ -125,7 +131,7 @@ void WidgetDeviceList::handleDeviceInsert()
         emit onTorvDeviceInsertorRemove();
         showFirstDevice();
     }
-    finishHandling();
+    refreshList();
 }
 
 void WidgetDeviceList::handleDeviceRemove()
@@ -140,13 +146,7 @@ void WidgetDeviceList::handleDeviceRemove()
         emit onTorvDeviceInsertorRemove();
         showFirstDevice();
     }
-    finishHandling();
-}
-
-void WidgetDeviceList::finishHandling()
-{
     refreshList();
-    m_debounceTimer.clear();
 }
 
 void WidgetDeviceList::showFirstDevice()
@@ -192,37 +192,46 @@ void WidgetDeviceList::onExitApp()
     emit notifyExitApp();
 }
 
+// The pick names the device of the entry clicked: the strip and the map may change before its
+// step runs.
 void WidgetDeviceList::onListViewSelected(const QModelIndex& index)
 {
+    if (m_shutDown)
+        return;
     stopStateTimer();
     QListWidget* strip = m_ui->listWidgetDeviceList;
     for (int row = 0; row < strip->count(); ++row) {
-        if (auto* cell = qobject_cast<WidgetDeviceListCell*>(strip->itemWidget(strip->item(row))))
+        if (auto* cell = cellAt(row))
             cell->setCurrent(false);
     }
-    const int row = index.row();
+    const QListWidgetItem* item = strip->item(index.row());
+    const QString deviceId = item ? item->whatsThis() : QString();
     if (!m_waitingBox) {
         m_waitingBox = new DlgNetworkMessageBox(this);
         m_waitingBox->setWaiting();
     }
     m_waitingBox->show();
-    ProgramTime::current().startSingleShot(PickDelayMs, this, [this, row] { showPicked(row); });
+    ProgramTime::current().startSingleShot(PickDelayMs, this, [this, deviceId] { showPicked(deviceId); });
 }
 
-// The map may have changed since the pick: a row that no longer exists shows nothing.
-void WidgetDeviceList::showPicked(int row)
+// A device that has left since the pick shows nothing. A rebuild of the strip since the pick
+// selected the device shown then: the picked one is selected again.
+void WidgetDeviceList::showPicked(const QString& deviceId)
 {
     if (m_waitingBox)
         m_waitingBox->close();
-    if (row < 0 || row >= m_deviceMap.size())
+    if (m_shutDown || !m_deviceMap.contains(deviceId))
         return;
-    const QString deviceId = m_deviceMap.keys().at(row);
     const TORV_DEVICE_TYPE type = m_deviceMap.value(deviceId);
-    QListWidgetItem* item = m_ui->listWidgetDeviceList->item(row);
-    if (auto* cell = item ? qobject_cast<WidgetDeviceListCell*>(m_ui->listWidgetDeviceList->itemWidget(item)) : nullptr)
-        cell->setCurrent(true);
     emit onTorvDeviceChanged(type, deviceId);
     showDeviceInfo(type, deviceId);
+    selectCurrentRow();
+}
+
+WidgetDeviceListCell* WidgetDeviceList::cellAt(int row) const
+{
+    QListWidgetItem* item = m_ui->listWidgetDeviceList->item(row);
+    return item ? qobject_cast<WidgetDeviceListCell*>(m_ui->listWidgetDeviceList->itemWidget(item)) : nullptr;
 }
 
 void WidgetDeviceList::initUEC()
@@ -248,8 +257,13 @@ void WidgetDeviceList::logDeviceModels()
     }
 }
 
+// The strip's rebuild deletes its cells: while a cell's rename box runs, the rebuild waits
+// until the box has ended, so that the box and what the user typed stay.
 void WidgetDeviceList::refreshList()
 {
+    m_refreshAfterRename = renameBoxOpen();
+    if (m_refreshAfterRename)
+        return;
     QListWidget* strip = m_ui->listWidgetDeviceList;
     strip->clear();
     strip->setSpacing(1);
@@ -293,8 +307,11 @@ void WidgetDeviceList::addCell(const QString& deviceId, TORV_DEVICE_TYPE type, i
     auto* cell = new WidgetDeviceListCell(this, picture(look.selectedPicture), picture(look.normalPicture),
                                           look.numberedCode(index), name);
     connect(cell, &WidgetDeviceListCell::notifyDeviceNameChanged, this,
-            [this, type](const QString& newName) { renameDevice(type, newName); });
+            [this, type, deviceId](const QString& newName) { renameDevice(deviceId, type, newName); });
     connect(cell, &WidgetDeviceListCell::notifyDeviceDeleted, this, [this, type] { deleteDevice(type); });
+    // Queued: the rebuild deletes the cell, whose own call is still returning.
+    connect(cell, &WidgetDeviceListCell::renameBoxEnded, this, &WidgetDeviceList::refreshAfterRename,
+            Qt::QueuedConnection);
     m_ui->listWidgetDeviceList->addItem(item);
     m_ui->listWidgetDeviceList->setItemWidget(item, cell);
     cell->setCurrent(false);
@@ -305,18 +322,35 @@ void WidgetDeviceList::selectCurrentRow()
 {
     QListWidget* strip = m_ui->listWidgetDeviceList;
     for (int row = 0; row < strip->count(); ++row) {
-        QListWidgetItem* item = strip->item(row);
-        if (item->whatsThis() != m_currentDeviceId)
+        if (strip->item(row)->whatsThis() != m_currentDeviceId)
             continue;
         strip->setCurrentRow(row);
-        if (auto* cell = qobject_cast<WidgetDeviceListCell*>(strip->itemWidget(item)))
+        if (auto* cell = cellAt(row))
             cell->setCurrent(true);
     }
 }
 
-// Only the shown device's cell enables its buttons, so the cached controller is that device's.
-void WidgetDeviceList::renameDevice(TORV_DEVICE_TYPE type, const QString& newName)
+bool WidgetDeviceList::renameBoxOpen() const
 {
+    for (int row = 0; row < m_ui->listWidgetDeviceList->count(); ++row) {
+        if (const WidgetDeviceListCell* cell = cellAt(row); cell && cell->renameBoxOpen())
+            return true;
+    }
+    return false;
+}
+
+void WidgetDeviceList::refreshAfterRename()
+{
+    if (m_refreshAfterRename && !m_shutDown)
+        refreshList();
+}
+
+// Only the shown device's cell enables its buttons, so the cached controller is that device's;
+// a name typed while the shown device changed or the window closed goes nowhere.
+void WidgetDeviceList::renameDevice(const QString& deviceId, TORV_DEVICE_TYPE type, const QString& newName)
+{
+    if (m_shutDown || deviceId != m_currentDeviceId)
+        return;
     UtilityToolSdkManager::CaptureController* controller = UtilityToolSdkManager::instance()->getCurrentController();
     if (!controller)
         return;

@@ -19,6 +19,7 @@
 
 class DlgNetworkMessageBox;
 class QListWidgetItem;
+class WidgetDeviceListCell;
 
 namespace Ui {
 class WidgetDeviceList;
@@ -79,21 +80,23 @@ public slots:
 private:
     void handleDeviceInsert();
     void handleDeviceRemove();
-    void finishHandling();
     void restartDebounce(const char* eventName, void (WidgetDeviceList::*handling)());
     void openBusyWindow(int ms, const char* endText);
-    void showPicked(int row);
+    void showPicked(const QString& deviceId);
+    WidgetDeviceListCell* cellAt(int row) const;
     void initUEC();
     void logDeviceModels();
     void refreshList();
     void addEntry(const QString& deviceId, TORV_DEVICE_TYPE type, int index);
     void addCell(const QString& deviceId, TORV_DEVICE_TYPE type, int index);
     void selectCurrentRow();
+    bool renameBoxOpen() const;
+    void refreshAfterRename();
     void showFirstDevice();
     void showDeviceInfo(TORV_DEVICE_TYPE type, QString deviceId);
     void releaseCurrentPage();
     void stopStateTimer();
-    void renameDevice(TORV_DEVICE_TYPE type, const QString& newName);
+    void renameDevice(const QString& deviceId, TORV_DEVICE_TYPE type, const QString& newName);
     void deleteDevice(TORV_DEVICE_TYPE type);
 
     std::unique_ptr<Ui::WidgetDeviceList> m_ui;
@@ -108,5 +111,9 @@ private:
     // destruction.
     KytSystemInfoV4Thread m_systemInfoThread;
     bool m_busy = false;
+    // After shut-down no pick, hot-plug event or rename passes.
+    bool m_shutDown = false;
+    // A rebuild waits for the end of a cell's rename box.
+    bool m_refreshAfterRename = false;
     std::int32_t m_hotplugId = 0;
 };

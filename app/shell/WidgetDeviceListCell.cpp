@@ -66,7 +66,10 @@ void WidgetDeviceListCell::editDeviceName()
     m_nameDialog->setDeviceName(model, suffixOf(m_ui->lblDeviceName->text(), model));
     m_nameDialog->activateWindow();
     m_nameDialog->raise();
+    m_renaming = true;
     m_nameDialog->exec();
+    m_renaming = false;
+    emit renameBoxEnded();
 }
 
 void WidgetDeviceListCell::onNewDeviceName(const QString& newName)

@@ -23,11 +23,15 @@ public:
     ~WidgetDeviceListCell() override;
 
     void setCurrent(bool current);
+    // While the rename box runs: the cell must outlive it.
+    bool renameBoxOpen() const { return m_renaming; }
 
 signals:
     // The suffix alone, as accepted in the rename dialog.
     void notifyDeviceNameChanged(QString deviceName);
     void notifyDeviceDeleted();
+    // The rename box has ended and its run has returned.
+    void renameBoxEnded();
 
 private:
     void editDeviceName();
@@ -39,4 +43,5 @@ private:
     QString m_modelText;
     DlgDeviceRename* m_nameDialog;
     bool m_showButtons;
+    bool m_renaming = false;
 };

@@ -18,6 +18,7 @@
 #include "pages/settings/TroubleshootingRecording.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
+#include "platform/ProgramWaits.h"
 #include "services/CommonSettingManager.h"
 #include "services/UiText.h"
 
@@ -103,9 +104,29 @@ SettingsPage::SettingsPage(const SettingsPageRow& row, QWidget* parent, const QS
     if (m_row.firmwareQuery) {
         connect(m_firmwareButton, &QPushButton::clicked, this, &SettingsPage::checkLatestFW);
         connect(&m_softwareInfoApi, &SoftwareInfoApi::requestLatestFW, this, &SettingsPage::onResultLatestFW);
-        if (!checkLatestFW())
-            return;
     }
+    queueUpdateChecks();
+}
+
+// The probes wait in a local loop that runs whatever the user or a device does meanwhile: they
+// start once the window has built its pages and holds this one, where a release ends them, and
+// never inside the window's build. Releasing the page first cancels them.
+void SettingsPage::queueUpdateChecks()
+{
+    QObject* start = ProgramWaits::mark(new QObject(this));
+    QMetaObject::invokeMethod(
+        start,
+        [this, start] {
+            start->deleteLater();
+            runUpdateChecks();
+        },
+        Qt::QueuedConnection);
+}
+
+void SettingsPage::runUpdateChecks()
+{
+    if (m_row.firmwareQuery && !checkLatestFW())
+        return;
     if (m_panel)
         m_panel->initialize();
 }

@@ -85,6 +85,8 @@ private:
     void init();
     void readVersions();
     void startReread();
+    void queueUpdateChecks();
+    void runUpdateChecks();
     // False when the page was deleted while the reachability probes waited.
     bool checkLatestFW();
     void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, Answers& answers);

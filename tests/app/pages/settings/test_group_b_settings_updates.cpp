@@ -252,7 +252,7 @@ private slots:
         const auto model = TORV_DEVICE_TYPE(type);
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
         QCoreApplication::processEvents();
         QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
         QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), badgeHidden);

@@ -388,7 +388,7 @@ private slots:
         offerFirmware("9.9.9.9");
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
         SettingsPage* page = openFirmwareMember(TORV_DEVICE_TYPE(type));
-        QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
         QCOMPARE(m_server->requests.size(), 0);
         auto* badge = part<QLabel>("imgUpdateFWTip");
         QVERIFY(badge->isVisibleTo(page));
