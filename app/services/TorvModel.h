@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QLatin1StringView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,15 @@ enum class TorvExtraPage {
     None,
     Lighting,
     PerformanceTest
+};
+
+// A signal a model's device-information page raises to the device list.
+enum class TorvInfoPageSignal {
+    ExitApp,
+    UsbSpeed,
+    MultiChannel,
+    Hdcp,
+    LinkMode
 };
 
 // The SDK list in which a model's devices appear.
@@ -60,9 +70,16 @@ struct TorvModel {
     QLatin1StringView key;          // the model code as it appears in class and object names
     TorvPageFamily pageFamily;
     TorvExtraPage extraPage = TorvExtraPage::None;
-    QLatin1StringView tabLabel;     // the device-information tab's model label, never translated
+    // The model code the program shows and records the model under; unset: the key.
+    QLatin1StringView code = {};
+    // The device-information tab's model label, never translated; unset: the code.
+    QLatin1StringView tabLabel = {};
     QLatin1StringView productName = {};  // the product as the device list names it; empty where it shows the device's own name
     TorvIdentity identity;
+    // The signals the device-information page raises to the device list.
+    QList<TorvInfoPageSignal> infoPageSignals = {};
+    // Whether the extra page's notifyCdcState reaches the window.
+    bool extraPageCdcState = false;
 
     // Tabs of the model's tab bar: device information, the extra page if any, settings.
     int tabCount() const { return extraPage == TorvExtraPage::None ? 2 : 3; }
@@ -71,8 +88,12 @@ struct TorvModel {
     // each name is also the context of its member's own texts.
     QByteArray deviceInfoPageClass() const { return className("Widget", "DevInfo"); }
     QByteArray lightingPageClass() const { return className("Widget", "Rgb"); }
+    QByteArray performanceTestPageClass() const { return className("Widget", "PerformanceTest"); }
+    // The lighting or performance-test page's class; empty for a model without an extra page.
+    QByteArray extraPageClass() const;
     QByteArray settingsPageClass() const { return className("Widget", "Settings"); }
     QByteArray hdmiDialogClass() const { return className("Dlg", "Hdmi"); }
+    QByteArray taskbarClass() const { return className("Widget", "Taskbar"); }
 
 private:
     QByteArray className(const char* prefix, const char* suffix) const;

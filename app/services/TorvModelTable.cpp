@@ -14,6 +14,11 @@ constexpr TorvPageFamily Webcam = TorvPageFamily::Webcam;
 constexpr TorvPageFamily Mic = TorvPageFamily::Microphone;
 constexpr TorvExtraPage Lighting = TorvExtraPage::Lighting;
 constexpr TorvExtraPage PerfTest = TorvExtraPage::PerformanceTest;
+constexpr TorvInfoPageSignal ExitApp = TorvInfoPageSignal::ExitApp;
+constexpr TorvInfoPageSignal UsbSpeed = TorvInfoPageSignal::UsbSpeed;
+constexpr TorvInfoPageSignal MultiChannel = TorvInfoPageSignal::MultiChannel;
+constexpr TorvInfoPageSignal Hdcp = TorvInfoPageSignal::Hdcp;
+constexpr TorvInfoPageSignal LinkMode = TorvInfoPageSignal::LinkMode;
 
 constexpr QLatin1StringView kVendorId = "d7e3"_L1;
 
@@ -97,13 +102,18 @@ TorvIdentity serialConsole(QLatin1StringView productId)
     return identity;
 }
 
+// A model's device-information page is connected to the device list for the signals it names.
+// The VX48G2 and VX85 pages never raise notifyChangedUsbSpeed (their USB transfer speed section
+// stays hidden), nor the VX46G2 page notifyHdcpChanged (the list treats the reconnection after an
+// HDCP change as a hot-plug); the VX85 page is wired as the VX48G2 page, less the multi-channel
+// switch it lacks.
 // Microphone labels are padded with spaces so that the short name sits centred under the
 // tab's picture; the two-line labels start with a line break for the same reason.
-const QList<TorvModel> kModels = {
+const QList<TorvModel> kModelRows = {
     {.type = TORV_DEVICE_VX48, .key = "VX48"_L1, .pageFamily = B,
-     .tabLabel = "VX48"_L1, .productName = "Brightrun Zenith"_L1, .identity = usbBox({"b103"_L1})},
+     .productName = "Brightrun Zenith"_L1, .identity = usbBox({"b103"_L1})},
     {.type = TORV_DEVICE_VX18, .key = "VX18"_L1, .pageFamily = A, .extraPage = Lighting,
-     .tabLabel = "VX18"_L1, .productName = "Brightrun Vista"_L1, .identity = pciCard("ven_e4b2&dev_b11e"_L1)},
+     .productName = "Brightrun Vista"_L1, .identity = pciCard("ven_e4b2&dev_b11e"_L1)},
     {.type = TORV_DEVICE_VX16DUO1, .key = "VX16DUO1"_L1, .pageFamily = A, .extraPage = Lighting,
      .tabLabel = "VX16D-1"_L1, .productName = "Brightrun Twin - 1"_L1,
      .identity = pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 1"_L1)},
@@ -111,53 +121,57 @@ const QList<TorvModel> kModels = {
      .tabLabel = "VX16D-2"_L1, .productName = "Brightrun Twin - 2"_L1,
      .identity = pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 2"_L1)},
     {.type = TORV_DEVICE_VX48G2, .key = "VX48G2"_L1, .pageFamily = A, .extraPage = Lighting,
-     .tabLabel = "VX48G2"_L1, .productName = "Brightrun Zenith Neo"_L1, .identity = usbBox({"b10c"_L1})},
+     .productName = "Brightrun Zenith Neo"_L1, .identity = usbBox({"b10c"_L1}),
+     .infoPageSignals = {ExitApp, UsbSpeed, MultiChannel}, .extraPageCdcState = true},
     {.type = TORV_DEVICE_VX19, .key = "VX19"_L1, .pageFamily = A, .extraPage = Lighting,
-     .tabLabel = "VX19"_L1, .productName = "Brightrun Vista Neo"_L1, .identity = usbOnly("b105"_L1)},
+     .productName = "Brightrun Vista Neo"_L1, .identity = usbOnly("b105"_L1)},
     {.type = TORV_DEVICE_VX17, .key = "VX17"_L1, .pageFamily = A,
-     .tabLabel = "VX17"_L1, .productName = "Echovane Clear"_L1, .identity = usbOnly("b104"_L1)},
+     .productName = "Echovane Clear"_L1, .identity = usbOnly("b104"_L1)},
     {.type = TORV_DEVICE_VX83, .key = "VX83"_L1, .pageFamily = B,
-     .tabLabel = "VX83"_L1, .productName = "Halvard"_L1, .identity = usbBox({"b101"_L1})},
+     .productName = "Halvard"_L1, .identity = usbBox({"b101"_L1})},
     {.type = TORV_DEVICE_VX83V2, .key = "VX83V2"_L1, .pageFamily = B,
-     .tabLabel = "VX83"_L1, .identity = usbBox({"b109"_L1})},
+     .code = "VX83"_L1, .identity = usbBox({"b109"_L1})},
     {.type = TORV_DEVICE_VX85, .key = "VX85"_L1, .pageFamily = A,
-     .tabLabel = "VX85"_L1, .identity = usbBox({"b102"_L1})},
+     .identity = usbBox({"b102"_L1}), .infoPageSignals = {ExitApp, UsbSpeed}},
     {.type = TORV_DEVICE_VX64PRO, .key = "VX64PRO"_L1, .pageFamily = B,
-     .tabLabel = "VX64PRO"_L1, .productName = "Sorrel VX64Pro"_L1, .identity = usbBox({"b110"_L1})},
+     .productName = "Sorrel VX64Pro"_L1, .identity = usbBox({"b110"_L1})},
     {.type = TORV_DEVICE_VX64, .key = "VX64"_L1, .pageFamily = B,
-     .tabLabel = "VX64"_L1, .productName = "Kelpa VX64"_L1, .identity = serialConsole("b10f"_L1)},
+     .productName = "Kelpa VX64"_L1, .identity = serialConsole("b10f"_L1)},
     {.type = TORV_DEVICE_VX29, .key = "VX29"_L1, .pageFamily = B,
-     .tabLabel = "VX29"_L1, .productName = "VX29 Quenby"_L1, .identity = usbBox({"b108"_L1})},
+     .productName = "VX29 Quenby"_L1, .identity = usbBox({"b108"_L1})},
     {.type = TORV_DEVICE_VX48Pro, .key = "VX48Pro"_L1, .pageFamily = B,
-     .tabLabel = "\nVX48Pro"_L1, .productName = "Brightrun Crest"_L1, .identity = usbBox({"b10a"_L1})},
+     .tabLabel = "\nVX48Pro"_L1, .productName = "Brightrun Crest"_L1, .identity = usbBox({"b10a"_L1}),
+     .infoPageSignals = {MultiChannel}},
     {.type = TORV_DEVICE_VX62, .key = "VX62"_L1, .pageFamily = B,
-     .tabLabel = "VX62"_L1, .productName = "Brightrun Pocket"_L1, .identity = vx62()},
+     .productName = "Brightrun Pocket"_L1, .identity = vx62()},
     {.type = TORV_DEVICE_VX62G2, .key = "VX62G2"_L1, .pageFamily = B,
      .tabLabel = "\nVX62G2"_L1, .productName = "Tidewick"_L1, .identity = usbBox({"b10e"_L1})},
     {.type = TORV_DEVICE_VX46G2, .key = "VX46G2"_L1, .pageFamily = B,
-     .tabLabel = "VX46G2"_L1, .productName = "Brightrun Apex"_L1, .identity = usbBox({"b117"_L1})},
+     .productName = "Brightrun Apex"_L1, .identity = usbBox({"b117"_L1}),
+     .infoPageSignals = {Hdcp}},
     {.type = TORV_DEVICE_VX92, .key = "VX92"_L1, .pageFamily = A, .extraPage = PerfTest,
-     .tabLabel = "VX92"_L1, .productName = "Ambrel"_L1, .identity = vx92()},
+     .productName = "Ambrel"_L1, .identity = vx92()},
     {.type = TORV_DEVICE_NQ24, .key = "NQ24"_L1, .pageFamily = B,
-     .tabLabel = "NQ24"_L1, .productName = "Echovane Grab"_L1, .identity = usbBox({"b106"_L1})},
+     .productName = "Echovane Grab"_L1, .identity = usbBox({"b106"_L1})},
     {.type = TORV_DEVICE_NQ24G2, .key = "NQ24G2"_L1, .pageFamily = B,
-     .tabLabel = "NQ24G2"_L1, .productName = "Pixforge"_L1, .identity = usbBox({"b10b"_L1})},
+     .productName = "Pixforge"_L1, .identity = usbBox({"b10b"_L1}),
+     .infoPageSignals = {LinkMode}},
     {.type = TORV_DEVICE_KM87, .key = "KM87"_L1, .pageFamily = Webcam,
-     .tabLabel = "KM87"_L1, .productName = "Torvane KM87"_L1, .identity = usbBox({"b118"_L1})},
+     .productName = "Torvane KM87"_L1, .identity = usbBox({"b118"_L1})},
     {.type = TORV_DEVICE_KM89, .key = "KM89"_L1, .pageFamily = Webcam,
-     .tabLabel = "KM89"_L1, .productName = "Torvane KM89"_L1, .identity = usbBox({"b119"_L1})},
+     .productName = "Torvane KM89"_L1, .identity = usbBox({"b119"_L1})},
     {.type = TORV_DEVICE_KM65, .key = "KM65"_L1, .pageFamily = Webcam,
-     .tabLabel = "KM65"_L1, .productName = "Torvane KM65"_L1, .identity = usbBox({"b114"_L1})},
+     .productName = "Torvane KM65"_L1, .identity = usbBox({"b114"_L1})},
     {.type = TORV_DEVICE_KM63, .key = "KM63"_L1, .pageFamily = Webcam,
-     .tabLabel = "KM63"_L1, .productName = "Echovane Lens"_L1, .identity = usbBox({"b111"_L1})},
+     .productName = "Echovane Lens"_L1, .identity = usbBox({"b111"_L1})},
     {.type = TORV_DEVICE_KM60P, .key = "KM60P"_L1, .pageFamily = Webcam,
-     .tabLabel = "KM60P"_L1, .productName = "Torvane KM60P"_L1, .identity = usbBox({"b10d"_L1})},
+     .productName = "Torvane KM60P"_L1, .identity = usbBox({"b10d"_L1})},
     {.type = TORV_DEVICE_KM63R, .key = "KM63R"_L1, .pageFamily = Webcam,
      .tabLabel = "KM63D (R)"_L1, .productName = "Torvane KM63D (R)"_L1, .identity = usbBox({"b112"_L1})},
     {.type = TORV_DEVICE_KM63L, .key = "KM63L"_L1, .pageFamily = Webcam,
      .tabLabel = "KM63D (L)"_L1, .productName = "Torvane KM63D (L)"_L1, .identity = usbBox({"b113"_L1})},
     {.type = TORV_DEVICE_VX27, .key = "VX27"_L1, .pageFamily = B,
-     .tabLabel = "VX27"_L1, .productName = "Brightrun Travel"_L1, .identity = usbBox({"b116"_L1})},
+     .productName = "Brightrun Travel"_L1, .identity = usbBox({"b116"_L1})},
     {.type = TORV_DEVICE_HZ40, .key = "HZ40"_L1, .pageFamily = Mic,
      .tabLabel = "                        HZ40"_L1, .productName = "HZ40 USB Microphone"_L1,
      .identity = microphone("Torvane"_L1, "HZ40"_L1, "HZ40"_L1)},
@@ -168,6 +182,27 @@ const QList<TorvModel> kModels = {
      .tabLabel = "                                 HZ40G2"_L1, .productName = "Plumora go HZ40G2"_L1,
      .identity = microphone("Plumora"_L1, "HZ40G2"_L1, "HZ40G2"_L1)},
 };
+
+// A row with the code and tab label it leaves to its key.
+TorvModel withKeyDefaults(TorvModel model)
+{
+    if (model.code.isEmpty())
+        model.code = model.key;
+    if (model.tabLabel.isEmpty())
+        model.tabLabel = model.code;
+    return model;
+}
+
+const QList<TorvModel>& models()
+{
+    static const QList<TorvModel> filled = [] {
+        QList<TorvModel> all;
+        for (const TorvModel& model : kModelRows)
+            all << withKeyDefaults(model);
+        return all;
+    }();
+    return filled;
+}
 
 }  // namespace
 
@@ -186,6 +221,19 @@ quint16 TorvIdentity::usbProductId() const
     return productId.toUShort(nullptr, 16);
 }
 
+QByteArray TorvModel::extraPageClass() const
+{
+    switch (extraPage) {
+    case TorvExtraPage::Lighting:
+        return lightingPageClass();
+    case TorvExtraPage::PerformanceTest:
+        return performanceTestPageClass();
+    case TorvExtraPage::None:
+        break;
+    }
+    return {};
+}
+
 QByteArray TorvModel::className(const char* prefix, const char* suffix) const
 {
     return prefix + QByteArray(key.data(), key.size()) + suffix;
@@ -193,14 +241,15 @@ QByteArray TorvModel::className(const char* prefix, const char* suffix) const
 
 const QList<TorvModel>& torvModelTable()
 {
-    return kModels;
+    return models();
 }
 
 const TorvModel* findTorvModel(int type)
 {
-    if (type < 0 || type >= kModels.size()) {
+    const QList<TorvModel>& all = models();
+    if (type < 0 || type >= all.size()) {
         qCWarning(lcServices) << "No model with type" << type;
         return nullptr;
     }
-    return &kModels.at(type);
+    return &all.at(type);
 }

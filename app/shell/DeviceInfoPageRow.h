@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/PageRegistry.h"
 #include "services/TorvDeviceType.h"
 
 #include <QList>
@@ -8,13 +9,10 @@
 class DevicePage;
 class WidgetDeviceList;
 
-// How the device list builds and connects the device-information page of a model.
+// How the device list builds and connects the device-information page of a model: the
+// arguments its class's constructor takes, and the model row's signals with the list's slots.
 struct DeviceInfoPageRow {
-    enum class Arguments {
-        None,                    // the page takes only its parent
-        DeviceId,                // parent, device id
-        DeviceIdAndSecondOutput  // parent, device id, id of the VX92's second USB output
-    };
+    using Arguments = PageArguments;
     // A signal the page raises and the list's slot that takes it.
     struct Connection {
         void (DevicePage::*pageSignal)();
@@ -29,7 +27,7 @@ struct DeviceInfoPageRow {
     QString pageClass() const;
 };
 
-// One row per model, keyed by model.
+// One row per model, in the model table's order.
 const QList<DeviceInfoPageRow>& deviceInfoPageRows();
 // The row of a model value; null for a value outside the enumeration.
 const DeviceInfoPageRow* findDeviceInfoPageRow(int type);

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The pages the main window stacks for a model beside the device list: the extra page
-// (lighting or performance test) where the model has one, then the settings page.
+// (lighting or performance test) where the model has one, then the settings page, as the
+// model row gives them.
 struct ModelPageSet {
     TORV_DEVICE_TYPE type;
     bool extraPageCdcState;    // the extra page's notifyCdcState reaches the window
@@ -18,7 +19,7 @@ struct ModelPageSet {
     int settingsPosition() const;
 };
 
-// One row per model, keyed by model.
+// One row per model, in the model table's order.
 const QList<ModelPageSet>& modelPageSets();
 // The page set of a model value; null for a value outside the enumeration.
 const ModelPageSet* findModelPageSet(int type);

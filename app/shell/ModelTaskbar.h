@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/ClassRegistry.h"
 #include "services/TorvDeviceType.h"
 
 #include <QByteArray>
@@ -46,3 +47,15 @@ private:
     QList<QPushButton*> m_tabs;
     QPushButton* m_settings = nullptr;
 };
+
+// The tab bars by class name ("WidgetVX48G2Taskbar").
+using TaskbarRegistry = ClassRegistry<ModelTaskbar* (*)(QWidget* parent)>;
+
+template <class Bar>
+ModelTaskbar* createTaskbar(QWidget* parent)
+{
+    return new Bar(parent);
+}
+
+// After each member: registers the tab bar under its class name.
+#define ORDWELL_REGISTER_TASKBAR(Bar) ORDWELL_REGISTER_CLASS(TaskbarRegistry, Bar, &createTaskbar<Bar>)

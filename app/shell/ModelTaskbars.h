@@ -3,7 +3,8 @@
 #include "shell/ModelTaskbar.h"
 
 // The members of the tab-bar family, one per model. Each only names itself (its class
-// name is the context of its texts) and its model; ModelTaskbar does the rest.
+// name is the context of its texts) and its model, and registers itself; ModelTaskbar does
+// the rest.
 
 class WidgetVX48Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX48Taskbar)
 
 class WidgetVX18Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX18Taskbar)
 
 class WidgetVX16DUO1Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -34,6 +37,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX16DUO1Taskbar)
 
 class WidgetVX16DUO2Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -44,6 +48,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX16DUO2Taskbar)
 
 class WidgetVX48G2Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -54,6 +59,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX48G2Taskbar)
 
 class WidgetVX19Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -64,6 +70,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX19Taskbar)
 
 class WidgetVX17Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -74,6 +81,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX17Taskbar)
 
 class WidgetVX83Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -84,6 +92,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX83Taskbar)
 
 class WidgetVX83V2Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -94,6 +103,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX83V2Taskbar)
 
 class WidgetVX85Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -104,6 +114,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX85Taskbar)
 
 class WidgetVX64PROTaskbar : public ModelTaskbar {
     Q_OBJECT
@@ -114,6 +125,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX64PROTaskbar)
 
 class WidgetVX64Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -124,6 +136,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX64Taskbar)
 
 class WidgetVX29Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -134,6 +147,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX29Taskbar)
 
 class WidgetVX48ProTaskbar : public ModelTaskbar {
     Q_OBJECT
@@ -144,6 +158,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX48ProTaskbar)
 
 class WidgetVX62Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -154,6 +169,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX62Taskbar)
 
 class WidgetVX62G2Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -164,6 +180,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX62G2Taskbar)
 
 class WidgetVX46G2Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -174,6 +191,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX46G2Taskbar)
 
 class WidgetVX92Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -184,6 +202,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX92Taskbar)
 
 class WidgetNQ24Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -194,6 +213,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetNQ24Taskbar)
 
 class WidgetNQ24G2Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -204,6 +224,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetNQ24G2Taskbar)
 
 class WidgetKM87Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -214,6 +235,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetKM87Taskbar)
 
 class WidgetKM89Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -224,6 +246,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetKM89Taskbar)
 
 class WidgetKM65Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -234,6 +257,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetKM65Taskbar)
 
 class WidgetKM63Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -244,6 +268,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetKM63Taskbar)
 
 class WidgetKM60PTaskbar : public ModelTaskbar {
     Q_OBJECT
@@ -254,6 +279,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetKM60PTaskbar)
 
 class WidgetKM63RTaskbar : public ModelTaskbar {
     Q_OBJECT
@@ -264,6 +290,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetKM63RTaskbar)
 
 class WidgetKM63LTaskbar : public ModelTaskbar {
     Q_OBJECT
@@ -274,6 +301,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetKM63LTaskbar)
 
 class WidgetVX27Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -284,6 +312,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetVX27Taskbar)
 
 class WidgetHZ40Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -294,6 +323,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetHZ40Taskbar)
 
 class WidgetHZ45Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -304,6 +334,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetHZ45Taskbar)
 
 class WidgetHZ40G2Taskbar : public ModelTaskbar {
     Q_OBJECT
@@ -314,5 +345,7 @@ public:
     {
     }
 };
+ORDWELL_REGISTER_TASKBAR(WidgetHZ40G2Taskbar)
+
 // The tab bar of a model value, or null (with a warning) for a value outside the table.
 ModelTaskbar* createModelTaskbar(int type, QWidget* parent);

@@ -1,5 +1,7 @@
 #include "pages/capture-info/WidgetVX64DevInfo.h"
 
+#include "pages/PageRegistry.h"
+
 #include "ui_WidgetVX64DevInfo.h"
 
 WidgetVX64DevInfo::WidgetVX64DevInfo(QWidget* parent)
@@ -10,3 +12,5 @@ WidgetVX64DevInfo::WidgetVX64DevInfo(QWidget* parent)
 }
 
 WidgetVX64DevInfo::~WidgetVX64DevInfo() = default;
+
+ORDWELL_REGISTER_PAGE(WidgetVX64DevInfo)

@@ -1,5 +1,7 @@
 #include "pages/capture-info/WidgetVX92DevInfo.h"
 
+#include "pages/PageRegistry.h"
+
 #include "ui_WidgetVX92DevInfo.h"
 
 #include "pages/capture-info/CaptureInfoPageRow.h"
@@ -399,3 +401,5 @@ void WidgetVX92DevInfo::releaseDevice()
     delete m_workerB;
     m_workerB = nullptr;
 }
+
+ORDWELL_REGISTER_PAGE(WidgetVX92DevInfo)

@@ -1,5 +1,7 @@
 #include "pages/performance-test/WidgetVX92PerformanceTest.h"
 
+#include "pages/PageRegistry.h"
+
 #include "ui_WidgetVX92PerformanceTest.h"
 
 #include "pages/common/OccupancyLine.h"
@@ -349,3 +351,5 @@ void WidgetVX92PerformanceTest::fillResultTable(qint64 mean)
                 ->setText(PerformanceResult::mark(name, factor, capacity, resolution, fps));
     }
 }
+
+ORDWELL_REGISTER_PAGE(WidgetVX92PerformanceTest)

@@ -6,22 +6,15 @@ namespace {
 
 using Row = TroubleshootingRecordingRow;
 
-// The model key, as the folder, files and report of a recording carry it.
-QString keyOf(TORV_DEVICE_TYPE type)
-{
-    return findTorvModel(type)->key;
-}
-
 // What the six share: the device's own debug state restored at construction, the controller
 // opened again before every switch, Stop and Cancel usable during the start's wait, CR LF line
 // ends and a file of a taken name emptied. The log port is known by the product id of the
-// model's row; the folder, files and report carry the model's key unless the row names
-// another model's.
+// model's row; the folder, files and report carry the model's code (the VX83V2 records under
+// the VX83's).
 Row box(Row row, const QString& openedLine)
 {
     const TorvModel& model = *findTorvModel(row.deviceType);
-    if (row.modelCode.isEmpty())
-        row.modelCode = model.key;
+    row.modelCode = model.code;
     row.sources = {{.productId = model.identity.usbProductId(),
                     .openedLine = openedLine,
                     .failedLine = QStringLiteral("port not open")}};
@@ -56,8 +49,7 @@ const QList<Row>& rows()
     static const QList<Row> rows = {
         raw({.deviceType = TORV_DEVICE_VX48Pro, .cancelWaitMs = 10000}),
         raw({.deviceType = TORV_DEVICE_VX62G2, .cancelWaitMs = 10000}),
-        // The VX83V2 records under the VX83's name.
-        raw({.modelCode = keyOf(TORV_DEVICE_VX83), .deviceType = TORV_DEVICE_VX83V2, .cancelWaitMs = 10000}),
+        raw({.deviceType = TORV_DEVICE_VX83V2, .cancelWaitMs = 10000}),
         // Waits 12000 ms for every switch, raises its debug level to 1 once the port is open and
         // switches its debug output along with the debug state.
         raw({.deviceType = TORV_DEVICE_VX29, .waitMs = 12000, .startDebugLevel = 1, .switchOffDisconnects = true}),

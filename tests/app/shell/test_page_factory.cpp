@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QtTest>
 
@@ -61,27 +62,33 @@ int runningTimers(const QWidget& page)
     return int(std::count_if(timers.cbegin(), timers.cend(), [](const PageTimer* timer) { return timer->isActive(); }));
 }
 
-// A page of each constructor shape a family may register; it keeps what it was given.
+// The pages of each constructor shape a member may have; each keeps what it was given.
 class ShapedPage : public DevicePage {
     Q_OBJECT
 
 public:
-    explicit ShapedPage(QWidget* parent)
+    explicit ShapedPage(QWidget* parent, const QStringList& given = {})
         : DevicePage(parent)
-    {
-    }
-    ShapedPage(QWidget* parent, const QString& deviceId)
-        : DevicePage(parent)
-        , ids{deviceId}
-    {
-    }
-    ShapedPage(QWidget* parent, const QString& deviceId, const QString& secondId)
-        : DevicePage(parent)
-        , ids{deviceId, secondId}
+        , ids(given)
     {
     }
 
     QStringList ids;
+};
+
+struct ParentOnlyPage : ShapedPage {
+    explicit ParentOnlyPage(QWidget* parent) : ShapedPage(parent) {}
+};
+
+struct OneIdPage : ShapedPage {
+    OneIdPage(QWidget* parent, const QString& deviceId) : ShapedPage(parent, {deviceId}) {}
+};
+
+struct TwoIdPage : ShapedPage {
+    TwoIdPage(QWidget* parent, const QString& deviceId, const QString& secondId)
+        : ShapedPage(parent, {deviceId, secondId})
+    {
+    }
 };
 
 class Counter : public QObject {
@@ -208,28 +215,75 @@ private slots:
         QVERIFY(alive.isNull());
     }
 
+    // The creator a member registers reads the shape of its constructor, and the list learns
+    // from it which ids to hand over.
     void eachCreatorShapeHandsThePageItsIds_data()
     {
         QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("arguments");
         QTest::addColumn<QStringList>("expected");
         const QStringList two{QStringLiteral("first-output"), QStringLiteral("second-output")};
-        QTest::newRow("parent only") << 0 << QStringList();
-        QTest::newRow("device id") << 1 << two.mid(0, 1);
-        QTest::newRow("two device ids") << 2 << two;
+        QTest::newRow("parent only") << 0 << int(PageArguments::None) << QStringList();
+        QTest::newRow("device id") << 1 << int(PageArguments::DeviceId) << two.mid(0, 1);
+        QTest::newRow("two device ids") << 2 << int(PageArguments::DeviceIdAndSecondOutput) << two;
     }
 
     void eachCreatorShapeHandsThePageItsIds()
     {
         QFETCH(int, shape);
+        QFETCH(int, arguments);
         QFETCH(QStringList, expected);
-        const PageCreator creators[] = {&createWithParent<ShapedPage>, &createWithDeviceId<ShapedPage>,
-                                        &createWithTwoDeviceIds<ShapedPage>};
+        const PageCreator creators[] = {{&createPage<ParentOnlyPage>, pageArgumentsOf<ParentOnlyPage>()},
+                                        {&createPage<OneIdPage>, pageArgumentsOf<OneIdPage>()},
+                                        {&createPage<TwoIdPage>, pageArgumentsOf<TwoIdPage>()}};
         QWidget host;
-        const PageCreator create = creators[shape];
-        QWidget* page = create({QStringLiteral("ShapedPage"), &host,
-                                {QStringLiteral("first-output"), QStringLiteral("second-output")}});
+        const PageCreator& creator = creators[shape];
+        QCOMPARE(int(creator.arguments), arguments);
+        QWidget* page = creator.create({QStringLiteral("ShapedPage"), &host,
+                                        {QStringLiteral("first-output"), QStringLiteral("second-output")}});
         QCOMPARE(page->parentWidget(), &host);
         QCOMPARE(qobject_cast<ShapedPage*>(page)->ids, expected);
+    }
+
+    // What the list hands a model's device-information page and connects from it, as the
+    // model row and the member's constructor give it.
+    void aModelsInfoPageIsBuiltAndWiredAsItsRowSays_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("arguments");
+        QTest::addColumn<QStringList>("signalsToList");
+        const int id = int(PageArguments::DeviceId);
+        QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2) << id
+                                << QStringList{"notifyExitApp", "notifyChangedUsbSpeed", "notifyMultiChannelChanged"};
+        QTest::newRow("VX85") << int(TORV_DEVICE_VX85) << id << QStringList{"notifyExitApp", "notifyChangedUsbSpeed"};
+        QTest::newRow("VX48Pro") << int(TORV_DEVICE_VX48Pro) << id << QStringList{"notifyMultiChannelChanged"};
+        QTest::newRow("VX46G2") << int(TORV_DEVICE_VX46G2) << id << QStringList{"notifyHdcpChanged"};
+        QTest::newRow("NQ24G2") << int(TORV_DEVICE_NQ24G2) << id << QStringList{"notifyLinkModeChanged"};
+        QTest::newRow("VX18") << int(TORV_DEVICE_VX18) << id << QStringList();
+        QTest::newRow("KM87") << int(TORV_DEVICE_KM87) << id << QStringList();
+        QTest::newRow("VX92") << int(TORV_DEVICE_VX92) << int(PageArguments::DeviceIdAndSecondOutput) << QStringList();
+        QTest::newRow("VX64") << int(TORV_DEVICE_VX64) << int(PageArguments::None) << QStringList();
+        QTest::newRow("HZ45") << int(TORV_DEVICE_HZ45) << int(PageArguments::None) << QStringList();
+    }
+
+    void aModelsInfoPageIsBuiltAndWiredAsItsRowSays()
+    {
+        QFETCH(int, type);
+        QFETCH(int, arguments);
+        QFETCH(QStringList, signalsToList);
+        const DeviceInfoPageRow& row = *findDeviceInfoPageRow(type);
+        QCOMPARE(int(row.arguments), arguments);
+        QStringList connected;
+        for (const DeviceInfoPageRow::Connection& connection : row.connections)
+            connected << QString::fromLatin1(QMetaMethod::fromSignal(connection.pageSignal).name());
+        QCOMPARE(connected, signalsToList);
+    }
+
+    // Only the VX48G2's lighting page sends the troubleshooting log's switches to the window.
+    void onlyTheVX48G2sExtraPageReachesTheWindowsCdcState()
+    {
+        for (const ModelPageSet& pages : modelPageSets())
+            QCOMPARE(pages.extraPageCdcState, pages.type == TORV_DEVICE_VX48G2);
     }
 
     void anUnknownPageClassBuildsNothing()

@@ -9,6 +9,7 @@
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/DeviceListEntryLook.h"
 #include "shell/ModelPageSet.h"
+#include "shell/ModelTaskbar.h"
 #include "shell/ModelTaskbarLooks.h"
 #include "shell/PageFactory.h"
 
@@ -330,6 +331,34 @@ private slots:
         const QStringList registered = PageFactory::pageClasses();
         for (const QString& pageClass : pageClassesOf(model))
             QVERIFY2(registered.count(pageClass) == 1, qPrintable(pageClass));
+        QVERIFY2(TaskbarRegistry::classNames().count(model.taskbarClass()) == 1, model.taskbarClass().constData());
+    }
+
+    // The names a model shows and reports under come from its key unless its rows say otherwise.
+    void aModelsNamesDefaultFromItsKey_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("tabLabel");
+        QTest::addColumn<QString>("listCode");
+        QTest::addColumn<QString>("usageName");
+        QTest::newRow("VX48") << int(TORV_DEVICE_VX48) << "VX48" << "VX48" << "VX48" << "VX48";
+        QTest::newRow("VX83V2") << int(TORV_DEVICE_VX83V2) << "VX83" << "VX83" << "VX83" << "VX83V2";
+        QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1) << "VX16DUO1" << "VX16D-1" << "VX16D" << "VX16 DUO-1";
+        QTest::newRow("KM63R") << int(TORV_DEVICE_KM63R) << "KM63R" << "KM63D (R)" << "KM63D" << "KM63R";
+        QTest::newRow("HZ40G2") << int(TORV_DEVICE_HZ40G2) << "HZ40G2" << "                                 HZ40G2"
+                                << "HZ40G2" << "HZ40G2";
+    }
+
+    void aModelsNamesDefaultFromItsKey()
+    {
+        QFETCH(int, type);
+        const TorvModel& model = *findTorvModel(type);
+        const DeviceListEntryLook& look = *findDeviceListEntryLook(type);
+        QTEST(QString(model.code), "code");
+        QTEST(QString(model.tabLabel), "tabLabel");
+        QTEST(QString(look.code), "listCode");
+        QTEST(QString(look.usageName), "usageName");
     }
 
     // The walk names the table, the model and the field: rows of the program's tables with
