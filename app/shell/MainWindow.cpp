@@ -278,7 +278,7 @@ void MainWindow::buildPages(TORV_DEVICE_TYPE type, const QString& deviceId)
     const ModelPageSet& pages = *findModelPageSet(type);
     const QString extraPageClass = pages.extraPageClass();
     if (!extraPageClass.isEmpty()) {
-        const bool takesDevice = findTorvModel(type)->extraPage == TorvExtraPage::Lighting;
+        const bool takesDevice = PageFactory::argumentsOf(extraPageClass) != PageArguments::None;
         const QStringList ids = takesDevice ? QStringList{deviceId} : QStringList{};
         DevicePage* extra = PageFactory::create({extraPageClass, this, ids});
         if (extra && pages.extraPageCdcState)
