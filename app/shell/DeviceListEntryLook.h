@@ -10,12 +10,14 @@
 // ":/images/", exactly as the program has always named them (misspellings included).
 struct DeviceListEntryLook {
     TORV_DEVICE_TYPE type;
-    QLatin1StringView code = {};    // the model code that the entry numbers: "VX48", "VX48_1", ...; unset: the model's
+    // The model code that the entry numbers ("VX48", "VX48_1", ...); unset: the model row's code.
+    QLatin1StringView code = {};
     QLatin1StringView normalPicture;
     QLatin1StringView selectedPicture;
     QLatin1StringView disabledPicture = {};
     bool cell = false;              // a WidgetDeviceListCell row (selected/unselected pictures)
-    QLatin1StringView usageName = {};  // the model's name in the "CaptureCardModel" usage event; unset: the model's key
+    // The model's name in the "CaptureCardModel" usage event; unset: the model's key.
+    QLatin1StringView usageName = {};
 
     // The code numbered for the index-th entry of the model in one refresh: "VX48", "VX48_1"...
     QString numberedCode(int index) const;
