@@ -80,6 +80,20 @@ int activeTimers(const QWidget& page)
     return active;
 }
 
+// Every member, how long after construction its page first touches the device, and the
+// record the cards share (group A keeps one under each device path).
+void addStartDelayRows()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("startDelayMs");
+    QTest::addColumn<QString>("sharedRecord");
+    QTest::newRow("WidgetVX48G2Rgb") << int(TORV_DEVICE_VX48G2) << 4500 << QString();
+    QTest::newRow("WidgetVX19Rgb") << int(TORV_DEVICE_VX19) << 3000 << QString();
+    QTest::newRow("WidgetVX16DUO1Rgb") << int(TORV_DEVICE_VX16DUO1) << 1000 << "Brightrun Twin";
+    QTest::newRow("WidgetVX16DUO2Rgb") << int(TORV_DEVICE_VX16DUO2) << 1000 << "Brightrun Twin";
+    QTest::newRow("WidgetVX18Rgb") << int(TORV_DEVICE_VX18) << 1000 << "Brightrun Twin";
+}
+
 void addGroupARows()
 {
     QTest::addColumn<int>("type");
@@ -107,20 +121,17 @@ private slots:
 
     // Nothing touches the device before the start delay; a page whose device is missing then
     // stays inert: its controls do nothing and no check ever runs.
-    void startsAfterItsDelayAndStaysInertWithoutADevice_data()
-    {
-        QTest::addColumn<int>("type");
-        for (const LightingPageRow& row : LightingPageRow::table())
-            QTest::newRow(row.pageClass().constData()) << int(row.type);
-    }
+    void startsAfterItsDelayAndStaysInertWithoutADevice_data() { addStartDelayRows(); }
 
     void startsAfterItsDelayAndStaysInertWithoutADevice()
     {
         QFETCH(int, type);
+        QFETCH(int, startDelayMs);
+        QFETCH(QString, sharedRecord);
         const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_TYPE(type));
         const std::size_t mark = m_fixture.logMark();
         m_fixture.open(row.type);
-        m_fixture.time().advance(row.startDelayMs - 1);
+        m_fixture.time().advance(startDelayMs - 1);
         QVERIFY(m_fixture.recordsSince(Fixture::serialOf(row.type), mark).empty());
         m_fixture.time().advance(1);
         QVERIFY(!m_fixture.recordsSince(Fixture::serialOf(row.type), mark).empty());
@@ -128,7 +139,7 @@ private slots:
         m_fixture.closePage();
         // The record the page would keep: group A's under its device path.
         const QString missing = QStringLiteral("no-such-device");
-        const QString prefix = *row.recordPrefix ? QString::fromLatin1(row.recordPrefix) : missing;
+        const QString prefix = sharedRecord.isEmpty() ? missing : sharedRecord;
         CommonSettingManager::instance()->setLightEffect(prefix, QString());
         const int events = Fixture::eventMark();
         LightingPage* page = m_fixture.openFor(row.type, missing);
@@ -146,21 +157,18 @@ private slots:
     // The window releases a page whose start delay has not passed (the user picked another
     // device): the page never starts, so it neither opens its device, which would close the
     // controller of the device just picked, nor writes, stores or reports anything.
-    void aReleasedPageNeverStarts_data()
-    {
-        QTest::addColumn<int>("type");
-        for (const LightingPageRow& row : LightingPageRow::table())
-            QTest::newRow(row.pageClass().constData()) << int(row.type);
-    }
+    void aReleasedPageNeverStarts_data() { addStartDelayRows(); }
 
     void aReleasedPageNeverStarts()
     {
         QFETCH(int, type);
+        QFETCH(int, startDelayMs);
+        QFETCH(QString, sharedRecord);
         const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_TYPE(type));
         const char* serial = Fixture::serialOf(row.type);
-        const QString prefix = *row.recordPrefix ? QString::fromLatin1(row.recordPrefix) : Fixture::idOf(row.type, serial);
+        const QString prefix = sharedRecord.isEmpty() ? Fixture::idOf(row.type, serial) : sharedRecord;
         LightingPage* page = m_fixture.open(row.type);
-        m_fixture.time().advance(row.startDelayMs - 1);
+        m_fixture.time().advance(startDelayMs - 1);
         const std::size_t mark = m_fixture.logMark();
         const int events = Fixture::eventMark();
         page->releasePage();
