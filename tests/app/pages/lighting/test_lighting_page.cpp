@@ -2,7 +2,6 @@
 #include "LightingPageFixture.h"
 
 #include "pages/lighting/LightingPageRow.h"
-#include "pages/lighting/LightingPalette.h"
 #include "pages/lighting/ThreadedLightingWriter.h"
 #include "pages/lighting/VX48G2RgbThread.h"
 #include "platform/PageTimer.h"
@@ -36,6 +35,14 @@ using nlohmann::json;
 using Fixture = LightingPageFixture;
 
 namespace {
+
+// The style sheet that marks a custom slot's button as the add slot.
+const QString kAddStyle = QStringLiteral(
+    "QPushButton{background-image:url(:/images/btn_custom_color_add_n.svg);color:rgb(255,255,255);border:0px;\n}"
+    "QPushButton:hover{background-image:url(:/images/btn_custom_color_add_h.svg);}"
+    "QPushButton:disabled{background-image:url(:/images/btn_custom_color_add_d.svg);}"
+    "QPushButton:pressed{background-image:url(:/images/btn_custom_color_add_p.svg);}"
+    "QToolTip{background-color:rgb(38, 38, 38);color:rgba(153, 153, 153, 1);font-size:13px;border: 1px solid #999999;}");
 
 // The pattern, speed and brightness a Realtek box was last sent, in the page's values.
 struct Shown {
@@ -269,7 +276,7 @@ private slots:
         const auto before = m_fixture.time().clock().now();
         m_fixture.part<QAbstractButton>("btnComet")->click();
         QVERIFY(m_fixture.time().clock().now() - before >= std::chrono::milliseconds(1500));
-        QCOMPARE(announced.size(), 2 * ThreadedLightingWriter::kReopenRounds);
+        QCOMPARE(announced.size(), 2 * 10);
         for (int emission = 0; emission < announced.size(); ++emission) {
             QCOMPARE(announced.at(emission).at(0).value<TORV_DEVICE_TYPE>(), TORV_DEVICE_VX48G2);
             QCOMPARE(announced.at(emission).at(1).value<DEVICE_CDC_STATE>(),
@@ -598,11 +605,11 @@ private slots:
         const int events = Fixture::eventMark();
         typeColour(255, 0, 0);
         auto* add = m_fixture.part<QAbstractButton>("btnCustomColor_01");
-        QCOMPARE(add->styleSheet(), LightingPalette::kAddStyle);
+        QCOMPARE(add->styleSheet(), kAddStyle);
         QCOMPARE(add->toolTip(), QStringLiteral("Add Color"));
         add->click();
         QVERIFY(m_fixture.part<QLabel>("imgCustomColor_01")->styleSheet().contains("rgb(255, 0, 0)"));
-        QCOMPARE(m_fixture.part<QAbstractButton>("btnCustomColor_02")->styleSheet(), LightingPalette::kAddStyle);
+        QCOMPARE(m_fixture.part<QAbstractButton>("btnCustomColor_02")->styleSheet(), kAddStyle);
         QCOMPARE(m_fixture.part<QAbstractButton>("btnCustomColor_02")->toolTip(), QStringLiteral("Add Color"));
         QVERIFY(add->isChecked());
         QVERIFY(m_fixture.part<QAbstractButton>("btnDeleteCustomColor")->isEnabled());
@@ -828,7 +835,7 @@ private:
     {
         for (int number = 1; number <= 10; ++number) {
             auto* button = m_fixture.part<QAbstractButton>(qPrintable(QStringLiteral("btnCustomColor_%1").arg(number, 2, 10, QLatin1Char('0'))));
-            if (button->styleSheet() == LightingPalette::kAddStyle)
+            if (button->styleSheet() == kAddStyle)
                 return button;
         }
         return nullptr;
