@@ -301,14 +301,17 @@ private slots:
         QCOMPARE(part<QLabel>(*m_page, "labelVX92NameA")->textFormat(), Qt::PlainText);
     }
 
-    // A tick shows the workers' runs before it, source mode included; the runs it starts show
-    // at the next tick, however soon they end.
+    // Every 1200 ms a tick shows the workers' runs before it, source mode included; the runs it
+    // starts show at the next tick, however soon they end.
     void aTickShowsTheRunsBeforeIt()
     {
         plugUnit("V92LAG", kEveryOutput, {{"sourceMode", 2}});
         setSignal("V92LAG", kOutputA, kNone);
         ManualProgramTime time;
         openPage();
+        const QList<PageTimer*> timers = m_page->findChildren<PageTimer*>();
+        QCOMPARE(timers.size(), 1);
+        QCOMPARE(timers.first()->interval(), 1200);
         showDeviceState(time);
         finishRuns(*m_page);
         QCOMPARE(shownRow(*m_page, 'A'), rowOf("HDMI-A", kNone));
