@@ -743,8 +743,10 @@ private slots:
         QVERIFY(!stateTimer(*page)->isActive());
         time.advance(1);
         QVERIFY(stateTimer(*page)->isActive());
-        QVERIFY(waitBox());
-        time.advance(3000);
+        time.advance(2999);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(waitBox() && waitBox()->isVisible());
+        time.advance(1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!waitBox());
         QCOMPARE(eventsSince(mark), QStringList());

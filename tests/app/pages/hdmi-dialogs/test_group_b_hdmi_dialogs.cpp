@@ -729,6 +729,20 @@ private slots:
         m_time.advance(1);
         QVERIFY(!area->isVisible());
         QVERIFY(!waitBoxShown(*dialog));
+
+        part<QRadioButton>(*dialog, "rbLocal")->click();
+        QVERIFY(waitBoxShown(*dialog));
+        m_bench.bench().callLog().clear();
+        m_time.advance(999);
+        QCOMPARE(calls(m_bench.bench(), vx29.serial), QStringList{});
+        m_time.advance(1);
+        QVERIFY(calls(m_bench.bench(), vx29.serial).contains(QStringLiteral("xu.get")));
+        m_time.advance(2999);
+        QVERIFY(!area->isVisible());
+        QVERIFY(waitBoxShown(*dialog));
+        m_time.advance(1);
+        QVERIFY(area->isVisible());
+        QVERIFY(!waitBoxShown(*dialog));
     }
 
     // A chosen row becomes the one active timing and Apply writes it with the size at once; the

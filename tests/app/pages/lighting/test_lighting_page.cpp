@@ -406,8 +406,8 @@ private slots:
         }
     }
 
-    // Windows Dynamic Lighting taking the lights shows the notice within one check; giving them
-    // back reads the control type again.
+    // Windows Dynamic Lighting taking the lights shows the notice at the next check, every
+    // 5000 ms; giving them back reads the control type again.
     void dynamicLightingShowsTheNoticeUntilItEnds_data() { addGroupARows(); }
 
     void dynamicLightingShowsTheNoticeUntilItEnds()
@@ -418,7 +418,9 @@ private slots:
         auto* notice = m_fixture.part<QWidget>("widgetDL");
         QVERIFY(notice->isHidden());
         m_fixture.setState(serial, {{"dynamicLighting", true}});
-        m_fixture.time().advance(5000);
+        m_fixture.time().advance(4999);
+        QVERIFY(notice->isHidden());
+        m_fixture.time().advance(1);
         QVERIFY(!notice->isHidden());
         m_fixture.setControlType(serial, 2);
         m_fixture.time().advance(5000);

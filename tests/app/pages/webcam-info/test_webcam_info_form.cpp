@@ -50,6 +50,9 @@ QStringList shownTexts(const QWidget& page)
     return texts;
 }
 
+const char* const kMembers[] = {"WidgetKM89DevInfo",  "WidgetKM87DevInfo",  "WidgetKM65DevInfo", "WidgetKM63DevInfo",
+                                "WidgetKM60PDevInfo", "WidgetKM63RDevInfo", "WidgetKM63LDevInfo"};
+
 // The section bodies, in the order of WebcamSectionId.
 const char* const kBodies[] = {"widgetCurrentlUsedInfo", "widgetVideoGeneral", "widgetVideoAdvance",
                                "widgetVideoFocus",       "widgetAiFraming",    "widgetNoiseReduction"};
@@ -320,10 +323,9 @@ private slots:
     {
         QTest::addColumn<QString>("pageClass");
         QTest::addColumn<int>("language");
-        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
-            const QByteArray pageClass = row.pageClass();
+        for (const char* pageClass : kMembers) {
             for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-                QTest::addRow("%s %d", pageClass.constData(), language) << QString::fromLatin1(pageClass) << language;
+                QTest::addRow("%s %d", pageClass, language) << QString::fromLatin1(pageClass) << language;
         }
     }
 
@@ -359,8 +361,7 @@ private slots:
         m_catalogues.install(language);
         const QStringList keys = catalogueKeys();
         QVERIFY(!keys.isEmpty());
-        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
-            const QByteArray pageClass = row.pageClass();
+        for (const QByteArray pageClass : kMembers) {
             if (pageClass == WebcamInfoPageRow::kFamilyContext)
                 continue;
             for (const QString& key : keys) {
@@ -428,8 +429,7 @@ private:
     static void addMemberRows()
     {
         QTest::addColumn<QString>("pageClass");
-        for (const char* pageClass : {"WidgetKM89DevInfo", "WidgetKM87DevInfo", "WidgetKM65DevInfo", "WidgetKM63DevInfo",
-                                      "WidgetKM60PDevInfo", "WidgetKM63RDevInfo", "WidgetKM63LDevInfo"})
+        for (const char* pageClass : kMembers)
             QTest::newRow(pageClass) << QString::fromLatin1(pageClass);
     }
 
