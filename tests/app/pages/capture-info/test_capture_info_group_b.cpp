@@ -891,6 +891,8 @@ private slots:
             time.advance(1);
         }
         QCOMPARE(closesAndOpens(), QStringList());
+        // Someone holds it, yet the page has no occupancy line and never asks.
+        occupancyScript()("\\\\?\\usb#vid_d7e3&pid_b110&mi_00#B64PA1", "", "Capvault 4");
         const int mark = eventMark();
         WidgetVX64PRODevInfo page(nullptr, id);
         QCOMPARE(eventsSince(mark), QStringList());
@@ -899,6 +901,8 @@ private slots:
         time.advance(1);
         QCOMPARE(closesAndOpens(), (QStringList{"B83V2A1 chip.closePort", "B64PA1 hid.open"}));
         QCOMPARE(eventsSince(mark).size(), 2);
+        QCOMPARE(eventsSince(mark).filter(QStringLiteral("OccupyApp")), QStringList());
+        occupancyScript()(nullptr, nullptr, nullptr);
         QVERIFY(!part<QRadioButton>(page, "rbHDCPOn")->text().isEmpty());
         QVERIFY(!shownOn(page, "widgetCurrentlUsedInfo"));
         QVERIFY(!stateTimer(page));
