@@ -10,12 +10,15 @@ cmake_minimum_required(VERSION 3.25)
 set(layers platform services widgets online pages shell)
 set(programs main.cpp tools)
 # What lies below the program, and what each part may include besides its own headers. "sim" is
-# the bench's surface (sim/PublicHeaders.cmake), "sdk" the SDK's public headers (sdk/include).
+# the bench's surface (sim/PublicHeaders.cmake), "sdk" the SDK's public headers (sdk/include); a
+# surface includes only what its users may include too.
 set(parts shared sim sdk checker)
 set(shared_may_include shared)
-set(sim_may_include shared sim sim-internal)
-set(sdk_may_include shared sim sdk sdk-internal)
-set(checker_may_include shared checker)
+set(sim_may_include shared)
+set(sim-internal_may_include shared sim)
+set(sdk_may_include "")
+set(sdk-internal_may_include shared sim sdk)
+set(checker_may_include shared)
 set(program_may_include shared sim sdk)
 
 if(NOT IS_DIRECTORY "${SOURCE_FOLDER}/app")
@@ -103,8 +106,6 @@ foreach(folder app ${parts})
       string(APPEND faults "\n  ${source} is in no layer")
       continue()
     endif()
-    # The bench's and the SDK's own files may include all of their part.
-    string(REGEX REPLACE "-internal$" "" own "${own}")
     allowed_for("${own}" allowed)
     file(STRINGS "${SOURCE_FOLDER}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
