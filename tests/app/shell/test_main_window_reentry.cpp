@@ -64,8 +64,21 @@ constexpr Device kDevices[] = {{"VX48G2", "RE48A1"},
                                {"VX92", "RE92A1"}};
 constexpr Device kArrival{"VX48Pro", "RE48P2"};
 constexpr const Device& kLastDevice = kDevices[2];
-// Each device comes and goes with its video and its audio source.
-constexpr int kEventsPerDevice = 2;
+// Each device comes and goes with its video and its audio source; the VX92 with the video
+// sources of its four USB outputs and one audio source.
+int hotplugEventsOf(const Device& device)
+{
+    return qstrcmp(device.model, "VX92") == 0 ? 5 : 2;
+}
+
+const Device& deviceOfSerial(const char* serial)
+{
+    for (const Device& device : kDevices) {
+        if (qstrcmp(device.serial, serial) == 0)
+            return device;
+    }
+    return kArrival;
+}
 constexpr int kGerman = 4;
 // Longer than any wait of the window or its pages.
 constexpr int kLongMs = 20000;
@@ -254,7 +267,7 @@ private slots:
         plug(kArrival);
         // The arrival's id sorts before the clicked device's.
         QVERIFY(m_ids.at(kArrival.serial) < clicked);
-        QVERIFY(probe.waitForEvents(kEventsPerDevice));
+        QVERIFY(probe.waitForEvents(hotplugEventsOf(kArrival)));
         timers.advance(WidgetDeviceList::DebounceMs - WidgetDeviceList::PickDelayMs / 2);
         const int rowBefore = rowOf(*list(), clicked);
         clickEntry(*list(), clicked);
@@ -532,7 +545,7 @@ private:
             m_run->expected = m_run->target;
             AppBench::HotplugProbe probe;
             plug(kArrival);
-            QVERIFY(probe.waitForEvents(kEventsPerDevice));
+            QVERIFY(probe.waitForEvents(hotplugEventsOf(kArrival)));
             if (m_event == Event::Arrive)
                 timers.advance(WidgetDeviceList::DebounceMs);
             if (m_wait == Wait::NoDeviceBox)
@@ -553,8 +566,9 @@ private:
     void leave(const QString& id)
     {
         AppBench::HotplugProbe probe;
-        unplug(serialOf(id));
-        QVERIFY(probe.waitForEvents(kEventsPerDevice));
+        const char* serial = serialOf(id);
+        unplug(serial);
+        QVERIFY(probe.waitForEvents(hotplugEventsOf(deviceOfSerial(serial))));
         m_run->timers.advance(WidgetDeviceList::DebounceMs);
     }
 
