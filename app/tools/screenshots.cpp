@@ -196,6 +196,8 @@ bool pick(MainWindow& window, const TorvModel& model, const QString& deviceId)
     waiting.exec();
     if (QWidget* page = list->currentPage())
         settle(*page);
+    if (!shown)
+        std::fprintf(stderr, "the device list does not show the %s device\n", qPrintable(model.key));
     return shown && showsModel(window, model, "picked");
 }
 
@@ -793,10 +795,8 @@ bool renderView(MainWindow& window, const TorvModel& model, const View& view, co
 
 bool renderModel(MainWindow& window, const TorvModel& model, const QString& deviceId, const QDir& folder)
 {
-    if (!pick(window, model, deviceId)) {
-        std::fprintf(stderr, "the device list does not show the %s device\n", qPrintable(model.key));
+    if (!pick(window, model, deviceId))
         return false;
-    }
     for (const View& view : kViews) {
         if (!renderView(window, model, view, folder, fileName(model, view.name)))
             return false;
