@@ -3,8 +3,11 @@
 // device list as a user picks it, so the main window builds the model's tab bar and pages with
 // the ids it gives them (none, one, or two for the VX92); then each view of the table below is
 // taken, and then the states of the second table: the model's bench device is put in that
-// state, the page reads it, and the window is taken. A model without a device on the bench is
-// named on standard error and left out. Last, the dialogs of the online services are taken alone.
+// state, the page reads it, and the window is taken. Which views a model has comes from the
+// program's rows. After the pick and after every view the window must show that model alone (its
+// tab bar, list page and pages); otherwise the run stops, naming what it shows. A model without
+// a device on the bench is named on standard error and left out. Last, the dialogs of the
+// online services are taken alone.
 
 #include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/lighting/LightingPageRow.h"
