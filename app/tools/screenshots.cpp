@@ -157,7 +157,9 @@ QString strayParts(MainWindow& window, const TorvModel& model)
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
     const ModelPageSet& pages = *findModelPageSet(model.type);
     QWidget* settings = stack->widget(pages.settingsPosition());
-    if (stack->count() != model.tabCount() || !settings || pages.settingsPageClass() != QLatin1String(settings->metaObject()->className()))
+    const bool modelsPages = stack->count() == model.tabCount() && settings
+                             && pages.settingsPageClass() == QLatin1String(settings->metaObject()->className());
+    if (!modelsPages)
         stray << QStringLiteral("%1 stacked pages").arg(stack->count() - 1);
     return stray.join(QStringLiteral(", "));
 }
@@ -442,8 +444,8 @@ int stopSwitchCalls(const TroubleshootingRecordingRow& recording)
 
 // The settings page built while its device's troubleshooting output is on, so its box records
 // from the start; with offerReport, Stop is pressed and the box offers the report. The box
-// refuses the Stop's switch, which would take it off the bus for a while, so the views after
-// this one find it; the output is switched off again after.
+// refuses each of the Stop's switches, which would take it off the bus for a while, so the views
+// after this one, and the next model's pick, find it; the output is switched off again after.
 std::optional<QPixmap> recordingAtStart(MainWindow& window, const TorvModel& model, bool offerReport)
 {
     const std::optional<TroubleshootingRecordingRow> recording = picturedRecording(model);
@@ -451,14 +453,16 @@ std::optional<QPixmap> recordingAtStart(MainWindow& window, const TorvModel& mod
     if (!device)
         return std::nullopt;
     device->updateState([](nlohmann::json& state) { setLogOutput(state, true); });
-    const std::optional<QPixmap> picture = ownSettingsColumn(window, model, [offerReport, &device, &recording](QWidget& page) {
+    const int refusedCalls = stopSwitchCalls(*recording);
+    const auto pressStop = [offerReport, &device, refusedCalls](QWidget& page) {
         auto* stop = page.findChild<QAbstractButton*>(QStringLiteral("btnStop"));
         if (!offerReport || !stop)
             return;
-        Sim::processBench()->faults().failNext(device->serial(), switchCallOf(*device), stopSwitchCalls(*recording),
+        Sim::processBench()->faults().failNext(device->serial(), switchCallOf(*device), refusedCalls,
                                                {Sim::FaultKind::TransferFails});
         stop->click();
-    });
+    };
+    const std::optional<QPixmap> picture = ownSettingsColumn(window, model, pressStop);
     device->updateState([](nlohmann::json& state) { setLogOutput(state, false); });
     return picture;
 }
@@ -772,7 +776,8 @@ bool renderStates(MainWindow& window, const TorvModel& model, const QString& dev
             settle(*page);
         }
         const std::optional<QPixmap> picture = readOnce ? infoColumn(window, model) : window.grab();
-        const bool saved = picture && showsModel(window, model, view.name) && save(*picture, folder, fileName(model, view.name));
+        const bool saved =
+            picture && showsModel(window, model, view.name) && save(*picture, folder, fileName(model, view.name));
         device->updateState([&](nlohmann::json& state) { state = before; });
         if (readOnce) {
             pick(window, model, deviceId);
