@@ -254,7 +254,7 @@ void PageReleaseTest::arrive(ManualProgramTime& timers, const WidgetDeviceList& 
     m_bench.plug(kStandInModel, kStandInSerial);
     QVERIFY(probe.waitForEvents(kEventsPerBox));
     QVERIFY(timers.pending(&list) > 0);
-    timers.advance(WidgetDeviceList::DebounceMs);
+    timers.advance(AppBench::kHotplugDebounceMs);
     QCOMPARE(AppBench::deviceMap().size(), 2);
 }
 
@@ -265,5 +265,5 @@ void PageReleaseTest::leave(ManualProgramTime& timers, const WidgetDeviceList& l
     m_bench.unplug(serial);
     QVERIFY(probe.waitForEvents(kEventsPerBox));
     QVERIFY(timers.pending(&list) > 0);
-    timers.advance(WidgetDeviceList::DebounceMs);
+    timers.advance(AppBench::kHotplugDebounceMs);
 }

@@ -182,7 +182,7 @@ private slots:
         m_bench.unplug("VX83V200B5");
         QVERIFY(probe.waitForEvents(4));  // each device's video and audio sources
         QTRY_VERIFY(AppBench::deviceMap().isEmpty());
-        timers.advance(WidgetDeviceList::DebounceMs);
+        timers.advance(AppBench::kHotplugDebounceMs);
         int prompts = 0;
         whenModalOpens<DlgNoDeviceMessageBox>(QStringLiteral("Please make sure the device is connected, then click "
                                                              "[Detect], or choose [Close] to exit the program."),

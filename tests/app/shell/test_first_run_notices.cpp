@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -112,6 +113,36 @@ private slots:
         QCOMPARE(consent->isChecked() == settings->getAgreeUecImprovement(), firstRun);
         if (notice)
             QVERIFY(boxes.noticeLink.contains("<a href=https://www.torvane.com/product-detail/Flowdesk>"));
+    }
+
+    // The first run takes its language from the region and stores it; later runs keep the
+    // stored one.
+    void theFirstRunStoresTheRegionsLanguage_data()
+    {
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("logoTip");
+        QTest::newRow("Hong Kong") << true << "HK" << 3 << QStringLiteral("Torvane 官方网站");
+        QTest::newRow("Taiwan") << true << "tw" << 1 << QStringLiteral("Torvane 官方網站");
+        QTest::newRow("Great Britain") << true << "GB" << 0 << QStringLiteral("Torvane Official Website");
+        QTest::newRow("outside the table") << true << "BR" << 0 << QStringLiteral("Torvane Official Website");
+        QTest::newRow("a later run") << false << "HK" << 4 << QStringLiteral("Offizielle Torvane-Website");
+    }
+
+    void theFirstRunStoresTheRegionsLanguage()
+    {
+        QFETCH(bool, firstRun);
+        QFETCH(QString, region);
+        QFETCH(int, language);
+        QFETCH(QString, logoTip);
+        m_settings->writeFile(flags(firstRun, false) + "SoftwareLanguage=4\n");
+        setRegionNameOverride(region);
+        ManualProgramTime timers;
+        MainWindow window;
+        setRegionNameOverride(QStringLiteral("us"));
+        QCOMPARE(CommonSettingManager::instance()->getSoftwareLanguage(), language);
+        QCOMPARE(window.findChild<QPushButton*>("btnTorvaneLogo")->toolTip(), logoTip);
     }
 
     // Last: leaves the bench empty.
