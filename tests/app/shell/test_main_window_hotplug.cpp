@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -63,6 +64,27 @@ QString messageOf(const DlgNoDeviceMessageBox& box)
     return box.findChild<QLabel*>("lblMsg")->text();
 }
 
+// While it lives, closes every modal box that opens, noting its class: a case that expects
+// none fails on it instead of waiting for an answer that never comes.
+class ModalRefuser : public QObject {
+public:
+    ModalRefuser()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        m_poll.start(0);
+    }
+
+    QStringList shown;
+
+private:
+    QTimer m_poll;
+};
+
 }  // namespace
 
 // The window as devices come and go: the device list's hot-plug handling, the no-device box and
@@ -76,6 +98,19 @@ private slots:
         setRegionNameOverride(QStringLiteral("us"));
         keepNetworkOnLoopback();
         m_settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
+    }
+
+    // Every case starts with the webcam alone on the bench and listed, also after a case failed.
+    void init()
+    {
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());  // the lists follow hot-plug while it runs
+        for (const char* serial : {"V92OUT1", "VX48G200E1"}) {
+            if (m_bench.bench().device(serial))
+                m_bench.unplug(serial);
+        }
+        if (!m_bench.bench().device(kWebcam))
+            m_bench.plug("KM89", kWebcam);
+        QTRY_COMPARE(AppBench::deviceMap().size(), 1);
     }
 
     // The last device leaves: 2500 ms after its events the window is dimmed and, 1200 ms later,
@@ -103,17 +138,21 @@ private slots:
         QVERIFY(dimmed(window));
 
         QString message;
+        bool closedByTheArrival = false;
         whenNextModalRuns<DlgNoDeviceMessageBox>([&](DlgNoDeviceMessageBox& box) {
             message = messageOf(box);
             m_bench.plug("KM89", kWebcam);
-            QVERIFY(probe.waitForEvents(2 * kEventsPerDevice));
-            timers.advance(2500);
+            if (probe.waitForEvents(2 * kEventsPerDevice))
+                timers.advance(2500);
+            closedByTheArrival = box.isHidden();
+            if (!closedByTheArrival)
+                box.reject();
         });
         timers.advance(1199);
         QVERIFY(message.isEmpty());
         timers.advance(1);
         QCOMPARE(message, kDetectOrClose);
-        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(closedByTheArrival);
         QVERIFY(!window.findChild<DlgNoDeviceMessageBox*>());
         QCOMPARE(shownTaskbar(window), QStringLiteral("WidgetKM89Taskbar"));
         QCOMPARE(stackedPages(window)->count(), 2);
@@ -129,7 +168,6 @@ private slots:
         QVERIFY(window.isVisible());
         timers.advance(1);
         QVERIFY(!window.isVisible());
-        plugTheWebcamAgain();
     }
 
     // Unplugged and plugged in again within 2500 ms: only the arrival is handled, 2500 ms after
@@ -139,6 +177,7 @@ private slots:
         ManualProgramTime timers;
         MainWindow window;
         window.show();
+        ModalRefuser boxes;
         timers.advance(2000);
         WidgetDeviceList& list = *deviceList(window);
         const QString webcamId = list.currentDeviceId();
@@ -164,6 +203,7 @@ private slots:
         timers.advance(1200);
         QVERIFY(!dimmed(window));
         QCOMPARE(timers.pending(&window), 0);  // no no-device request
+        QCOMPARE(boxes.shown, QStringList());
     }
 
     // Only a VX92 output without the first one (b11a) is connected, so no device is listed; the
@@ -183,7 +223,6 @@ private slots:
     {
         QFETCH(QList<int>, outputs);
         QFETCH(QString, message);
-        QVERIFY(UtilityToolSdkManager::instance()->initSdk());  // the lists follow hot-plug while it runs
         m_bench.unplug(kWebcam);
         plugVX92("V92OUT1", outputs);
         const QString listed = QStringLiteral("vid_d7e3&pid_%1").arg(outputs.first(), 4, 16, QLatin1Char('0'));
@@ -197,8 +236,6 @@ private slots:
                                               [&](DlgNoDeviceMessageBox&) { asked = true; });
         timers.advance(1200);
         QVERIFY(asked);
-        m_bench.unplug("V92OUT1");
-        plugTheWebcamAgain();
     }
 
     // The device list relays the exit request of the page it shows (here a VX48G2's, picked in
@@ -210,6 +247,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(shownTaskbar(window), QStringLiteral("WidgetKM89Taskbar"));
+        ModalRefuser boxes;
         const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
         AppBench::HotplugProbe probe;
         m_bench.plug("VX48G2", "VX48G200E1");
@@ -235,7 +273,7 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(stackedPages(window)->count(), 1);
         QVERIFY(!UtilityToolSdkManager::instance()->getCurrentController());
-        m_bench.unplug("VX48G200E1");
+        QCOMPARE(boxes.shown, QStringList());
     }
 
 private:
@@ -247,14 +285,6 @@ private:
         for (int output : outputs)
             unit.usbProductIds.push_back(std::uint16_t(output));
         QVERIFY(m_bench.bench().plug(unit).ok());
-    }
-
-    // The next test starts with the webcam listed.
-    void plugTheWebcamAgain()
-    {
-        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        m_bench.plug("KM89", kWebcam);
-        QTRY_COMPARE(AppBench::deviceMap().size(), 1);
     }
 
     SettingsFolder m_settings;
