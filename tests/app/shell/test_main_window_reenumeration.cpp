@@ -86,7 +86,7 @@ private slots:
     {
         ManualProgramTime timers;
         MainWindow window;
-        timers.advance(MainWindow::MaskDelayMs);
+        timers.advance(2000);  // the mask goes
         WidgetDeviceList& list = *deviceList(window);
         const QString id = list.currentDeviceId();
         const TORV_DEVICE_TYPE model = AppBench::deviceMap().value(id);
