@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -22,30 +21,6 @@
 namespace {
 
 constexpr int kNoticeDelayMs = 2000;
-
-// Closes every modal box that opens while it lives with Escape, noting its class in order and
-// the notice's link.
-class ModalRecorder : public QObject {
-public:
-    ModalRecorder()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                shown << QString::fromLatin1(modal->metaObject()->className());
-                if (const auto* link = modal->findChild<QLabel*>("lblFDWebsite"))
-                    noticeLink = link->text();
-                QTest::keyClick(modal, Qt::Key_Escape);
-            }
-        });
-        m_poll.start(0);
-    }
-
-    QStringList shown;
-    QString noticeLink;
-
-private:
-    QTimer m_poll;
-};
 
 // The consent box of the shown model's settings page (the bench's webcam).
 QCheckBox* consentBox(const MainWindow& window)
@@ -98,7 +73,11 @@ private slots:
         m_settings->writeFile(flags(firstRun, notice));
         ManualProgramTime timers;
         MainWindow window;
-        ModalRecorder boxes;
+        QString noticeLink;
+        ModalSweeper boxes([&](QWidget& modal) {
+            if (const auto* link = modal.findChild<QLabel*>("lblFDWebsite"))
+                noticeLink = link->text();
+        });
         // The box contradicts the store until the page is asked to show the stored consent.
         QCheckBox* consent = consentBox(window);
         QVERIFY(consent);
@@ -112,7 +91,7 @@ private slots:
         QVERIFY(!settings->getEndofServiceNotice());
         QCOMPARE(consent->isChecked() == settings->getAgreeUecImprovement(), firstRun);
         if (notice)
-            QVERIFY(boxes.noticeLink.contains("<a href=https://www.torvane.com/product-detail/Flowdesk>"));
+            QVERIFY(noticeLink.contains("<a href=https://www.torvane.com/product-detail/Flowdesk>"));
     }
 
     // The first run takes its language from the region and stores it; later runs keep the
@@ -154,7 +133,7 @@ private slots:
         m_settings->writeFile(flags(true, true));
         ManualProgramTime timers;
         MainWindow window;
-        ModalRecorder boxes;
+        ModalSweeper boxes;
         timers.advance(kNoticeDelayMs);
         QVERIFY(!boxes.shown.contains("DlgUEImproveMessageBox"));
         QVERIFY(!boxes.shown.contains("DlgSoftwareServiceNotice"));

@@ -111,14 +111,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    // The first-run notices are modal: these cases are not about them, so the settings say
-    // they were shown.
-    void initTestCase()
-    {
-        setRegionNameOverride(QStringLiteral("us"));
-        keepNetworkOnLoopback();
-        m_settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
-    }
+    void initTestCase() { prepareWindowTests(m_settings); }
 
     // The bench's two devices: whichever id sorts first is shown, with its model's bar and pages.
     void showsTheFirstDeviceWithItsModelsPages()

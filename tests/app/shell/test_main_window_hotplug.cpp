@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -64,27 +63,6 @@ QString messageOf(const DlgNoDeviceMessageBox& box)
     return box.findChild<QLabel*>("lblMsg")->text();
 }
 
-// While it lives, closes every modal box that opens, noting its class: a case that expects
-// none fails on it instead of waiting for an answer that never comes.
-class ModalRefuser : public QObject {
-public:
-    ModalRefuser()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                shown << QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
-            }
-        });
-        m_poll.start(0);
-    }
-
-    QStringList shown;
-
-private:
-    QTimer m_poll;
-};
-
 }  // namespace
 
 // The window as devices come and go: the device list's hot-plug handling, the no-device box and
@@ -93,12 +71,7 @@ class TestMainWindowHotplug : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        setRegionNameOverride(QStringLiteral("us"));
-        keepNetworkOnLoopback();
-        m_settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
-    }
+    void initTestCase() { prepareWindowTests(m_settings); }
 
     // Every case starts with the webcam alone on the bench and listed, also after a case failed.
     void init()
@@ -177,7 +150,7 @@ private slots:
         ManualProgramTime timers;
         MainWindow window;
         window.show();
-        ModalRefuser boxes;
+        ModalSweeper boxes;
         timers.advance(2000);
         WidgetDeviceList& list = *deviceList(window);
         const QString webcamId = list.currentDeviceId();
@@ -247,7 +220,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(shownTaskbar(window), QStringLiteral("WidgetKM89Taskbar"));
-        ModalRefuser boxes;
+        ModalSweeper boxes;
         const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
         AppBench::HotplugProbe probe;
         m_bench.plug("VX48G2", "VX48G200E1");
