@@ -237,10 +237,9 @@ bool MainWindow::refreshDeviceList()
     const DeviceRecognition::DeviceMap devices = UtilityToolSdkManager::instance()->getDeviceMap();
     if (devices.isEmpty())
         return false;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && qstrcmp(modal->metaObject()->className(), "DlgNoDeviceMessageBox") == 0) {
+    if (auto* box = qobject_cast<DlgNoDeviceMessageBox*>(QApplication::activeModalWidget())) {
         m_noDeviceBoxClosedByArrival = true;
-        modal->close();
+        box->close();
     }
     const QString firstId = devices.keys().value(0);
     if (isModel(devices.value(firstId)))

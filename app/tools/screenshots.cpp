@@ -3,11 +3,15 @@
 // device list as a user picks it, so the main window builds the model's tab bar and pages with
 // the ids it gives them (none, one, or two for the VX92); then each view of the table below is
 // taken, and then the states of the second table: the model's bench device is put in that
-// state, the page reads it, and the window is taken. A model without a device on the bench is
-// named on standard error and left out. Last, the dialogs of the online services are taken alone.
+// state, the page reads it, and the window is taken. Which views a model has comes from the
+// program's rows. After the pick and after every view the window must show that model alone (its
+// tab bar, list page and pages); otherwise the run stops, naming what it shows. A model without
+// a device on the bench is named on standard error and left out. Last, the dialogs of the
+// online services are taken alone.
 
+#include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/lighting/LightingPageRow.h"
-#include "pages/settings/BoxRecordingRows.h"
+#include "pages/settings/SettingsPageRow.h"
 #include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
@@ -25,12 +29,14 @@
 #include "online/WidgetSoftwareUpgrade.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageSet.h"
+#include "shell/ModelTaskbar.h"
 #include "shell/PageFactory.h"
 #include "shell/ProgramStart.h"
 #include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "services/CommonSettingManager.h"
+#include "shell/DeviceInfoPageRow.h"
 #include "shell/DeviceListEntryLook.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
 #include "shell/DlgDeviceRenameTutorial.h"
@@ -122,8 +128,54 @@ void settle(QWidget& page)
     QApplication::processEvents();
 }
 
-// Clicks the device's entry in the list and waits until the list has shown it.
-bool pick(MainWindow& window, const QString& deviceId)
+// The model a visible tab bar is for, told by its device-information tab and that tab's label;
+// null for none.
+const TorvModel* taskbarModel(const ModelTaskbar& bar)
+{
+    for (const TorvModel& model : torvModelTable()) {
+        auto* tab = bar.findChild<QPushButton*>(QStringLiteral("btn%1DevInfo").arg(model.key));
+        if (tab && tab->text() == QString(model.tabLabel))
+            return &model;
+    }
+    return nullptr;
+}
+
+// What the window shows of another model than the one it should: its tab bar, its list page,
+// its page set; empty when the window shows only the model's own. A device that leaves the bus
+// while another is picked has the list rebuild parts of the window for its first device.
+QString strayParts(MainWindow& window, const TorvModel& model)
+{
+    QStringList stray;
+    for (ModelTaskbar* bar : window.findChildren<ModelTaskbar*>()) {
+        const TorvModel* shown = bar->isVisible() ? taskbarModel(*bar) : &model;
+        if (shown != &model)
+            stray << QStringLiteral("the tab bar of %1").arg(shown ? QString(shown->key) : QStringLiteral("no model"));
+    }
+    const WidgetDeviceList* list = deviceListOf(window);
+    if (list->currentType() != model.type)
+        stray << QStringLiteral("the list page of model %1").arg(int(list->currentType()));
+    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
+    const ModelPageSet& pages = *findModelPageSet(model.type);
+    QWidget* settings = stack->widget(pages.settingsPosition());
+    const bool modelsPages = stack->count() == model.tabCount() && settings
+                             && pages.settingsPageClass() == QLatin1String(settings->metaObject()->className());
+    if (!modelsPages)
+        stray << QStringLiteral("%1 stacked pages").arg(stack->count() - 1);
+    return stray.join(QStringLiteral(", "));
+}
+
+// Whether the window shows the model alone; names what else it shows on standard error.
+bool showsModel(MainWindow& window, const TorvModel& model, const char* view)
+{
+    const QString stray = strayParts(window, model);
+    if (!stray.isEmpty())
+        std::fprintf(stderr, "the %s view of %s shows %s\n", view, qPrintable(model.key), qPrintable(stray));
+    return stray.isEmpty();
+}
+
+// Clicks the device's entry in the list and waits until the list has shown it, the model's tab
+// bar and pages beside it.
+bool pick(MainWindow& window, const TorvModel& model, const QString& deviceId)
 {
     WidgetDeviceList* list = deviceListOf(window);
     auto* strip = list->findChild<QListWidget*>(QStringLiteral("listWidgetDeviceList"));
@@ -149,7 +201,9 @@ bool pick(MainWindow& window, const QString& deviceId)
     waiting.exec();
     if (QWidget* page = list->currentPage())
         settle(*page);
-    return shown;
+    if (!shown)
+        std::fprintf(stderr, "the device list does not show the %s device\n", qPrintable(model.key));
+    return shown && showsModel(window, model, "picked");
 }
 
 // ---- the views: each gives nothing for a model that lacks it ----
@@ -209,6 +263,13 @@ void waitForLightingStart(const TorvModel& model)
         waitFor(LightingPageRow::of(model.type).startDelayMs + kStartMarginMs);
 }
 
+// Group A's reference member: the lighting variants below are pictured on its page alone.
+bool isLightingReference(const TorvModel& model)
+{
+    const LightingPageRow* row = findModelRow(LightingPageRow::table(), model.type);
+    return row && row->pageClass() == LightingPageRow::kGroupAContext;
+}
+
 std::optional<QPixmap> extraPage(MainWindow& window, const TorvModel& model)
 {
     if (findModelPageSet(model.type)->extraPageClass().isEmpty())
@@ -220,7 +281,7 @@ std::optional<QPixmap> extraPage(MainWindow& window, const TorvModel& model)
 QWidget* lightingPageOf(MainWindow& window, const TorvModel& model)
 {
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
-    if (model.type != TORV_DEVICE_VX48G2 || !stack || stack->count() < 2)
+    if (!isLightingReference(model) || !stack || stack->count() < 2)
         return nullptr;
     return stack->widget(1);
 }
@@ -299,12 +360,18 @@ std::optional<QPixmap> ownSettingsColumn(MainWindow& window, const TorvModel& mo
     return columnOf(window, page.get());
 }
 
-// The VX19 settings page on a link of the given speed (as sysfs writes it) and width: its
-// device section shows for slow links only. The page is built on its own for the listed device,
-// whose link is its host controller's.
-std::optional<QPixmap> vx19OnLink(MainWindow& window, const TorvModel& model, const char* speed, const char* width)
+bool hasInlineLinkSection(const TorvModel& model)
 {
-    const std::shared_ptr<Sim::BenchDevice> device = model.type == TORV_DEVICE_VX19 ? benchDeviceOf(model) : nullptr;
+    const SettingsPageRow* row = findModelRow(SettingsPageRow::rows(), model.type);
+    return row && row->pcieLink == SettingsPageRow::PcieLink::Inline;
+}
+
+// A settings page with the PCIe link section of its own (the VX19's) on a link of the given
+// speed (as sysfs writes it) and width: its device section shows for slow links only. The page
+// is built on its own for the listed device, whose link is its host controller's.
+std::optional<QPixmap> settingsOnLink(MainWindow& window, const TorvModel& model, const char* speed, const char* width)
+{
+    const std::shared_ptr<Sim::BenchDevice> device = hasInlineLinkSection(model) ? benchDeviceOf(model) : nullptr;
     if (!device)
         return std::nullopt;
     const std::filesystem::path host =
@@ -319,14 +386,14 @@ std::optional<QPixmap> vx19OnLink(MainWindow& window, const TorvModel& model, co
     return ownSettingsColumn(window, model);
 }
 
-std::optional<QPixmap> vx19SlowLink(MainWindow& window, const TorvModel& model)
+std::optional<QPixmap> slowLink(MainWindow& window, const TorvModel& model)
 {
-    return vx19OnLink(window, model, "2.5 GT/s PCIe", "1");
+    return settingsOnLink(window, model, "2.5 GT/s PCIe", "1");
 }
 
-std::optional<QPixmap> vx19FastLink(MainWindow& window, const TorvModel& model)
+std::optional<QPixmap> fastLink(MainWindow& window, const TorvModel& model)
 {
-    return vx19OnLink(window, model, "8.0 GT/s PCIe", "4");
+    return settingsOnLink(window, model, "8.0 GT/s PCIe", "4");
 }
 
 // The device's troubleshooting output, as the bench keeps it: a Realtek box's "cdc", a UVC
@@ -358,30 +425,44 @@ std::string switchCallOf(const Sim::BenchDevice& device)
     return device.state().contains("cdc") ? "chip.AT_USB_CDC_OnOff" : "xu.set";
 }
 
-// The models whose settings page has the troubleshooting recording box.
-bool recordsLogs(TORV_DEVICE_TYPE type)
+// The recording box of the models whose recording is pictured: group A's on its reference member,
+// and every box's; none for the others.
+std::optional<TroubleshootingRecordingRow> picturedRecording(const TorvModel& model)
 {
-    return type == TORV_DEVICE_VX48G2 || BoxRecordingRows::of(type).has_value();
+    const SettingsPageRow* row = findModelRow(SettingsPageRow::rows(), model.type);
+    if (!row || !(isLightingReference(model) || row->form == SettingsPageRow::Form::Full))
+        return std::nullopt;
+    return row->recording;
+}
+
+// The Stop's calls that switch the device: a box that disconnects its debug output first sends
+// two. Each is refused, for the last one that went through would take the device off the bus.
+int stopSwitchCalls(const TroubleshootingRecordingRow& recording)
+{
+    return recording.switchOffDisconnects ? 2 : 1;
 }
 
 // The settings page built while its device's troubleshooting output is on, so its box records
 // from the start; with offerReport, Stop is pressed and the box offers the report. The box
-// refuses the Stop's switch, which would take it off the bus for a while, so the views after
-// this one find it; the output is switched off again after.
+// refuses each of the Stop's switches, which would take it off the bus for a while, so the views
+// after this one, and the next model's pick, find it; the output is switched off again after.
 std::optional<QPixmap> recordingAtStart(MainWindow& window, const TorvModel& model, bool offerReport)
 {
-    const std::shared_ptr<Sim::BenchDevice> device = recordsLogs(model.type) ? benchDeviceOf(model) : nullptr;
+    const std::optional<TroubleshootingRecordingRow> recording = picturedRecording(model);
+    const std::shared_ptr<Sim::BenchDevice> device = recording ? benchDeviceOf(model) : nullptr;
     if (!device)
         return std::nullopt;
     device->updateState([](nlohmann::json& state) { setLogOutput(state, true); });
-    const std::optional<QPixmap> picture = ownSettingsColumn(window, model, [offerReport, &device](QWidget& page) {
+    const int refusedCalls = stopSwitchCalls(*recording);
+    const auto pressStop = [offerReport, &device, refusedCalls](QWidget& page) {
         auto* stop = page.findChild<QAbstractButton*>(QStringLiteral("btnStop"));
         if (!offerReport || !stop)
             return;
-        Sim::processBench()->faults().failNext(device->serial(), switchCallOf(*device), 1,
+        Sim::processBench()->faults().failNext(device->serial(), switchCallOf(*device), refusedCalls,
                                                {Sim::FaultKind::TransferFails});
         stop->click();
-    });
+    };
+    const std::optional<QPixmap> picture = ownSettingsColumn(window, model, pressStop);
     device->updateState([](nlohmann::json& state) { setLogOutput(state, false); });
     return picture;
 }
@@ -598,19 +679,27 @@ std::optional<QPixmap> foldedSections(MainWindow& window, const TorvModel& model
     return picture;
 }
 
-// The VX48Pro page as a user in region "cn" sees it: there the demo device's firmware is below
-// what multi-channel needs. The page is built on its own for the device the list shows.
-std::optional<QPixmap> vx48ProInChina(MainWindow&, const TorvModel& model)
+bool gatesMultiChannelByRegion(const TorvModel& model)
 {
-    if (model.type != TORV_DEVICE_VX48Pro)
+    const CaptureInfoPageRow* row = findModelRow(CaptureInfoPageRow::rows(), model.type);
+    return row && row->multiChannel && row->multiChannelGate == CaptureInfoPageRow::MultiChannelGate::RegionalFirmware;
+}
+
+// An information page whose multi-channel needs a firmware of the region, as a user in region
+// "cn" sees it: there the demo device's firmware is below what multi-channel needs. The page is
+// built on its own for the device the list shows, at the size the list gives its page.
+std::optional<QPixmap> multiChannelInChina(MainWindow& window, const TorvModel& model)
+{
+    const WidgetDeviceList* list = deviceListOf(window);
+    const DeviceInfoPageRow* row = findDeviceInfoPageRow(model.type);
+    if (!gatesMultiChannelByRegion(model) || !row || !list->currentPage())
         return std::nullopt;
-    const QString id = UtilityToolSdkManager::instance()->getDeviceIdByPid(model.identity.controllerKey);
     setRegionNameOverride(QStringLiteral("CN"));
-    std::unique_ptr<QWidget> page(PageFactory::create({QStringLiteral("WidgetVX48ProDevInfo"), nullptr, {id}}));
+    std::unique_ptr<QWidget> page(PageFactory::create({row->pageClass(), nullptr, {list->currentDeviceId()}}));
     setRegionNameOverride(std::nullopt);
     if (!page)
         return std::nullopt;
-    page->resize(614, 432);
+    page->resize(list->currentPage()->size());
     settle(*page);
     const QPixmap picture = page->grab();
     QMetaObject::invokeMethod(page.get(), "releaseDevice", Qt::DirectConnection);
@@ -631,8 +720,8 @@ const View kViews[] = {
     {"extra", &extraPage},
     {"settings", &settingsPage},
     {"settings-full", &settingsColumn},
-    {"settings-link-shown", &vx19SlowLink},
-    {"settings-link-hidden", &vx19FastLink},
+    {"settings-link-shown", &slowLink},
+    {"settings-link-hidden", &fastLink},
     {"settings-recording", &recordingOn},
     {"settings-report-offered", &reportOffered},
     {"mode-aa", &vx92ModeAA},
@@ -646,7 +735,7 @@ const View kViews[] = {
     {"hdmi-custom", &hdmiCustomSize},
     {"performance-passed", &performancePassed},
     {"performance-failed", &performanceFailed},
-    {"info-cn", &vx48ProInChina},
+    {"info-cn", &multiChannelInChina},
 };
 
 // A model's information page with its bench device in another state (a JSON merge patch).
@@ -680,17 +769,18 @@ bool renderStates(MainWindow& window, const TorvModel& model, const QString& dev
         device->updateState([&](nlohmann::json& state) { state.merge_patch(nlohmann::json::parse(view.state)); });
         const bool readOnce = model.pageFamily == TorvPageFamily::Webcam;
         if (readOnce) {
-            pick(window, deviceId);
+            pick(window, model, deviceId);
         } else {
             // The worker shows its previous run: one run reads the new state, the next shows it.
             settle(*page);
             settle(*page);
         }
         const std::optional<QPixmap> picture = readOnce ? infoColumn(window, model) : window.grab();
-        const bool saved = picture && save(*picture, folder, fileName(model, view.name));
+        const bool saved =
+            picture && showsModel(window, model, view.name) && save(*picture, folder, fileName(model, view.name));
         device->updateState([&](nlohmann::json& state) { state = before; });
         if (readOnce) {
-            pick(window, deviceId);
+            pick(window, model, deviceId);
         } else {
             settle(*page);
             settle(*page);
@@ -703,15 +793,20 @@ bool renderStates(MainWindow& window, const TorvModel& model, const QString& dev
     return true;
 }
 
+// Takes one view of the picked model's device and saves it, unless the model lacks it; the
+// window must still show that model alone.
+bool renderView(MainWindow& window, const TorvModel& model, const View& view, const QDir& folder, const QString& file)
+{
+    const std::optional<QPixmap> picture = view.take(window, model);
+    return !picture || (showsModel(window, model, view.name) && save(*picture, folder, file));
+}
+
 bool renderModel(MainWindow& window, const TorvModel& model, const QString& deviceId, const QDir& folder)
 {
-    if (!pick(window, deviceId)) {
-        std::fprintf(stderr, "the device list does not show the %s device\n", qPrintable(model.key));
+    if (!pick(window, model, deviceId))
         return false;
-    }
     for (const View& view : kViews) {
-        const std::optional<QPixmap> picture = view.take(window, model);
-        if (picture && !save(*picture, folder, fileName(model, view.name)))
+        if (!renderView(window, model, view, folder, fileName(model, view.name)))
             return false;
     }
     return renderStates(window, model, deviceId, folder);
@@ -745,12 +840,11 @@ bool renderLanguages(MainWindow& window, const DeviceRecognition::DeviceMap& dev
             const QString deviceId = devices.key(model.type);
             if (deviceId.isEmpty())
                 continue;
-            if (!pick(window, deviceId))
+            if (!pick(window, model, deviceId))
                 return false;
             for (const View& view : views) {
-                const std::optional<QPixmap> picture = view.take(window, model);
                 const QByteArray name = QByteArray(view.name) + '-' + suffix;
-                if (picture && !save(*picture, folder, fileName(model, name.constData())))
+                if (!renderView(window, model, view, folder, fileName(model, name.constData())))
                     return false;
             }
         }

@@ -1,72 +1,129 @@
-# No file of the program includes a header of a layer above its own: each layer is a library
-# that links only the layers below it (app/CMakeLists.txt). The layers from the bottom up, each
-# a folder of the program; the programs themselves (main.cpp, tools/) stand above them all.
+# No file includes a header that its part may not: the program's layers include no layer above
+# their own, and what lies below the program keeps to what it is built on. The compiler refuses
+# most of these already (each library's users see only its include roots, cmake/
+# OrdwellIncludeRoots.cmake); this also covers headers that no unit includes.
 #
-# cmake -DPROGRAM_FOLDER=<app> -P check_layers.cmake
+# cmake -DSOURCE_FOLDER=<checkout> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
+# The program's layers from the bottom up, each a folder of app/; the programs themselves
+# (main.cpp, tools/) stand above them all.
 set(layers platform services widgets online pages shell)
 set(programs main.cpp tools)
+# What lies below the program, and what each part may include besides its own headers. "sim" is
+# the bench's surface (sim/PublicHeaders.cmake), "sdk" the SDK's public headers (sdk/include); a
+# surface includes only what its users may include too.
+set(parts shared sim sdk checker)
+set(shared_may_include shared)
+set(sim_may_include shared)
+set(sim-internal_may_include shared sim)
+set(sdk_may_include "")
+set(sdk-internal_may_include shared sim sdk)
+set(checker_may_include shared)
+set(program_may_include shared sim sdk)
 
-# The layer of a path relative to the program folder: its index in `layers`, -1 for none.
-function(layer_of path out)
-  string(REGEX MATCH "^[^/]+" folder "${path}")
-  list(FIND layers "${folder}" index)
-  set(${out} ${index} PARENT_SCOPE)
+if(NOT IS_DIRECTORY "${SOURCE_FOLDER}/app")
+  message(FATAL_ERROR "SOURCE_FOLDER is not the checkout: ${SOURCE_FOLDER}")
+endif()
+file(REAL_PATH "${SOURCE_FOLDER}" SOURCE_FOLDER)
+include("${SOURCE_FOLDER}/sim/PublicHeaders.cmake")
+
+# The part of a path relative to the checkout: a layer's name, one of `parts` (the bench's and the
+# SDK's insides as sim-internal and sdk-internal), "program", or for what lies elsewhere its top
+# folder (tests, benchmarks).
+function(part_of path out)
+  set(part "")
+  if(path MATCHES "^app/([^/]+)")
+    set(folder "${CMAKE_MATCH_1}")
+    if(folder IN_LIST layers)
+      set(part "${folder}")
+    elseif(folder IN_LIST programs)
+      set(part program)
+    else()
+      set(part "no layer")
+    endif()
+  elseif(path MATCHES "^sim/(.*)")
+    if(CMAKE_MATCH_1 IN_LIST sim_public_headers)
+      set(part sim)
+    else()
+      set(part sim-internal)
+    endif()
+  elseif(path MATCHES "^sdk/include/")
+    set(part sdk)
+  elseif(path MATCHES "^sdk/")
+    set(part sdk-internal)
+  elseif(path MATCHES "^([^/]+)/")
+    set(part "${CMAKE_MATCH_1}")
+  endif()
+  set(${out} "${part}" PARENT_SCOPE)
 endfunction()
 
-# The program's header that an include names, relative to the program folder (a quoted name is
-# looked for beside the including file first); empty for a header from elsewhere (Qt, the SDK,
-# the forms' generated headers).
+# What a file of `part` may include: its own part, and the parts and layers below it.
+function(allowed_for part out)
+  list(FIND layers "${part}" index)
+  if(part STREQUAL "program")
+    set(allowed ${program_may_include} ${layers})
+  elseif(index GREATER -1)
+    list(SUBLIST layers 0 ${index} below)
+    set(allowed ${program_may_include} ${below} ${part})
+  else()
+    set(allowed ${${part}_may_include})
+  endif()
+  set(${out} "${allowed}" PARENT_SCOPE)
+endfunction()
+
+# The header that an include names, relative to the checkout: looked for beside the including
+# file, then under every folder that the project's include roots spell names from (the part's own
+# first: "platform/..." is app/platform in the program, sdk/platform in the SDK); empty for a
+# header from elsewhere (Qt, the system, the forms' generated headers).
 function(included_header source name out)
-  get_filename_component(source_folder "${PROGRAM_FOLDER}/${source}" DIRECTORY)
+  get_filename_component(source_folder "${SOURCE_FOLDER}/${source}" DIRECTORY)
+  string(REGEX MATCH "^[^/]+" own_root "${source}")
   set(${out} "" PARENT_SCOPE)
-  foreach(candidate "${source_folder}/${name}" "${PROGRAM_FOLDER}/${name}")
+  foreach(root "${source_folder}" "${SOURCE_FOLDER}/${own_root}" "${SOURCE_FOLDER}" "${SOURCE_FOLDER}/sdk/include"
+               "${SOURCE_FOLDER}/app" "${SOURCE_FOLDER}/sdk")
+    set(candidate "${root}/${name}")
     if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
       file(REAL_PATH "${candidate}" header)
-      file(RELATIVE_PATH header "${PROGRAM_FOLDER}" "${header}")
+      file(RELATIVE_PATH header "${SOURCE_FOLDER}" "${header}")
       set(${out} "${header}" PARENT_SCOPE)
       return()
     endif()
   endforeach()
 endfunction()
 
-if(NOT IS_DIRECTORY "${PROGRAM_FOLDER}")
-  message(FATAL_ERROR "PROGRAM_FOLDER is not a folder: ${PROGRAM_FOLDER}")
-endif()
-file(REAL_PATH "${PROGRAM_FOLDER}" PROGRAM_FOLDER)
-file(GLOB_RECURSE sources RELATIVE "${PROGRAM_FOLDER}" "${PROGRAM_FOLDER}/*.h" "${PROGRAM_FOLDER}/*.cpp")
 set(faults "")
-foreach(source IN LISTS sources)
-  layer_of("${source}" own)
-  if(own EQUAL -1)
-    string(REGEX MATCH "^[^/]+" folder "${source}")
-    if(NOT folder IN_LIST programs)
-      string(APPEND faults "\n  ${source} is in no layer")
-    endif()
-    continue()
+set(count 0)
+foreach(folder app ${parts})
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_FOLDER}" "${SOURCE_FOLDER}/${folder}/*.h" "${SOURCE_FOLDER}/${folder}/*.cpp")
+  list(LENGTH sources found)
+  if(found EQUAL 0)
+    message(FATAL_ERROR "no source file under ${SOURCE_FOLDER}/${folder}")
   endif()
-  file(STRINGS "${PROGRAM_FOLDER}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" name "${line}")
-    included_header("${source}" "${name}" header)
-    if(header STREQUAL "")
+  math(EXPR count "${count} + ${found}")
+  foreach(source IN LISTS sources)
+    part_of("${source}" own)
+    if(own STREQUAL "no layer")
+      string(APPEND faults "\n  ${source} is in no layer")
       continue()
     endif()
-    layer_of("${header}" theirs)
-    if(theirs GREATER own)
-      list(GET layers ${own} own_name)
-      list(GET layers ${theirs} their_name)
-      string(APPEND faults "\n  ${source} (${own_name}) includes ${name} (${their_name})")
-    endif()
+    allowed_for("${own}" allowed)
+    file(STRINGS "${SOURCE_FOLDER}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" name "${line}")
+      included_header("${source}" "${name}" header)
+      if(header STREQUAL "")
+        continue()
+      endif()
+      part_of("${header}" theirs)
+      if(NOT theirs IN_LIST allowed AND NOT theirs STREQUAL own)
+        string(APPEND faults "\n  ${source} (${own}) includes ${name} (${theirs})")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
-list(LENGTH sources count)
-if(count EQUAL 0)
-  message(FATAL_ERROR "no source file under ${PROGRAM_FOLDER}")
-endif()
 if(NOT faults STREQUAL "")
   string(REPLACE ";" " < " order "${layers}")
-  message(FATAL_ERROR "headers of a layer above the includer's own (${order}):${faults}")
+  message(FATAL_ERROR "headers that the includer's part may not include (layers ${order}):${faults}")
 endif()
-message(STATUS "${count} files, none includes a header of a layer above its own")
+message(STATUS "${count} files, none includes a header that its part may not")

@@ -211,10 +211,11 @@ void WidgetVX92DevInfo::onNotifyDeviceState()
     }
     if (m_multiDeviceBox->isVisible())
         m_multiDeviceBox->close();
-    if (!showWorkerState(m_workerA, m_rows[A]) || !showWorkerState(m_workerB, m_rows[B]))
-        return;
+    // Read before worker A starts again, as its state is: the run started here shows next tick.
     const int mode = m_workerA->getSourceMode();
     const bool engine = m_workerA->getSourceEngineMode();
+    if (!showWorkerState(m_workerA, m_rows[A]) || !showWorkerState(m_workerB, m_rows[B]))
+        return;
     if (!m_sourceModeJustSet)
         showSourceMode(mode, engine);
     showRowNames(engine);
@@ -239,11 +240,12 @@ bool WidgetVX92DevInfo::showWorkerState(DeviceStateWorker* worker, Row& row)
         openControllers();
         return false;
     }
+    // The previous run's record, taken before the next run starts and could end.
+    const KytDeviceStateInfo state = worker->getDeviceState();
     if (!worker->isValid())
         openControllers();
     worker->setController(row.device.controller());
     worker->start(QThread::InheritPriority);
-    const KytDeviceStateInfo state = worker->getDeviceState();
     row.video->setText(SignalInfoText::video(state));
     row.audio->setText(SignalInfoText::audio(state));
     return true;

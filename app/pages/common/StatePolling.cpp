@@ -85,17 +85,17 @@ std::optional<StatePolling::StateInfo> StatePolling::take()
 }
 
 // The worker's record is that of its previous completed run; the run started here shows one
-// tick later.
+// tick later. The record is taken before the start: a run that ends at once must not show yet.
 StatePolling::StateInfo StatePolling::takeWorkerState()
 {
     if (!m_worker)
         return m_lastState;
+    m_lastState = m_worker->getDeviceState();
     if (!m_worker->isValid())
         m_device.reopen();
     m_worker->setController(m_device.controller());
     if (m_device.controller())
         m_worker->start(QThread::InheritPriority);
-    m_lastState = m_worker->getDeviceState();
     return m_lastState;
 }
 

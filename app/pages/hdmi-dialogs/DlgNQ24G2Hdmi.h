@@ -8,7 +8,4 @@ class DlgNQ24G2Hdmi : public HdmiDialog {
 
 public:
     explicit DlgNQ24G2Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

@@ -8,7 +8,4 @@ class DlgVX16DUO1Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX16DUO1Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

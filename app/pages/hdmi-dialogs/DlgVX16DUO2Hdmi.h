@@ -8,7 +8,4 @@ class DlgVX16DUO2Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX16DUO2Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

@@ -8,7 +8,4 @@ class DlgVX17Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX17Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

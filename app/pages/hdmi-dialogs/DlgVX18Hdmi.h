@@ -8,7 +8,4 @@ class DlgVX18Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX18Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

@@ -8,7 +8,4 @@ class DlgVX19Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX19Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

@@ -8,7 +8,4 @@ class DlgVX48G2Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX48G2Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

@@ -8,7 +8,4 @@ class DlgVX48Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX48Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

@@ -9,9 +9,6 @@ class DlgVX48ProHdmi : public HdmiDialog {
 public:
     explicit DlgVX48ProHdmi(QWidget* parent = nullptr, QString path = {});
 
-signals:
-    void notifyDebugState();
-
 public slots:
     // One tick of the detection of the timings a phone or tablet locks on.
     void onLockedDetailedTiming();

@@ -8,7 +8,4 @@ class DlgVX62G2Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX62G2Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

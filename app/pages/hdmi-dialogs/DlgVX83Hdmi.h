@@ -8,7 +8,4 @@ class DlgVX83Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX83Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

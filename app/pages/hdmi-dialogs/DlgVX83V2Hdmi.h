@@ -9,7 +9,4 @@ class DlgVX83V2Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX83V2Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

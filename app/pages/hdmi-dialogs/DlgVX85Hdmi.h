@@ -8,7 +8,4 @@ class DlgVX85Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX85Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

@@ -8,7 +8,4 @@ class DlgVX92Hdmi : public HdmiDialog {
 
 public:
     explicit DlgVX92Hdmi(QWidget* parent = nullptr, QString path = {});
-
-signals:
-    void notifyDebugState();
 };

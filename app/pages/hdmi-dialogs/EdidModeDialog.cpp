@@ -1,5 +1,6 @@
 #include "pages/hdmi-dialogs/EdidModeDialog.h"
 
+#include "pages/common/FormLookup.h"
 #include "pages/hdmi-dialogs/HdmiDialogForm.h"
 #include "platform/ProgramTime.h"
 #include "services/DeviceStateWorker.h"
@@ -29,7 +30,7 @@ constexpr auto kResolutionText = "%1x%2@%3 fps";
 } // namespace
 
 EdidModeDialog::EdidModeDialog(const HdmiDialogRow& row, QWidget* parent, const QString& path)
-    : QDialog(parent)
+    : HdmiCompatibilityDialog(parent)
     , m_row(row)
     , deviceId(path)
 {
@@ -37,8 +38,8 @@ EdidModeDialog::EdidModeDialog(const HdmiDialogRow& row, QWidget* parent, const 
     setObjectName(QString::fromLatin1(row.dialogClass()));
     ui = HdmiDialogForm::build(row.form, this);
     m_widgets = EdidWidgets::find(this);
-    m_resolutions = child("widgeHdmiResolution");
-    m_resolution = findChild<QComboBox*>(QStringLiteral("cbResolution"));
+    m_resolutions = FormLookup::find<QWidget>(*this, "widgeHdmiResolution");
+    m_resolution = FormLookup::find<QComboBox>(*this, "cbResolution");
     m_texts = std::make_unique<FormTexts>(this);
     m_texts->apply([this](const char* key) { return text(key); });
     // Before the device is opened, so that the dialog can be closed without one.
@@ -86,9 +87,9 @@ const HdmiDialogRow::ModeStep* EdidModeDialog::stepOf(int mode) const
     return nullptr;
 }
 
-QWidget* EdidModeDialog::child(const char* name) const
+QWidget* EdidModeDialog::require(const char* name) const
 {
-    return findChild<QWidget*>(QLatin1String(name));
+    return FormLookup::require<QWidget>(*this, name);
 }
 
 void EdidModeDialog::connectControls()
@@ -96,7 +97,7 @@ void EdidModeDialog::connectControls()
     m_resolution->setView(new QListView);
     connect(m_resolution, &QComboBox::currentIndexChanged, this, &EdidModeDialog::onResolutionChanged);
     connect(m_widgets.apply, &QPushButton::clicked, this, &EdidModeDialog::applyTimings);
-    connect(findChild<QPushButton*>(QStringLiteral("btnPreferDefault")), &QPushButton::clicked, this,
+    connect(FormLookup::require<QPushButton>(*this, "btnPreferDefault"), &QPushButton::clicked, this,
             &EdidModeDialog::restoreDefaults);
 }
 
@@ -108,12 +109,12 @@ void EdidModeDialog::initEdidMode()
     controller->getAPVersion(version);
     if (DeviceStateWorker::versionToInt(QString::fromUtf8(version.getString()))
         < DeviceStateWorker::versionToInt(QLatin1String(m_row.modeGate.firmware))) {
-        child("widgetMergeCopy")->setEnabled(false);
+        require("widgetMergeCopy")->setEnabled(false);
         return;
     }
-    child(m_row.modeGate.note)->hide();
+    require(m_row.modeGate.note)->hide();
     for (const HdmiDialogRow::Move& move : m_row.modeGate.moves)
-        child(move.objectName)->move(move.position);
+        require(move.objectName)->move(move.position);
     // A failed read keeps the form's mode.
     auto mode = KYTSDK::Device::Controller::KYT_EDID_SPLITTER_MODE_INVALID;
     controller->getEDIDSplitterMode(mode);

@@ -2,10 +2,10 @@
 
 #include "pages/hdmi-dialogs/EdidDialogHelpers.h"
 #include "pages/hdmi-dialogs/EdidTimingEditing.h"
+#include "pages/hdmi-dialogs/HdmiCompatibilityDialog.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "services/FormTexts.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -21,7 +21,7 @@ class QComboBox;
 // preferred timing. A mode click writes at once; where the row gives the mode a step, the
 // dialog then waits behind its one "Please wait" box, which every later wait shows again.
 // The dialog never accepts: every way out ends it with 0.
-class EdidModeDialog : public QDialog {
+class EdidModeDialog : public HdmiCompatibilityDialog {
     Q_OBJECT
 
 public:
@@ -40,7 +40,7 @@ private:
     QString text(const char* key) const;
     EdidFields fields();
     const HdmiDialogRow::ModeStep* stepOf(int mode) const;
-    QWidget* child(const char* name) const;
+    QWidget* require(const char* name) const;
 
     void connectControls();
     void initEdidMode();

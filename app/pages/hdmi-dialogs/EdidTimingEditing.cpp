@@ -1,5 +1,6 @@
 #include "pages/hdmi-dialogs/EdidTimingEditing.h"
 
+#include "pages/common/FormLookup.h"
 #include <QBrush>
 #include <QColor>
 #include <QComboBox>
@@ -27,10 +28,11 @@ constexpr int kCustomEntry = 15;
 constexpr int kLargestSizeCm = 255;
 constexpr int kFirstHiddenPosition = 2;
 
+// Each form has only some of the widgets: the routines test what they use.
 template <class Widget>
 Widget* child(QWidget* root, const char* name)
 {
-    return root->findChild<Widget*>(QLatin1String(name));
+    return FormLookup::find<Widget>(*root, name);
 }
 
 bool hidden(EdidTimingEditing::SlotRule rule, int position, const Timing& timing)

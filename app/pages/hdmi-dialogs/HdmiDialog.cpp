@@ -1,5 +1,6 @@
 #include "pages/hdmi-dialogs/HdmiDialog.h"
 
+#include "pages/common/FormLookup.h"
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/EdidFiles.h"
 #include "pages/hdmi-dialogs/HdmiDialogForm.h"
@@ -60,7 +61,7 @@ int pageOfMode(int mode)
 } // namespace
 
 HdmiDialog::HdmiDialog(const HdmiDialogRow& row, QWidget* parent, const QString& path)
-    : QDialog(parent)
+    : HdmiCompatibilityDialog(parent)
     , m_row(row)
     , devicePath(path)
 {
@@ -88,23 +89,23 @@ HdmiDialog::~HdmiDialog() = default;
 // widgets it lacks.
 void HdmiDialog::adaptForm()
 {
-    if (auto* versions = findChild<QComboBox*>(QStringLiteral("cbHdmiVersion"))) {
+    if (auto* versions = FormLookup::find<QComboBox>(*this, "cbHdmiVersion")) {
         versions->clear();
         for (const HdmiDialogRow::HdmiEntry& entry : m_row.hdmiEntries)
             versions->addItem(QLatin1String(entry.text));
         new WheelBlocker(versions);
     }
     for (const HdmiDialogRow::Placement& placement : m_row.placements)
-        findChild<QWidget*>(QLatin1String(placement.objectName))->setGeometry(placement.geometry);
+        FormLookup::require<QWidget>(*this, placement.objectName)->setGeometry(placement.geometry);
     for (const HdmiDialogRow::Key& key : m_row.keys)
-        findChild<QAbstractButton*>(QLatin1String(key.objectName))->setText(QLatin1String(key.key));
+        FormLookup::require<QAbstractButton>(*this, key.objectName)->setText(QLatin1String(key.key));
     for (const HdmiDialogRow::Look& look : m_row.looks) {
-        auto* widget = findChild<QWidget*>(QLatin1String(look.objectName));
+        auto* widget = FormLookup::require<QWidget>(*this, look.objectName);
         widget->setStyleSheet(widget->styleSheet() + QLatin1String(look.styleSheet));
     }
     if (m_row.preferred == HdmiDialogRow::Preferred::None) {
-        delete findChild<QWidget*>(QStringLiteral("label_13"));
-        delete findChild<QWidget*>(QStringLiteral("cbPerferResolution"));
+        delete FormLookup::find<QWidget>(*this, "label_13");
+        delete FormLookup::find<QWidget>(*this, "cbPerferResolution");
     }
     if (!m_row.formSize.isEmpty())
         resize(m_row.formSize);
@@ -137,7 +138,7 @@ EdidFields HdmiDialog::fields()
 
 void HdmiDialog::raiseDebugState()
 {
-    QMetaObject::invokeMethod(this, "notifyDebugState");
+    emit notifyDebugState();
 }
 
 void HdmiDialog::initFromDevice()

@@ -2,10 +2,10 @@
 
 #include "pages/hdmi-dialogs/EdidDialogHelpers.h"
 #include "pages/hdmi-dialogs/EdidTimingEditing.h"
+#include "pages/hdmi-dialogs/HdmiCompatibilityDialog.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "services/FormTexts.h"
 
-#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -19,13 +19,12 @@ class MobileEdidMode;
 
 // The "HDMI Compatibility" dialog of the group A capture models: EDID mode, screen size, HDMI
 // version, the extended timings and their preferred one, restore and, on the PCIe cards, EDID
-// files. One implementation for the family; each member passes its row and declares its own
-// notifyDebugState(), which the family raises by name.
+// files. One implementation for the family; each member passes its row.
 //
 // Result 1 once a write has made the device restart its EDID (the opener reopens it), else 0.
 // From the first write that ends the dialog until it ends, nothing ends it with 0: the close
 // buttons, Escape and a window close are ignored, so the opener always learns of the write.
-class HdmiDialog : public QDialog {
+class HdmiDialog : public HdmiCompatibilityDialog {
     Q_OBJECT
 
 public:

@@ -23,7 +23,7 @@ namespace {
 using Row = HdmiDialogRow;
 
 template <class Dialog>
-QDialog* make(QWidget* parent, const QString& devicePath)
+HdmiCompatibilityDialog* make(QWidget* parent, const QString& devicePath)
 {
     return new Dialog(parent, devicePath);
 }

@@ -3,7 +3,7 @@
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "services/TorvModelTable.h"
 
-QDialog* createHdmiDialog(TORV_DEVICE_TYPE type, QWidget* parent, const QString& devicePath)
+HdmiCompatibilityDialog* createHdmiDialog(TORV_DEVICE_TYPE type, QWidget* parent, const QString& devicePath)
 {
     const HdmiDialogRow* row = findModelRow(HdmiDialogRow::rows(), type);
     return row ? row->create(parent, devicePath) : nullptr;

@@ -1,5 +1,6 @@
 #include "pages/hdmi-dialogs/MobileEdidForm.h"
 
+#include "pages/common/FormLookup.h"
 #include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const char* toolTi
 template <class Widget>
 Widget* child(QDialog* dialog, const char* name)
 {
-    return dialog->findChild<Widget*>(QLatin1String(name));
+    return FormLookup::require<Widget>(*dialog, name);
 }
 
 void grow(QWidget* widget, int by)

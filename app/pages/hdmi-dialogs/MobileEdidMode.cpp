@@ -1,5 +1,6 @@
 #include "pages/hdmi-dialogs/MobileEdidMode.h"
 
+#include "pages/common/FormLookup.h"
 #include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/EdidFiles.h"
@@ -102,7 +103,7 @@ CommonSettingManager& settings()
 template <class Widget>
 Widget* child(QObject* dialog, const char* name)
 {
-    return dialog->findChild<Widget*>(QLatin1String(name));
+    return FormLookup::require<Widget>(*dialog, name);
 }
 
 } // namespace
@@ -120,9 +121,7 @@ MobileEdidMode::MobileEdidMode(HdmiDialog& dialog)
     for (const char* name : {"widgetMergeCopy", "widgetMonitorSize", "cbHdmiVersion", "btnEDIDDefault"})
         m_lockedWhileOn.append(child<QWidget>(&dialog, name));
     connect(stateBox, &DlgCustomEDIDMessageBox::notifyStop, this, &MobileEdidMode::onStopRequested);
-    // The member's slot, by name: the tick is the dialog's own.
-    connect(detectionTimer, &PageTimer::timeout, this,
-            [this] { QMetaObject::invokeMethod(&m_dialog, "onLockedDetailedTiming"); });
+    connect(detectionTimer, &PageTimer::timeout, this, &MobileEdidMode::onLockedDetailedTiming);
 }
 
 MobileEdidMode::~MobileEdidMode() = default;

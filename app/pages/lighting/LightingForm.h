@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/common/FormLookup.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -24,15 +26,13 @@ public:
     template <class Widget>
     Widget* find(const char* name) const
     {
-        return m_page->findChild<Widget*>(QLatin1String(name));
+        return FormLookup::find<Widget>(*m_page, name);
     }
     // The form's widget of that name, which every member's form has.
     template <class Widget>
-    Widget* part(const char* name) const
+    Widget* require(const char* name) const
     {
-        Widget* widget = find<Widget>(name);
-        Q_ASSERT_X(widget, "LightingForm::part", name);
-        return widget;
+        return FormLookup::require<Widget>(*m_page, name);
     }
 
 private:

@@ -73,21 +73,21 @@ LightingPage::LightingPage(const LightingPageRow& row, QWidget* parent, const QS
                  [](const QString& rgb) { PageRoutines::logResultEvent(AnalyticsKeys::RgbCustomColor, rgb); }})
     , m_controlType(makeControlType())
     , m_writer(makeWriter())
-    , m_speedSlider(m_form.part<QObject>("sliderSpeed"))
-    , m_brightnessSlider(m_form.part<QObject>("sliderBrightness"))
-    , m_wheel(m_form.part<QObject>("imgColorEditPalette"))
+    , m_speedSlider(m_form.require<QObject>("sliderSpeed"))
+    , m_brightnessSlider(m_form.require<QObject>("sliderBrightness"))
+    , m_wheel(m_form.require<QObject>("imgColorEditPalette"))
 {
     m_state.effectId = row.freshEffect;
     m_state.speed = row.freshSpeed;
     m_state.brightness = row.freshBrightness;
     m_texts.apply([this](const char* key) { return text(key); });
     for (const char* watched : {"imgColorEditPalette", "imgColorDroper"})
-        m_form.part<QWidget>(watched)->installEventFilter(this);
+        m_form.require<QWidget>(watched)->installEventFilter(this);
     if (QWidget* notice = m_form.find<QWidget>("widgetDL"))
         notice->hide();
     ProgramTime::current().startSingleShot(row.startDelayMs, this, [this] { startLighting(); });
     for (const char* watched : {"sliderSpeed", "sliderBrightness"})
-        m_form.part<QWidget>(watched)->installEventFilter(this);
+        m_form.require<QWidget>(watched)->installEventFilter(this);
 }
 
 LightingPage::~LightingPage()
@@ -108,18 +108,18 @@ LightingPalette::Widgets LightingPage::paletteWidgets() const
 {
     LightingPalette::Widgets widgets{{},
                                      {},
-                                     m_form.part<QAbstractButton>("btnDeleteCustomColor"),
-                                     m_form.part<QLineEdit>("edR"),
-                                     m_form.part<QLineEdit>("edG"),
-                                     m_form.part<QLineEdit>("edB"),
-                                     m_form.part<QLabel>("imgCustomDroperColor"),
-                                     m_form.part<QLabel>("imgColorEditPalette"),
-                                     m_form.part<QLabel>("imgColorDroper")};
+                                     m_form.require<QAbstractButton>("btnDeleteCustomColor"),
+                                     m_form.require<QLineEdit>("edR"),
+                                     m_form.require<QLineEdit>("edG"),
+                                     m_form.require<QLineEdit>("edB"),
+                                     m_form.require<QLabel>("imgCustomDroperColor"),
+                                     m_form.require<QLabel>("imgColorEditPalette"),
+                                     m_form.require<QLabel>("imgColorDroper")};
     for (int number = 1; number <= 10; ++number)
-        widgets.slotButtons << m_form.part<QAbstractButton>(qPrintable(slotName("btnColor", number)));
+        widgets.slotButtons << m_form.require<QAbstractButton>(qPrintable(slotName("btnColor", number)));
     for (int number = 1; number <= 10; ++number) {
-        widgets.slotButtons << m_form.part<QAbstractButton>(qPrintable(slotName("btnCustomColor", number)));
-        widgets.customSwatches << m_form.part<QLabel>(qPrintable(slotName("imgCustomColor", number)));
+        widgets.slotButtons << m_form.require<QAbstractButton>(qPrintable(slotName("btnCustomColor", number)));
+        widgets.customSwatches << m_form.require<QLabel>(qPrintable(slotName("imgCustomColor", number)));
     }
     return widgets;
 }
@@ -136,12 +136,12 @@ std::unique_ptr<LightingControlType> LightingPage::makeControlType()
 {
     if (!m_row.controlType)
         return nullptr;
-    const LightingControlType::Widgets widgets{m_form.part<QAbstractButton>("rbRgbThirdParty"),
-                                               m_form.part<QAbstractButton>("rbRgbAuto"),
-                                               m_form.part<QAbstractButton>("rbRgbOff"),
-                                               m_form.part<QWidget>("widgetLightEffect"),
-                                               m_form.part<QWidget>("widgetDL"),
-                                               m_form.part<QAbstractButton>("btnDlSetting")};
+    const LightingControlType::Widgets widgets{m_form.require<QAbstractButton>("rbRgbThirdParty"),
+                                               m_form.require<QAbstractButton>("rbRgbAuto"),
+                                               m_form.require<QAbstractButton>("rbRgbOff"),
+                                               m_form.require<QWidget>("widgetLightEffect"),
+                                               m_form.require<QWidget>("widgetDL"),
+                                               m_form.require<QAbstractButton>("btnDlSetting")};
     return std::make_unique<LightingControlType>(widgets, m_device, [this] { loadLighting(); });
 }
 
@@ -182,11 +182,11 @@ void LightingPage::connectControls()
     m_effects = new QButtonGroup(this);
     m_effects->setExclusive(true);
     for (const LightingPageRow::Effect& effect : m_row.effects)
-        m_effects->addButton(m_form.part<QAbstractButton>(effect.button), effect.id);
+        m_effects->addButton(m_form.require<QAbstractButton>(effect.button), effect.id);
     connect(m_effects, &QButtonGroup::idClicked, this, &LightingPage::selectEffect);
     m_palette.connectControls(this);
-    connectSlider(m_form.part<QSlider>("sliderSpeed"), &LightingPage::onSpeedMoved);
-    connectSlider(m_form.part<QSlider>("sliderBrightness"), &LightingPage::onBrightnessMoved);
+    connectSlider(m_form.require<QSlider>("sliderSpeed"), &LightingPage::onSpeedMoved);
+    connectSlider(m_form.require<QSlider>("sliderBrightness"), &LightingPage::onBrightnessMoved);
     if (auto* reset = m_form.find<QAbstractButton>("btnResetDefault"))
         connect(reset, &QAbstractButton::clicked, this, &LightingPage::resetToDefaults);
 }
@@ -233,8 +233,8 @@ void LightingPage::readCardEffect()
 // device takes though it is no step shows clamped to the slider's range.
 void LightingPage::showStep(const char* group, int value, int position)
 {
-    auto* front = m_form.part<QSlider>(qPrintable(QStringLiteral("slider%1").arg(QLatin1String(group))));
-    auto* back = m_form.part<QSlider>(qPrintable(QStringLiteral("bgSlider%1").arg(QLatin1String(group))));
+    auto* front = m_form.require<QSlider>(qPrintable(QStringLiteral("slider%1").arg(QLatin1String(group))));
+    auto* back = m_form.require<QSlider>(qPrintable(QStringLiteral("bgSlider%1").arg(QLatin1String(group))));
     const int shown = position >= 0 ? front->minimum() + position : value;
     front->blockSignals(true);
     front->setValue(shown);
@@ -259,10 +259,10 @@ void LightingPage::updateEffectControls()
 {
     const LightingPageRow::Greying greying = m_row.greyingOf(m_state.effectId);
     for (const GroupWidget& group : kGroups)
-        m_form.part<QWidget>(group.name)->setEnabled(!greying.disabled.testFlag(group.group));
+        m_form.require<QWidget>(group.name)->setEnabled(!greying.disabled.testFlag(group.group));
     const auto styleTicks = [&](const char* const(&ticks)[5], Group group) {
         for (const char* tick : ticks)
-            m_form.part<QWidget>(tick)->setStyleSheet(greying.disabled.testFlag(group) ? kGreyedTick : kUsableTick);
+            m_form.require<QWidget>(tick)->setStyleSheet(greying.disabled.testFlag(group) ? kGreyedTick : kUsableTick);
     };
     styleTicks(kSpeedTicks, Group::Speed);
     styleTicks(kBrightnessTicks, Group::Brightness);
@@ -287,8 +287,8 @@ void LightingPage::selectEffect(int effectId)
 
 void LightingPage::onSpeedMoved(int value)
 {
-    auto* slider = m_form.part<QSlider>("sliderSpeed");
-    m_form.part<QSlider>("bgSliderSpeed")->setValue(value);
+    auto* slider = m_form.require<QSlider>("sliderSpeed");
+    m_form.require<QSlider>("bgSliderSpeed")->setValue(value);
     m_state.speed = m_row.rules.speed.values.value(value - slider->minimum());
     m_changes.speed = true;
     applyLighting();
@@ -296,8 +296,8 @@ void LightingPage::onSpeedMoved(int value)
 
 void LightingPage::onBrightnessMoved(int value)
 {
-    auto* slider = m_form.part<QSlider>("sliderBrightness");
-    m_form.part<QSlider>("bgSliderBrightness")->setValue(value);
+    auto* slider = m_form.require<QSlider>("sliderBrightness");
+    m_form.require<QSlider>("bgSliderBrightness")->setValue(value);
     m_state.brightness = m_row.rules.brightness.values.value(value - slider->minimum());
     m_changes.brightness = true;
     applyLighting();
@@ -326,10 +326,10 @@ void LightingPage::onDynamicLightingDetect()
 void LightingPage::retranslate()
 {
     m_texts.apply([this](const char* key) { return text(key); });
-    m_form.part<QLineEdit>("edR")->setText(QStringLiteral("0"));
-    m_form.part<QLineEdit>("edG")->setText(QStringLiteral("152"));
-    m_form.part<QLineEdit>("edB")->setText(QStringLiteral("255"));
-    m_form.part<QWidget>("btnCustomColor_01")->setToolTip(QString());
+    m_form.require<QLineEdit>("edR")->setText(QStringLiteral("0"));
+    m_form.require<QLineEdit>("edG")->setText(QStringLiteral("152"));
+    m_form.require<QLineEdit>("edB")->setText(QStringLiteral("255"));
+    m_form.require<QWidget>("btnCustomColor_01")->setToolTip(QString());
     m_palette.retranslate();
 }
 

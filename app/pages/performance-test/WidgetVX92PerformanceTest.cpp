@@ -4,6 +4,7 @@
 
 #include "ui_WidgetVX92PerformanceTest.h"
 
+#include "pages/common/FormLookup.h"
 #include "pages/common/OccupancyLine.h"
 #include "pages/performance-test/PerformanceResult.h"
 #include "pages/performance-test/UsbSpeedTest.h"
@@ -99,7 +100,7 @@ void WidgetVX92PerformanceTest::retranslateUi()
     m_ui->cbEncorderType->setCurrentIndex(m_ui->cbEncorderType->findText(QLatin1String(kFormatFactors[0].name)));
     for (int fps : PerformanceResult::frameRates()) {
         for (const QSize& resolution : PerformanceResult::resolutions())
-            findChild<QLabel*>(PerformanceResult::cellName(fps, resolution))->clear();
+            FormLookup::require<QLabel>(*this, PerformanceResult::cellName(fps, resolution))->clear();
     }
 }
 
@@ -347,7 +348,7 @@ void WidgetVX92PerformanceTest::fillResultTable(qint64 mean)
     const int capacity = PerformanceResult::capacity(mean);
     for (int fps : PerformanceResult::frameRates()) {
         for (const QSize& resolution : PerformanceResult::resolutions())
-            findChild<QLabel*>(PerformanceResult::cellName(fps, resolution))
+            FormLookup::require<QLabel>(*this, PerformanceResult::cellName(fps, resolution))
                 ->setText(PerformanceResult::mark(name, factor, capacity, resolution, fps));
     }
 }

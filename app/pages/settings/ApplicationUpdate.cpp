@@ -2,6 +2,7 @@
 
 #include "OrdwellVersion.h"
 #include "online/SoftwareInfoApi.h"
+#include "pages/common/FormLookup.h"
 #include "pages/common/UpdateOffer.h"
 
 #include <QLabel>
@@ -10,10 +11,10 @@
 ApplicationUpdate::ApplicationUpdate(QWidget& page, SoftwareInfoApi& api)
     : m_page(page)
     , m_api(api)
-    , m_version(page.findChild<QLabel*>(QStringLiteral("labelSoftwareVersion")))
-    , m_badge(page.findChild<QLabel*>(QStringLiteral("imgUpdateAppTip")))
+    , m_version(FormLookup::require<QLabel>(page, "labelSoftwareVersion"))
+    , m_badge(FormLookup::require<QLabel>(page, "imgUpdateAppTip"))
 {
-    QObject::connect(page.findChild<QPushButton*>(QStringLiteral("btnSoftwareUpdate")), &QPushButton::clicked, &page,
+    QObject::connect(FormLookup::require<QPushButton>(page, "btnSoftwareUpdate"), &QPushButton::clicked, &page,
                      [this] { check(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "pages/common/PageDevice.h"
 #include "pages/common/PageRoutines.h"
+#include "pages/hdmi-dialogs/HdmiCompatibilityDialog.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
 #include "services/DeviceStateWorker.h"
 #include "widgets/ModalRun.h"
@@ -19,17 +20,16 @@ CompatibilityLauncher::CompatibilityLauncher(const CompatibilityLauncherRow& row
 {
 }
 
-// Each dialog of the family declares its announcement itself, and raises it by name.
-QDialog* CompatibilityLauncher::relayingDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
-                                               CompatibilityLauncher& launcher)
+HdmiCompatibilityDialog* CompatibilityLauncher::relayingDialog(TORV_DEVICE_TYPE type, QWidget* page,
+                                                               const QString& deviceId, CompatibilityLauncher& launcher)
 {
-    QDialog* dialog = createHdmiDialog(type, page, deviceId);
-    connect(dialog, SIGNAL(notifyDebugState()), &launcher, SIGNAL(dialogWriting()));
+    HdmiCompatibilityDialog* dialog = createHdmiDialog(type, page, deviceId);
+    connect(dialog, &HdmiCompatibilityDialog::notifyDebugState, &launcher, &CompatibilityLauncher::dialogWriting);
     return dialog;
 }
 
-QDialog* CompatibilityLauncher::quietDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
-                                            CompatibilityLauncher&)
+HdmiCompatibilityDialog* CompatibilityLauncher::quietDialog(TORV_DEVICE_TYPE type, QWidget* page,
+                                                            const QString& deviceId, CompatibilityLauncher&)
 {
     return createHdmiDialog(type, page, deviceId);
 }

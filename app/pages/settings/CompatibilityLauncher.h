@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
+class HdmiCompatibilityDialog;
 class PageDevice;
-class QDialog;
 class QWidget;
 
 // What the launcher needs of the settings page that hosts it.
@@ -37,10 +37,11 @@ public:
     void openVideoSourceSetting();
 
     // The model's dialog, relaying its announcement of a write.
-    static QDialog* relayingDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
-                                   CompatibilityLauncher& launcher);
+    static HdmiCompatibilityDialog* relayingDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
+                                                   CompatibilityLauncher& launcher);
     // The model's dialog, whose announcements (if it makes any) the page does not pass on.
-    static QDialog* quietDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId, CompatibilityLauncher&);
+    static HdmiCompatibilityDialog* quietDialog(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
+                                                CompatibilityLauncher&);
 
 signals:
     // The dialog starts writing: the device is about to leave the bus. The page answers with its

@@ -3,7 +3,7 @@
 #include "services/TorvDeviceType.h"
 
 class CompatibilityLauncher;
-class QDialog;
+class HdmiCompatibilityDialog;
 class QString;
 class QWidget;
 
@@ -11,8 +11,8 @@ class QWidget;
 struct CompatibilityLauncherRow {
     // Builds the model's dialog as a child of the page; a dialog that announces its writes has
     // the announcement relayed through the launcher.
-    using OpenDialog = QDialog* (*)(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
-                                    CompatibilityLauncher& launcher);
+    using OpenDialog = HdmiCompatibilityDialog* (*)(TORV_DEVICE_TYPE type, QWidget* page, const QString& deviceId,
+                                                    CompatibilityLauncher& launcher);
     // What a dialog that wrote to the device (it ended with 1) leads to.
     enum class AfterWrite {
         Nothing,               // the dialog never says it wrote

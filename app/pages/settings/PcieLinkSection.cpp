@@ -1,5 +1,6 @@
 #include "pages/settings/PcieLinkSection.h"
 
+#include "pages/common/FormLookup.h"
 #include "kytsdk/KytDeviceManager.h"
 #include "kytsdk/KytPCIDeviceInfo.h"
 #include "widgets/ModalRun.h"
@@ -32,12 +33,6 @@ bool showsLinkSection(std::uint32_t speed, std::uint32_t width)
     return speed == 1 || (speed == 2 && (width == 1 || width == 2)) || (speed == 3 && width == 1);
 }
 
-template <class Widget>
-Widget* part(const QWidget& page, const char* name)
-{
-    return page.findChild<Widget*>(QLatin1String(name));
-}
-
 } // namespace
 
 PcieLinkSection::PcieLinkSection(Link mode, QWidget& page, const QString& deviceId)
@@ -47,19 +42,20 @@ PcieLinkSection::PcieLinkSection(Link mode, QWidget& page, const QString& device
 {
     switch (mode) {
     case Link::None:
-        delete part<QWidget>(page, "widgetDeviceInfo");
+        delete FormLookup::find<QWidget>(page, "widgetDeviceInfo");
         break;
     case Link::Dialog:
         for (const char* inlinePart : {"label_41", "label_42", "lblCurrentGen", "lblCurrentLane"})
-            delete part<QWidget>(page, inlinePart);
+            delete FormLookup::find<QWidget>(page, inlinePart);
         break;
     case Link::Inline: {
-        delete part<QWidget>(page, "btnDeviceDetails");
-        auto* title = part<QLabel>(page, "label_39");
+        delete FormLookup::find<QWidget>(page, "btnDeviceDetails");
+        auto* title = FormLookup::require<QLabel>(page, "label_39");
         title->setText(QStringLiteral("LAB_NOW_PCIE_GEN"));
         title->resize(title->width(), 24);
-        m_generation = part<QLabel>(page, "lblCurrentGen");
-        m_lanes = part<QLabel>(page, "lblCurrentLane");
+        m_generation = FormLookup::require<QLabel>(page, "lblCurrentGen");
+        m_lanes = FormLookup::require<QLabel>(page, "lblCurrentLane");
+        m_deviceSection = FormLookup::require<QWidget>(page, "widgetDeviceInfo");
         break;
     }
     }
@@ -68,7 +64,7 @@ PcieLinkSection::PcieLinkSection(Link mode, QWidget& page, const QString& device
 void PcieLinkSection::connectDetails()
 {
     if (m_mode == Link::Dialog)
-        QObject::connect(part<QPushButton>(m_page, "btnDeviceDetails"), &QPushButton::clicked, &m_page,
+        QObject::connect(FormLookup::require<QPushButton>(m_page, "btnDeviceDetails"), &QPushButton::clicked, &m_page,
                          [this] { showDetails(); });
 }
 
@@ -96,7 +92,7 @@ bool PcieLinkSection::showLink()
         if (showsLinkSection(link->currentLinkSpeed, link->currentLinkWidth))
             return true;
     }
-    part<QWidget>(m_page, "widgetDeviceInfo")->hide();
+    m_deviceSection->hide();
     return false;
 }
 

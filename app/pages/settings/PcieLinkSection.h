@@ -33,4 +33,5 @@ private:
     QString m_deviceId;
     QLabel* m_generation = nullptr;
     QLabel* m_lanes = nullptr;
+    QWidget* m_deviceSection = nullptr;  // hidden when the link is fast
 };

@@ -137,12 +137,12 @@ SettingsPage::~SettingsPage() = default;
 // no firmware; the parts the row does not name go; the sections sit where the row says.
 void SettingsPage::shapeForm()
 {
-    m_language = part<QComboBox>("cbSoftwareLanguage");
-    m_consent = part<QCheckBox>("cbAgreeUecImprovement");
-    m_versionLabel = part<QLabel>("lblFwVersion");
-    m_firmwareAnswers.badge = part<QLabel>("imgUpdateFWTip");
-    m_learnMore = part<QPushButton>("btnLearnMore");
-    auto* button = part<QWidget>("widgetHardwareInfo")->findChildren<QPushButton*>().constFirst();
+    m_language = require<QComboBox>("cbSoftwareLanguage");
+    m_consent = require<QCheckBox>("cbAgreeUecImprovement");
+    m_versionLabel = require<QLabel>("lblFwVersion");
+    m_firmwareAnswers.badge = require<QLabel>("imgUpdateFWTip");
+    m_learnMore = require<QPushButton>("btnLearnMore");
+    auto* button = require<QWidget>("widgetHardwareInfo")->findChildren<QPushButton*>().constFirst();
     if (m_row.firmwareQuery) {
         button->setObjectName(m_row.updateButtonName());
         m_firmwareButton = button;
@@ -152,50 +152,50 @@ void SettingsPage::shapeForm()
         m_firmwareAnswers.badge = nullptr;
     }
     if (m_row.readsDriverVersion())
-        part<QLabel>("label_25")->setText(QStringLiteral("LAB_DRIVER_VERSION"));
+        require<QLabel>("label_25")->setText(QStringLiteral("LAB_DRIVER_VERSION"));
     if (!m_row.recording)
-        delete part<QWidget>("widgetRecordingBox");
-    m_report = part<QWidget>("widgetReport");
+        delete FormLookup::find<QWidget>(*this, "widgetRecordingBox");
+    m_report = FormLookup::find<QWidget>(*this, "widgetReport");
     m_pcie = std::make_unique<PcieLinkSection>(m_row.pcieLink, *this, m_deviceId);
     placeSections(m_row.geometry);
 }
 
 void SettingsPage::placeSections(const SettingsPageRow::Geometry& geometry)
 {
-    auto* contents = part<QWidget>("scrollAreaWidgetContents");
+    auto* contents = require<QWidget>("scrollAreaWidgetContents");
     contents->setMinimumHeight(geometry.contentHeight);
     contents->resize(contents->width(), geometry.contentHeight);
     if (geometry.hardwareHeight > 0) {
-        auto* hardware = part<QWidget>("widgetHardwareInfo");
+        auto* hardware = require<QWidget>("widgetHardwareInfo");
         hardware->resize(hardware->width(), geometry.hardwareHeight);
     }
     if (geometry.deviceInfoHeight > 0) {
-        auto* device = part<QWidget>("widgetDeviceInfo");
+        auto* device = require<QWidget>("widgetDeviceInfo");
         device->resize(device->width(), geometry.deviceInfoHeight);
     }
-    if (auto* trouble = part<QWidget>("widgetTrouble")) {
+    if (auto* trouble = FormLookup::find<QWidget>(*this, "widgetTrouble")) {
         if (geometry.troubleY > 0)
             trouble->move(0, geometry.troubleY);
         if (geometry.troubleHeight > 0)
             trouble->resize(trouble->width(), geometry.troubleHeight);
     }
-    auto* help = part<QWidget>("widgetHelp");
+    auto* help = require<QWidget>("widgetHelp");
     if (geometry.helpHeight > 0)
         help->setGeometry(0, geometry.helpY, help->width(), geometry.helpHeight);
     else
         help->move(0, geometry.helpY);
-    part<QWidget>("widgetUEC")->move(0, geometry.uecY);
-    part<QWidget>("labelCopyRight")->move(0, geometry.copyRightY);
+    require<QWidget>("widgetUEC")->move(0, geometry.uecY);
+    require<QWidget>("labelCopyRight")->move(0, geometry.copyRightY);
     if (geometry.faqY > 0) {
-        auto* faq = part<QWidget>("btnFAQ");
+        auto* faq = require<QWidget>("btnFAQ");
         faq->move(faq->x(), geometry.faqY);
     }
     if (geometry.feedbackY > 0) {
-        auto* feedback = part<QWidget>("btnFeedback");
+        auto* feedback = require<QWidget>("btnFeedback");
         feedback->move(feedback->x(), geometry.feedbackY);
     }
     if (geometry.faqTextFullWidth)
-        part<QWidget>("label_28")->setGeometry(0, 28, 566, 51);
+        require<QWidget>("label_28")->setGeometry(0, 28, 566, 51);
 }
 
 QString SettingsPage::text(const char* key) const
@@ -223,12 +223,12 @@ void SettingsPage::buildParts()
 void SettingsPage::hostPanel()
 {
     m_panel = new WidgetSoftwareUpgrade(this);
-    auto* layout = new QVBoxLayout(part<QWidget>("widgetSoftwareItem"));
+    auto* layout = new QVBoxLayout(require<QWidget>("widgetSoftwareItem"));
     layout->addWidget(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    connect(m_panel, &WidgetSoftwareUpgrade::notifySettingUpgradeTip, this, &SettingsPage::takePanelUpgradeTip);
-    connect(m_panel, &WidgetSoftwareUpgrade::notifyUpgradeApp, this, &SettingsPage::relayUpgradeApp);
+    connect(m_panel, &WidgetSoftwareUpgrade::notifySettingUpgradeTip, this, &SettingsPage::notifyUpgradeTipFromWidget);
+    connect(m_panel, &WidgetSoftwareUpgrade::notifyUpgradeApp, this, &SettingsPage::onUpgradeApp);
 }
 
 void SettingsPage::hostLauncher()
@@ -240,9 +240,9 @@ void SettingsPage::hostLauncher()
     host.device = &m_device;
     host.firmwareVersion = [this] { return m_version; };
     auto* launcher = new CompatibilityLauncher(*m_row.launcher, host, this);
-    connect(launcher, &CompatibilityLauncher::dialogWriting, this, &SettingsPage::stopRelink);
+    connect(launcher, &CompatibilityLauncher::dialogWriting, this, &SettingsPage::onStopRelink);
     connect(launcher, &CompatibilityLauncher::notifyCdcState, this, &SettingsPage::relayCdcState);
-    connect(part<QPushButton>("btnVideoSetting"), &QPushButton::clicked, launcher,
+    connect(require<QPushButton>("btnVideoSetting"), &QPushButton::clicked, launcher,
             &CompatibilityLauncher::openVideoSourceSetting);
 }
 
@@ -269,13 +269,13 @@ void SettingsPage::init()
 {
     SettingsPageKit::startLanguageCombo(m_language, this, [this](int index) { onSoftwareLanguageChanged(index); });
     if (m_application) {
-        connect(&m_softwareInfoApi, &SoftwareInfoApi::requestLatestApp, this, &SettingsPage::takeApplicationAnswer);
+        connect(&m_softwareInfoApi, &SoftwareInfoApi::requestLatestApp, this, &SettingsPage::onResultLatestApp);
         m_application->start();
     }
     updateUecImprovement();
     readVersions();
     if (m_recording)
-        part<QWidget>("lblDebguMsg")->setVisible(m_recording->resumeAtStart());
+        require<QWidget>("lblDebguMsg")->setVisible(m_recording->resumeAtStart());
     if (m_row.pcieLink == Row::PcieLink::Inline && !m_pcie->showLink())
         placeSections(m_row.withoutLinkSection);
     startReread();
@@ -298,18 +298,21 @@ void SettingsPage::startReread()
         return;
     }
     m_rereadTimer = new PageTimer(this);
-    connect(m_rereadTimer, &PageTimer::timeout, this, &SettingsPage::rereadFirmwareVersion);
+    connect(m_rereadTimer, &PageTimer::timeout, this, &SettingsPage::onUpdateFwVersion);
     m_rereadTimer->start(Row::kRereadDelayMs);
 }
 
 // A device that came up without its version is asked again each period, through a fresh
-// controller; the version, once read, is checked, and the next period ends the timer.
-void SettingsPage::rereadFirmwareVersion()
+// controller; the version, once read, is checked, and the next period ends the timer (a call
+// by name on a page that reads no more has nothing to end).
+void SettingsPage::onUpdateFwVersion()
 {
     if (!m_row.unread(m_version)) {
-        m_rereadTimer->stop();
-        m_rereadTimer->deleteLater();
-        m_rereadTimer = nullptr;
+        if (m_rereadTimer) {
+            m_rereadTimer->stop();
+            m_rereadTimer->deleteLater();
+            m_rereadTimer = nullptr;
+        }
         return;
     }
     m_device.reopen();
@@ -390,7 +393,7 @@ void SettingsPage::onResultLatestFW(bool haveLatest, QStringList info)
     takeAnswer(UpdateOffer::Item::Firmware, haveLatest, info, m_firmwareAnswers);
 }
 
-void SettingsPage::takeApplicationAnswer(bool haveLatest, const QStringList& info)
+void SettingsPage::onResultLatestApp(bool haveLatest, const QStringList& info)
 {
     qCDebug(lcSettings) << "App latest" << haveLatest << "url" << info;
     takeAnswer(UpdateOffer::Item::Application, haveLatest, info, m_applicationAnswers);
@@ -425,19 +428,19 @@ void SettingsPage::takeAnswer(UpdateOffer::Item item, bool haveLatest, const QSt
 }
 
 // The panel's "no update" clears the tab's mark only while no newer firmware is marked.
-void SettingsPage::takePanelUpgradeTip(bool show)
+void SettingsPage::notifyUpgradeTipFromWidget(bool show)
 {
     m_hasUpgradeTip = show || m_firmwareMarked;
     if (show || !m_firmwareMarked)
         emit notifyUpgradeTip(show);
 }
 
-void SettingsPage::relayUpgradeApp()
+void SettingsPage::onUpgradeApp()
 {
     emit notifyUpgradeApp();
 }
 
-void SettingsPage::stopRelink()
+void SettingsPage::onStopRelink()
 {
     relayDebugState(m_deviceId, false);
 }

@@ -2,6 +2,7 @@
 
 #include "online/SoftwareInfoApi.h"
 #include "pages/common/DevicePage.h"
+#include "pages/common/FormLookup.h"
 #include "services/FormTexts.h"
 #include "pages/common/PageDevice.h"
 #include "pages/common/UpdateOffer.h"
@@ -26,8 +27,8 @@ class WidgetSoftwareUpgrade;
 // row), the firmware version with its update check, help, feedback and the usage-statistics
 // consent; and where the member's row names them, the compatibility launcher, the
 // troubleshooting recording, the PCIe link section and the version's re-read. One
-// implementation for every member; the row tells what a member does differently. The members
-// declare the slots that only some of them have; the page runs their bodies.
+// implementation for every member; the row tells what a member does differently. The slots of
+// the members' own lists are declared here once, so each member answers them by name.
 class SettingsPage : public DevicePage {
     Q_OBJECT
 
@@ -54,17 +55,22 @@ public slots:
     void onSoftwareLanguageChanged(int index);
     void onResultLatestFW(bool haveLatest, QStringList info);
 
+    // The update panel's mark and its request to update the application, relayed.
+    void notifyUpgradeTipFromWidget(bool show);
+    void onUpgradeApp();
+    // A compatibility write is about to start: the troubleshooting window ends.
+    void onStopRelink();
+    void onResultLatestApp(bool haveLatest, const QStringList& info);
+    void onUpdateFwVersion();
+
 protected:
     SettingsPage(const SettingsPageRow& row, QWidget* parent, const QString& deviceId);
 
-    // The bodies of the members' own slots.
-    void takePanelUpgradeTip(bool show);
-    void relayUpgradeApp();
-    void stopRelink();
-    // False when the page was deleted while the reachability probes waited.
+    // The body of the application update's button, which only the members with that row
+    // declare: a slot of that name here would be connected by name on every form with the
+    // button and missed on every other. False when the page was deleted while the
+    // reachability probes waited.
     bool checkLatestApp();
-    void takeApplicationAnswer(bool haveLatest, const QStringList& info);
-    void rereadFirmwareVersion();
 
 private:
     using Controller = PageDevice::Controller;
@@ -95,9 +101,9 @@ private:
     Controller* controller() const { return m_device.controller(); }
 
     template <class Widget>
-    Widget* part(const char* name) const
+    Widget* require(const char* name) const
     {
-        return findChild<Widget*>(QLatin1String(name));
+        return FormLookup::require<Widget>(*this, name);
     }
 
     const SettingsPageRow& m_row;

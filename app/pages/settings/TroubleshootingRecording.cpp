@@ -1,5 +1,6 @@
 #include "pages/settings/TroubleshootingRecording.h"
 
+#include "pages/common/FormLookup.h"
 #include "pages/settings/OutputsDebugSwitch.h"
 #include "pages/settings/TroubleshootingLog.h"
 #include "pages/settings/TroubleshootingLogWriter.h"
@@ -54,8 +55,8 @@ QString instanceTextOf(const QString& serial)
 
 TroubleshootingRecordingWidgets TroubleshootingRecordingWidgets::of(const QWidget& form)
 {
-    const auto button = [&form](const char* name) { return form.findChild<QAbstractButton*>(QLatin1String(name)); };
-    const auto widget = [&form](const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); };
+    const auto button = [&form](const char* name) { return FormLookup::require<QAbstractButton>(form, name); };
+    const auto widget = [&form](const char* name) { return FormLookup::require<QWidget>(form, name); };
     return {button("btnStart"), button("btnStop"), button("btnCancel"), button("btnReportInfo"),
             button("btnReportDelete"), button("btnFeedback"), widget("widgetRecording"), widget("widgetReport"),
             widget("lblDebguMsg")};

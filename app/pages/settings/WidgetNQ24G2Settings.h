@@ -8,9 +8,4 @@ class WidgetNQ24G2Settings : public SettingsPage {
 
 public:
     WidgetNQ24G2Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
-    void onStopRelink() { stopRelink(); }
 };

@@ -8,8 +8,4 @@ class WidgetNQ24Settings : public SettingsPage {
 
 public:
     WidgetNQ24Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

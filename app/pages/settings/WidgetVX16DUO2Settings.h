@@ -8,9 +8,4 @@ class WidgetVX16DUO2Settings : public SettingsPage {
 
 public:
     WidgetVX16DUO2Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
-    void onStopRelink() { stopRelink(); }
 };

@@ -8,8 +8,4 @@ class WidgetVX27Settings : public SettingsPage {
 
 public:
     WidgetVX27Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

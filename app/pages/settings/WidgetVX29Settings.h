@@ -8,8 +8,4 @@ class WidgetVX29Settings : public SettingsPage {
 
 public:
     WidgetVX29Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

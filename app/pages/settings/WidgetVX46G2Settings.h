@@ -8,8 +8,4 @@ class WidgetVX46G2Settings : public SettingsPage {
 
 public:
     WidgetVX46G2Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -8,8 +8,4 @@ class WidgetVX62Settings : public SettingsPage {
 
 public:
     WidgetVX62Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -11,6 +11,4 @@ public:
 
 private slots:
     void on_btnSoftwareUpdate_clicked() { checkLatestApp(); }
-    void onResultLatestApp(bool haveLatest, QStringList info) { takeApplicationAnswer(haveLatest, info); }
-    void onUpdateFwVersion() { rereadFirmwareVersion(); }
 };

@@ -8,9 +8,4 @@ class WidgetVX83V2Settings : public SettingsPage {
 
 public:
     WidgetVX83V2Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
-    void onStopRelink() { stopRelink(); }
 };

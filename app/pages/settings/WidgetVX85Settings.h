@@ -8,9 +8,4 @@ class WidgetVX85Settings : public SettingsPage {
 
 public:
     WidgetVX85Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
-    void onStopRelink() { stopRelink(); }
 };

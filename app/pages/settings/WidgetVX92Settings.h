@@ -8,9 +8,4 @@ class WidgetVX92Settings : public SettingsPage {
 
 public:
     WidgetVX92Settings(QWidget* parent, const QString& deviceId);
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
-    void onStopRelink() { stopRelink(); }
 };

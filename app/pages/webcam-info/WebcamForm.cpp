@@ -1,5 +1,6 @@
 #include "pages/webcam-info/WebcamForm.h"
 
+#include "pages/common/FormLookup.h"
 #include "pages/webcam-info/WebcamInfoPageRow.h"
 #include "pages/webcam-info/WebcamPageSheet.h"
 
@@ -252,7 +253,8 @@ constexpr int kFieldOfViewPageStep = 17;
 } // namespace
 
 WebcamForm::WebcamForm(QWidget* page, const WebcamInfoPageRow& row)
-    : m_row(row)
+    : m_page(page)
+    , m_row(row)
 {
     buildFrame(page);
     for (int index = 0; index < row.sections.size(); ++index)
@@ -263,7 +265,7 @@ QObject* WebcamForm::itemObject(const QString& name, const QMetaObject& type) co
 {
     QObject* found = m_items.value(name);
     if (!found || !type.cast(found))
-        qFatal("No %s %s on the webcam form", type.className(), qPrintable(name));
+        FormLookup::missing(*m_page, type, name);
     return found;
 }
 

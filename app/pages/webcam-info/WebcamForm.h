@@ -72,6 +72,7 @@ private:
     QCheckBox* switchBox(const char* name, const char* key, QWidget* parent, WebcamStyle style);
     QSlider* sliderOf(const WebcamControl& control, QWidget* parent, int pageStep, WebcamStyle style);
 
+    QWidget* m_page;
     const WebcamInfoPageRow& m_row;
     QHash<QString, QObject*> m_items;
     QHash<QString, QLabel*> m_valueLabels;

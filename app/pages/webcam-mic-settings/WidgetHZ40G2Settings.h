@@ -8,8 +8,4 @@ class WidgetHZ40G2Settings : public SettingsPage {
 
 public:
     explicit WidgetHZ40G2Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -8,8 +8,4 @@ class WidgetHZ40Settings : public SettingsPage {
 
 public:
     explicit WidgetHZ40Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -8,8 +8,4 @@ class WidgetHZ45Settings : public SettingsPage {
 
 public:
     explicit WidgetHZ45Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -8,8 +8,4 @@ class WidgetKM60PSettings : public SettingsPage {
 
 public:
     explicit WidgetKM60PSettings(QWidget* parent = nullptr, const QString& deviceId = QString());
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

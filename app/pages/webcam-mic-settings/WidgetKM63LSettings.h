@@ -8,8 +8,4 @@ class WidgetKM63LSettings : public SettingsPage {
 
 public:
     explicit WidgetKM63LSettings(QWidget* parent = nullptr, const QString& deviceId = QString());
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

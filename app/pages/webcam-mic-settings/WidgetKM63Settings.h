@@ -8,8 +8,4 @@ class WidgetKM63Settings : public SettingsPage {
 
 public:
     explicit WidgetKM63Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -8,8 +8,4 @@ class WidgetKM65Settings : public SettingsPage {
 
 public:
     explicit WidgetKM65Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

@@ -8,8 +8,4 @@ class WidgetKM89Settings : public SettingsPage {
 
 public:
     explicit WidgetKM89Settings(QWidget* parent = nullptr, const QString& deviceId = QString());
-
-private slots:
-    void notifyUpgradeTipFromWidget(bool show) { takePanelUpgradeTip(show); }
-    void onUpgradeApp() { relayUpgradeApp(); }
 };

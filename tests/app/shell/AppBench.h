@@ -34,6 +34,9 @@ public:
     // command gaps.
     enum class Time { Real, Virtual };
 
+    // The device list rescans once the hot-plug events have stopped for this long.
+    static constexpr int kHotplugDebounceMs = 2500;
+
     // host: the bench file's "host" section; empty for none.
     explicit AppBench(std::initializer_list<std::pair<const char*, const char*>> devices, Time time = Time::Virtual,
                       const QJsonObject& host = {});

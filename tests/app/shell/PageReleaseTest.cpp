@@ -232,7 +232,7 @@ void PageReleaseTest::run(const PageReleaseCase& shown)
                                  timers, service, bench, shown.serial, deviceLeaves};
     if (shown.answer)
         shown.answer(world);
-    timers.advance(MainWindow::MaskDelayMs);
+    timers.advance(2000);  // the window's mask goes
     if (!left)
         arrive(timers, list);
     if (shown.open)
@@ -254,16 +254,16 @@ void PageReleaseTest::arrive(ManualProgramTime& timers, const WidgetDeviceList& 
     m_bench.plug(kStandInModel, kStandInSerial);
     QVERIFY(probe.waitForEvents(kEventsPerBox));
     QVERIFY(timers.pending(&list) > 0);
-    timers.advance(WidgetDeviceList::DebounceMs);
+    timers.advance(AppBench::kHotplugDebounceMs);
     QCOMPARE(AppBench::deviceMap().size(), 2);
 }
 
 void PageReleaseTest::leave(ManualProgramTime& timers, const WidgetDeviceList& list, const char* serial)
 {
-    timers.advance(WidgetDeviceList::ReenumerationBusyMs);
+    timers.advance(12000);  // past the list's busy window
     AppBench::HotplugProbe probe;
     m_bench.unplug(serial);
     QVERIFY(probe.waitForEvents(kEventsPerBox));
     QVERIFY(timers.pending(&list) > 0);
-    timers.advance(WidgetDeviceList::DebounceMs);
+    timers.advance(AppBench::kHotplugDebounceMs);
 }

@@ -182,19 +182,21 @@ private slots:
         m_bench.unplug("VX83V200B5");
         QVERIFY(probe.waitForEvents(4));  // each device's video and audio sources
         QTRY_VERIFY(AppBench::deviceMap().isEmpty());
-        timers.advance(WidgetDeviceList::DebounceMs);
+        timers.advance(AppBench::kHotplugDebounceMs);
         int prompts = 0;
         whenModalOpens<DlgNoDeviceMessageBox>(QStringLiteral("Please make sure the device is connected, then click "
                                                              "[Detect], or choose [Close] to exit the program."),
                                               QStringLiteral("btnDeviceDetect"),
                                               [&](DlgNoDeviceMessageBox&) { ++prompts; });
-        timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
+        timers.advance(1200);  // the request after 200 ms, the box 1000 ms later
         QCOMPARE(prompts, 0);
         QVERIFY(rename->isVisible());
 
         rename->findChild<QPushButton*>("btnOk")->click();
         QVERIFY(rename->isHidden());
-        timers.advance(MainWindow::NoDevicePromptDelayMs);
+        timers.advance(999);
+        QCOMPARE(prompts, 0);
+        timers.advance(1);
         QCOMPARE(prompts, 1);
     }
 
@@ -209,7 +211,7 @@ private:
             if (strip->item(row)->whatsThis() == deviceId)
                 list->onListViewSelected(strip->model()->index(row, 0));
         }
-        timers.advance(WidgetDeviceList::PickDelayMs);
+        timers.advance(300);  // the pick's waiting box
         QString key = findTorvModel(model)->identity.controllerKey;
         QVERIFY(UtilityToolSdkManager::instance()->openDevice(key, deviceId, {}));
     }

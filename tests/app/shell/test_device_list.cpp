@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,6 +22,8 @@ namespace {
 
 // A webcam shows a video source and an audio source: two events each way.
 constexpr int kEventsPerCamera = 2;
+// A pick shows the waiting box this long before the picked device's page.
+constexpr int kPickDelayMs = 300;
 
 QStringList entryTexts(const WidgetDeviceList& list)
 {
@@ -85,6 +88,25 @@ private slots:
             QVERIFY(!cell->findChild<QPushButton*>("btnEditDeviceName")->isEnabled());
     }
 
+    // Each further VX85 numbers its cell's model text by the VX85 cells before it.
+    void furtherVX85CellsAreNumbered()
+    {
+        const char* const serials[] = {"VX8500E1", "VX8500E2", "VX8500E3"};
+        const qsizetype before = AppBench::deviceMap().size();
+        for (const char* serial : serials)
+            m_bench.plug("VX85", serial);
+        QTRY_COMPARE(AppBench::deviceMap().size(), before + 3);
+        {
+            WidgetDeviceList list;
+            const QStringList texts = entryTexts(list);
+            QCOMPARE(texts.filter(QRegularExpression("^VX85")), QStringList({"VX85", "VX85_1", "VX85_2"}));
+            QVERIFY(texts.contains("VX83"));  // the VX83V2's cell counts apart
+        }
+        for (const char* serial : serials)
+            m_bench.unplug(serial);
+        QTRY_COMPARE(AppBench::deviceMap().size(), before);
+    }
+
     // Plug a device, pick it, unplug it: the strip and the shown page follow, each change only
     // once the events have stopped for the debounce time.
     void followsHotplugAfterTheDebounce()
@@ -101,7 +123,7 @@ private slots:
         QVERIFY(probe.waitForEvents(kEventsPerCamera));
         QCOMPARE(timers.pending(&list), 1);
         const QString km89 = AppBench::newId(before);
-        timers.advance(WidgetDeviceList::DebounceMs - 1);
+        timers.advance(AppBench::kHotplugDebounceMs - 1);
         QCOMPARE(rowOf(list, km89), -1);
         timers.advance(1);
         QVERIFY(rowOf(list, km89) >= 0);
@@ -111,7 +133,7 @@ private slots:
         const auto* strip = list.findChild<QListWidget*>("listWidgetDeviceList");
         list.onListViewSelected(strip->model()->index(rowOf(list, km89), 0));
         QVERIFY(waitingBoxShown(list));
-        timers.advance(WidgetDeviceList::PickDelayMs - 1);
+        timers.advance(kPickDelayMs - 1);
         QVERIFY(waitingBoxShown(list));
         timers.advance(1);
         QVERIFY(!waitingBoxShown(list));
@@ -123,7 +145,7 @@ private slots:
         m_bench.unplug("KM8900Z1");
         QVERIFY(probe.waitForEvents(2 * kEventsPerCamera));
         QCOMPARE(timers.pending(&list), 1);
-        timers.advance(WidgetDeviceList::DebounceMs);
+        timers.advance(AppBench::kHotplugDebounceMs);
         QCOMPARE(gone.count(), 1);
         QCOMPARE(list.currentDeviceId(), firstId);
         QCOMPARE(rowOf(list, km89), -1);
@@ -132,7 +154,7 @@ private slots:
         // A pick of a row that went meanwhile shows nothing, and the waiting box still closes.
         list.onListViewSelected(strip->model()->index(strip->count(), 0));
         QVERIFY(waitingBoxShown(list));
-        timers.advance(WidgetDeviceList::PickDelayMs);
+        timers.advance(kPickDelayMs);
         QVERIFY(!waitingBoxShown(list));
         QCOMPARE(picked.count(), 1);
     }
@@ -141,9 +163,9 @@ private slots:
     {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<int>("lengthMs");
-        QTest::newRow("usb speed") << "onChangedUsbSpeed" << WidgetDeviceList::UsbSpeedBusyMs;
-        QTest::newRow("multi-channel") << "onMultiChannelChanged" << WidgetDeviceList::ReenumerationBusyMs;
-        QTest::newRow("debug state") << "updateDebugState" << WidgetDeviceList::ReenumerationBusyMs;
+        QTest::newRow("usb speed") << "onChangedUsbSpeed" << 6500;
+        QTest::newRow("multi-channel") << "onMultiChannelChanged" << 12000;
+        QTest::newRow("debug state") << "updateDebugState" << 12000;
     }
 
     void busyWindowsDropEventsAndTheFirstEndClearsThem()
@@ -171,7 +193,7 @@ private slots:
         list.onMultiChannelChanged();
         timers.advance(1000);
         list.onChangedUsbSpeed();
-        timers.advance(WidgetDeviceList::UsbSpeedBusyMs);
+        timers.advance(6500);
         list.onDeviceInsert();
         QCOMPARE(timers.pending(&list), 2);  // the long window's end and the debounce
     }

@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -21,30 +21,6 @@
 namespace {
 
 constexpr int kNoticeDelayMs = 2000;
-
-// Closes every modal box that opens while it lives with Escape, noting its class in order and
-// the notice's link.
-class ModalRecorder : public QObject {
-public:
-    ModalRecorder()
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                shown << QString::fromLatin1(modal->metaObject()->className());
-                if (const auto* link = modal->findChild<QLabel*>("lblFDWebsite"))
-                    noticeLink = link->text();
-                QTest::keyClick(modal, Qt::Key_Escape);
-            }
-        });
-        m_poll.start(0);
-    }
-
-    QStringList shown;
-    QString noticeLink;
-
-private:
-    QTimer m_poll;
-};
 
 // The consent box of the shown model's settings page (the bench's webcam).
 QCheckBox* consentBox(const MainWindow& window)
@@ -97,7 +73,11 @@ private slots:
         m_settings->writeFile(flags(firstRun, notice));
         ManualProgramTime timers;
         MainWindow window;
-        ModalRecorder boxes;
+        QString noticeLink;
+        ModalSweeper boxes([&](QWidget& modal) {
+            if (const auto* link = modal.findChild<QLabel*>("lblFDWebsite"))
+                noticeLink = link->text();
+        });
         // The box contradicts the store until the page is asked to show the stored consent.
         QCheckBox* consent = consentBox(window);
         QVERIFY(consent);
@@ -111,7 +91,37 @@ private slots:
         QVERIFY(!settings->getEndofServiceNotice());
         QCOMPARE(consent->isChecked() == settings->getAgreeUecImprovement(), firstRun);
         if (notice)
-            QVERIFY(boxes.noticeLink.contains("<a href=https://www.torvane.com/product-detail/Flowdesk>"));
+            QVERIFY(noticeLink.contains("<a href=https://www.torvane.com/product-detail/Flowdesk>"));
+    }
+
+    // The first run takes its language from the region and stores it; later runs keep the
+    // stored one.
+    void theFirstRunStoresTheRegionsLanguage_data()
+    {
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("logoTip");
+        QTest::newRow("Hong Kong") << true << "HK" << 3 << QStringLiteral("Torvane 官方网站");
+        QTest::newRow("Taiwan") << true << "tw" << 1 << QStringLiteral("Torvane 官方網站");
+        QTest::newRow("Great Britain") << true << "GB" << 0 << QStringLiteral("Torvane Official Website");
+        QTest::newRow("outside the table") << true << "BR" << 0 << QStringLiteral("Torvane Official Website");
+        QTest::newRow("a later run") << false << "HK" << 4 << QStringLiteral("Offizielle Torvane-Website");
+    }
+
+    void theFirstRunStoresTheRegionsLanguage()
+    {
+        QFETCH(bool, firstRun);
+        QFETCH(QString, region);
+        QFETCH(int, language);
+        QFETCH(QString, logoTip);
+        m_settings->writeFile(flags(firstRun, false) + "SoftwareLanguage=4\n");
+        setRegionNameOverride(region);
+        ManualProgramTime timers;
+        MainWindow window;
+        setRegionNameOverride(QStringLiteral("us"));
+        QCOMPARE(CommonSettingManager::instance()->getSoftwareLanguage(), language);
+        QCOMPARE(window.findChild<QPushButton*>("btnTorvaneLogo")->toolTip(), logoTip);
     }
 
     // Last: leaves the bench empty.
@@ -123,7 +133,7 @@ private slots:
         m_settings->writeFile(flags(true, true));
         ManualProgramTime timers;
         MainWindow window;
-        ModalRecorder boxes;
+        ModalSweeper boxes;
         timers.advance(kNoticeDelayMs);
         QVERIFY(!boxes.shown.contains("DlgUEImproveMessageBox"));
         QVERIFY(!boxes.shown.contains("DlgSoftwareServiceNotice"));

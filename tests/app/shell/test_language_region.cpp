@@ -56,6 +56,10 @@ const QStringList kLocales{"en_US", "zh_TW", "ja_JP", "zh_CN", "de_DE",
 class TestLanguageRegion : public QObject {
     Q_OBJECT
 
+public:
+    // Before the application reads the locale: the system's region is Hong Kong.
+    static void initMain() { qputenv("LC_ALL", "zh_HK.UTF-8"); }
+
 private slots:
     void cleanup() { setRegionNameOverride(std::nullopt); }
 
@@ -201,10 +205,11 @@ private slots:
         QCOMPARE(LanguageCatalogues::languageIndexOfCountryCode(getCountryCode()), languageIndex);
     }
 
-    void systemRegionGivesOneOfTheKnownCodes()
+    // Without an override the region is the system locale's territory (initMain).
+    void systemRegionIsTheLocalesTerritory()
     {
-        static const QStringList codes{"tw", "jp", "cn", "de", "es", "ru", "fr", "kr", "th", "us", "gb", "others"};
-        QVERIFY(codes.contains(getCountryCode()));
+        QCOMPARE(getRegionName(), QStringLiteral("HK"));
+        QCOMPARE(getCountryCode(), QStringLiteral("cn"));
     }
 };
 

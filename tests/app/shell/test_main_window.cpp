@@ -6,11 +6,9 @@
 #include "pages/common/DevicePage.h"
 #include "services/CommonSettingManager.h"
 #include "services/Region.h"
-#include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/DlgNoDeviceMessageBox.h"
 #include "shell/MainWindow.h"
-#include "shell/ModelPageSet.h"
 #include "shell/ModelTaskbar.h"
 #include "shell/WidgetDeviceList.h"
 
@@ -113,27 +111,31 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    // The first-run notices are modal: these cases are not about them, so the settings say
-    // they were shown.
-    void initTestCase()
-    {
-        setRegionNameOverride(QStringLiteral("us"));
-        keepNetworkOnLoopback();
-        m_settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
-    }
+    void initTestCase() { prepareWindowTests(m_settings); }
 
+    // The bench's two devices: whichever id sorts first is shown, with its model's bar and pages.
     void showsTheFirstDeviceWithItsModelsPages()
     {
+        struct Shown {
+            QString taskbar;
+            QStringList pages;  // positions 1 on
+            QString infoPage;
+        };
+        const QMap<int, Shown> byModel{
+            {TORV_DEVICE_VX48G2, {"WidgetVX48G2Taskbar", {"WidgetVX48G2Rgb", "WidgetVX48G2Settings"}, "WidgetVX48G2DevInfo"}},
+            {TORV_DEVICE_KM89, {"WidgetKM89Taskbar", {"WidgetKM89Settings"}, "WidgetKM89DevInfo"}}};
         ManualProgramTime timers;
         MainWindow window;
         const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
-        const TorvModel& model = *findTorvModel(devices.first());
-        QCOMPARE(QString(taskbar(window)->metaObject()->className()), QStringLiteral("Widget%1Taskbar").arg(model.key));
-        QCOMPARE(stackedPages(window)->count(), model.tabCount());
+        QVERIFY(byModel.contains(devices.first()));
+        const Shown& expected = byModel[devices.first()];
+        QCOMPARE(QString(taskbar(window)->metaObject()->className()), expected.taskbar);
+        QCOMPARE(stackedPages(window)->count(), 1 + expected.pages.size());
         QCOMPARE(stackedPages(window)->widget(0), deviceList(window));
+        for (int position = 1; position < stackedPages(window)->count(); ++position)
+            QCOMPARE(pageAt(window, position), expected.pages[position - 1]);
         QCOMPARE(deviceList(window)->currentDeviceId(), devices.firstKey());
-        const ModelPageSet& pages = *findModelPageSet(model.type);
-        QCOMPARE(pageAt(window, pages.settingsPosition()), pages.settingsPageClass());
+        QCOMPARE(QString(deviceList(window)->currentPage()->metaObject()->className()), expected.infoPage);
         QVERIFY(window.findChild<QLabel*>("bgMask")->isHidden());
     }
 
@@ -269,14 +271,14 @@ private slots:
     {
         ManualProgramTime timers;
         MainWindow window;
-        timers.advance(MainWindow::MaskDelayMs);
+        timers.advance(2000);  // the mask goes
         const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
         const bool vx48g2First = before.values().value(0) == TORV_DEVICE_VX48G2;
         AppBench::HotplugProbe probe;
         m_bench.unplug(vx48g2First ? "VX48G200A1" : "KM8900A1");
         QVERIFY(probe.waitForEvents(2));  // its video and audio sources
         QCOMPARE(timers.pending(deviceList(window)), 1);
-        timers.advance(WidgetDeviceList::DebounceMs);
+        timers.advance(AppBench::kHotplugDebounceMs);
         const QString expected = vx48g2First ? "WidgetKM89Taskbar" : "WidgetVX48G2Taskbar";
         QCOMPARE(QString(taskbar(window)->metaObject()->className()), expected);
         QCOMPARE(deviceList(window)->currentDeviceId(), AppBench::deviceMap().firstKey());
@@ -335,16 +337,20 @@ private slots:
                                                "choose [Close] to exit the program.");
         int prompts = 0;
         const auto count = [&](DlgNoDeviceMessageBox&) { ++prompts; };
+        // The request after 200 ms, the box 1000 ms later.
         whenModalOpens<DlgNoDeviceMessageBox>(message, "btnDeviceDetect", count);
-        timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
+        timers.advance(1199);
+        QCOMPARE(prompts, 0);
+        timers.advance(1);
         QCOMPARE(prompts, 1);
         QVERIFY(window.isVisible());
 
         whenModalOpens<DlgNoDeviceMessageBox>(message, "btnCloseApp", count);
-        timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
+        timers.advance(1200);
         QCOMPARE(prompts, 2);
+        timers.advance(99);
         QVERIFY(window.isVisible());
-        timers.advance(MainWindow::CloseDelayMs);
+        timers.advance(1);
         QVERIFY(!window.isVisible());
     }
 

@@ -72,13 +72,7 @@ class TestMainWindowPages : public QObject {
     Q_OBJECT
 
 private slots:
-    // The first-run notices are modal: these cases are not about them.
-    void initTestCase()
-    {
-        setRegionNameOverride(QStringLiteral("us"));
-        keepNetworkOnLoopback();
-        m_settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
-    }
+    void initTestCase() { prepareWindowTests(m_settings); }
 
     // A language chosen on a model's settings page reaches, through the window, every page
     // the window shows; and the settings page shows the stored consent when the window asks.

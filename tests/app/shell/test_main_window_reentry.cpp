@@ -64,9 +64,28 @@ constexpr Device kDevices[] = {{"VX48G2", "RE48A1"},
                                {"VX92", "RE92A1"}};
 constexpr Device kArrival{"VX48Pro", "RE48P2"};
 constexpr const Device& kLastDevice = kDevices[2];
-// Each device comes and goes with its video and its audio source.
-constexpr int kEventsPerDevice = 2;
+// Each device comes and goes with its video and its audio source; the VX92 with the video
+// sources of its four USB outputs and one audio source.
+int hotplugEventsOf(const Device& device)
+{
+    return qstrcmp(device.model, "VX92") == 0 ? 5 : 2;
+}
+
+const Device& deviceOfSerial(const char* serial)
+{
+    for (const Device& device : kDevices) {
+        if (qstrcmp(device.serial, serial) == 0)
+            return device;
+    }
+    return kArrival;
+}
+
 constexpr int kGerman = 4;
+// The window's own waits: the pick's step, the mask after a rescan, the no-device request and
+// its box.
+constexpr int kPickDelayMs = 300;
+constexpr int kMaskDelayMs = 2000;
+constexpr int kNoDeviceBoxMs = 200 + 1000;
 // Longer than any wait of the window or its pages.
 constexpr int kLongMs = 20000;
 constexpr const char* kTypedName = "XY";
@@ -254,13 +273,13 @@ private slots:
         plug(kArrival);
         // The arrival's id sorts before the clicked device's.
         QVERIFY(m_ids.at(kArrival.serial) < clicked);
-        QVERIFY(probe.waitForEvents(kEventsPerDevice));
-        timers.advance(WidgetDeviceList::DebounceMs - WidgetDeviceList::PickDelayMs / 2);
+        QVERIFY(probe.waitForEvents(hotplugEventsOf(kArrival)));
+        timers.advance(AppBench::kHotplugDebounceMs - kPickDelayMs / 2);
         const int rowBefore = rowOf(*list(), clicked);
         clickEntry(*list(), clicked);
-        timers.advance(WidgetDeviceList::PickDelayMs / 2);
+        timers.advance(kPickDelayMs / 2);
         QCOMPARE(rowOf(*list(), clicked), rowBefore + 1);
-        timers.advance(WidgetDeviceList::PickDelayMs / 2);
+        timers.advance(kPickDelayMs / 2);
         QCOMPARE(list()->currentDeviceId(), clicked);
         QCOMPARE(strip(*list()).currentItem()->whatsThis(), clicked);
     }
@@ -353,7 +372,7 @@ private:
         run.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&run.window));
         QTRY_VERIFY(probesAnswered(run.service, 1));
-        run.timers.advance(MainWindow::MaskDelayMs);
+        run.timers.advance(kMaskDelayMs);
     }
 
     void addRow(Wait wait, Event event, const char* model)
@@ -421,7 +440,7 @@ private:
             return;
         const int before = probes(m_run->service);
         clickEntry(*list(), id);
-        m_run->timers.advance(WidgetDeviceList::PickDelayMs);
+        m_run->timers.advance(kPickDelayMs);
         QTRY_VERIFY(probesAnswered(m_run->service, before + 1));
         QCOMPARE(list()->currentDeviceId(), id);
     }
@@ -453,7 +472,7 @@ private:
             m_run->target = idOfModel(model);
             holdTheNextProbe();
             clickEntry(*list(), m_run->target);
-            timers.advance(WidgetDeviceList::PickDelayMs);
+            timers.advance(kPickDelayMs);
             return;
         case Wait::ProbeAtRescan: {
             const QString shown = list()->currentDeviceId();
@@ -507,7 +526,7 @@ private:
                 if (open && open->isVisible())
                     PageReleaseSteps::click(*open, "btnCloseApp");
             });
-            timers.advance(MainWindow::NoDeviceRequestDelayMs + MainWindow::NoDevicePromptDelayMs);
+            timers.advance(kNoDeviceBoxMs);
             return;
         }
     }
@@ -522,7 +541,7 @@ private:
                 m_run->expected = anotherDevice();
                 clickEntry(*list(), m_run->expected);
             }
-            timers.advance(WidgetDeviceList::PickDelayMs);
+            timers.advance(kPickDelayMs);
             break;
         case Event::Leave:
             leave(m_run->target);
@@ -532,9 +551,9 @@ private:
             m_run->expected = m_run->target;
             AppBench::HotplugProbe probe;
             plug(kArrival);
-            QVERIFY(probe.waitForEvents(kEventsPerDevice));
+            QVERIFY(probe.waitForEvents(hotplugEventsOf(kArrival)));
             if (m_event == Event::Arrive)
-                timers.advance(WidgetDeviceList::DebounceMs);
+                timers.advance(AppBench::kHotplugDebounceMs);
             if (m_wait == Wait::NoDeviceBox)
                 m_run->expected = m_ids.at(kArrival.serial);
             break;
@@ -553,9 +572,10 @@ private:
     void leave(const QString& id)
     {
         AppBench::HotplugProbe probe;
-        unplug(serialOf(id));
-        QVERIFY(probe.waitForEvents(kEventsPerDevice));
-        m_run->timers.advance(WidgetDeviceList::DebounceMs);
+        const char* serial = serialOf(id);
+        unplug(serial);
+        QVERIFY(probe.waitForEvents(hotplugEventsOf(deviceOfSerial(serial))));
+        m_run->timers.advance(AppBench::kHotplugDebounceMs);
     }
 
     // The user chooses German on the settings page that waits or is shown.

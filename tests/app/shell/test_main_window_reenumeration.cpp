@@ -86,7 +86,7 @@ private slots:
     {
         ManualProgramTime timers;
         MainWindow window;
-        timers.advance(MainWindow::MaskDelayMs);
+        timers.advance(2000);  // the mask goes
         WidgetDeviceList& list = *deviceList(window);
         const QString id = list.currentDeviceId();
         const TORV_DEVICE_TYPE model = AppBench::deviceMap().value(id);
@@ -114,18 +114,18 @@ private slots:
             events += kEventsPerBox;
             QVERIFY2(probe.waitForEvents(events), step.name);
             // Past the debounce of a handled removal, while the box is away.
-            timers.advance(WidgetDeviceList::DebounceMs);
+            timers.advance(AppBench::kHotplugDebounceMs);
             QVERIFY2(listShows(window, id, informationPage), step.name);
 
             QVERIFY2(m_bench.advanceClock(int(Sim::Bench::kReenumerationTime.count())), step.name);
             QVERIFY2(m_bench.bench().device(serial), step.name);
             events += kEventsPerBox;
             QVERIFY2(probe.waitForEvents(events), step.name);
-            timers.advance(WidgetDeviceList::DebounceMs);
+            timers.advance(AppBench::kHotplugDebounceMs);
             QVERIFY2(listShows(window, id, informationPage), step.name);
 
             const std::size_t before = m_bench.bench().callLog().records().size();
-            timers.advance(kRecordingWaitMs - 2 * WidgetDeviceList::DebounceMs);
+            timers.advance(kRecordingWaitMs - 2 * AppBench::kHotplugDebounceMs);
             timers.advance(StatePolling::kStatePeriodMs);
             QTRY_VERIFY2(workerStateReadsSince(m_bench.bench(), serial, before, Sim::CallStatus::Ok) > 0, step.name);
             // No poll while the box was away or through the controller of before the switch;

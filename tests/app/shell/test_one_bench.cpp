@@ -78,7 +78,7 @@ private slots:
         AppBench::HotplugProbe probe;
         m_bench.plug("KM89", kWebcamSerial);
         QVERIFY(probe.waitForEvents(2));
-        timers.advance(WidgetDeviceList::DebounceMs);
+        timers.advance(AppBench::kHotplugDebounceMs);
         QVERIFY(listShows(list, AppBench::newId(before)));
 
         // The program's seam answers from the bench file the SDK read, and follows its changes.

@@ -1,5 +1,9 @@
 #include "ShellTestSupport.h"
 
+#include "SettingsFolder.h"
+
+#include "services/Region.h"
+
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QLabel>
@@ -62,4 +66,24 @@ UrlCatcher::~UrlCatcher()
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void prepareWindowTests(const SettingsFolder& settings)
+{
+    setRegionNameOverride(QStringLiteral("us"));
+    keepNetworkOnLoopback();
+    settings.writeFile("FirstExecuteProgram=false\nEndofServiceNotice=false\n");
+}
+
+ModalSweeper::ModalSweeper(std::function<void(QWidget&)> seen)
+{
+    connect(&m_poll, &QTimer::timeout, this, [this, seen] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown << QString::fromLatin1(modal->metaObject()->className());
+            if (seen)
+                seen(*modal);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    m_poll.start(0);
 }

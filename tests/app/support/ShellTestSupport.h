@@ -76,6 +76,25 @@ inline void keepNetworkOnLoopback()
     NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
 }
 
+class SettingsFolder;
+
+// For window tests that are not about the first-run notices, which are modal: the settings say
+// both were shown, the region is "us" and the network checks stay on this machine.
+void prepareWindowTests(const SettingsFolder& settings);
+
+// While it lives, closes every modal widget that opens with Escape, noting its class in order;
+// seen looks at each first. A case that expects no box fails on one instead of waiting for an
+// answer that never comes.
+class ModalSweeper : public QObject {
+public:
+    explicit ModalSweeper(std::function<void(QWidget&)> seen = {});
+
+    QStringList shown;
+
+private:
+    QTimer m_poll;
+};
+
 // Every "url(...)" that the style sheets of the widget and its children name.
 inline QStringList styleSheetImages(const QWidget* root)
 {

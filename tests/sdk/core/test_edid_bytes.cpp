@@ -281,6 +281,25 @@ TEST(DisplayIdChecksum, CoversHeaderDataBlockAndPayload)
     EXPECT_TRUE(decoded.checksumsValid()) << decoded.output();
 }
 
+// The payload's last byte counts and the byte after it does not: a timing ending in 0x5A,
+// followed by a stray byte inside the section.
+TEST(DisplayIdChecksum, EndsWithTheLastPayloadByte)
+{
+    Bytes timing = kDisplayId1080p60;
+    timing.back() = 0x5A;
+    Bytes bytes = EdidImageBuilder().displayIdTiming(timing).build();
+    ASSERT_EQ(bytes[283], 0x5A);
+    bytes[284] = 0x33;
+    GuardedBuffer image(bytes);
+    ASSERT_EQ(setDisplayIdChecksum(image.data(), image.size()), 0);
+    const Bytes written = image.contents();
+    unsigned sum = 0;
+    for (std::size_t i = 257; i <= 283; ++i) {
+        sum += written[i];
+    }
+    EXPECT_EQ((sum + written[382]) % 256, 0U);
+}
+
 TEST(DisplayIdChecksum, LongestPayloadEndsJustBeforeTheChecksum)
 {
     Bytes bytes = EdidImageBuilder().displayIdTiming(kDisplayId1080p60).build();

@@ -633,14 +633,16 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<QStringList>("sections");
         QTest::addColumn<QList<int>>("folds");
+        QTest::addColumn<QRect>("notice");  // where the mixer's multi-channel notice sits
         const QStringList shared{"CurrentlUsedInfo", "AudioSetting", "Hdcp", "VRR"};
         QTest::newRow("VX48G2") << "WidgetVX48G2DevInfo" << true << 1072 << (shared + QStringList{"MultiAudio"})
-                                << QList<int>{54, 395, 137, 77, 66};
-        QTest::newRow("VX85") << "WidgetVX85DevInfo" << false << 934 << shared << QList<int>{54, 395, 137, 77};
+                                << QList<int>{54, 395, 137, 77, 66} << QRect(277, 162, 251, 34);
+        QTest::newRow("VX85") << "WidgetVX85DevInfo" << false << 934 << shared << QList<int>{54, 395, 137, 77}
+                              << QRect(277, 164, 251, 30);
     }
 
     // The VX85's form has no multi-channel section at all; every other section folds by its
-    // own height and back.
+    // own height and back. Each places the mixer's multi-channel notice where its form has it.
     void eachMixerMemberShowsItsSectionsAndFolds()
     {
         QFETCH(QString, pageClass);
@@ -648,7 +650,9 @@ private slots:
         QFETCH(int, height);
         QFETCH(QStringList, sections);
         QFETCH(QList<int>, folds);
+        QFETCH(QRect, notice);
         open(memberNamed(pageClass));
+        QCOMPARE(part<QLabel>(*m_page, "lblMultiChannelInfo")->geometry(), notice);
         QWidget* contents = part<QWidget>(*m_page, "scrollAreaWidgetContents");
         QCOMPARE(contents->minimumHeight(), height);
         for (const char* name : {"widgetMultiAudioTitle", "ckbExpandDownMultiAudio", "widgetMultiAudio", "ckbMultiAudio",

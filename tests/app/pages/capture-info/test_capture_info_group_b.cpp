@@ -73,6 +73,8 @@ struct Member {
     bool worker;             // reads the state through a DeviceStateWorker
     bool reopensOnIdleTick;  // a tick without a controller asks the registry again
     bool reopensOnFailedRead;
+    bool followsCdcState;      // the troubleshooting log's switches stop and resume the polling
+    bool readsAtConstruction;  // shows the signal the page read while it was built
     const char* videoLabel;
     const char* audioLabel;
     const char* video1080p60;  // the text of the device's 1080p60, 8 bit, SDR input
@@ -91,26 +93,36 @@ constexpr auto Rtk = Chip::Realtek;
 // The members that poll a device the bench has; the VX27 is never recognised and the VX64PRO
 // polls nothing (each has its own tests).
 const Member kMembers[] = {
-    {"WidgetVX83DevInfo", "VX83", TORV_DEVICE_VX83, "B83A1", Xu, false, false, false, "labelVX83VideoFormat",
-     "labelVX83AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX83DevInfo>()},
-    {"WidgetNQ24DevInfo", "NQ24", TORV_DEVICE_NQ24, "BN24A1", Xu, false, true, true, "labelNQ24VideoFormat",
-     "labelNQ24AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetNQ24DevInfo>()},
-    {"WidgetVX46G2DevInfo", "VX46G2", TORV_DEVICE_VX46G2, "B46A1", Xu, true, true, true, "lblVX46G2VideoFormat",
-     "lblVX46G2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX46G2DevInfo>()},
-    {"WidgetVX83V2DevInfo", "VX83V2", TORV_DEVICE_VX83V2, "B83V2A1", Rtk, true, true, true, "lblVX83V2VideoFormat",
-     "labelVX83V2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX83V2DevInfo>()},
-    {"WidgetNQ24G2DevInfo", "NQ24G2", TORV_DEVICE_NQ24G2, "BNQ2A1", Rtk, true, true, true, "lblNQ24G2VideoFormat",
-     "labelNQ24G2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetNQ24G2DevInfo>()},
-    {"WidgetVX62DevInfo", "VX62", TORV_DEVICE_VX62, "B62A1", Xu, false, false, false, "labelVX62VideoFormat",
-     "labelVX62AudioFormat", "1920x1080p / 60 Hz(FPS)", maker<WidgetVX62DevInfo>()},
-    {"WidgetVX29DevInfo", "VX29", TORV_DEVICE_VX29, "B29A1", Xu, false, false, false, "labelVX29VideoFormat",
-     "labelVX29AudioFormat", "1920x1080p / 60 Hz(FPS)", maker<WidgetVX29DevInfo>()},
-    {"WidgetVX48ProDevInfo", "VX48Pro", TORV_DEVICE_VX48Pro, "B48PA1", Rtk, true, true, true, "lblVX48ProVideoFormat",
-     "labelVX48ProAudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX48ProDevInfo>()},
-    {"WidgetVX48DevInfo", "VX48", TORV_DEVICE_VX48, "B48A1", Xu, false, true, true, "labelVX48VideoFormat",
-     "labelVX48AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX48DevInfo>()},
-    {"WidgetVX62G2DevInfo", "VX62G2", TORV_DEVICE_VX62G2, "B62G2A1", Rtk, true, true, true, "lblVX62G2VideoFormat",
-     "labelVX62G2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR", maker<WidgetVX62G2DevInfo>()},
+    {"WidgetVX83DevInfo", "VX83", TORV_DEVICE_VX83, "B83A1", Xu, false, false, false, true, false,
+     "labelVX83VideoFormat", "labelVX83AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+     maker<WidgetVX83DevInfo>()},
+    {"WidgetNQ24DevInfo", "NQ24", TORV_DEVICE_NQ24, "BN24A1", Xu, false, true, true, false, false,
+     "labelNQ24VideoFormat", "labelNQ24AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+     maker<WidgetNQ24DevInfo>()},
+    {"WidgetVX46G2DevInfo", "VX46G2", TORV_DEVICE_VX46G2, "B46A1", Xu, true, true, true, false, false,
+     "lblVX46G2VideoFormat", "lblVX46G2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+     maker<WidgetVX46G2DevInfo>()},
+    {"WidgetVX83V2DevInfo", "VX83V2", TORV_DEVICE_VX83V2, "B83V2A1", Rtk, true, true, true, true, false,
+     "lblVX83V2VideoFormat", "labelVX83V2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+     maker<WidgetVX83V2DevInfo>()},
+    {"WidgetNQ24G2DevInfo", "NQ24G2", TORV_DEVICE_NQ24G2, "BNQ2A1", Rtk, true, true, true, true, false,
+     "lblNQ24G2VideoFormat", "labelNQ24G2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+     maker<WidgetNQ24G2DevInfo>()},
+    {"WidgetVX62DevInfo", "VX62", TORV_DEVICE_VX62, "B62A1", Xu, false, false, false, false, false,
+     "labelVX62VideoFormat", "labelVX62AudioFormat", "1920x1080p / 60 Hz(FPS)",
+     maker<WidgetVX62DevInfo>()},
+    {"WidgetVX29DevInfo", "VX29", TORV_DEVICE_VX29, "B29A1", Xu, false, false, false, true, true,
+     "labelVX29VideoFormat", "labelVX29AudioFormat", "1920x1080p / 60 Hz(FPS)",
+     maker<WidgetVX29DevInfo>()},
+    {"WidgetVX48ProDevInfo", "VX48Pro", TORV_DEVICE_VX48Pro, "B48PA1", Rtk, true, true, true, true, false,
+     "lblVX48ProVideoFormat", "labelVX48ProAudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+     maker<WidgetVX48ProDevInfo>()},
+    {"WidgetVX48DevInfo", "VX48", TORV_DEVICE_VX48, "B48A1", Xu, false, true, true, false, false,
+     "labelVX48VideoFormat", "labelVX48AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+     maker<WidgetVX48DevInfo>()},
+    {"WidgetVX62G2DevInfo", "VX62G2", TORV_DEVICE_VX62G2, "B62G2A1", Rtk, true, true, true, true, false,
+     "lblVX62G2VideoFormat", "labelVX62G2AudioFormat", "1920x1080p / 60 Hz(FPS) / 8 bit / SDR",
+     maker<WidgetVX62G2DevInfo>()},
 };
 
 const Member& member(const QString& pageClass)
@@ -312,9 +324,8 @@ private slots:
         const Member& shown = member(pageClass);
         const auto page = open(shown);
         // The headphone controls take their enabled state from a reading at construction.
-        const bool readAtOnce = CaptureInfoPageRow::of(shown.type).headphone;
         QCOMPARE(videoLabel(shown, *page)->text(),
-                 readAtOnce ? QString::fromLatin1(shown.video1080p60) : QStringLiteral("N/A"));
+                 shown.readsAtConstruction ? QString::fromLatin1(shown.video1080p60) : QStringLiteral("N/A"));
         refresh(*page);
         QCOMPARE(videoLabel(shown, *page)->text(), QString::fromLatin1(shown.video1080p60));
         QCOMPARE(audioLabel(shown, *page)->text(), QStringLiteral("48 kHz"));
@@ -355,7 +366,10 @@ private slots:
         QCOMPARE(readOnGui, !shown.worker);
     }
 
-    // A failed read keeps the last texts; the members that ask again then reopen the device.
+    // A failed read keeps the last texts; the members that ask again then reopen the device on
+    // each tick after it: the controller cache probes the device with one more state read, then
+    // opens it anew (the Realtek chip's port, the VX48's HID interface). A worker's failed run
+    // shows one tick later.
     void aFailedReadKeepsTheLastTexts_data() { addMemberRows(); }
 
     void aFailedReadKeepsTheLastTexts()
@@ -364,10 +378,18 @@ private slots:
         const Member& shown = member(pageClass);
         const auto page = open(shown);
         refresh(*page);
+        finishRun(*page);
         m_bench.bench().faults().failAlways(shown.serial, stateReadOf(shown), {});
         setSignal(shown, false);
+        m_bench.bench().callLog().clear();
         for (int run = 0; run < 2; ++run)
             refresh(*page);
+        finishRun(*page);
+        const int ticks = 4;
+        const int reopens = shown.reopensOnFailedRead ? (shown.worker ? ticks - 1 : ticks) : 0;
+        const bool opensAPort = shown.chip == Chip::Realtek || shown.type == TORV_DEVICE_VX48;
+        QCOMPARE(callsOf(shown, stateReadOf(shown)), ticks + reopens);
+        QCOMPARE(callsOf(shown, "chip.openPort") + callsOf(shown, Sim::HidInterface::kOpen), opensAPort ? reopens : 0);
         QCOMPARE(videoLabel(shown, *page)->text(), QString::fromLatin1(shown.video1080p60));
         QCOMPARE(audioLabel(shown, *page)->text(), QStringLiteral("48 kHz"));
         m_bench.bench().faults().clear();
@@ -466,7 +488,7 @@ private slots:
         QFETCH(QString, pageClass);
         const auto page = open(member(pageClass));
         page->onCdcState(DEVICE_CDC_SWITCHING_ON);
-        QCOMPARE(stateTimer(*page)->isActive(), !CaptureInfoPageRow::of(member(pageClass).type).followsCdcState);
+        QCOMPARE(stateTimer(*page)->isActive(), !member(pageClass).followsCdcState);
         page->onCdcState(DEVICE_CDC_OFF);
         QVERIFY(stateTimer(*page)->isActive());
         page->onCdcState(DEVICE_CDC_STATE(4));
@@ -722,8 +744,10 @@ private slots:
         QVERIFY(!stateTimer(*page)->isActive());
         time.advance(1);
         QVERIFY(stateTimer(*page)->isActive());
-        QVERIFY(waitBox());
-        time.advance(3000);
+        time.advance(2999);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(waitBox() && waitBox()->isVisible());
+        time.advance(1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!waitBox());
         QCOMPARE(eventsSince(mark), QStringList());
@@ -868,6 +892,8 @@ private slots:
             time.advance(1);
         }
         QCOMPARE(closesAndOpens(), QStringList());
+        // Someone holds it, yet the page has no occupancy line and never asks.
+        occupancyScript()("\\\\?\\usb#vid_d7e3&pid_b110&mi_00#B64PA1", "", "Capvault 4");
         const int mark = eventMark();
         WidgetVX64PRODevInfo page(nullptr, id);
         QCOMPARE(eventsSince(mark), QStringList());
@@ -876,6 +902,8 @@ private slots:
         time.advance(1);
         QCOMPARE(closesAndOpens(), (QStringList{"B83V2A1 chip.closePort", "B64PA1 hid.open"}));
         QCOMPARE(eventsSince(mark).size(), 2);
+        QCOMPARE(eventsSince(mark).filter(QStringLiteral("OccupyApp")), QStringList());
+        occupancyScript()(nullptr, nullptr, nullptr);
         QVERIFY(!part<QRadioButton>(page, "rbHDCPOn")->text().isEmpty());
         QVERIFY(!shownOn(page, "widgetCurrentlUsedInfo"));
         QVERIFY(!stateTimer(page));
@@ -1089,6 +1117,14 @@ private:
     }
 
     // The calls that close a chip's port or open a HID device, as "serial kind".
+    int callsOf(const Member& shown, const char* callKind) const
+    {
+        int calls = 0;
+        for (const Sim::CallRecord& record : m_bench.bench().callLog().records())
+            calls += record.serial == shown.serial && record.callKind == callKind ? 1 : 0;
+        return calls;
+    }
+
     QStringList closesAndOpens() const
     {
         QStringList calls;

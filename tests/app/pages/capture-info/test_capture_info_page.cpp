@@ -41,6 +41,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -214,6 +215,13 @@ PageTimer* stateTimer(const QWidget& page)
 QThread* worker(const QWidget& page)
 {
     return page.findChild<QThread*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Whether any of the page's threads (its worker, its mixer's paths) is still running.
+bool threadsRunning(const QWidget& page)
+{
+    const QList<QThread*> threads = page.findChildren<QThread*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(threads.cbegin(), threads.cend(), [](const QThread* thread) { return thread->isRunning(); });
 }
 
 // One tick of the page's state timer.
@@ -567,7 +575,10 @@ private slots:
         QCOMPARE(videoLabel(shown, *page)->text(), videoOf(shown, shown.workerPolled ? k1080p60 : kNoSignal));
 
         // The reopen found nothing: a click makes no device call and still queues its event.
+        // A mixer run under way still ends its cycle on the controller it took before: the
+        // log is the clicks' alone once every thread of the page has ended.
         finishRun(*page);
+        QTRY_VERIFY(!threadsRunning(*page));
         m_bench.bench().callLog().clear();
         const int withoutController = eventMark();
         part<QRadioButton>(*page, "rbHDCPOn")->click();

@@ -301,6 +301,31 @@ private slots:
         QCOMPARE(part<QLabel>(*m_page, "labelVX92NameA")->textFormat(), Qt::PlainText);
     }
 
+    // Every 1200 ms a tick shows the workers' runs before it, source mode included; the runs it
+    // starts show at the next tick, however soon they end.
+    void aTickShowsTheRunsBeforeIt()
+    {
+        plugUnit("V92LAG", kEveryOutput, {{"sourceMode", 2}});
+        setSignal("V92LAG", kOutputA, kNone);
+        ManualProgramTime time;
+        openPage();
+        const QList<PageTimer*> timers = m_page->findChildren<PageTimer*>();
+        QCOMPARE(timers.size(), 1);
+        QCOMPARE(timers.first()->interval(), 1200);
+        showDeviceState(time);
+        finishRuns(*m_page);
+        QCOMPARE(shownRow(*m_page, 'A'), rowOf("HDMI-A", kNone));
+        setSignal("V92LAG", kOutputA, kFullHd);
+        setUnitState("V92LAG", {{"sourceMode", 1}});
+        time.advance(1200);
+        QCOMPARE(shownRow(*m_page, 'A'), rowOf("HDMI-A", kNone));
+        QCOMPARE(checkedSourceRadio(*m_page), QStringLiteral("rbSourceAB"));
+        finishRuns(*m_page);
+        time.advance(1200);
+        QCOMPARE(shownRow(*m_page, 'A'), rowOf("HDMI-B", kFullHd));
+        QCOMPARE(checkedSourceRadio(*m_page), QStringLiteral("rbSourceBB"));
+    }
+
     // Only connector C1: rows C and D show nothing, the frozen frame cannot be set from the
     // first tick on, and a choice made before it goes to the two outputs there are.
     void onlyConnectorC1()

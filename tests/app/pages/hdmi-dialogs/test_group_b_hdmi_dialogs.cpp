@@ -64,15 +64,16 @@ struct Member {
     QSize size;
     bool files;
     bool hdmi;
+    int setupMs;  // the device's timings are read this long after opening; 0: at once
 };
 
 const Member kMembers[] = {
-    {"DlgVX83Hdmi", TORV_DEVICE_VX83, "V83B1", "vid_d7e3&pid_b101", "VX83", {658, 803}, true, false},
-    {"DlgVX48Hdmi", TORV_DEVICE_VX48, "V48B1", "vid_d7e3&pid_b103", "VX48", {658, 803}, true, false},
-    {"DlgVX83V2Hdmi", TORV_DEVICE_VX83V2, "V832B1", "vid_d7e3&pid_b109", "VX83", {658, 863}, false, true},
-    {"DlgNQ24G2Hdmi", TORV_DEVICE_NQ24G2, "N24B1", "vid_d7e3&pid_b10b", "NQ24G2", {658, 863}, false, true},
-    {"DlgVX29Hdmi", TORV_DEVICE_VX29, "V29B1", "vid_d7e3&pid_b108", nullptr, {658, 450}, false, false},
-    {"DlgVX46G2Hdmi", TORV_DEVICE_VX46G2, "V46B1", "vid_d7e3&pid_b117", nullptr, {658, 260}, false, false},
+    {"DlgVX83Hdmi", TORV_DEVICE_VX83, "V83B1", "vid_d7e3&pid_b101", "VX83", {658, 803}, true, false, 0},
+    {"DlgVX48Hdmi", TORV_DEVICE_VX48, "V48B1", "vid_d7e3&pid_b103", "VX48", {658, 803}, true, false, 0},
+    {"DlgVX83V2Hdmi", TORV_DEVICE_VX83V2, "V832B1", "vid_d7e3&pid_b109", "VX83", {658, 863}, false, true, 0},
+    {"DlgNQ24G2Hdmi", TORV_DEVICE_NQ24G2, "N24B1", "vid_d7e3&pid_b10b", "NQ24G2", {658, 863}, false, true, 0},
+    {"DlgVX29Hdmi", TORV_DEVICE_VX29, "V29B1", "vid_d7e3&pid_b108", nullptr, {658, 450}, false, false, 200},
+    {"DlgVX46G2Hdmi", TORV_DEVICE_VX46G2, "V46B1", "vid_d7e3&pid_b117", nullptr, {658, 260}, false, false, 0},
 };
 
 // The boxes of other firmware, each a device of its own: a controller keeps the version it
@@ -594,6 +595,25 @@ private slots:
         QTest::newRow("VX46G2 1.2.10.0") << "V46F10" << true;
     }
 
+    // The VX29's mode dialog fills its resolutions 200 ms after it opens, behind a waiting box
+    // that closes after 4000 ms.
+    void vx29ReadsItsTimingsAfterItOpens()
+    {
+        const Member& shown = member(QStringLiteral("DlgVX29Hdmi"));
+        std::unique_ptr<QDialog> dialog(
+            createHdmiDialog(shown.type, nullptr, idOf(QLatin1String(shown.serial), shown.type)));
+        dialog->show();
+        QVERIFY(waitBoxShown(*dialog));
+        m_time.advance(199);
+        QCOMPARE(part<QComboBox>(*dialog, "cbResolution")->count(), 0);
+        m_time.advance(1);
+        QVERIFY(part<QComboBox>(*dialog, "cbResolution")->count() > 0);
+        m_time.advance(3799);
+        QVERIFY(waitBoxShown(*dialog));
+        m_time.advance(1);
+        QVERIFY(!waitBoxShown(*dialog));
+    }
+
     void firmwareGate()
     {
         QFETCH(QString, serial);
@@ -709,6 +729,20 @@ private slots:
         m_time.advance(1);
         QVERIFY(!area->isVisible());
         QVERIFY(!waitBoxShown(*dialog));
+
+        part<QRadioButton>(*dialog, "rbLocal")->click();
+        QVERIFY(waitBoxShown(*dialog));
+        m_bench.bench().callLog().clear();
+        m_time.advance(999);
+        QCOMPARE(calls(m_bench.bench(), vx29.serial), QStringList{});
+        m_time.advance(1);
+        QVERIFY(calls(m_bench.bench(), vx29.serial).contains(QStringLiteral("xu.get")));
+        m_time.advance(2999);
+        QVERIFY(!area->isVisible());
+        QVERIFY(waitBoxShown(*dialog));
+        m_time.advance(1);
+        QVERIFY(area->isVisible());
+        QVERIFY(!waitBoxShown(*dialog));
     }
 
     // A chosen row becomes the one active timing and Apply writes it with the size at once; the
@@ -803,9 +837,8 @@ private:
     std::unique_ptr<QDialog> open(const Member& shown)
     {
         std::unique_ptr<QDialog> dialog(createHdmiDialog(shown.type, nullptr, idOf(QLatin1String(shown.serial), shown.type)));
-        const int setupMs = HdmiDialogRow::of(shown.type).deferredSetupMs;
-        if (setupMs > 0)
-            m_time.advance(setupMs);
+        if (shown.setupMs > 0)
+            m_time.advance(shown.setupMs);
         return dialog;
     }
 

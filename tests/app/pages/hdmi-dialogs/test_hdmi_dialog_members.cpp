@@ -631,7 +631,9 @@ private slots:
         part<QPushButton>(dialog, "btnClose")->click();
         QVERIFY(finished.isEmpty());
         QCOMPARE(part<QComboBox>(dialog, "cbHdmiVersion")->currentText(), QStringLiteral("2.0"));
-        m_time.advance(500);
+        m_time.advance(499);
+        QCOMPARE(part<QComboBox>(dialog, "cbHdmiVersion")->currentText(), QStringLiteral("2.0"));
+        m_time.advance(1);
         QCOMPARE(part<QComboBox>(dialog, "cbHdmiVersion")->currentText(), QStringLiteral("1.4"));
 
         // Copy, then merge: each writes its mode and nothing is read, so the merge page shows the

@@ -365,8 +365,9 @@ private slots:
         QVERIFY(!boxes.at(0)->isVisible());
     }
 
-    // Auto with a phone that locks on 1920x1080 at 120 Hz: the first candidate "O", the others
-    // "X", the find stored and forced at the end, the box closed 3 s later. No modal box opens;
+    // Auto with a phone that locks on 1920x1080 at 120 Hz: the box from 150 ms on, the first
+    // candidate "O", the others "X", the find stored and forced at the end, the box closed 3 s
+    // later. No modal box opens;
     // one that did would be answered and named rather than leave the run waiting.
     void autoFindsWhatThePhoneLocksOn()
     {
@@ -377,7 +378,15 @@ private slots:
         dialog->show();
         const int events = queuedEvents();
         part<QCheckBox>(*dialog, "ckbMobileMode")->click();
-        m_time.advance(300);
+        const auto boxShown = [&] {
+            const auto* shown = dialog->findChild<DlgCustomEDIDMessageBox*>();
+            return shown && shown->isVisible();
+        };
+        m_time.advance(149);
+        QVERIFY(!boxShown());
+        m_time.advance(1);
+        QVERIFY(boxShown());
+        m_time.advance(150);
         QVERIFY2(recorder.boxes.isEmpty(), qPrintable(recorder.boxes.join(QLatin1Char('\n'))));
         QCOMPARE(decodedTimings(tableImage(kPro)), (QStringList{"1920x1080@120", "1920x1080@120"}));
         QCOMPARE(modeEventsSince(events), QStringList{"Auto"});
@@ -391,10 +400,50 @@ private slots:
         QCOMPARE(announced(kPro), QStringLiteral("1920x1080@120"));
         QCOMPARE(slotTexts(*dialog).at(0), timingText(k1080p120));
         QVERIFY(box->isVisible());
-        m_time.advance(3000);
+        m_time.advance(2999);
+        QVERIFY(box->isVisible());
+        m_time.advance(1);
         QVERIFY(!box->isVisible());
         m_time.advance(10 * kTick);
         QCOMPARE(announced(kPro), QStringLiteral("1920x1080@120"));
+    }
+
+    // Stop during a run: the box asks to wait, and half a second later the run ends with what it
+    // found.
+    void stopEndsTheRunHalfASecondLater()
+    {
+        setPhone({k1080p120});
+        settings().setCustomEdidVX48ProAuto(true);
+        settings().setCustomEdidList({});
+        const auto dialog = open(kPro);
+        dialog->show();
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        m_time.advance(300 + kTick);
+        auto* box = dialog->findChild<DlgCustomEDIDMessageBox*>();
+        QCOMPARE(rowStates(*box).value(0), QStringLiteral("O"));
+        part<QPushButton>(*box, "btnStop")->click();
+        m_time.advance(499);
+        QCOMPARE(settings().getCustomEdidList(), QStringList{});
+        m_time.advance(1);
+        QCOMPARE(settings().getCustomEdidList(), QStringList{"1920.1080.120"});
+    }
+
+    // From Merge, after OK, the custom image goes to the device 13 s after switching on; the
+    // phone's find is forced from then on.
+    void switchingOnFromMergeImportsThirteenSecondsLater()
+    {
+        device(kPro).updateState([](json& state) { state["edidMode"] = kChipMergeMode; });
+        setPhone({k1080p120});
+        settings().setCustomEdidVX48ProAuto(true);
+        const auto dialog = open(kPro);
+        dialog->show();
+        whenModalOpens<DlgCustomEDIDMessageBox>(QStringLiteral("Internal Mode"), QStringLiteral("btnOk"));
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        const QStringList forced{"1920x1080@120", "1920x1080@120"};
+        m_time.advance(12999);
+        QVERIFY(decodedTimings(tableImage(kPro)) != forced);
+        m_time.advance(1);
+        QCOMPARE(decodedTimings(tableImage(kPro)), forced);
     }
 
     // A phone that locks on nothing: the restore box, then the default image and the feature off.

@@ -1,6 +1,5 @@
 #include "ManualProgramTime.h"
 
-#include "pages/lighting/LightingPageRow.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/PageFactory.h"
 
@@ -279,10 +278,10 @@ private slots:
     {
         QTest::addColumn<QString>("pageClass");
         QTest::addColumn<int>("language");
-        for (const LightingPageRow& row : LightingPageRow::table()) {
-            const QByteArray pageClass = row.pageClass();
+        for (const char* pageClass :
+             {"WidgetVX48G2Rgb", "WidgetVX19Rgb", "WidgetVX16DUO1Rgb", "WidgetVX16DUO2Rgb", "WidgetVX18Rgb"}) {
             for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-                QTest::addRow("%s %d", pageClass.constData(), language) << QString::fromLatin1(pageClass) << language;
+                QTest::addRow("%s %d", pageClass, language) << QString::fromLatin1(pageClass) << language;
         }
     }
 

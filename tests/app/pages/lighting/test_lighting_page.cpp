@@ -2,7 +2,6 @@
 #include "LightingPageFixture.h"
 
 #include "pages/lighting/LightingPageRow.h"
-#include "pages/lighting/LightingPalette.h"
 #include "pages/lighting/ThreadedLightingWriter.h"
 #include "pages/lighting/VX48G2RgbThread.h"
 #include "platform/PageTimer.h"
@@ -36,6 +35,14 @@ using nlohmann::json;
 using Fixture = LightingPageFixture;
 
 namespace {
+
+// The style sheet that marks a custom slot's button as the add slot.
+const QString kAddStyle = QStringLiteral(
+    "QPushButton{background-image:url(:/images/btn_custom_color_add_n.svg);color:rgb(255,255,255);border:0px;\n}"
+    "QPushButton:hover{background-image:url(:/images/btn_custom_color_add_h.svg);}"
+    "QPushButton:disabled{background-image:url(:/images/btn_custom_color_add_d.svg);}"
+    "QPushButton:pressed{background-image:url(:/images/btn_custom_color_add_p.svg);}"
+    "QToolTip{background-color:rgb(38, 38, 38);color:rgba(153, 153, 153, 1);font-size:13px;border: 1px solid #999999;}");
 
 // The pattern, speed and brightness a Realtek box was last sent, in the page's values.
 struct Shown {
@@ -80,6 +87,20 @@ int activeTimers(const QWidget& page)
     return active;
 }
 
+// Every member, how long after construction its page first touches the device, and the
+// record the cards share (group A keeps one under each device path).
+void addStartDelayRows()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("startDelayMs");
+    QTest::addColumn<QString>("sharedRecord");
+    QTest::newRow("WidgetVX48G2Rgb") << int(TORV_DEVICE_VX48G2) << 4500 << QString();
+    QTest::newRow("WidgetVX19Rgb") << int(TORV_DEVICE_VX19) << 3000 << QString();
+    QTest::newRow("WidgetVX16DUO1Rgb") << int(TORV_DEVICE_VX16DUO1) << 1000 << "Brightrun Twin";
+    QTest::newRow("WidgetVX16DUO2Rgb") << int(TORV_DEVICE_VX16DUO2) << 1000 << "Brightrun Twin";
+    QTest::newRow("WidgetVX18Rgb") << int(TORV_DEVICE_VX18) << 1000 << "Brightrun Twin";
+}
+
 void addGroupARows()
 {
     QTest::addColumn<int>("type");
@@ -107,20 +128,17 @@ private slots:
 
     // Nothing touches the device before the start delay; a page whose device is missing then
     // stays inert: its controls do nothing and no check ever runs.
-    void startsAfterItsDelayAndStaysInertWithoutADevice_data()
-    {
-        QTest::addColumn<int>("type");
-        for (const LightingPageRow& row : LightingPageRow::table())
-            QTest::newRow(row.pageClass().constData()) << int(row.type);
-    }
+    void startsAfterItsDelayAndStaysInertWithoutADevice_data() { addStartDelayRows(); }
 
     void startsAfterItsDelayAndStaysInertWithoutADevice()
     {
         QFETCH(int, type);
+        QFETCH(int, startDelayMs);
+        QFETCH(QString, sharedRecord);
         const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_TYPE(type));
         const std::size_t mark = m_fixture.logMark();
         m_fixture.open(row.type);
-        m_fixture.time().advance(row.startDelayMs - 1);
+        m_fixture.time().advance(startDelayMs - 1);
         QVERIFY(m_fixture.recordsSince(Fixture::serialOf(row.type), mark).empty());
         m_fixture.time().advance(1);
         QVERIFY(!m_fixture.recordsSince(Fixture::serialOf(row.type), mark).empty());
@@ -128,7 +146,7 @@ private slots:
         m_fixture.closePage();
         // The record the page would keep: group A's under its device path.
         const QString missing = QStringLiteral("no-such-device");
-        const QString prefix = *row.recordPrefix ? QString::fromLatin1(row.recordPrefix) : missing;
+        const QString prefix = sharedRecord.isEmpty() ? missing : sharedRecord;
         CommonSettingManager::instance()->setLightEffect(prefix, QString());
         const int events = Fixture::eventMark();
         LightingPage* page = m_fixture.openFor(row.type, missing);
@@ -146,21 +164,18 @@ private slots:
     // The window releases a page whose start delay has not passed (the user picked another
     // device): the page never starts, so it neither opens its device, which would close the
     // controller of the device just picked, nor writes, stores or reports anything.
-    void aReleasedPageNeverStarts_data()
-    {
-        QTest::addColumn<int>("type");
-        for (const LightingPageRow& row : LightingPageRow::table())
-            QTest::newRow(row.pageClass().constData()) << int(row.type);
-    }
+    void aReleasedPageNeverStarts_data() { addStartDelayRows(); }
 
     void aReleasedPageNeverStarts()
     {
         QFETCH(int, type);
+        QFETCH(int, startDelayMs);
+        QFETCH(QString, sharedRecord);
         const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_TYPE(type));
         const char* serial = Fixture::serialOf(row.type);
-        const QString prefix = *row.recordPrefix ? QString::fromLatin1(row.recordPrefix) : Fixture::idOf(row.type, serial);
+        const QString prefix = sharedRecord.isEmpty() ? Fixture::idOf(row.type, serial) : sharedRecord;
         LightingPage* page = m_fixture.open(row.type);
-        m_fixture.time().advance(row.startDelayMs - 1);
+        m_fixture.time().advance(startDelayMs - 1);
         const std::size_t mark = m_fixture.logMark();
         const int events = Fixture::eventMark();
         page->releasePage();
@@ -261,7 +276,7 @@ private slots:
         const auto before = m_fixture.time().clock().now();
         m_fixture.part<QAbstractButton>("btnComet")->click();
         QVERIFY(m_fixture.time().clock().now() - before >= std::chrono::milliseconds(1500));
-        QCOMPARE(announced.size(), 2 * ThreadedLightingWriter::kReopenRounds);
+        QCOMPARE(announced.size(), 2 * 10);
         for (int emission = 0; emission < announced.size(); ++emission) {
             QCOMPARE(announced.at(emission).at(0).value<TORV_DEVICE_TYPE>(), TORV_DEVICE_VX48G2);
             QCOMPARE(announced.at(emission).at(1).value<DEVICE_CDC_STATE>(),
@@ -391,8 +406,8 @@ private slots:
         }
     }
 
-    // Windows Dynamic Lighting taking the lights shows the notice within one check; giving them
-    // back reads the control type again.
+    // Windows Dynamic Lighting taking the lights shows the notice at the next check, every
+    // 5000 ms; giving them back reads the control type again.
     void dynamicLightingShowsTheNoticeUntilItEnds_data() { addGroupARows(); }
 
     void dynamicLightingShowsTheNoticeUntilItEnds()
@@ -403,7 +418,9 @@ private slots:
         auto* notice = m_fixture.part<QWidget>("widgetDL");
         QVERIFY(notice->isHidden());
         m_fixture.setState(serial, {{"dynamicLighting", true}});
-        m_fixture.time().advance(5000);
+        m_fixture.time().advance(4999);
+        QVERIFY(notice->isHidden());
+        m_fixture.time().advance(1);
         QVERIFY(!notice->isHidden());
         m_fixture.setControlType(serial, 2);
         m_fixture.time().advance(5000);
@@ -590,11 +607,11 @@ private slots:
         const int events = Fixture::eventMark();
         typeColour(255, 0, 0);
         auto* add = m_fixture.part<QAbstractButton>("btnCustomColor_01");
-        QCOMPARE(add->styleSheet(), LightingPalette::kAddStyle);
+        QCOMPARE(add->styleSheet(), kAddStyle);
         QCOMPARE(add->toolTip(), QStringLiteral("Add Color"));
         add->click();
         QVERIFY(m_fixture.part<QLabel>("imgCustomColor_01")->styleSheet().contains("rgb(255, 0, 0)"));
-        QCOMPARE(m_fixture.part<QAbstractButton>("btnCustomColor_02")->styleSheet(), LightingPalette::kAddStyle);
+        QCOMPARE(m_fixture.part<QAbstractButton>("btnCustomColor_02")->styleSheet(), kAddStyle);
         QCOMPARE(m_fixture.part<QAbstractButton>("btnCustomColor_02")->toolTip(), QStringLiteral("Add Color"));
         QVERIFY(add->isChecked());
         QVERIFY(m_fixture.part<QAbstractButton>("btnDeleteCustomColor")->isEnabled());
@@ -820,7 +837,7 @@ private:
     {
         for (int number = 1; number <= 10; ++number) {
             auto* button = m_fixture.part<QAbstractButton>(qPrintable(QStringLiteral("btnCustomColor_%1").arg(number, 2, 10, QLatin1Char('0'))));
-            if (button->styleSheet() == LightingPalette::kAddStyle)
+            if (button->styleSheet() == kAddStyle)
                 return button;
         }
         return nullptr;

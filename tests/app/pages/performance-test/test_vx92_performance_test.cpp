@@ -382,7 +382,9 @@ private slots:
         m_page->startPerformanceTest();
         m_page->startPerformanceTest();
         QCOMPARE(m_time->pending(m_page.get()), 1);
-        m_time->advance(100);
+        m_time->advance(99);
+        QVERIFY(part<QPushButton>(*m_page, "btnStartTest")->isEnabled());
+        m_time->advance(1);
         QVERIFY(!part<QPushButton>(*m_page, "btnStartTest")->isEnabled());
         QCOMPARE(itemsOf(*usbBox()), kEveryChannel.mid(0, 2));
         m_movie = label("imgCircle")->movie();

@@ -7,6 +7,7 @@
 #include "ShellTestSupport.h"
 
 #include "pages/common/PageDevice.h"
+#include "pages/hdmi-dialogs/HdmiCompatibilityDialog.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "pages/settings/CompatibilityLauncher.h"
 #include "pages/settings/SettingsPageRow.h"
@@ -323,8 +324,8 @@ private slots:
         addDialogRows(kMembers, [](const Member& shown) { return !shown.announces; });
     }
 
-    // The VX46G2 and VX29 dialogs have no signal and end only with 0: whatever the user picks or
-    // applies, the page takes no controller and the window hears nothing.
+    // The VX46G2 and VX29 dialogs raise no announcement and end only with 0: whatever the user
+    // picks or applies, the page takes no controller and the window hears nothing.
     void theModeDialogsNeverBringTheDeviceBack()
     {
         QFETCH(QString, dialogClass);
@@ -334,8 +335,12 @@ private slots:
         QSignalSpy states(&page, &LauncherPage::notifyCdcState);
         QString ran;
         QPointer<QDialog> shownDialog;
-        duringDialog(shown.dialogClass, ran, [this, &shown, &shownDialog](QDialog& dialog) {
+        int announcements = 0;
+        duringDialog(shown.dialogClass, ran, [this, &shown, &shownDialog, &announcements](QDialog& dialog) {
             shownDialog = &dialog;
+            auto* family = qobject_cast<HdmiCompatibilityDialog*>(&dialog);
+            QVERIFY(family);
+            connect(family, &HdmiCompatibilityDialog::notifyDebugState, this, [&announcements] { ++announcements; });
             advanceSetup(shown);
             for (const char* mode : {"rbLocal", "rbCopy", "rbMerge"}) {
                 if (has<QRadioButton>(dialog, mode))
@@ -351,7 +356,7 @@ private slots:
         page.launcher->openVideoSourceSetting();
         QCOMPARE(ran, dialogClass);
         QVERIFY(shownDialog);
-        QCOMPARE(shownDialog->metaObject()->indexOfSignal("notifyDebugState()"), -1);
+        QCOMPARE(announcements, 0);
         QCOMPARE(debugStates.count(), 0);
         QCOMPARE(states.count(), 0);
         QVERIFY(!page.device().controller());

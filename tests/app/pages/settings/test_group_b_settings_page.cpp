@@ -69,10 +69,9 @@ bool hasSlot(const QObject& page, const char* signature)
     return page.metaObject()->indexOfSlot(signature) >= 0;
 }
 
-// The slots that only some members have.
-const char* const kOwnSlots[] = {"notifyUpgradeTipFromWidget(bool)", "onUpgradeApp()", "onStopRelink()",
-                                 "on_btnSoftwareUpdate_clicked()", "onResultLatestApp(bool,QStringList)",
-                                 "onUpdateFwVersion()"};
+// The slot that only the members with the application's own update row have: the form's button
+// is connected to it by name.
+const char* const kOwnSlots[] = {"on_btnSoftwareUpdate_clicked()"};
 const char* const kCommonSlots[] = {"on_btnFAQ_clicked()", "on_btnFeedback_clicked()",
                                     "on_cbAgreeUecImprovement_clicked(bool)", "on_btnLearnMore_clicked()",
                                     "onSoftwareLanguageChanged(int)", "onResultLatestFW(bool,QStringList)"};
@@ -252,7 +251,8 @@ private slots:
         QCOMPARE(page->pidKey(), expected);
     }
 
-    // Each member has the slots of its own list.
+    // Each member answers the slots of its own list by name; of those, only the application
+    // update's button slot is missing where the list does not name it.
     void eachMemberHasItsSlots_data()
     {
         QTest::addColumn<int>("type");
@@ -279,6 +279,8 @@ private slots:
         QWidget* page = GroupBMembers::openFor(m_fixture, model, QStringLiteral("no-such-device"));
         for (const char* signature : kCommonSlots)
             QVERIFY2(hasSlot(*page, signature), signature);
+        for (const QString& signature : slotList)
+            QVERIFY2(hasSlot(*page, signature.toLatin1().constData()), qPrintable(signature));
         for (const char* signature : kOwnSlots)
             QVERIFY2(hasSlot(*page, signature) == slotList.contains(QLatin1String(signature)), signature);
     }

@@ -50,6 +50,9 @@ QStringList shownTexts(const QWidget& page)
     return texts;
 }
 
+const char* const kMembers[] = {"WidgetKM89DevInfo",  "WidgetKM87DevInfo",  "WidgetKM65DevInfo", "WidgetKM63DevInfo",
+                                "WidgetKM60PDevInfo", "WidgetKM63RDevInfo", "WidgetKM63LDevInfo"};
+
 // The section bodies, in the order of WebcamSectionId.
 const char* const kBodies[] = {"widgetCurrentlUsedInfo", "widgetVideoGeneral", "widgetVideoAdvance",
                                "widgetVideoFocus",       "widgetAiFraming",    "widgetNoiseReduction"};
@@ -69,9 +72,8 @@ private slots:
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
     }
 
-    // Every member builds its sections at their heights and its controls at their ranges;
-    // folding a section takes off its own step, folding them all leaves the folded column,
-    // and unfolding brings the open one back.
+    // Every member builds its sections at their heights; folding a section takes off its own
+    // step, folding them all leaves the folded column, and unfolding brings the open one back.
     void everyMemberBuildsItsRow_data()
     {
         QTest::addColumn<QString>("pageClass");
@@ -102,7 +104,6 @@ private slots:
         QFETCH(QList<int>, bodies);
         QFETCH(QList<int>, steps);
         QFETCH(int, folded);
-        const WebcamInfoPageRow& row = rowOf(pageClass);
         const auto page = build(pageClass);
         const QWidget* contents = page->findChild<QWidget*>("scrollAreaWidgetContents");
         QCOMPARE(contents->minimumHeight(), open);
@@ -111,16 +112,6 @@ private slots:
             QCOMPARE(body != nullptr, bodies[section] != 0);
             if (body)
                 QCOMPARE(body->minimumHeight(), bodies[section]);
-        }
-        for (const QList<WebcamControl>* controls : {&row.general, &row.advanced, &row.focus}) {
-            for (const WebcamControl& control : *controls) {
-                const QWidget* widget = page->findChild<QWidget*>(QLatin1String(control.widget));
-                QVERIFY2(widget, control.widget);
-                if (const auto* slider = qobject_cast<const QSlider*>(widget)) {
-                    QCOMPARE(slider->minimum(), control.minimum);
-                    QCOMPARE(slider->maximum(), control.maximum);
-                }
-            }
         }
         for (int section = 0; section < int(std::size(kSectionBoxes)); ++section) {
             auto* collapse = page->findChild<QCheckBox*>(QLatin1String(kSectionBoxes[section]));
@@ -142,6 +133,49 @@ private slots:
                 box->click();
         }
         QCOMPARE(contents->minimumHeight(), open);
+    }
+
+    // Each member's sliders and their ranges; the basic ones run 0 to 100.
+    void slidersHaveTheirModelsRanges_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QStringList>("ranges");  // "slider minimum maximum"
+        const QStringList basic = {"sliderBrightness 0 100", "sliderContrast 0 100", "sliderHue 0 100",
+                                   "sliderSaturation 0 100", "sliderSharpness 0 100", "sliderExposure 0 100"};
+        QTest::newRow("KM89") << "WidgetKM89DevInfo"
+                              << basic + QStringList{"sliderGain 0 100", "sliderFieldView 0 35", "sliderBacklight 0 1",
+                                                     "sliderWhiteBalance -50 50", "sliderVideoFocus 0 380"};
+        QTest::newRow("KM87") << "WidgetKM87DevInfo"
+                              << basic + QStringList{"sliderGain 0 100", "sliderBacklight 0 1", "sliderWhiteBalance -50 50"};
+        QTest::newRow("KM65") << "WidgetKM65DevInfo"
+                              << basic + QStringList{"sliderGain 0 100", "sliderBacklight 0 1", "sliderGamma 0 100",
+                                                     "sliderWhiteBalance -50 50"};
+        QTest::newRow("KM63") << "WidgetKM63DevInfo"
+                              << basic + QStringList{"sliderGain 0 100", "sliderBacklight 8 200", "sliderGamma 0 100",
+                                                     "sliderWhiteBalance -50 50"};
+        QTest::newRow("KM60P") << "WidgetKM60PDevInfo"
+                               << basic + QStringList{"sliderGain 0 100", "sliderBacklight 0 2", "sliderGamma 0 100",
+                                                      "sliderWhiteBalance -50 50", "sliderVideoFocus 0 511"};
+        QTest::newRow("KM63R") << "WidgetKM63RDevInfo"
+                               << basic + QStringList{"sliderBacklight 0 1", "sliderGamma 0 100",
+                                                      "sliderWhiteBalance -50 50", "sliderVideoFocus 0 900"};
+        QTest::newRow("KM63L") << "WidgetKM63LDevInfo"
+                               << basic + QStringList{"sliderBacklight 0 1", "sliderGamma 0 100",
+                                                      "sliderWhiteBalance -50 50", "sliderVideoFocus 0 900"};
+    }
+
+    void slidersHaveTheirModelsRanges()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QStringList, ranges);
+        const auto page = build(pageClass);
+        for (const QString& range : ranges) {
+            const QStringList parts = range.split(u' ');
+            const auto* slider = page->findChild<QSlider*>(parts[0]);
+            QVERIFY2(slider, qPrintable(parts[0]));
+            QCOMPARE(QStringList({parts[0], QString::number(slider->minimum()), QString::number(slider->maximum())}),
+                     parts);
+        }
     }
 
     void partsHaveTheirClassAndSize_data()
@@ -289,10 +323,9 @@ private slots:
     {
         QTest::addColumn<QString>("pageClass");
         QTest::addColumn<int>("language");
-        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
-            const QByteArray pageClass = row.pageClass();
+        for (const char* pageClass : kMembers) {
             for (int language = 0; language < LanguageCatalogues::LanguageCount; ++language)
-                QTest::addRow("%s %d", pageClass.constData(), language) << QString::fromLatin1(pageClass) << language;
+                QTest::addRow("%s %d", pageClass, language) << QString::fromLatin1(pageClass) << language;
         }
     }
 
@@ -328,8 +361,7 @@ private slots:
         m_catalogues.install(language);
         const QStringList keys = catalogueKeys();
         QVERIFY(!keys.isEmpty());
-        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
-            const QByteArray pageClass = row.pageClass();
+        for (const QByteArray pageClass : kMembers) {
             if (pageClass == WebcamInfoPageRow::kFamilyContext)
                 continue;
             for (const QString& key : keys) {
@@ -397,17 +429,8 @@ private:
     static void addMemberRows()
     {
         QTest::addColumn<QString>("pageClass");
-        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows())
-            QTest::newRow(row.pageClass().constData()) << QString::fromLatin1(row.pageClass());
-    }
-
-    static const WebcamInfoPageRow& rowOf(const QString& pageClass)
-    {
-        for (const WebcamInfoPageRow& row : WebcamInfoPageRow::rows()) {
-            if (pageClass == QString::fromLatin1(row.pageClass()))
-                return row;
-        }
-        qFatal("no row %s", qPrintable(pageClass));
+        for (const char* pageClass : kMembers)
+            QTest::newRow(pageClass) << QString::fromLatin1(pageClass);
     }
 
     // The keys stored under the family's context, from the English catalogue's source.

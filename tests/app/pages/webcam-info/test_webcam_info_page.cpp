@@ -538,6 +538,11 @@ private slots:
         QTest::newRow("KM63") << "WidgetKM63DevInfo"
                               << QStringList{"sliderBrightness", "sliderExposure", "sliderGain", "sliderBacklight"}
                               << QList<int>{4, 45, 47, 8};
+        QTest::newRow("KM60P") << "WidgetKM60PDevInfo"
+                               << QStringList{"sliderBrightness", "sliderHue", "sliderSaturation", "sliderSharpness",
+                                              "sliderExposure", "sliderGain", "sliderBacklight", "sliderWhiteBalance",
+                                              "sliderVideoFocus", "sliderGamma"}
+                               << QList<int>{50, 50, 50, 50, 55, 50, 0, 0, 255, 100};
         QTest::newRow("KM63L") << "WidgetKM63LDevInfo" << QStringList{"sliderSharpness", "sliderVideoFocus", "sliderGamma"}
                                << QList<int>{0, 450, 0};
         QTest::newRow("KM63R") << "WidgetKM63RDevInfo"
@@ -558,7 +563,7 @@ private slots:
         for (int index = 0; index < sliders.size(); ++index)
             QCOMPARE(part<QSlider>(*page, qPrintable(sliders[index]))->value(), positions[index]);
         if (page->findChild<QSlider*>(QStringLiteral("sliderGamma")))
-            QCOMPARE(labelText(*page, "lblGammaValue"), typeOf(pageClass) == TORV_DEVICE_KM60P ? "50" : "-50");
+            QCOMPARE(labelText(*page, "lblGammaValue"), typeOf(pageClass) == TORV_DEVICE_KM60P ? "100" : "-50");
         QVERIFY(box(*page, "ckbWhiteBalance")->isChecked());
         QVERIFY(enabled(*page, "widgetWhiteBalanceValue"));
         QVERIFY(enabled(*page, "widgetExposure"));

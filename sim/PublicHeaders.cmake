@@ -1,0 +1,42 @@
+# The bench's surface: the headers that the program's bench backends, the SDK's and the tests
+# include, as "sim/...". The other protocols are the bench's own.
+set(sim_public_headers
+    Bench.h
+    BenchDevice.h
+    BenchDeviceProvider.h
+    BenchDiscovery.h
+    BenchEvent.h
+    BenchFile.h
+    BenchGstDevice.h
+    BenchHost.h
+    BenchLogPorts.h
+    BenchStaleDevices.h
+    BenchTimer.h
+    BenchVideoPath.h
+    Bytes.h
+    CallLog.h
+    CallRecord.h
+    CallRequest.h
+    CallResult.h
+    ConsoleTool.h
+    DeviceDescription.h
+    Fault.h
+    FaultPlan.h
+    ListenerSet.h
+    ModelCatalog.h
+    ModelDefaults.h
+    ModelInfo.h
+    ProcessBench.h
+    ProtocolTable.h
+    ScriptedVideoStream.h
+    Status.h
+    SysfsTree.h
+    VirtualClock.h
+    protocols/AvailabilityProtocol.h
+    protocols/CameraControlProtocol.h
+    protocols/CardPropertyCall.h
+    protocols/FocusChipProtocol.h
+    protocols/HidInterface.h
+    protocols/PcieProtocol.h
+    protocols/StateValues.h
+    protocols/UvcExtensionUnitProtocol.h)
