@@ -9,9 +9,12 @@
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QNetworkRequest>
+#include <QThread>
 
 #include <cmath>
 #include <limits>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +59,7 @@ DownloadManager::DownloadManager(QObject* parent)
 
 DownloadManager::~DownloadManager()
 {
+    waitForSync();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -141,12 +145,47 @@ void DownloadManager::downloadFinished()
 {
     if (!m_reply)
         return;
-    if (!writeAvailable() || !isComplete() || !m_fileOutput->commit())
+    if (!writeAvailable() || !isComplete() || !m_fileOutput->flush())
+        return fail();
+    releaseReply();
+    syncInBackground();
+}
+
+// The commit syncs the file to disk, which for a large installer takes a second or more (0.7 s
+// for 512 MiB here) and would hold the window: the file's data goes to disk on a thread of its
+// own first, so the commit's own sync on this thread finds next to nothing left.
+void DownloadManager::syncInBackground()
+{
+    const int handle = m_fileOutput->handle();
+    QThread* sync = QThread::create([handle] {
+        if (handle >= 0)
+            ::fdatasync(handle);
+    });
+    m_sync = sync;
+    connect(sync, &QThread::finished, this, [this, sync] {
+        if (sync == m_sync)
+            commitSynced();
+    });
+    connect(sync, &QThread::finished, sync, &QObject::deleteLater);
+    sync->start();
+}
+
+void DownloadManager::commitSynced()
+{
+    m_sync = nullptr;
+    if (!m_fileOutput->commit())
         return fail();
     m_fileOutput.reset();
-    releaseReply();
     if (m_queue.isEmpty())
         emit dloadFinished();
+}
+
+// The file is not dropped under a running sync; a stop during it waits for the sync to end.
+void DownloadManager::waitForSync()
+{
+    if (m_sync)
+        m_sync->wait();
+    m_sync = nullptr;
 }
 
 // The body's end must be known: its length, or the chunked coding's last chunk, which the
@@ -221,6 +260,7 @@ void DownloadManager::releaseReply()
 
 void DownloadManager::dropOutput()
 {
+    waitForSync();
     if (m_fileOutput)
         m_fileOutput->cancelWriting();
     m_fileOutput.reset();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSaveFile>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 
 #include <memory>
@@ -17,7 +18,8 @@
 // the server gave, or, without a length, a chunked body. Any other end is a failure and
 // leaves nothing behind. A link at the final name is refused, and so is a body over
 // kSizeLimitBytes. The reply holds at most kReadBufferBytes that are not written yet: the
-// network waits for the disk, so memory stays flat at any speed and each write is short.
+// network waits for the disk, so memory stays flat at any speed and each write is short; the
+// complete file's sync to disk runs on a thread of its own before it takes its name.
 // GUI thread.
 class DownloadManager : public QObject {
     Q_OBJECT
@@ -60,6 +62,9 @@ private:
     void fail();
     void releaseReply();
     void dropOutput();
+    void syncInBackground();
+    void commitSynced();
+    void waitForSync();
 
     QNetworkAccessManager m_network;
     QList<QUrl> m_queue;
@@ -68,4 +73,5 @@ private:
     qint64 m_written = 0;
     QElapsedTimer m_downloadTimer;
     QString m_downloadFolder;
+    QThread* m_sync = nullptr;  // the completed file's sync to disk, while it runs
 };
