@@ -46,11 +46,17 @@ const SettingKey* const kKeys[] = {
     &kCustomEdidList, &kCustomEdidVX48ProAuto, &kDebugMode, &kCloseLinein, &kLightEffect,
 };
 
+// Null for a settings file that is not a regular file: it is never opened, so it reads as absent.
+std::unique_ptr<QSettings> openReadable()
+{
+    return SettingsFile::isRefused(SettingsFile::path()) ? nullptr : SettingsFile::open();
+}
+
 QVariant read(const SettingKey& key, const QString& device = {})
 {
-    if (SettingsFile::isRefused(SettingsFile::path()))
+    const std::unique_ptr<QSettings> settings = openReadable();
+    if (!settings)
         return key.absent;
-    const std::unique_ptr<QSettings> settings = SettingsFile::open();
     const QVariant value = settings->value(device + key.name, key.absent);
     settings->sync();
     return value;
@@ -59,10 +65,8 @@ QVariant read(const SettingKey& key, const QString& device = {})
 // The file keeps text, so the stored value is compared as the type being written.
 bool holds(const QString& key, const QVariant& value)
 {
-    if (SettingsFile::isRefused(SettingsFile::path()))
-        return false;
-    const std::unique_ptr<QSettings> settings = SettingsFile::open();
-    if (!settings->contains(key))
+    const std::unique_ptr<QSettings> settings = openReadable();
+    if (!settings || !settings->contains(key))
         return false;
     QVariant stored = settings->value(key);
     return stored.convert(value.metaType()) && stored == value;

@@ -619,11 +619,7 @@ private slots:
     void theVerifiedBytesAreWhatStarts()
     {
         const SigningKey key;
-        InstallerSignature::setPublicKey(key.publicLine());
-        InstallerStart::setElevationProgramOverride(QString());
-        const QString path = downloaded("setup.run");
-        writeFile(path, kInstaller);
-        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        const QString path = serveSignedInstaller(key);
         RecordingLauncher launcher;
         QByteArray startedBytes;
         bool rewritten = true;
@@ -755,11 +751,7 @@ private slots:
     void aFifoAtTheDownloadNameIsRefused()
     {
         const SigningKey key;
-        InstallerSignature::setPublicKey(key.publicLine());
-        InstallerStart::setElevationProgramOverride(QString());
-        const QString path = downloaded("setup.run");
-        writeFile(path, kInstaller);
-        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        const QString path = serveSignedInstaller(key);
         RecordingLauncher launcher;
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         QCOMPARE(DialogState::of(dialog), kComplete);
@@ -777,10 +769,7 @@ private slots:
     void closingAfterTheStartEndsWithOne()
     {
         const SigningKey key;
-        InstallerSignature::setPublicKey(key.publicLine());
-        InstallerStart::setElevationProgramOverride(QString());
-        writeFile(downloaded("setup.run"), kInstaller);
-        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(downloaded("setup.run"))));
+        serveSignedInstaller(key);
         RecordingLauncher launcher;
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         dialog.show();
@@ -860,6 +849,18 @@ private slots:
 private:
     QUrl url(const QByteArray& path) const { return QUrl(QString::fromLatin1(m_server->base() + path)); }
     QString downloaded(const QString& name) const { return m_downloads->filePath(name); }
+
+    // "setup.run" in Downloads with its signature served, signed by the key the program trusts;
+    // the installer starts without elevation.
+    QString serveSignedInstaller(const SigningKey& key)
+    {
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        const QString path = downloaded("setup.run");
+        writeFile(path, kInstaller);
+        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        return path;
+    }
 
     void startTransfer() { m_time->advance(DownloadManager::kStartDelayMs); }
 
