@@ -17,14 +17,14 @@ struct TabLook {
     bool repeatBackground = true;
 };
 
-struct ModelTabLook {
+struct ModelTaskbarRow {
     TORV_DEVICE_TYPE type;
     TabLook look;
 };
 
 // The one column in which the members of the tab-bar family differ: one row per model,
 // keyed by model.
-const QList<ModelTabLook>& deviceInfoTabLooks();
+const QList<ModelTaskbarRow>& modelTaskbarRows();
 TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type);
 TabLook lightingTabLook();
 TabLook performanceTestTabLook();

@@ -1,4 +1,4 @@
-#include "shell/ModelTaskbarLooks.h"
+#include "shell/ModelTaskbarRow.h"
 
 #include "services/TorvModelTable.h"
 
@@ -32,9 +32,9 @@ TabLook namedPictures(TabLook look)
 
 } // namespace
 
-const QList<ModelTabLook>& deviceInfoTabLooks()
+const QList<ModelTaskbarRow>& modelTaskbarRows()
 {
-    static const QList<ModelTabLook> looks{
+    static const QList<ModelTaskbarRow> looks{
         {.type = TORV_DEVICE_VX48, .look = fourPictures(u"vx48"_s)},
         {.type = TORV_DEVICE_VX18, .look = fourPictures(u"vx18"_s)},
         {.type = TORV_DEVICE_VX16DUO1, .look = fourPictures(u"vx16d"_s)},
@@ -150,7 +150,7 @@ const QList<ModelTabLook>& deviceInfoTabLooks()
 
 TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type)
 {
-    return modelRowOf(deviceInfoTabLooks(), type, "tab look").look;
+    return modelRowOf(modelTaskbarRows(), type, "tab bar").look;
 }
 
 TabLook lightingTabLook()

@@ -8,7 +8,7 @@
 
 // How a model's devices appear in the device list's strip. Pictures are file names under
 // ":/images/", exactly as the program has always named them (misspellings included).
-struct DeviceListEntryLook {
+struct DeviceListEntryRow {
     TORV_DEVICE_TYPE type;
     // The model code that the entry numbers ("VX48", "VX48_1", ...); unset: the model row's code.
     QLatin1StringView code = {};
@@ -26,6 +26,6 @@ struct DeviceListEntryLook {
 };
 
 // One row per model, keyed by model.
-const QList<DeviceListEntryLook>& deviceListEntryLooks();
-// The look of a model value; null for a value outside the enumeration.
-const DeviceListEntryLook* findDeviceListEntryLook(int type);
+const QList<DeviceListEntryRow>& deviceListEntryRows();
+// The row of a model value; null for a value outside the enumeration.
+const DeviceListEntryRow* findDeviceListEntryRow(int type);

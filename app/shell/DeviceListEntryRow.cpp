@@ -1,4 +1,4 @@
-#include "shell/DeviceListEntryLook.h"
+#include "shell/DeviceListEntryRow.h"
 
 #include "services/TorvModelTable.h"
 
@@ -11,7 +11,7 @@ namespace {
 // Keyed by model. Cells show the selected picture on the shown device's
 // row and the normal picture elsewhere; they have no disabled picture. The code and the usage
 // name are the model row's where unset.
-const QList<DeviceListEntryLook> kLookRows = {
+const QList<DeviceListEntryRow> kLookRows = {
     {.type = TORV_DEVICE_VX48,
      .normalPicture = "slide_img_vx48_unsel_n.png"_L1, .selectedPicture = "slide_img_vx48_c.png"_L1,
      .disabledPicture = "slide_img_vx48_unsel_d.png"_L1},
@@ -108,7 +108,7 @@ const QList<DeviceListEntryLook> kLookRows = {
 };
 
 // A look with the code and usage name it leaves to the model row.
-DeviceListEntryLook withModelDefaults(DeviceListEntryLook look)
+DeviceListEntryRow withModelDefaults(DeviceListEntryRow look)
 {
     const TorvModel& model = *findTorvModel(look.type);
     if (look.code.isEmpty())
@@ -118,11 +118,11 @@ DeviceListEntryLook withModelDefaults(DeviceListEntryLook look)
     return look;
 }
 
-const QList<DeviceListEntryLook>& looks()
+const QList<DeviceListEntryRow>& looks()
 {
-    static const QList<DeviceListEntryLook> filled = [] {
-        QList<DeviceListEntryLook> all;
-        for (const DeviceListEntryLook& look : kLookRows)
+    static const QList<DeviceListEntryRow> filled = [] {
+        QList<DeviceListEntryRow> all;
+        for (const DeviceListEntryRow& look : kLookRows)
             all << withModelDefaults(look);
         return all;
     }();
@@ -131,22 +131,22 @@ const QList<DeviceListEntryLook>& looks()
 
 } // namespace
 
-QString DeviceListEntryLook::numberedCode(int index) const
+QString DeviceListEntryRow::numberedCode(int index) const
 {
     return index == 0 ? QString(code) : QStringLiteral("%1_%2").arg(code).arg(index);
 }
 
-QString DeviceListEntryLook::entryText(int index) const
+QString DeviceListEntryRow::entryText(int index) const
 {
     return QStringLiteral("\n %1\n %2").arg(numberedCode(index), findTorvModel(type)->productName);
 }
 
-const QList<DeviceListEntryLook>& deviceListEntryLooks()
+const QList<DeviceListEntryRow>& deviceListEntryRows()
 {
     return looks();
 }
 
-const DeviceListEntryLook* findDeviceListEntryLook(int type)
+const DeviceListEntryRow* findDeviceListEntryRow(int type)
 {
     return findModelRow(looks(), type);
 }

@@ -5,10 +5,10 @@
 #include <QList>
 #include <QString>
 
-// The pages the main window stacks for a model beside the device list: the extra page
-// (lighting or performance test) where the model has one, then the settings page, as the
-// model row gives them.
-struct ModelPageSet {
+// The pages the main window stacks for a model after the device list: the extra page
+// (lighting or performance test) where the model has one, then the settings page, read from
+// the model row.
+struct ModelPageStack {
     TORV_DEVICE_TYPE type;
     bool extraPageCdcState;    // the extra page's notifyCdcState reaches the window
 
@@ -20,6 +20,6 @@ struct ModelPageSet {
 };
 
 // One row per model, in the model table's order.
-const QList<ModelPageSet>& modelPageSets();
-// The page set of a model value; null for a value outside the enumeration.
-const ModelPageSet* findModelPageSet(int type);
+const QList<ModelPageStack>& modelPageStacks();
+// The page stack of a model value; null for a value outside the enumeration.
+const ModelPageStack* findModelPageStack(int type);
