@@ -8,132 +8,131 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Keyed by model. Cells show the selected picture on the shown device's
-// row and the normal picture elsewhere; they have no disabled picture. The code and the usage
-// name are the model row's where unset.
-const QList<DeviceListEntryRow> kLookRows = {
-    {.type = TORV_DEVICE_VX48,
-     .normalPicture = "slide_img_vx48_unsel_n.png"_L1, .selectedPicture = "slide_img_vx48_c.png"_L1,
-     .disabledPicture = "slide_img_vx48_unsel_d.png"_L1},
-    {.type = TORV_DEVICE_VX18,
-     .normalPicture = "slide_img_vx18_unsel_n.png"_L1, .selectedPicture = "slide_img_vx18_c.png"_L1,
-     .disabledPicture = "slide_img_vx18_unsel_d.png"_L1},
-    {.type = TORV_DEVICE_VX16DUO1, .code = "VX16D"_L1,
-     .normalPicture = "slide_img_vx16d_unsel_n.png"_L1, .selectedPicture = "slide_img_vx16d_c.png"_L1,
-     .disabledPicture = "slide_img_vx16d_unsel_d.png"_L1, .usageName = "VX16 DUO-1"_L1},
-    {.type = TORV_DEVICE_VX16DUO2, .code = "VX16D"_L1,
-     .normalPicture = "slide_img_vx16d_unsel_n.png"_L1, .selectedPicture = "slide_img_vx16d_c.png"_L1,
-     .disabledPicture = "slide_img_vx16d_unsel_d.png"_L1, .usageName = "VX16 DUO-2"_L1},
-    {.type = TORV_DEVICE_VX48G2,
-     .normalPicture = "VX48G2_Utility_103x75_n.png"_L1, .selectedPicture = "VX48G2_Utility_103x75_c.png"_L1,
-     .disabledPicture = "VX48G2_Utility_103x75_n.png"_L1},
-    {.type = TORV_DEVICE_VX19,
-     .normalPicture = "VX19_Utility_103x75_n.png"_L1, .selectedPicture = "VX19_Utility_103x75_c.png"_L1,
-     .disabledPicture = "VX19_Utility_103x75_n.png"_L1},
-    {.type = TORV_DEVICE_VX17,
-     .normalPicture = "VX17_Utility_103x75_n.png"_L1, .selectedPicture = "VX17_Utility_103x75_c.png"_L1,
-     .disabledPicture = "VX17_Utility_103x75_n.png"_L1},
-    {.type = TORV_DEVICE_VX83,
-     .normalPicture = "img_vx83_c.png"_L1, .selectedPicture = "img_vx83_n.png"_L1,
-     .disabledPicture = "img_vx83_c.png"_L1},
-    {.type = TORV_DEVICE_VX83V2,
-     .normalPicture = "img_vx83_n.png"_L1, .selectedPicture = "img_vx83_c.png"_L1,
-     .cell = true},
-    {.type = TORV_DEVICE_VX85,
-     .normalPicture = "img_vx85_n.png"_L1, .selectedPicture = "img_vx85_c.png"_L1,
-     .cell = true},
-    {.type = TORV_DEVICE_VX64PRO,
-     .normalPicture = "VX64_Utility_103x75_n.png"_L1, .selectedPicture = "VX64_Utility_103x75_n.png"_L1,
-     .disabledPicture = "VX64_Utility_103x75_n.png"_L1},
-    {.type = TORV_DEVICE_VX64,
-     .normalPicture = "VX64_Utility_103x75_n.png"_L1, .selectedPicture = "VX64_Utility_103x75_n.png"_L1,
-     .disabledPicture = "VX64_Utility_103x75_n.png"_L1},
-    {.type = TORV_DEVICE_VX29,
-     .normalPicture = "img_vx29_n.png"_L1, .selectedPicture = "img_vx29_n.png"_L1,
-     .disabledPicture = "img_vx29_n.png"_L1},
-    {.type = TORV_DEVICE_VX48Pro,
-     .normalPicture = "VX48pro.png"_L1, .selectedPicture = "VX48pro.png"_L1,
-     .disabledPicture = "VX48pro.png"_L1},
-    {.type = TORV_DEVICE_VX62,
-     .normalPicture = "VX62_disable.png"_L1, .selectedPicture = "VX62.png"_L1,
-     .disabledPicture = "VX62_disable.png"_L1},
-    {.type = TORV_DEVICE_VX62G2,
-     .normalPicture = "VX62G2_disable.png"_L1, .selectedPicture = "VX62G2.png"_L1,
-     .disabledPicture = "VX62G2_disable.png"_L1},
-    {.type = TORV_DEVICE_VX46G2,
-     .normalPicture = "VX46G2_disable.png"_L1, .selectedPicture = "VX46G2.png"_L1,
-     .disabledPicture = "VX46G2_disable.png"_L1},
-    {.type = TORV_DEVICE_VX92,
-     .normalPicture = "VX92_disable.png"_L1, .selectedPicture = "VX92.png"_L1,
-     .disabledPicture = "VX92_disable.png"_L1},
-    {.type = TORV_DEVICE_NQ24,
-     .normalPicture = "NQ24_disable.png"_L1, .selectedPicture = "NQ24.png"_L1,
-     .disabledPicture = "NQ24_disable.png"_L1},
-    {.type = TORV_DEVICE_NQ24G2,
-     .normalPicture = "NQ24G2_disable.png"_L1, .selectedPicture = "NQ24G2.png"_L1,
-     .disabledPicture = "NQ24G2_disable.png"_L1},
-    {.type = TORV_DEVICE_KM87,
-     .normalPicture = "KM87_disalbe.png"_L1, .selectedPicture = "KM87.png"_L1,
-     .disabledPicture = "KM87_disalbe.png"_L1},
-    {.type = TORV_DEVICE_KM89,
-     .normalPicture = "KM89_disable.png"_L1, .selectedPicture = "KM89.png"_L1,
-     .disabledPicture = "KM89_disable.png"_L1},
-    {.type = TORV_DEVICE_KM65,
-     .normalPicture = "KM65_disalbe.png"_L1, .selectedPicture = "KM65.png"_L1,
-     .disabledPicture = "KM65_disalbe.png"_L1},
-    {.type = TORV_DEVICE_KM63,
-     .normalPicture = "KM63_disable.png"_L1, .selectedPicture = "KM63.png"_L1,
-     .disabledPicture = "KM63_disable.png"_L1},
-    {.type = TORV_DEVICE_KM60P,
-     .normalPicture = "KM60P_disable.png"_L1, .selectedPicture = "KM60P.png"_L1,
-     .disabledPicture = "KM60P_disable.png"_L1},
-    {.type = TORV_DEVICE_KM63R, .code = "KM63D"_L1,
-     .normalPicture = "KM63D_disalbe.png"_L1, .selectedPicture = "KM63D.png"_L1,
-     .disabledPicture = "KM63D_disalbe.png"_L1},
-    {.type = TORV_DEVICE_KM63L, .code = "KM63D"_L1,
-     .normalPicture = "KM63D_disalbe.png"_L1, .selectedPicture = "KM63D.png"_L1,
-     .disabledPicture = "KM63D_disalbe.png"_L1},
-    {.type = TORV_DEVICE_VX27,
-     .normalPicture = "NQ24_disable.png"_L1, .selectedPicture = "NQ24.png"_L1,
-     .disabledPicture = "NQ24_disable.png"_L1},
-    {.type = TORV_DEVICE_HZ40,
-     .normalPicture = "HZ40_disable.png"_L1, .selectedPicture = "HZ40.png"_L1,
-     .disabledPicture = "HZ40_disable.png"_L1},
-    {.type = TORV_DEVICE_HZ45,
-     .normalPicture = "HZ45_disalbe.png"_L1, .selectedPicture = "HZ45.png"_L1,
-     .disabledPicture = "HZ45_disalbe.png"_L1},
-    {.type = TORV_DEVICE_HZ40G2,
-     .normalPicture = "HZ40G2_disable.png"_L1, .selectedPicture = "HZ40G2.png"_L1,
-     .disabledPicture = "HZ40G2_disable.png"_L1},
+// An entry's pictures: not selected, selected, disabled.
+struct EntryPictures {
+    QString normal;
+    QString selected;
+    QString disabled;
 };
 
-// A look with the code and usage name it leaves to the model row.
-DeviceListEntryRow withModelDefaults(DeviceListEntryRow look)
+// How one generation of drawings names a model's pictures after its picture code.
+using PictureNaming = EntryPictures (*)(const QString& code);
+
+// The current drawings: the model's picture, and a greyed one where it is not selected.
+EntryPictures productPictures(const QString& code)
 {
-    const TorvModel& model = *findTorvModel(look.type);
-    if (look.code.isEmpty())
-        look.code = model.code;
-    if (look.usageName.isEmpty())
-        look.usageName = model.key;
-    return look;
+    return {code + "_disable.png", code + ".png", code + "_disable.png"};
 }
 
-const QList<DeviceListEntryRow>& looks()
+// The current drawings of models whose greyed picture was filed as "disalbe".
+EntryPictures misspeltProductPictures(const QString& code)
 {
-    static const QList<DeviceListEntryRow> filled = [] {
-        QList<DeviceListEntryRow> all;
-        for (const DeviceListEntryRow& look : kLookRows)
-            all << withModelDefaults(look);
-        return all;
+    return {code + "_disalbe.png", code + ".png", code + "_disalbe.png"};
+}
+
+// The first capture models' slides, in lower case.
+EntryPictures slidePictures(const QString& code)
+{
+    const QString base = "slide_img_" + code.toLower();
+    return {base + "_unsel_n.png", base + "_c.png", base + "_unsel_d.png"};
+}
+
+// The utility's 103 x 75 drawings; the entry looks the same not selected and disabled.
+EntryPictures utilityPictures(const QString& code)
+{
+    const QString base = code + "_Utility_103x75_";
+    return {base + "n.png", base + "c.png", base + "n.png"};
+}
+
+// The utility's one 103 x 75 drawing, in every state.
+EntryPictures utilityPicture(const QString& code)
+{
+    const QString picture = code + "_Utility_103x75_n.png";
+    return {picture, picture, picture};
+}
+
+// A cell's two pictures, in lower case; a cell is never disabled.
+EntryPictures cellPictures(const QString& code)
+{
+    const QString base = "img_" + code.toLower();
+    return {base + "_n.png", base + "_c.png", {}};
+}
+
+// A model whose entry differs from the current drawings named after its model code, or whose
+// usage name is not its key.
+struct EntryDifference {
+    TORV_DEVICE_TYPE type;
+    QLatin1StringView code = {};         // the numbered code; unset: the model row's
+    QLatin1StringView pictureCode = {};  // unset: the numbered code
+    PictureNaming naming = productPictures;
+    EntryPictures ownPictures = {};      // pictures that follow no naming; they win over it
+    bool cell = false;
+    QLatin1StringView usageName = {};    // unset: the model's key
+};
+
+const QList<EntryDifference> kDifferences = {
+    {.type = TORV_DEVICE_VX48, .naming = slidePictures},
+    {.type = TORV_DEVICE_VX18, .naming = slidePictures},
+    {.type = TORV_DEVICE_VX16DUO1, .code = "VX16D"_L1, .naming = slidePictures, .usageName = "VX16 DUO-1"_L1},
+    {.type = TORV_DEVICE_VX16DUO2, .code = "VX16D"_L1, .naming = slidePictures, .usageName = "VX16 DUO-2"_L1},
+    {.type = TORV_DEVICE_VX48G2, .naming = utilityPictures},
+    {.type = TORV_DEVICE_VX19, .naming = utilityPictures},
+    {.type = TORV_DEVICE_VX17, .naming = utilityPictures},
+    // The cell pictures the other way round, as a plain entry.
+    {.type = TORV_DEVICE_VX83, .ownPictures = {"img_vx83_c.png", "img_vx83_n.png", "img_vx83_c.png"}},
+    {.type = TORV_DEVICE_VX83V2, .naming = cellPictures, .cell = true},
+    {.type = TORV_DEVICE_VX85, .naming = cellPictures, .cell = true},
+    {.type = TORV_DEVICE_VX64PRO, .pictureCode = "VX64"_L1, .naming = utilityPicture},
+    {.type = TORV_DEVICE_VX64, .naming = utilityPicture},
+    {.type = TORV_DEVICE_VX29, .ownPictures = {"img_vx29_n.png", "img_vx29_n.png", "img_vx29_n.png"}},
+    {.type = TORV_DEVICE_VX48Pro, .ownPictures = {"VX48pro.png", "VX48pro.png", "VX48pro.png"}},
+    {.type = TORV_DEVICE_KM87, .naming = misspeltProductPictures},
+    {.type = TORV_DEVICE_KM65, .naming = misspeltProductPictures},
+    {.type = TORV_DEVICE_KM63R, .code = "KM63D"_L1, .naming = misspeltProductPictures},
+    {.type = TORV_DEVICE_KM63L, .code = "KM63D"_L1, .naming = misspeltProductPictures},
+    {.type = TORV_DEVICE_VX27, .pictureCode = "NQ24"_L1},
+    {.type = TORV_DEVICE_HZ45, .naming = misspeltProductPictures},
+};
+
+QString orDefault(QLatin1StringView given, const QString& fallback)
+{
+    return given.isEmpty() ? fallback : QString(given);
+}
+
+DeviceListEntryRow rowOf(const TorvModel& model)
+{
+    const EntryDifference* found = findModelRow(kDifferences, model.type);
+    const EntryDifference difference = found ? *found : EntryDifference{.type = model.type};
+    const QString code = orDefault(difference.code, model.code);
+    const QString pictureCode = orDefault(difference.pictureCode, code);
+    const EntryPictures pictures =
+        difference.ownPictures.normal.isEmpty() ? difference.naming(pictureCode) : difference.ownPictures;
+    return {.type = model.type,
+            .code = code,
+            .pictureCode = pictureCode,
+            .normalPicture = pictures.normal,
+            .selectedPicture = pictures.selected,
+            .disabledPicture = pictures.disabled,
+            .cell = difference.cell,
+            .usageName = orDefault(difference.usageName, model.key)};
+}
+
+const QList<DeviceListEntryRow>& rows()
+{
+    static const QList<DeviceListEntryRow> all = [] {
+        QList<DeviceListEntryRow> built;
+        for (const TorvModel& model : torvModelTable())
+            built << rowOf(model);
+        return built;
     }();
-    return filled;
+    return all;
 }
 
 } // namespace
 
 QString DeviceListEntryRow::numberedCode(int index) const
 {
-    return index == 0 ? QString(code) : QStringLiteral("%1_%2").arg(code).arg(index);
+    return index == 0 ? code : QStringLiteral("%1_%2").arg(code).arg(index);
 }
 
 QString DeviceListEntryRow::entryText(int index) const
@@ -143,10 +142,10 @@ QString DeviceListEntryRow::entryText(int index) const
 
 const QList<DeviceListEntryRow>& deviceListEntryRows()
 {
-    return looks();
+    return rows();
 }
 
 const DeviceListEntryRow* findDeviceListEntryRow(int type)
 {
-    return findModelRow(looks(), type);
+    return findModelRow(rows(), type);
 }

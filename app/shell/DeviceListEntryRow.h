@@ -2,22 +2,25 @@
 
 #include "services/TorvDeviceType.h"
 
-#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 
 // How a model's devices appear in the device list's strip. Pictures are file names under
-// ":/images/", exactly as the program has always named them (misspellings included).
+// ":/images/", exactly as the program has always named them (misspellings included); they
+// follow from the model's picture code by the way its generation of drawings is named.
 struct DeviceListEntryRow {
     TORV_DEVICE_TYPE type;
-    // The model code that the entry numbers ("VX48", "VX48_1", ...); unset: the model row's code.
-    QLatin1StringView code = {};
-    QLatin1StringView normalPicture;
-    QLatin1StringView selectedPicture;
-    QLatin1StringView disabledPicture = {};
+    // The model code that the entry numbers ("VX48", "VX48_1", ...).
+    QString code;
+    // The code the model's drawings are named after, in the list and on its tab: the entry's
+    // code unless the model shows another model's drawings.
+    QString pictureCode;
+    QString normalPicture;
+    QString selectedPicture;
+    QString disabledPicture;        // empty for a cell
     bool cell = false;              // a WidgetDeviceListCell row (selected/unselected pictures)
-    // The model's name in the "CaptureCardModel" usage event; unset: the model's key.
-    QLatin1StringView usageName = {};
+    // The model's name in the "CaptureCardModel" usage event.
+    QString usageName;
 
     // The code numbered for the index-th entry of the model in one refresh: "VX48", "VX48_1"...
     QString numberedCode(int index) const;
@@ -25,7 +28,7 @@ struct DeviceListEntryRow {
     QString entryText(int index) const;
 };
 
-// One row per model, keyed by model.
+// One row per model, in the model table's order.
 const QList<DeviceListEntryRow>& deviceListEntryRows();
 // The row of a model value; null for a value outside the enumeration.
 const DeviceListEntryRow* findDeviceListEntryRow(int type);

@@ -1,152 +1,140 @@
 #include "shell/ModelTaskbarRow.h"
 
 #include "services/TorvModelTable.h"
+#include "shell/DeviceListEntryRow.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Drawn pictures named after the model code, no disabled picture; 13 px text.
+// How one generation of drawings names a model's device-information tab after its picture code.
+using TabNaming = TabLook (*)(const QString& code);
+
+// Pictures of a tab whose disabled picture is its normal one.
+TabLook disabledAsNormal(TabLook look)
+{
+    look.disabled = look.normal;
+    return look;
+}
+
+// The current drawings, after the code as written.
+TabLook currentPictures(const QString& code)
+{
+    return disabledAsNormal(
+        {.normal = "ic_" + code + "_unselect_m.png", .hover = "ic_" + code + "_select_m.png", .checked = "ic_" + code + "_select_m.png"});
+}
+
+// Drawings in lower case without a picture of their own for the tab not selected.
+TabLook selectPictures(const QString& code)
+{
+    const QString base = "ic_" + code.toLower() + "_select_";
+    return disabledAsNormal({.normal = base + "n.png", .hover = base + "m.png", .checked = base + "m.png"});
+}
+
+// Drawings in lower case, not selected, under the mouse and selected.
+TabLook unselectPictures(const QString& code)
+{
+    const QString base = "ic_" + code.toLower();
+    return disabledAsNormal(
+        {.normal = base + "_unselect_n.png", .hover = base + "_select_m.png", .checked = base + "_select_n.png"});
+}
+
+// As unselectPictures, in the drawings filed as "selecte".
+TabLook unselectePictures(const QString& code)
+{
+    const QString base = "ic_" + code.toLower();
+    return disabledAsNormal(
+        {.normal = base + "_unselecte_n.png", .hover = base + "_selecte_m.png", .checked = base + "_selecte_n.png"});
+}
+
+// The reference member's drawn pictures, no disabled picture; 13 px text.
 TabLook drawnPictures(const QString& code)
 {
-    return {.normal = "mainpage_btn_" + code + "_unselected_n.svg",
-            .hover = "mainpage_btn_" + code + "_selected_m.png",
-            .checked = "mainpage_btn_" + code + "_selected_n.png",
+    const QString base = "mainpage_btn_" + code.toLower();
+    return {.normal = base + "_unselected_n.svg",
+            .hover = base + "_selected_m.png",
+            .checked = base + "_selected_n.png",
             .fontSizePx = 13,
             .paddingTopPx = 60};
 }
 
-// Four pictures named after the model code.
+// The first capture models' four pictures.
 TabLook fourPictures(const QString& code)
 {
-    const QString base = "mainpage_btn_" + code + "_selected_";
+    const QString base = "mainpage_btn_" + code.toLower() + "_selected_";
     return {.normal = base + "c.png", .hover = base + "m.png", .disabled = base + "d.png", .checked = base + "n.png"};
 }
 
-// Pictures named one by one; the disabled picture is the normal one.
-TabLook namedPictures(TabLook look)
+// A model whose device-information tab differs from the current drawings named after its
+// picture code (DeviceListEntryRow::pictureCode).
+struct TabDifference {
+    TORV_DEVICE_TYPE type;
+    TabNaming naming = currentPictures;
+    TabLook ownPictures = {};  // pictures that follow no naming; they win over it
+};
+
+const QList<TabDifference> kDifferences = {
+    {.type = TORV_DEVICE_VX48, .naming = fourPictures},
+    {.type = TORV_DEVICE_VX18, .naming = fourPictures},
+    {.type = TORV_DEVICE_VX16DUO1, .naming = fourPictures},
+    {.type = TORV_DEVICE_VX16DUO2, .naming = fourPictures},
+    {.type = TORV_DEVICE_VX48G2, .naming = drawnPictures},
+    {.type = TORV_DEVICE_VX19, .naming = drawnPictures},
+    {.type = TORV_DEVICE_VX17, .naming = drawnPictures},
+    {.type = TORV_DEVICE_VX83, .naming = unselectePictures},
+    {.type = TORV_DEVICE_VX83V2, .naming = unselectePictures},
+    {.type = TORV_DEVICE_VX85, .naming = unselectePictures},
+    {.type = TORV_DEVICE_VX64PRO, .naming = unselectPictures},
+    {.type = TORV_DEVICE_VX64, .naming = unselectPictures},
+    {.type = TORV_DEVICE_VX29, .naming = unselectPictures},
+    {.type = TORV_DEVICE_VX48Pro, .naming = unselectPictures},
+    {.type = TORV_DEVICE_VX62, .naming = selectPictures},
+    {.type = TORV_DEVICE_VX46G2, .naming = selectPictures},
+    // No disabled rule; its label sits lower, in 13 px.
+    {.type = TORV_DEVICE_VX92,
+     .ownPictures = {.normal = "ic_vx92_unselect_m.png",
+                     .hover = "ic_vx92_select_m.png",
+                     .checked = "ic_vx92_select_m.png",
+                     .fontSizePx = 13,
+                     .paddingTopPx = 68}},
+    {.type = TORV_DEVICE_NQ24, .naming = selectPictures},
+    {.type = TORV_DEVICE_NQ24G2,
+     .ownPictures = disabledAsNormal(
+         {.normal = "ic_nq24g2_unselect_n.png", .hover = "ic_nq24g2.png", .checked = "ic_nq24g2.png"})},
+    // The selected picture was filed with a blank before its extension.
+    {.type = TORV_DEVICE_KM89,
+     .ownPictures = disabledAsNormal(
+         {.normal = "ic_KM89_unselect_m.png", .hover = "ic_KM89_select_m .png", .checked = "ic_KM89_select_m .png"})},
+    {.type = TORV_DEVICE_VX27, .naming = selectPictures},
+};
+
+// The microphones' labels sit lower under their pictures.
+constexpr int kMicrophoneLabelTopPx = 58;
+
+ModelTaskbarRow rowOf(const TorvModel& model)
 {
-    look.disabled = look.normal;
-    return look;
+    const TabDifference* found = findModelRow(kDifferences, model.type);
+    const TabDifference difference = found ? *found : TabDifference{.type = model.type};
+    TabLook look = difference.ownPictures.normal.isEmpty()
+                       ? difference.naming(findDeviceListEntryRow(model.type)->pictureCode)
+                       : difference.ownPictures;
+    if (model.pageFamily == TorvPageFamily::Microphone)
+        look.paddingTopPx = kMicrophoneLabelTopPx;
+    return {model.type, look};
 }
 
 } // namespace
 
 const QList<ModelTaskbarRow>& modelTaskbarRows()
 {
-    static const QList<ModelTaskbarRow> looks{
-        {.type = TORV_DEVICE_VX48, .look = fourPictures(u"vx48"_s)},
-        {.type = TORV_DEVICE_VX18, .look = fourPictures(u"vx18"_s)},
-        {.type = TORV_DEVICE_VX16DUO1, .look = fourPictures(u"vx16d"_s)},
-        {.type = TORV_DEVICE_VX16DUO2, .look = fourPictures(u"vx16d"_s)},
-        {.type = TORV_DEVICE_VX48G2, .look = drawnPictures(u"vx48g2"_s)},
-        {.type = TORV_DEVICE_VX19, .look = drawnPictures(u"vx19"_s)},
-        {.type = TORV_DEVICE_VX17, .look = drawnPictures(u"vx17"_s)},
-        {.type = TORV_DEVICE_VX83,
-         .look = namedPictures({.normal = "ic_vx83_unselecte_n.png",
-                                .hover = "ic_vx83_selecte_m.png",
-                                .checked = "ic_vx83_selecte_n.png"})},
-        {.type = TORV_DEVICE_VX83V2,
-         .look = namedPictures({.normal = "ic_vx83_unselecte_n.png",
-                                .hover = "ic_vx83_selecte_m.png",
-                                .checked = "ic_vx83_selecte_n.png"})},
-        {.type = TORV_DEVICE_VX85,
-         .look = namedPictures({.normal = "ic_vx85_unselecte_n.png",
-                                .hover = "ic_vx85_selecte_m.png",
-                                .checked = "ic_vx85_selecte_n.png"})},
-        {.type = TORV_DEVICE_VX64PRO,
-         .look = namedPictures({.normal = "ic_vx64_unselect_n.png",
-                                .hover = "ic_vx64_select_m.png",
-                                .checked = "ic_vx64_select_n.png"})},
-        {.type = TORV_DEVICE_VX64,
-         .look = namedPictures({.normal = "ic_vx64_unselect_n.png",
-                                .hover = "ic_vx64_select_m.png",
-                                .checked = "ic_vx64_select_n.png"})},
-        {.type = TORV_DEVICE_VX29,
-         .look = namedPictures({.normal = "ic_vx29_unselect_n.png",
-                                .hover = "ic_vx29_select_m.png",
-                                .checked = "ic_vx29_select_n.png"})},
-        {.type = TORV_DEVICE_VX48Pro,
-         .look = namedPictures({.normal = "ic_vx48pro_unselect_n.png",
-                                .hover = "ic_vx48pro_select_m.png",
-                                .checked = "ic_vx48pro_select_n.png"})},
-        {.type = TORV_DEVICE_VX62,
-         .look = namedPictures({.normal = "ic_vx62_select_n.png",
-                                .hover = "ic_vx62_select_m.png",
-                                .checked = "ic_vx62_select_m.png"})},
-        {.type = TORV_DEVICE_VX62G2,
-         .look = namedPictures({.normal = "ic_VX62G2_unselect_m.png",
-                                .hover = "ic_VX62G2_select_m.png",
-                                .checked = "ic_VX62G2_select_m.png"})},
-        {.type = TORV_DEVICE_VX46G2,
-         .look = namedPictures({.normal = "ic_vx46g2_select_n.png",
-                                .hover = "ic_vx46g2_select_m.png",
-                                .checked = "ic_vx46g2_select_m.png"})},
-        {.type = TORV_DEVICE_VX92,
-         .look = {.normal = "ic_vx92_unselect_m.png",
-                  .hover = "ic_vx92_select_m.png",
-                  .checked = "ic_vx92_select_m.png",
-                  .fontSizePx = 13,
-                  .paddingTopPx = 68}},
-        {.type = TORV_DEVICE_NQ24,
-         .look = namedPictures({.normal = "ic_nq24_select_n.png",
-                                .hover = "ic_nq24_select_m.png",
-                                .checked = "ic_nq24_select_m.png"})},
-        {.type = TORV_DEVICE_NQ24G2,
-         .look = namedPictures({.normal = "ic_nq24g2_unselect_n.png",
-                                .hover = "ic_nq24g2.png",
-                                .checked = "ic_nq24g2.png"})},
-        {.type = TORV_DEVICE_KM87,
-         .look = namedPictures({.normal = "ic_KM87_unselect_m.png",
-                                .hover = "ic_KM87_select_m.png",
-                                .checked = "ic_KM87_select_m.png"})},
-        {.type = TORV_DEVICE_KM89,
-         .look = namedPictures({.normal = "ic_KM89_unselect_m.png",
-                                .hover = "ic_KM89_select_m .png",
-                                .checked = "ic_KM89_select_m .png"})},
-        {.type = TORV_DEVICE_KM65,
-         .look = namedPictures({.normal = "ic_KM65_unselect_m.png",
-                                .hover = "ic_KM65_select_m.png",
-                                .checked = "ic_KM65_select_m.png"})},
-        {.type = TORV_DEVICE_KM63,
-         .look = namedPictures({.normal = "ic_KM63_unselect_m.png",
-                                .hover = "ic_KM63_select_m.png",
-                                .checked = "ic_KM63_select_m.png"})},
-        {.type = TORV_DEVICE_KM60P,
-         .look = namedPictures({.normal = "ic_KM60P_unselect_m.png",
-                                .hover = "ic_KM60P_select_m.png",
-                                .checked = "ic_KM60P_select_m.png"})},
-        {.type = TORV_DEVICE_KM63R,
-         .look = namedPictures({.normal = "ic_KM63D_unselect_m.png",
-                                .hover = "ic_KM63D_select_m.png",
-                                .checked = "ic_KM63D_select_m.png"})},
-        {.type = TORV_DEVICE_KM63L,
-         .look = namedPictures({.normal = "ic_KM63D_unselect_m.png",
-                                .hover = "ic_KM63D_select_m.png",
-                                .checked = "ic_KM63D_select_m.png"})},
-        {.type = TORV_DEVICE_VX27,
-         .look = namedPictures({.normal = "ic_nq24_select_n.png",
-                                .hover = "ic_nq24_select_m.png",
-                                .checked = "ic_nq24_select_m.png"})},
-        {.type = TORV_DEVICE_HZ40,
-         .look = namedPictures({.normal = "ic_HZ40_unselect_m.png",
-                                .hover = "ic_HZ40_select_m.png",
-                                .checked = "ic_HZ40_select_m.png",
-                                .paddingTopPx = 58})},
-        {.type = TORV_DEVICE_HZ45,
-         .look = namedPictures({.normal = "ic_HZ45_unselect_m.png",
-                                .hover = "ic_HZ45_select_m.png",
-                                .checked = "ic_HZ45_select_m.png",
-                                .paddingTopPx = 58})},
-        {.type = TORV_DEVICE_HZ40G2,
-         .look = namedPictures({.normal = "ic_HZ40G2_unselect_m.png",
-                                .hover = "ic_HZ40G2_select_m.png",
-                                .checked = "ic_HZ40G2_select_m.png",
-                                .paddingTopPx = 58})},
-    };
-    return looks;
+    static const QList<ModelTaskbarRow> rows = [] {
+        QList<ModelTaskbarRow> built;
+        for (const TorvModel& model : torvModelTable())
+            built << rowOf(model);
+        return built;
+    }();
+    return rows;
 }
-
 
 TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type)
 {

@@ -17,13 +17,14 @@ struct TabLook {
     bool repeatBackground = true;
 };
 
+// The one column in which the members of the tab-bar family differ: the device-information
+// tab's look, named after the model's picture code by the way its drawings are named.
 struct ModelTaskbarRow {
     TORV_DEVICE_TYPE type;
     TabLook look;
 };
 
-// The one column in which the members of the tab-bar family differ: one row per model,
-// keyed by model.
+// One row per model, in the model table's order.
 const QList<ModelTaskbarRow>& modelTaskbarRows();
 TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type);
 TabLook lightingTabLook();

@@ -32,7 +32,7 @@ constexpr QSize kEntrySize(265, 65);
 constexpr QSize kIconSize(103, 75);
 constexpr int kArrowsFromDevices = 3;
 
-QString picture(QLatin1StringView file)
+QString picture(const QString& file)
 {
     return QStringLiteral(":/images/") + file;
 }
