@@ -119,12 +119,7 @@ DeviceListEntryRow rowOf(const TorvModel& model)
 
 const QList<DeviceListEntryRow>& rows()
 {
-    static const QList<DeviceListEntryRow> all = [] {
-        QList<DeviceListEntryRow> built;
-        for (const TorvModel& model : torvModelTable())
-            built << rowOf(model);
-        return built;
-    }();
+    static const QList<DeviceListEntryRow> all = rowsOfEveryModel(rowOf);
     return all;
 }
 

@@ -6,12 +6,9 @@ namespace {
 
 const QList<ModelPageStack>& pageStacks()
 {
-    static const QList<ModelPageStack> all = [] {
-        QList<ModelPageStack> built;
-        for (const TorvModel& model : torvModelTable())
-            built.append({model.type, model.extraPageCdcState});
-        return built;
-    }();
+    static const QList<ModelPageStack> all = rowsOfEveryModel([](const TorvModel& model) {
+        return ModelPageStack{model.type, model.extraPageCdcState};
+    });
     return all;
 }
 

@@ -127,12 +127,7 @@ ModelTaskbarRow rowOf(const TorvModel& model)
 
 const QList<ModelTaskbarRow>& modelTaskbarRows()
 {
-    static const QList<ModelTaskbarRow> rows = [] {
-        QList<ModelTaskbarRow> built;
-        for (const TorvModel& model : torvModelTable())
-            built << rowOf(model);
-        return built;
-    }();
+    static const QList<ModelTaskbarRow> rows = rowsOfEveryModel(rowOf);
     return rows;
 }
 
