@@ -63,7 +63,7 @@ struct TorvIdentity {
 };
 
 // One row of the program's model table: everything in which the 31 models differ
-// for the shell (tab bar, page set) and the model's identity. Pages add their columns
+// for the shell (tab bar, page stack) and the model's identity. Pages add their columns
 // here or in a table keyed by the model, never compare ids.
 struct TorvModel {
     TORV_DEVICE_TYPE type;

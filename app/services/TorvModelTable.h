@@ -13,6 +13,17 @@ const QList<TorvModel>& torvModelTable();
 // The row of a model value; null, with a warning, for a value outside the enumeration.
 const TorvModel* findTorvModel(int type);
 
+// A table keyed by model with a row for every model, in the model table's order, each made by
+// rowOf from the model's row.
+template <typename RowOf>
+auto rowsOfEveryModel(RowOf rowOf)
+{
+    QList<decltype(rowOf(torvModelTable().constFirst()))> rows;
+    for (const TorvModel& model : torvModelTable())
+        rows << rowOf(model);
+    return rows;
+}
+
 // The row of a model in a table keyed by model (rows with a `type` column); null when the
 // table has none.
 template <typename Row>

@@ -38,12 +38,7 @@ DeviceInfoPageRow rowOf(const TorvModel& model)
 // Read from the model table once the members have registered, which they do before main.
 const QList<DeviceInfoPageRow>& rows()
 {
-    static const QList<DeviceInfoPageRow> all = [] {
-        QList<DeviceInfoPageRow> built;
-        for (const TorvModel& model : torvModelTable())
-            built << rowOf(model);
-        return built;
-    }();
+    static const QList<DeviceInfoPageRow> all = rowsOfEveryModel(rowOf);
     return all;
 }
 

@@ -15,11 +15,11 @@
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
-#include "shell/DeviceListEntryLook.h"
+#include "shell/DeviceListEntryRow.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
 #include "shell/DlgDeviceRenameTutorial.h"
 #include "shell/DlgNoDeviceMessageBox.h"
-#include "shell/ModelPageSet.h"
+#include "shell/ModelPageStack.h"
 #include "shell/ModelTaskbars.h"
 #include "shell/PageFactory.h"
 #include "shell/ShellLog.h"
@@ -147,7 +147,7 @@ void MainWindow::showUEIandEndofServiceNotice()
         if (!self)
             return;
         settings->setFirstExecuteProgram(false);
-        const ModelPageSet* pages = m_deviceList ? findModelPageSet(m_deviceList->currentType()) : nullptr;
+        const ModelPageStack* pages = m_deviceList ? findModelPageStack(m_deviceList->currentType()) : nullptr;
         if (DevicePage* page = pages ? pageAt(pages->settingsPosition()) : nullptr)
             page->updateUecImprovement();
     }
@@ -274,7 +274,7 @@ void MainWindow::buildPages(TORV_DEVICE_TYPE type, const QString& deviceId)
     m_stackedPages->setGeometry(m_contentArea->rect());
     if (!m_deviceList)
         createDeviceList();
-    const ModelPageSet& pages = *findModelPageSet(type);
+    const ModelPageStack& pages = *findModelPageStack(type);
     const QString extraPageClass = pages.extraPageClass();
     if (!extraPageClass.isEmpty()) {
         const bool takesDevice = PageFactory::argumentsOf(extraPageClass) != PageArguments::None;
@@ -288,7 +288,7 @@ void MainWindow::buildPages(TORV_DEVICE_TYPE type, const QString& deviceId)
     if (settings)
         connectSettingsPage(settings);
     addPage(settings, pages.settingsPosition());
-    if (findDeviceListEntryLook(type)->cell) {
+    if (findDeviceListEntryRow(type)->cell) {
         connect(m_deviceList, &WidgetDeviceList::notifyRenameDevice, this, &MainWindow::showDeviceRenameTutorial,
                 Qt::UniqueConnection);
         connect(m_deviceList, &WidgetDeviceList::notifyDeleteDevice, this, &MainWindow::showDeviceDeleteTutorial,

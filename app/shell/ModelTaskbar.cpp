@@ -2,7 +2,7 @@
 
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
-#include "shell/ModelTaskbarLooks.h"
+#include "shell/ModelTaskbarRow.h"
 
 #include <QPushButton>
 

@@ -10,7 +10,7 @@
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/DeviceInfoPageRow.h"
-#include "shell/DeviceListEntryLook.h"
+#include "shell/DeviceListEntryRow.h"
 #include "shell/PageFactory.h"
 #include "shell/ShellLog.h"
 #include "shell/WidgetDeviceListCell.h"
@@ -32,17 +32,17 @@ constexpr QSize kEntrySize(265, 65);
 constexpr QSize kIconSize(103, 75);
 constexpr int kArrowsFromDevices = 3;
 
-QString picture(QLatin1StringView file)
+QString picture(const QString& file)
 {
     return QStringLiteral(":/images/") + file;
 }
 
-QIcon entryIcon(const DeviceListEntryLook& look)
+QIcon entryIcon(const DeviceListEntryRow& entry)
 {
     QIcon icon;
-    icon.addFile(picture(look.normalPicture), {}, QIcon::Normal, QIcon::Off);
-    icon.addFile(picture(look.selectedPicture), {}, QIcon::Selected, QIcon::Off);
-    icon.addFile(picture(look.disabledPicture), {}, QIcon::Disabled, QIcon::Off);
+    icon.addFile(picture(entry.normalPicture), {}, QIcon::Normal, QIcon::Off);
+    icon.addFile(picture(entry.selectedPicture), {}, QIcon::Selected, QIcon::Off);
+    icon.addFile(picture(entry.disabledPicture), {}, QIcon::Disabled, QIcon::Off);
     return icon;
 }
 
@@ -249,8 +249,8 @@ void WidgetDeviceList::initUEC()
 void WidgetDeviceList::logDeviceModels()
 {
     for (auto device = m_deviceMap.cbegin(); device != m_deviceMap.cend(); ++device) {
-        if (const DeviceListEntryLook* look = findDeviceListEntryLook(device.value())) {
-            const QString result = QStringLiteral("%1 (%2)").arg(look->usageName, systemCountryName());
+        if (const DeviceListEntryRow* entry = findDeviceListEntryRow(device.value())) {
+            const QString result = QStringLiteral("%1 (%2)").arg(entry->usageName, systemCountryName());
             DelegateGoogleAnalyticsV4::instance()->logEvent(AnalyticsKeys::CaptureCardModel,
                                                             {{AnalyticsKeys::Result, result}});
         }
@@ -269,11 +269,11 @@ void WidgetDeviceList::refreshList()
     strip->setSpacing(1);
     QHash<int, int> entriesOfModel;
     for (auto device = m_deviceMap.cbegin(); device != m_deviceMap.cend(); ++device) {
-        const DeviceListEntryLook* look = findDeviceListEntryLook(device.value());
-        if (!look)
+        const DeviceListEntryRow* entry = findDeviceListEntryRow(device.value());
+        if (!entry)
             continue;
         const int index = entriesOfModel[device.value()]++;
-        if (look->cell)
+        if (entry->cell)
             addCell(device.key(), device.value(), index);
         else
             addEntry(device.key(), device.value(), index);
@@ -288,8 +288,8 @@ void WidgetDeviceList::refreshList()
 
 void WidgetDeviceList::addEntry(const QString& deviceId, TORV_DEVICE_TYPE type, int index)
 {
-    const DeviceListEntryLook& look = *findDeviceListEntryLook(type);
-    auto* item = new QListWidgetItem(entryIcon(look), look.entryText(index));
+    const DeviceListEntryRow& entry = *findDeviceListEntryRow(type);
+    auto* item = new QListWidgetItem(entryIcon(entry), entry.entryText(index));
     item->setSizeHint(kEntrySize);
     item->setWhatsThis(deviceId);
     item->setTextAlignment(Qt::AlignTop);
@@ -299,13 +299,13 @@ void WidgetDeviceList::addEntry(const QString& deviceId, TORV_DEVICE_TYPE type, 
 // The cell shows the device's own name, which the user may have given it: plain text only.
 void WidgetDeviceList::addCell(const QString& deviceId, TORV_DEVICE_TYPE type, int index)
 {
-    const DeviceListEntryLook& look = *findDeviceListEntryLook(type);
+    const DeviceListEntryRow& entry = *findDeviceListEntryRow(type);
     auto* item = new QListWidgetItem;
     item->setSizeHint(kEntrySize);
     item->setWhatsThis(deviceId);
     const QString name = UtilityToolSdkManager::instance()->getDeviceNameById(deviceId);
-    auto* cell = new WidgetDeviceListCell(this, picture(look.selectedPicture), picture(look.normalPicture),
-                                          look.numberedCode(index), name);
+    auto* cell = new WidgetDeviceListCell(this, picture(entry.selectedPicture), picture(entry.normalPicture),
+                                          entry.numberedCode(index), name);
     connect(cell, &WidgetDeviceListCell::notifyDeviceNameChanged, this,
             [this, type, deviceId](const QString& newName) { renameDevice(deviceId, type, newName); });
     connect(cell, &WidgetDeviceListCell::notifyDeviceDeleted, this, [this, type] { deleteDevice(type); });

@@ -23,7 +23,7 @@
 #include "services/NetworkEndpoints.h"
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
-#include "shell/DeviceListEntryLook.h"
+#include "shell/DeviceListEntryRow.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
 #include "shell/DlgDeviceRename.h"
 #include "shell/DlgDeviceRenameTutorial.h"
@@ -141,7 +141,7 @@ void addDialogRows()
         {"DlgDeviceRenameTutorial", [wizardProduct] { return Form(new DlgDeviceRenameTutorial(nullptr, wizardProduct)); }},
         {"DlgDeviceDeleteTutorial", [wizardProduct] { return Form(new DlgDeviceDeleteTutorial(nullptr, wizardProduct)); }},
         {"WidgetDeviceListCell", [] {
-             const DeviceListEntryLook& look = deviceListEntryLooks().constFirst();
+             const DeviceListEntryRow& look = deviceListEntryRows().constFirst();
              return Form(new WidgetDeviceListCell(nullptr, QStringLiteral(":/images/") + look.selectedPicture,
                                                   QStringLiteral(":/images/") + look.normalPicture,
                                                   look.numberedCode(0), QStringLiteral("Brightrun")));

@@ -13,7 +13,7 @@
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/MainWindow.h"
-#include "shell/ModelPageSet.h"
+#include "shell/ModelPageStack.h"
 #include "shell/WidgetDeviceList.h"
 
 #include "sim/Bench.h"
@@ -205,7 +205,7 @@ void PageReleaseTest::run(const PageReleaseCase& shown)
     QCOMPARE(list.currentDeviceId(), id);
     const TORV_DEVICE_TYPE model = AppBench::deviceMap().value(id);
     QWidget* page = shown.onInformationPage ? list.currentPage()
-                                            : stackedPages(window)->widget(findModelPageSet(model)->settingsPosition());
+                                            : stackedPages(window)->widget(findModelPageStack(model)->settingsPosition());
     QVERIFY(page);
     const QPointer<QWidget> released(page);
     const auto spies = spyOnSignals(*page);

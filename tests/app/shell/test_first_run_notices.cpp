@@ -7,7 +7,7 @@
 #include "services/Region.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/MainWindow.h"
-#include "shell/ModelPageSet.h"
+#include "shell/ModelPageStack.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +26,7 @@ constexpr int kNoticeDelayMs = 2000;
 QCheckBox* consentBox(const MainWindow& window)
 {
     const auto* pages = window.findChild<QStackedWidget*>("stackedPages");
-    return pages->widget(findModelPageSet(TORV_DEVICE_KM89)->settingsPosition())
+    return pages->widget(findModelPageStack(TORV_DEVICE_KM89)->settingsPosition())
         ->findChild<QCheckBox*>("cbAgreeUecImprovement");
 }
 

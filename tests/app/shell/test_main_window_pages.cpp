@@ -8,7 +8,7 @@
 #include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "shell/MainWindow.h"
-#include "shell/ModelPageSet.h"
+#include "shell/ModelPageStack.h"
 #include "shell/WidgetDeviceList.h"
 
 #include <QAbstractButton>
@@ -36,7 +36,7 @@ QString pageAt(const MainWindow& window, int position)
 
 DevicePage* settingsPageOf(const MainWindow& window, int model)
 {
-    return qobject_cast<DevicePage*>(stackedPages(window)->widget(findModelPageSet(model)->settingsPosition()));
+    return qobject_cast<DevicePage*>(stackedPages(window)->widget(findModelPageStack(model)->settingsPosition()));
 }
 
 // The information page beside the device list, then the stacked pages.
@@ -90,7 +90,7 @@ private slots:
         MainWindow window;
         QVERIFY(QMetaObject::invokeMethod(&window, "torvDeviceChanged", Q_ARG(TORV_DEVICE_TYPE, TORV_DEVICE_TYPE(model)),
                                           Q_ARG(QString, AppBench::deviceMap().firstKey())));
-        const ModelPageSet& pages = *findModelPageSet(model);
+        const ModelPageStack& pages = *findModelPageStack(model);
         QCOMPARE(pageAt(window, pages.settingsPosition()), pages.settingsPageClass());
         if (!pages.extraPageClass().isEmpty())
             QCOMPARE(pageAt(window, 1), pages.extraPageClass());

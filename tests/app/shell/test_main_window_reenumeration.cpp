@@ -8,7 +8,7 @@
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/MainWindow.h"
-#include "shell/ModelPageSet.h"
+#include "shell/ModelPageStack.h"
 #include "shell/WidgetDeviceList.h"
 #include "widgets/DlgTipMessageBox.h"
 
@@ -95,7 +95,7 @@ private slots:
         const QPointer<QWidget> informationPage = list.currentPage();
         QVERIFY(informationPage);
         auto* pages = window.findChild<QStackedWidget*>("stackedPages");
-        QWidget* settings = pages->widget(findModelPageSet(model)->settingsPosition());
+        QWidget* settings = pages->widget(findModelPageStack(model)->settingsPosition());
         AppBench::HotplugProbe probe;
 
         struct Switch {

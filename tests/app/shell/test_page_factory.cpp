@@ -3,7 +3,7 @@
 #include "platform/PageTimer.h"
 #include "services/TorvModelTable.h"
 #include "shell/DeviceInfoPageRow.h"
-#include "shell/ModelPageSet.h"
+#include "shell/ModelPageStack.h"
 #include "shell/PageFactory.h"
 
 #include "ManualProgramTime.h"
@@ -114,7 +114,7 @@ private slots:
         QWidget parent;
         for (const TorvModel& model : torvModelTable()) {
             const DeviceInfoPageRow& row = *findDeviceInfoPageRow(model.type);
-            const ModelPageSet& pages = *findModelPageSet(model.type);
+            const ModelPageStack& pages = *findModelPageStack(model.type);
             QStringList classes{row.pageClass(), pages.settingsPageClass()};
             if (model.extraPage != TorvExtraPage::None)
                 classes << pages.extraPageClass();
@@ -282,7 +282,7 @@ private slots:
     // Only the VX48G2's lighting page sends the troubleshooting log's switches to the window.
     void onlyTheVX48G2sExtraPageReachesTheWindowsCdcState()
     {
-        for (const ModelPageSet& pages : modelPageSets())
+        for (const ModelPageStack& pages : modelPageStacks())
             QCOMPARE(pages.extraPageCdcState, pages.type == TORV_DEVICE_VX48G2);
     }
 

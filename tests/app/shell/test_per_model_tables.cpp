@@ -7,10 +7,10 @@
 #include "pages/webcam-info/WebcamInfoPageRow.h"
 #include "services/TorvModelTable.h"
 #include "shell/DeviceInfoPageRow.h"
-#include "shell/DeviceListEntryLook.h"
-#include "shell/ModelPageSet.h"
+#include "shell/DeviceListEntryRow.h"
+#include "shell/ModelPageStack.h"
 #include "shell/ModelTaskbar.h"
-#include "shell/ModelTaskbarLooks.h"
+#include "shell/ModelTaskbarRow.h"
 #include "shell/PageFactory.h"
 
 #include "SettingsFolder.h"
@@ -31,7 +31,7 @@ int rowsOf(const QList<Row>& table, TORV_DEVICE_TYPE type)
 
 QStringList pageClassesOf(const TorvModel& model)
 {
-    const ModelPageSet& pages = *findModelPageSet(model.type);
+    const ModelPageStack& pages = *findModelPageStack(model.type);
     QStringList classes{findDeviceInfoPageRow(model.type)->pageClass(), pages.settingsPageClass()};
     if (model.extraPage != TorvExtraPage::None)
         classes << pages.extraPageClass();
@@ -69,23 +69,23 @@ QStringList lacking(const TorvModel& model)
     return lacks;
 }
 
-QStringList lacking(const DeviceListEntryLook& look)
+QStringList lacking(const DeviceListEntryRow& entry)
 {
     QStringList lacks;
-    if (look.code.isEmpty())
+    if (entry.code.isEmpty())
         lacks << "code";
-    if (look.normalPicture.isEmpty())
+    if (entry.normalPicture.isEmpty())
         lacks << "normalPicture";
-    if (look.selectedPicture.isEmpty())
+    if (entry.selectedPicture.isEmpty())
         lacks << "selectedPicture";
-    if (!look.cell && look.disabledPicture.isEmpty())
+    if (!entry.cell && entry.disabledPicture.isEmpty())
         lacks << "disabledPicture";
-    if (look.usageName.isEmpty())
+    if (entry.usageName.isEmpty())
         lacks << "usageName";
     return lacks;
 }
 
-QStringList lacking(const ModelTabLook& tab)
+QStringList lacking(const ModelTaskbarRow& tab)
 {
     QStringList lacks;
     if (tab.look.normal.isEmpty())
@@ -278,10 +278,10 @@ QList<TableRows> tablesOf(const TorvModel& model)
 
     return {
         {"model", true, 1, lacking(model)},
-        rowsWithoutChecks("page set", modelPageSets(), type, true),
+        rowsWithoutChecks("page stack", modelPageStacks(), type, true),
         rowsWithoutChecks("device-information page", deviceInfoPageRows(), type, true),
-        rowsIn("device-list look", deviceListEntryLooks(), type, true),
-        rowsIn("tab look", deviceInfoTabLooks(), type, true),
+        rowsIn("device-list entry", deviceListEntryRows(), type, true),
+        rowsIn("tab bar", modelTaskbarRows(), type, true),
         rowsIn("capture device-information page", CaptureInfoPageRow::rows(), type, captureMember),
         rowsIn("webcam device-information page", WebcamInfoPageRow::rows(), type, webcam),
         rowsIn("lighting page", LightingPageRow::table(), type, model.extraPage == TorvExtraPage::Lighting),
@@ -325,9 +325,9 @@ private slots:
         const TorvModel& model = *findTorvModel(type);
         const QStringList problems = problemsOf(model);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; ")));
-        QCOMPARE(findModelPageSet(type)->type, model.type);
+        QCOMPARE(findModelPageStack(type)->type, model.type);
         QCOMPARE(findDeviceInfoPageRow(type)->type, model.type);
-        QCOMPARE(findDeviceListEntryLook(type)->type, model.type);
+        QCOMPARE(findDeviceListEntryRow(type)->type, model.type);
         const QStringList registered = PageFactory::pageClasses();
         for (const QString& pageClass : pageClassesOf(model))
             QVERIFY2(registered.count(pageClass) == 1, qPrintable(pageClass));
@@ -354,7 +354,7 @@ private slots:
     {
         QFETCH(int, type);
         const TorvModel& model = *findTorvModel(type);
-        const DeviceListEntryLook& look = *findDeviceListEntryLook(type);
+        const DeviceListEntryRow& look = *findDeviceListEntryRow(type);
         QTEST(QString(model.code), "code");
         QTEST(QString(model.tabLabel), "tabLabel");
         QTEST(QString(look.code), "listCode");
@@ -430,7 +430,7 @@ private slots:
             QCOMPARE(rowsOf(rows, row.type), 1);
             QCOMPARE(&SettingsPageRow::of(row.type), &row);
             const QString pageClass = QString::fromLatin1(row.pageClass());
-            QCOMPARE(pageClass, findModelPageSet(row.type)->settingsPageClass());
+            QCOMPARE(pageClass, findModelPageStack(row.type)->settingsPageClass());
             std::unique_ptr<QWidget> page(PageFactory::create({pageClass, nullptr, {QStringLiteral("no-such-device")}}));
             QVERIFY2(page, qPrintable(pageClass));
             QCOMPARE(QString::fromLatin1(page->metaObject()->className()), pageClass);
@@ -441,9 +441,9 @@ private slots:
     void tablesHoldNoRowForAValueOutsideTheEnumeration()
     {
         for (int type : {-1, int(TORV_DEVICE_COUNT), 255}) {
-            QCOMPARE(findModelPageSet(type), nullptr);
+            QCOMPARE(findModelPageStack(type), nullptr);
             QCOMPARE(findDeviceInfoPageRow(type), nullptr);
-            QCOMPARE(findDeviceListEntryLook(type), nullptr);
+            QCOMPARE(findDeviceListEntryRow(type), nullptr);
         }
     }
 

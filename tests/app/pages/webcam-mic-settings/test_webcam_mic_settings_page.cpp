@@ -22,7 +22,7 @@
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/MainWindow.h"
-#include "shell/ModelPageSet.h"
+#include "shell/ModelPageStack.h"
 #include "shell/PageFactory.h"
 
 #include "sim/Bench.h"
@@ -128,7 +128,7 @@ QStringList eventsSince(int mark)
 QWidget* settingsPageOf(const MainWindow& window, TORV_DEVICE_TYPE type)
 {
     return window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"))
-        ->widget(findModelPageSet(type)->settingsPosition());
+        ->widget(findModelPageStack(type)->settingsPosition());
 }
 
 }  // namespace

@@ -17,14 +17,15 @@ struct TabLook {
     bool repeatBackground = true;
 };
 
-struct ModelTabLook {
+// The one column in which the members of the tab-bar family differ: the device-information
+// tab's look, named after the model's picture code by the way its drawings are named.
+struct ModelTaskbarRow {
     TORV_DEVICE_TYPE type;
     TabLook look;
 };
 
-// The one column in which the members of the tab-bar family differ: one row per model,
-// keyed by model.
-const QList<ModelTabLook>& deviceInfoTabLooks();
+// One row per model, in the model table's order.
+const QList<ModelTaskbarRow>& modelTaskbarRows();
 TabLook deviceInfoTabLook(TORV_DEVICE_TYPE type);
 TabLook lightingTabLook();
 TabLook performanceTestTabLook();
