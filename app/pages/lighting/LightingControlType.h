@@ -7,7 +7,7 @@ class PageTimer;
 class QAbstractButton;
 class QWidget;
 
-// Who drives a group A device's lights (lighting software of other makers, the device's own
+// Who drives the lights behind a Realtek chip (lighting software of other makers, the device's own
 // effects, nobody), and the notice shown while Windows Dynamic Lighting has taken them over:
 // checked at the start and every 5000 ms, acting only when Windows switches it on or off.
 class LightingControlType {

@@ -12,37 +12,37 @@ LightingForm::LightingForm(const LightingPageRow& row, QWidget* page)
 {
     if (page->objectName().isEmpty())
         page->setObjectName(QString::fromLatin1(row.pageClass()));
-    if (row.form == LightingPageRow::Form::GroupA) {
-        m_groupA = std::make_unique<Ui::WidgetVX48G2Rgb>();
-        m_groupA->setupUi(page);
-        applyGroupADifferences(row);
+    if (row.form == LightingPageRow::Form::RealtekChip) {
+        m_realtekChipForm = std::make_unique<Ui::WidgetVX48G2Rgb>();
+        m_realtekChipForm->setupUi(page);
+        applyRealtekChipDifferences(row);
     } else {
-        m_groupB = std::make_unique<Ui::WidgetVX16DUO1Rgb>();
-        m_groupB->setupUi(page);
+        m_pcieCardForm = std::make_unique<Ui::WidgetVX16DUO1Rgb>();
+        m_pcieCardForm->setupUi(page);
         removeOtherEffects(row);
     }
 }
 
 LightingForm::~LightingForm() = default;
 
-void LightingForm::applyGroupADifferences(const LightingPageRow& row)
+void LightingForm::applyRealtekChipDifferences(const LightingPageRow& row)
 {
     const LightingPageRow::FormDifferences& differences = row.formDifferences;
-    m_groupA->lblLdState->setObjectName(QLatin1String(differences.controlTitle));
-    m_groupA->label_5->setStyleSheet(QLatin1String(differences.effectTitleStyle));
+    m_realtekChipForm->lblLdState->setObjectName(QLatin1String(differences.controlTitle));
+    m_realtekChipForm->label_5->setStyleSheet(QLatin1String(differences.effectTitleStyle));
     if (differences.plainFirstBrightnessTick) {
-        m_groupA->line_18->setFrameShadow(QFrame::Plain);
-        m_groupA->line_18->setLineWidth(2);
-        m_groupA->line_18->setMidLineWidth(2);
+        m_realtekChipForm->line_18->setFrameShadow(QFrame::Plain);
+        m_realtekChipForm->line_18->setLineWidth(2);
+        m_realtekChipForm->line_18->setMidLineWidth(2);
     }
     if (differences.customRowOnTop)
-        m_groupA->widgetCustomColor->raise();
+        m_realtekChipForm->widgetCustomColor->raise();
 }
 
-// The group B form holds every card's effect buttons; a member shows only its own.
+// The PCIe cards' form holds every card's effect buttons; a member shows only its own.
 void LightingForm::removeOtherEffects(const LightingPageRow& row)
 {
-    for (QAbstractButton* button : m_groupB->widgetEffectType->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : m_pcieCardForm->widgetEffectType->findChildren<QAbstractButton*>()) {
         const QString name = button->objectName();
         const bool own = std::any_of(row.effects.cbegin(), row.effects.cend(),
                                      [&](const LightingPageRow::Effect& effect) { return name == QLatin1String(effect.button); });

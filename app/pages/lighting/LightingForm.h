@@ -13,7 +13,7 @@ class WidgetVX48G2Rgb;
 class WidgetVX16DUO1Rgb;
 }
 
-// The form a lighting page shows: its group's form built on the page, with the member's
+// The form a lighting page shows: its kind's form built on the page, with the member's
 // differences from the reference applied. Both forms name their shared widgets alike, so the
 // page reaches them by name.
 class LightingForm {
@@ -36,10 +36,10 @@ public:
     }
 
 private:
-    void applyGroupADifferences(const LightingPageRow& row);
+    void applyRealtekChipDifferences(const LightingPageRow& row);
     void removeOtherEffects(const LightingPageRow& row);
 
     QWidget* m_page;
-    std::unique_ptr<Ui::WidgetVX48G2Rgb> m_groupA;
-    std::unique_ptr<Ui::WidgetVX16DUO1Rgb> m_groupB;
+    std::unique_ptr<Ui::WidgetVX48G2Rgb> m_realtekChipForm;
+    std::unique_ptr<Ui::WidgetVX16DUO1Rgb> m_pcieCardForm;
 };

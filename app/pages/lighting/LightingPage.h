@@ -20,11 +20,11 @@ class QAbstractSlider;
 class QButtonGroup;
 
 // The lighting page of a model with RGB lights: the effect, the colour palette, the speed and
-// brightness steps, and on group A who drives the lights and the Windows Dynamic Lighting
-// notice. Some time after it is built (the row's delay) it asks for its controller; without one
-// it stays inert. Every change is written through the row's writer and the whole state is
-// stored as one record. Every member Widget<model>Rgb is this class reading its row; the member
-// keeps its class name (the context of its texts).
+// brightness steps, and behind the Realtek chip who drives the lights and the Windows Dynamic
+// Lighting notice. Some time after it is built (the row's delay) it asks for its controller;
+// without one it stays inert. Every change is written through the row's writer and the whole
+// state is stored as one record. Every member Widget<model>Rgb is this class reading its row; the
+// member keeps its class name (the context of its texts).
 class LightingPage : public DevicePage {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ public:
     void releaseDevice() override;
 
 public slots:
-    // Group A: the Windows Dynamic Lighting check (every 5000 ms once started).
+    // Behind the Realtek chip: the Windows Dynamic Lighting check (every 5000 ms once started).
     void onDynamicLightingDetect();
 
 protected:

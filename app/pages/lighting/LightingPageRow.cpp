@@ -12,11 +12,11 @@ using Group = Row::Group;
 constexpr Row::Groups kColours = Group::ColourEditor | Group::Presets | Group::CustomColours;
 constexpr Row::Groups kAll = kColours | Group::Speed | Group::Brightness;
 
-// Group A: who drives the lights is the user's choice, the record is kept per device, and the
-// fifteen effects 14 to 29.
-Row groupA(Row row)
+// Behind the Realtek chip: who drives the lights is the user's choice, the record is kept per
+// device, and the fifteen effects 14 to 29.
+Row realtekChip(Row row)
 {
-    row.form = Row::Form::GroupA;
+    row.form = Row::Form::RealtekChip;
     row.controlType = true;
     row.effects = {{14, "btnStatic"},
                    {15, "btnBreath"},
@@ -46,12 +46,12 @@ Row groupA(Row row)
     return row;
 }
 
-// Group B: the PCIe cards share one record under the dual-input card's name, take the effect
+// The PCIe cards share one record under the dual-input card's name, take the effect
 // from the card, and write on the GUI thread. A member's own effects and their greying follow
 // the seven the cards share.
-Row groupB(Row row)
+Row pcieCard(Row row)
 {
-    row.form = Row::Form::GroupB;
+    row.form = Row::Form::PcieCard;
     row.formDifferences = {.controlTitle = "label_2", .effectTitleStyle = ""};
     row.recordPrefix = "Brightrun Twin";
     row.startDelayMs = 1000;
@@ -87,21 +87,21 @@ constexpr Row::FormDifferences kVX19Form{.controlTitle = "label_2",
 const QList<LightingPageRow>& LightingPageRow::table()
 {
     static const QList<LightingPageRow> rows = {
-        groupA({.type = TORV_DEVICE_VX48G2,
-                .formDifferences = kReferenceForm,
-                .startDelayMs = 4500,
-                .writing = Writing::Threads}),
-        groupA({.type = TORV_DEVICE_VX19,
-                .formDifferences = kVX19Form,
-                .startDelayMs = 3000,
-                .writing = Writing::Paced,
-                .keepsPatternFlag = true}),
-        groupB({.type = TORV_DEVICE_VX16DUO1}),
-        groupB({.type = TORV_DEVICE_VX16DUO2}),
+        realtekChip({.type = TORV_DEVICE_VX48G2,
+                     .formDifferences = kReferenceForm,
+                     .startDelayMs = 4500,
+                     .writing = Writing::Threads}),
+        realtekChip({.type = TORV_DEVICE_VX19,
+                     .formDifferences = kVX19Form,
+                     .startDelayMs = 3000,
+                     .writing = Writing::Paced,
+                     .keepsPatternFlag = true}),
+        pcieCard({.type = TORV_DEVICE_VX16DUO1}),
+        pcieCard({.type = TORV_DEVICE_VX16DUO2}),
         // The VX18 has one effect more, which leaves no group usable, as Off does.
-        groupB({.type = TORV_DEVICE_VX18,
-                .effects = {{32, "btnRainbowWave"}},
-                .greying = {{.effects = {32}, .disabled = kAll}}}),
+        pcieCard({.type = TORV_DEVICE_VX18,
+                  .effects = {{32, "btnRainbowWave"}},
+                  .greying = {{.effects = {32}, .disabled = kAll}}}),
     };
     return rows;
 }

@@ -12,8 +12,9 @@ struct TorvModel;
 // What the members of the lighting family do differently. The device key and friendly name
 // come from the model's row.
 struct LightingPageRow {
-    // The two forms: group A (VX48G2, VX19) and group B (the PCIe cards).
-    enum class Form { GroupA, GroupB };
+    // The two forms: the lights behind the Realtek chip (VX48G2, VX19) and the PCIe cards'
+    // (VX16DUO1, VX16DUO2, VX18).
+    enum class Form { RealtekChip, PcieCard };
     // Four threads writing each part twice, or writes on the GUI thread, 50 ms apart.
     enum class Writing { Threads, Paced };
 
@@ -40,7 +41,7 @@ struct LightingPageRow {
         bool covered = false;
     };
 
-    // Where a member's group A form differs from the reference's.
+    // Where a member's Realtek chip form differs from the reference's.
     struct FormDifferences {
         const char* controlTitle;               // object name of the lighting-control title
         const char* effectTitleStyle;           // style sheet of the lighting-effect title
@@ -49,10 +50,10 @@ struct LightingPageRow {
     };
 
     static constexpr const char* kGroupAContext = "WidgetVX48G2Rgb";
-    static constexpr const char* kGroupBContext = "WidgetVX16DUO1Rgb";
+    static constexpr const char* kPcieCardContext = "WidgetVX16DUO1Rgb";
 
     TORV_DEVICE_TYPE type;
-    Form form = Form::GroupA;
+    Form form = Form::RealtekChip;
     FormDifferences formDifferences = {};
     // The settings prefix of the record; empty: the device path, one record per device.
     const char* recordPrefix = "";
@@ -76,7 +77,7 @@ struct LightingPageRow {
     // "Widget<model>Rgb": the page's object name and the context of its own texts.
     QByteArray pageClass() const;
     // The context that holds the texts of the member's form.
-    const char* familyContext() const { return form == Form::GroupA ? kGroupAContext : kGroupBContext; }
+    const char* familyContext() const { return form == Form::RealtekChip ? kGroupAContext : kPcieCardContext; }
     // The greying of an effect; none for an effect without a row.
     Greying greyingOf(int effectId) const;
 

@@ -6,7 +6,7 @@
 
 // The steps of a lighting slider: slider position i (0 to 4) stands for the device value
 // values[i]. A stored value that is not a step falls back to the middle step, except where the
-// device takes any value (group A's speed, whose slider shows it clamped).
+// device takes any value (the Realtek chip's speed, whose slider shows it clamped).
 struct LightingSteps {
     QList<int> values;
     bool keepsOtherValues = false;
@@ -49,7 +49,7 @@ struct LightingRecord {
     struct Rules {
         LightingSteps speed;
         LightingSteps brightness;
-        // Group B takes its effect from the card, never from the record.
+        // The PCIe cards' pages take their effect from the card, never from the record.
         bool readsEffect = true;
         // The effects a record that names its effect may hold: the device refuses any other,
         // so a record with another (damaged, or written by hand) reads as none.

@@ -2,7 +2,7 @@
 
 #include "pages/lighting/LightingPage.h"
 
-// The lighting page of the dual-input card's channel 1, the reference of group B.
+// The lighting page of the dual-input card's channel 1, the reference of the PCIe cards.
 class WidgetVX16DUO1Rgb : public LightingPage {
     Q_OBJECT
 

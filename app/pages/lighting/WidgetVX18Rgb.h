@@ -2,7 +2,7 @@
 
 #include "pages/lighting/LightingPage.h"
 
-// The lighting page of the VX18 card: group B with one effect more.
+// The lighting page of the VX18 card: the PCIe cards' page with one effect more.
 class WidgetVX18Rgb : public LightingPage {
     Q_OBJECT
 

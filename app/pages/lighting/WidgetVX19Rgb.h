@@ -2,7 +2,7 @@
 
 #include "pages/lighting/LightingPage.h"
 
-// The lighting page of the VX19: group A's page writing on the GUI thread, 50 ms apart.
+// The lighting page of the VX19: the VX48G2's page writing on the GUI thread, 50 ms apart.
 class WidgetVX19Rgb : public LightingPage {
     Q_OBJECT
 

@@ -15,7 +15,7 @@
 #include "pages/settings/FirmwareVersionReader.h"
 #include "pages/settings/PcieLinkSection.h"
 #include "pages/settings/SettingsLog.h"
-#include "pages/settings/TroubleshootingRecording.h"
+#include "pages/settings/recording/TroubleshootingRecording.h"
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "platform/ProgramWaits.h"

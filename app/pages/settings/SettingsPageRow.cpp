@@ -1,8 +1,8 @@
 #include "pages/settings/SettingsPageRow.h"
 
 #include "online/SoftwareInfoApi.h"
-#include "pages/settings/BoxRecordingRows.h"
 #include "pages/settings/CompatibilityLauncher.h"
+#include "pages/settings/recording/BoxRecordingRows.h"
 #include "services/TorvModelTable.h"
 
 #include <QStringList>

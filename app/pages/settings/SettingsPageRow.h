@@ -2,7 +2,7 @@
 
 #include "pages/common/PageDevice.h"
 #include "pages/settings/CompatibilityLauncherRow.h"
-#include "pages/settings/TroubleshootingRecording.h"
+#include "pages/settings/recording/TroubleshootingRecording.h"
 #include "services/TorvModel.h"
 
 #include <QByteArray>

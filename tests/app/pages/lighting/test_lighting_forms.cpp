@@ -56,8 +56,8 @@ QStringList numberedProperties(const QObject& button)
     return names;
 }
 
-const char* const kGroupA[] = {"WidgetVX48G2Rgb", "WidgetVX19Rgb"};
-const char* const kGroupB[] = {"WidgetVX16DUO1Rgb", "WidgetVX16DUO2Rgb", "WidgetVX18Rgb"};
+const char* const kRealtekChipPages[] = {"WidgetVX48G2Rgb", "WidgetVX19Rgb"};
+const char* const kPcieCardPages[] = {"WidgetVX16DUO1Rgb", "WidgetVX16DUO2Rgb", "WidgetVX18Rgb"};
 
 } // namespace
 
@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
-        for (const char* page : kGroupA) {
+        for (const char* page : kRealtekChipPages) {
             const auto row = [&](const char* object, const char* className, const char* parent, QRect geometry) {
                 QTest::addRow("%s %s", page, object) << page << object << className << parent << geometry;
             };
@@ -135,7 +135,7 @@ private slots:
                                       << QRect(24, 0, 542, 24);
         QTest::newRow("VX19 title") << "WidgetVX19Rgb" << "label_2" << "QLabel" << "widgetLightContral"
                                     << QRect(24, 0, 542, 24);
-        for (const char* page : kGroupB) {
+        for (const char* page : kPcieCardPages) {
             const auto row = [&](const char* object, const char* className, const char* parent, QRect geometry) {
                 QTest::addRow("%s %s", page, object) << page << object << className << parent << geometry;
             };
@@ -176,9 +176,9 @@ private slots:
         QTest::newRow("VX48G2 VX19 title") << "WidgetVX48G2Rgb" << "label_2";
         QTest::newRow("DUO1 Soft Dream") << "WidgetVX16DUO1Rgb" << "btnRainbowWave";
         QTest::newRow("DUO2 Soft Dream") << "WidgetVX16DUO2Rgb" << "btnRainbowWave";
-        QTest::newRow("group B radios") << "WidgetVX18Rgb" << "rbRgbAuto";
-        QTest::newRow("group B notice") << "WidgetVX16DUO1Rgb" << "widgetDL";
-        QTest::newRow("group B reset") << "WidgetVX16DUO1Rgb" << "btnResetDefault";
+        QTest::newRow("PCIe card radios") << "WidgetVX18Rgb" << "rbRgbAuto";
+        QTest::newRow("PCIe card notice") << "WidgetVX16DUO1Rgb" << "widgetDL";
+        QTest::newRow("PCIe card reset") << "WidgetVX16DUO1Rgb" << "btnResetDefault";
     }
 
     void membersLackWhatTheirFormDoesNotHave()
@@ -237,7 +237,7 @@ private slots:
     // a pixel smaller.
     void theVX19FormsOwnLook()
     {
-        for (const char* pageClass : kGroupA) {
+        for (const char* pageClass : kRealtekChipPages) {
             const auto page = build(pageClass);
             const bool vx19 = QLatin1String(pageClass) == QLatin1String("WidgetVX19Rgb");
             auto* tick = static_cast<QFrame*>(child(*page, QStringLiteral("line_18")));
@@ -249,27 +249,27 @@ private slots:
         }
     }
 
-    // The effect names the usage events carry: group A "1" to "16" without "14"; on group B
-    // Off and Static both carry "1" = "Static".
+    // The effect names the usage events carry: behind the Realtek chip "1" to "16" without "14";
+    // on the PCIe cards Off and Static both carry "1" = "Static".
     void effectButtonsCarryTheirNames()
     {
         QStringList names;
-        const auto groupA = build("WidgetVX48G2Rgb");
-        for (const QAbstractButton* button : child(*groupA, "widgetEffectType")->findChildren<QAbstractButton*>()) {
+        const auto realtekChip = build("WidgetVX48G2Rgb");
+        for (const QAbstractButton* button : child(*realtekChip, "widgetEffectType")->findChildren<QAbstractButton*>()) {
             const QStringList numbered = numberedProperties(*button);
             QCOMPARE(numbered.size(), 1);
             names << numbered;
         }
         names.sort();
         QCOMPARE(names, (QStringList{"1", "10", "11", "12", "13", "15", "16", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        QCOMPARE(child(*groupA, "btnRainbowWave")->property("16").toString(), QStringLiteral("RainbowWave"));
-        const auto groupB = build("WidgetVX18Rgb");
+        QCOMPARE(child(*realtekChip, "btnRainbowWave")->property("16").toString(), QStringLiteral("RainbowWave"));
+        const auto pcieCard = build("WidgetVX18Rgb");
         for (const char* button : {"btnOff", "btnStatic"}) {
-            QCOMPARE(numberedProperties(*child(*groupB, button)), QStringList{"1"});
-            QCOMPARE(child(*groupB, button)->property("1").toString(), QStringLiteral("Static"));
+            QCOMPARE(numberedProperties(*child(*pcieCard, button)), QStringList{"1"});
+            QCOMPARE(child(*pcieCard, button)->property("1").toString(), QStringLiteral("Static"));
         }
-        QCOMPARE(child(*groupB, "btnBlink")->property("5").toString(), QStringLiteral("Rainbow"));
-        QCOMPARE(child(*groupB, "btnRainbowWave")->property("16").toString(), QStringLiteral("RainbowWave"));
+        QCOMPARE(child(*pcieCard, "btnBlink")->property("5").toString(), QStringLiteral("Rainbow"));
+        QCOMPARE(child(*pcieCard, "btnRainbowWave")->property("16").toString(), QStringLiteral("RainbowWave"));
     }
 
     // In every language: no raw key, the untranslated texts as written; retranslating twice

@@ -88,7 +88,7 @@ int activeTimers(const QWidget& page)
 }
 
 // Every member, how long after construction its page first touches the device, and the
-// record the cards share (group A keeps one under each device path).
+// record the cards share (the Realtek chip's pages keep one under each device path).
 void addStartDelayRows()
 {
     QTest::addColumn<int>("type");
@@ -101,7 +101,7 @@ void addStartDelayRows()
     QTest::newRow("WidgetVX18Rgb") << int(TORV_DEVICE_VX18) << 1000 << "Brightrun Twin";
 }
 
-void addGroupARows()
+void addRealtekChipRows()
 {
     QTest::addColumn<int>("type");
     QTest::newRow("VX48G2") << int(TORV_DEVICE_VX48G2);
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!m_fixture.recordsSince(Fixture::serialOf(row.type), mark).empty());
 
         m_fixture.closePage();
-        // The record the page would keep: group A's under its device path.
+        // The record the page would keep: the Realtek chip's, under its device path.
         const QString missing = QStringLiteral("no-such-device");
         const QString prefix = sharedRecord.isEmpty() ? missing : sharedRecord;
         CommonSettingManager::instance()->setLightEffect(prefix, QString());
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(Fixture::eventsSince(events), QStringList());
     }
 
-    void lightsOffAtStartLoadNothing_data() { addGroupARows(); }
+    void lightsOffAtStartLoadNothing_data() { addRealtekChipRows(); }
 
     void lightsOffAtStartLoadNothing()
     {
@@ -232,7 +232,7 @@ private slots:
     // A record naming an effect the model does not have (damaged, or written by hand) is no
     // record: the row's fresh state is shown and written, without a refused pattern and its
     // reopen rounds, and stored in place of the damaged one.
-    void aStoredEffectOutsideTheModelsListReadsAsNoRecord_data() { addGroupARows(); }
+    void aStoredEffectOutsideTheModelsListReadsAsNoRecord_data() { addRealtekChipRows(); }
 
     void aStoredEffectOutsideTheModelsListReadsAsNoRecord()
     {
@@ -408,7 +408,7 @@ private slots:
 
     // Windows Dynamic Lighting taking the lights shows the notice at the next check, every
     // 5000 ms; giving them back reads the control type again.
-    void dynamicLightingShowsTheNoticeUntilItEnds_data() { addGroupARows(); }
+    void dynamicLightingShowsTheNoticeUntilItEnds_data() { addRealtekChipRows(); }
 
     void dynamicLightingShowsTheNoticeUntilItEnds()
     {
@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(recordObject(Fixture::recordOf(Fixture::idOf(TORV_DEVICE_VX48G2, Fixture::kSecondVX48G2))).value("effectId").toInt(), 24);
     }
 
-    // ---- VX19 and group B: paced writes on the GUI thread ----
+    // ---- VX19 and the PCIe cards: paced writes on the GUI thread ----
 
     // A load writes pattern, colour, speed and brightness, each followed by a 50 ms hold.
     void theVX19LoadWritesEveryPart50MsApart()
@@ -528,7 +528,7 @@ private slots:
 
     // Fresh settings: the card's own effect, the default slot, both sliders in the middle, the
     // whole state written 50 ms apart and stored.
-    void groupBStartsFromTheCardsEffect_data()
+    void pcieCardsStartFromTheCardsEffect_data()
     {
         QTest::addColumn<int>("type");
         QTest::newRow("VX16DUO1") << int(TORV_DEVICE_VX16DUO1);
@@ -536,7 +536,7 @@ private slots:
         QTest::newRow("VX18") << int(TORV_DEVICE_VX18);
     }
 
-    void groupBStartsFromTheCardsEffect()
+    void pcieCardsStartFromTheCardsEffect()
     {
         QFETCH(int, type);
         const char* serial = Fixture::serialOf(TORV_DEVICE_TYPE(type));
@@ -571,7 +571,7 @@ private slots:
 
     // The two channels of the twin card find their own input by name, and the three pages
     // share one record.
-    void groupBPagesShareOneRecordAndFindTheirChannel()
+    void pcieCardPagesShareOneRecordAndFindTheirChannel()
     {
         m_fixture.run(TORV_DEVICE_VX16DUO2);
         m_fixture.part<QAbstractButton>("btnStatic")->click();
@@ -667,7 +667,7 @@ private slots:
     // A store that keeps none of this run's writes reads as empty at the next load (the user
     // picks Auto again): the palette stays as the user filled it, with the add slot after the
     // last colour, and a click on a filled slot chooses its colour, adding nothing.
-    void aStoreThatKeepsNothingLeavesTheCustomColours_data() { addGroupARows(); }
+    void aStoreThatKeepsNothingLeavesTheCustomColours_data() { addRealtekChipRows(); }
 
     void aStoreThatKeepsNothingLeavesTheCustomColours()
     {
@@ -848,7 +848,7 @@ private:
     QColor appliedColour(TORV_DEVICE_TYPE type)
     {
         m_fixture.settleThreads();
-        if (LightingPageRow::of(type).form == LightingPageRow::Form::GroupA) {
+        if (LightingPageRow::of(type).form == LightingPageRow::Form::RealtekChip) {
             const std::vector<int> colour = shownBy(m_fixture.stateOf(Fixture::serialOf(type))).colour;
             return QColor(colour[0], colour[1], colour[2]);
         }

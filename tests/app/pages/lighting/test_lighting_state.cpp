@@ -102,10 +102,10 @@ private slots:
                                             << 6 << 3 << 1 << 11 << slot11 << 19 << "#333333";
         QTest::newRow("A no direction") << a << recordWith({{"direction", kMissing}}) << true << 15 << 1 << 3 << 6 << 3
                                         << 0 << 11 << slot11 << 12 << "#00ff00";
-        // Group B reads no effect: text that is no JSON object is a record without members.
+        // The PCIe cards' pages read no effect: text that is no JSON object is a record without members.
         QTest::newRow("B not JSON") << b << "{effectId: 15" << true << 19 << 0 << 0 << 150 << 2 << 0 << 0 << red << 12
                                     << "#000000";
-        // Group B: speed 2 is the step at position 1, brightness 6 no step at all.
+        // The PCIe cards: speed 2 is the step at position 1, brightness 6 no step at all.
         QTest::newRow("B complete, its effect from the card") << b << recordWith({{"speed", 2}, {"brightness", 200}})
                                                               << true << 19 << 2 << 1 << 200 << 3 << 1 << 11 << slot11
                                                               << 12 << "#00ff00";

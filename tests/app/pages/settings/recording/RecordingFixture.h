@@ -4,7 +4,7 @@
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
-#include "pages/settings/TroubleshootingRecording.h"
+#include "pages/settings/recording/TroubleshootingRecording.h"
 #include "platform/sim/SimLogPorts.h"
 #include "shell/LanguageCatalogues.h"
 

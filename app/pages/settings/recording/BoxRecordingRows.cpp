@@ -1,4 +1,4 @@
-#include "pages/settings/BoxRecordingRows.h"
+#include "pages/settings/recording/BoxRecordingRows.h"
 
 #include "services/TorvModelTable.h"
 

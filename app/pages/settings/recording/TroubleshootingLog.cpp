@@ -1,3 +1,3 @@
-#include "pages/settings/TroubleshootingLog.h"
+#include "pages/settings/recording/TroubleshootingLog.h"
 
 Q_LOGGING_CATEGORY(lcTroubleshooting, "ordwell.pages.settings.recording", QtInfoMsg)

@@ -1,10 +1,10 @@
-#include "pages/settings/TroubleshootingRecording.h"
+#include "pages/settings/recording/TroubleshootingRecording.h"
 
 #include "pages/common/FormLookup.h"
-#include "pages/settings/OutputsDebugSwitch.h"
-#include "pages/settings/TroubleshootingLog.h"
-#include "pages/settings/TroubleshootingLogWriter.h"
-#include "pages/settings/TroubleshootingPort.h"
+#include "pages/settings/recording/OutputsDebugSwitch.h"
+#include "pages/settings/recording/TroubleshootingLog.h"
+#include "pages/settings/recording/TroubleshootingLogWriter.h"
+#include "pages/settings/recording/TroubleshootingPort.h"
 
 #include "online/DlgReportLog.h"
 #include "platform/LogPorts.h"

@@ -1,7 +1,7 @@
 #include "RecordingFixture.h"
 
-#include "pages/settings/TroubleshootingLogWriter.h"
-#include "pages/settings/TroubleshootingPort.h"
+#include "pages/settings/recording/TroubleshootingLogWriter.h"
+#include "pages/settings/recording/TroubleshootingPort.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"

@@ -1,6 +1,6 @@
-#include "pages/settings/TroubleshootingLogWriter.h"
+#include "pages/settings/recording/TroubleshootingLogWriter.h"
 
-#include "pages/settings/TroubleshootingLog.h"
+#include "pages/settings/recording/TroubleshootingLog.h"
 
 #include <QDateTime>
 #include <QDir>

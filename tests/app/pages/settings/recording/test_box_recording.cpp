@@ -3,9 +3,9 @@
 #include "ShellTestSupport.h"
 
 #include "online/DlgReportLog.h"
-#include "pages/settings/BoxRecordingRows.h"
-#include "pages/settings/LogTextDecoder.h"
-#include "pages/settings/TroubleshootingLogWriter.h"
+#include "pages/settings/recording/BoxRecordingRows.h"
+#include "pages/settings/recording/LogTextDecoder.h"
+#include "pages/settings/recording/TroubleshootingLogWriter.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"

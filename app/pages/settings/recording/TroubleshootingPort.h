@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/settings/LogTextDecoder.h"
-#include "pages/settings/TroubleshootingRecording.h"
+#include "pages/settings/recording/LogTextDecoder.h"
+#include "pages/settings/recording/TroubleshootingRecording.h"
 #include "platform/LogPorts.h"
 
 #include <QSerialPort>

@@ -3,7 +3,7 @@
 #include "services/DeviceCdcState.h"
 #include "services/TorvDeviceType.h"
 
-#include "pages/settings/TroubleshootingLogWriter.h"
+#include "pages/settings/recording/TroubleshootingLogWriter.h"
 
 #include "kytsdk/KytKYTDeviceController.h"
 

@@ -1,4 +1,4 @@
-#include "pages/settings/LogTextDecoder.h"
+#include "pages/settings/recording/LogTextDecoder.h"
 
 namespace {
 

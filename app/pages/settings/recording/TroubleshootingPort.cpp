@@ -1,4 +1,4 @@
-#include "pages/settings/TroubleshootingPort.h"
+#include "pages/settings/recording/TroubleshootingPort.h"
 
 TroubleshootingPort::TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady)
     : m_source(std::move(source))

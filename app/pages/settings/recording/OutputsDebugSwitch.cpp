@@ -1,6 +1,6 @@
-#include "pages/settings/OutputsDebugSwitch.h"
+#include "pages/settings/recording/OutputsDebugSwitch.h"
 
-#include "pages/settings/TroubleshootingLog.h"
+#include "pages/settings/recording/TroubleshootingLog.h"
 #include "platform/ProgramTime.h"
 
 OutputsDebugSwitch::OutputsDebugSwitch(QObject* parent)

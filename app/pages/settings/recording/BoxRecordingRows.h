@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/settings/TroubleshootingRecording.h"
+#include "pages/settings/recording/TroubleshootingRecording.h"
 #include "services/TorvDeviceType.h"
 
 #include <QList>
