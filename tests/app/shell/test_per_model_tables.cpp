@@ -39,6 +39,16 @@ QStringList pageClassesOf(const TorvModel& model)
     return classes;
 }
 
+// A place of its own in its list's recognition order: two models on one place would leave a
+// composite device to the table's order.
+bool hasRecognitionRuleOfItsOwn(const TorvModel& model)
+{
+    const QList<TorvModel>& all = torvModelTable();
+    return model.recognitionRule > 0 && std::count_if(all.cbegin(), all.cend(), [&model](const TorvModel& other) {
+        return other.identity.list == model.identity.list && other.recognitionRule == model.recognitionRule;
+    }) == 1;
+}
+
 // The fields of a row that are missing, or say something other than what the rest of the row
 // or the model gives: each named as the table's struct names it.
 QStringList lacking(const TorvModel& model)
@@ -67,6 +77,8 @@ QStringList lacking(const TorvModel& model)
             lacks << "identity.productId";
         break;
     }
+    if (identity.list != TorvDeviceList::Serial && !hasRecognitionRuleOfItsOwn(model))
+        lacks << "recognitionRule";
     return lacks;
 }
 
