@@ -56,30 +56,39 @@ SoftwareInfoApi::~SoftwareInfoApi()
 
 // clang-format off
 void SoftwareInfoApi::getLatestApp(QString currentVersion) { queryLatestApp(currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX48G2(QString currentVersion) { queryLatestFW(QStringLiteral("43"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX48(QString currentVersion) { queryLatestFW(QStringLiteral("2"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX48Pro(QString currentVersion) { queryLatestFW(QStringLiteral("54"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX85(QString currentVersion) { queryLatestFW(QStringLiteral("48"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX17(QString currentVersion) { queryLatestFW(QStringLiteral("44"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX19(QString currentVersion) { queryLatestFW(QStringLiteral("45"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX16DUO1(QString currentVersion) { queryLatestFWCategory10(QStringLiteral("24"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX18(QString currentVersion) { queryLatestFWCategory10(QStringLiteral("1"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX92(QString currentVersion) { queryLatestFW(QStringLiteral("59"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX62(QString currentVersion) { queryLatestFW(QStringLiteral("4"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX62G2(QString currentVersion) { queryLatestFW(QStringLiteral("57"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX64(QString currentVersion) { queryLatestFW(QStringLiteral("52"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX64PRO(QString currentVersion) { queryLatestFW(QStringLiteral("53"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX27(QString currentVersion) { queryLatestFW(QStringLiteral("12"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX29(QString currentVersion) { queryLatestFW(QStringLiteral("50"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX83(QString currentVersion) { queryLatestFW(QStringLiteral("49"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX83V2(QString currentVersion) { queryLatestFW(QStringLiteral("56"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX46G2(QString currentVersion) { queryLatestFW(QStringLiteral("39"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_NQ24(QString currentVersion) { queryLatestFW(QStringLiteral("35"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_NQ24G2(QString currentVersion) { queryLatestFW(QStringLiteral("55"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_KM65(QString currentVersion) { queryLatestFW(QStringLiteral("29"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_KM87(QString currentVersion) { queryLatestFW(QStringLiteral("28"), currentVersion); }
-void SoftwareInfoApi::getLatestFW_HZ40G2(QString currentVersion) { queryLatestFW(QStringLiteral("51"), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48G2(QString currentVersion) { getLatestFW({"43"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48(QString currentVersion) { getLatestFW({"2"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48Pro(QString currentVersion) { getLatestFW({"54"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX85(QString currentVersion) { getLatestFW({"48"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX17(QString currentVersion) { getLatestFW({"44"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX19(QString currentVersion) { getLatestFW({"45"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX16DUO1(QString currentVersion) { getLatestFW({"24", FirmwareProduct::Category::PcieCards}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX18(QString currentVersion) { getLatestFW({"1", FirmwareProduct::Category::PcieCards}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX92(QString currentVersion) { getLatestFW({"59"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX62(QString currentVersion) { getLatestFW({"4"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX62G2(QString currentVersion) { getLatestFW({"57"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX64(QString currentVersion) { getLatestFW({"52"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX64PRO(QString currentVersion) { getLatestFW({"53"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX27(QString currentVersion) { getLatestFW({"12"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX29(QString currentVersion) { getLatestFW({"50"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX83(QString currentVersion) { getLatestFW({"49"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX83V2(QString currentVersion) { getLatestFW({"56"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX46G2(QString currentVersion) { getLatestFW({"39"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_NQ24(QString currentVersion) { getLatestFW({"35"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_NQ24G2(QString currentVersion) { getLatestFW({"55"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_KM65(QString currentVersion) { getLatestFW({"29"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_KM87(QString currentVersion) { getLatestFW({"28"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_HZ40G2(QString currentVersion) { getLatestFW({"51"}, currentVersion); }
 // clang-format on
+
+void SoftwareInfoApi::getLatestFW(FirmwareProduct product, QString currentVersion)
+{
+    const QString productId = QString::fromLatin1(product.productId);
+    if (product.category == FirmwareProduct::Category::PcieCards)
+        queryLatestFWCategory10(productId, currentVersion);
+    else
+        queryLatestFW(productId, currentVersion);
+}
 
 std::int64_t SoftwareInfoApi::versionToNumber(const QString& version)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/FirmwareProduct.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,9 @@ public:
     ~SoftwareInfoApi() override;
 
     void getLatestApp(QString currentVersion);
+    // The firmware query of one product; the answer comes by requestLatestFW.
+    void getLatestFW(FirmwareProduct product, QString currentVersion);
+    // The firmware queries by model, each of its model's product.
     void getLatestFW_VX48G2(QString currentVersion);
     void getLatestFW_VX48(QString currentVersion);
     void getLatestFW_VX48Pro(QString currentVersion);

@@ -9,47 +9,27 @@ namespace {
 
 const QString kStars = QString(46, u'*');
 
-// The order in which video sources are tested against the models' identities: the first
-// model whose identity holds decides. Order matters: a composite device carrying two
-// product ids is taken by the earlier model. A model that is recognised but not listed
-// leaves the source out and ends the search (VX27 has no pages).
-struct VideoRule {
-    TORV_DEVICE_TYPE model;
-    bool listed = true;
-};
+// The models of one SDK list in the order in which its devices are tested: the first model
+// whose identity holds decides.
+QList<const TorvModel*> inRecognitionOrder(TorvDeviceList list)
+{
+    QList<const TorvModel*> ordered;
+    for (const TorvModel& model : torvModelTable()) {
+        if (model.identity.list == list)
+            ordered << &model;
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TorvModel* left, const TorvModel* right) {
+        return left->recognitionRule < right->recognitionRule;
+    });
+    return ordered;
+}
 
-const VideoRule kVideoOrder[] = {
-    {.model = TORV_DEVICE_NQ24},
-    {.model = TORV_DEVICE_NQ24G2},
-    {.model = TORV_DEVICE_VX62},
-    {.model = TORV_DEVICE_VX62G2},
-    {.model = TORV_DEVICE_VX64PRO},
-    {.model = TORV_DEVICE_VX27, .listed = false},
-    {.model = TORV_DEVICE_VX29},
-    {.model = TORV_DEVICE_VX83},
-    {.model = TORV_DEVICE_VX83V2},
-    {.model = TORV_DEVICE_VX85},
-    {.model = TORV_DEVICE_VX46G2},
-    {.model = TORV_DEVICE_VX48},
-    {.model = TORV_DEVICE_VX48G2},
-    {.model = TORV_DEVICE_VX48Pro},
-    {.model = TORV_DEVICE_VX16DUO1},
-    {.model = TORV_DEVICE_VX16DUO2},
-    {.model = TORV_DEVICE_VX17},
-    {.model = TORV_DEVICE_VX18},
-    {.model = TORV_DEVICE_VX19},
-    {.model = TORV_DEVICE_VX92},
-    {.model = TORV_DEVICE_KM60P},
-    {.model = TORV_DEVICE_KM63},
-    {.model = TORV_DEVICE_KM63L},
-    {.model = TORV_DEVICE_KM63R},
-    {.model = TORV_DEVICE_KM65},
-    {.model = TORV_DEVICE_KM87},
-    {.model = TORV_DEVICE_KM89},
-};
-
-// "HZ40G2" contains "HZ40", so the HZ40 model wins for a name with the HZ40's brand.
-const TORV_DEVICE_TYPE kAudioOrder[] = {TORV_DEVICE_HZ40, TORV_DEVICE_HZ40G2, TORV_DEVICE_HZ45};
+const QList<const TorvModel*>& recognitionOrder(TorvDeviceList list)
+{
+    static const QList<const TorvModel*> video = inRecognitionOrder(TorvDeviceList::Video);
+    static const QList<const TorvModel*> audio = inRecognitionOrder(TorvDeviceList::Audio);
+    return list == TorvDeviceList::Audio ? audio : video;
+}
 
 const TorvIdentity& identityOf(TORV_DEVICE_TYPE model)
 {
@@ -78,13 +58,13 @@ void logRecord(const char* heading, qsizetype index, const char* nameLabel, cons
     qCDebug(lcServices).noquote() << kStars;
 }
 
-const VideoRule* firstVideoRule(const DeviceRecord& source)
+const TorvModel* firstVideoModel(const DeviceRecord& source)
 {
     const QString name = QString::fromLocal8Bit(source.displayName);
-    for (const VideoRule& rule : kVideoOrder) {
-        const TorvIdentity& identity = identityOf(rule.model);
+    for (const TorvModel* model : recognitionOrder(TorvDeviceList::Video)) {
+        const TorvIdentity& identity = model->identity;
         if (containsAny(source.path, identity.pathKeys) && name.contains(identity.nameFragment))
-            return &rule;
+            return model;
     }
     return nullptr;
 }
@@ -96,11 +76,11 @@ int recogniseVideo(const QList<DeviceRecord>& videoSources, DeviceRecognition::D
     for (qsizetype index = 0; index < videoSources.size(); ++index) {
         const DeviceRecord& source = videoSources.at(index);
         logRecord("No.", index, "Device Name:", QString::fromLocal8Bit(source.displayName), source);
-        const VideoRule* rule = firstVideoRule(source);
-        if (rule == nullptr || !rule->listed)
+        const TorvModel* model = firstVideoModel(source);
+        if (model == nullptr || !model->listed)
             continue;
-        map.insert(source.id, rule->model);
-        if (rule->model == TORV_DEVICE_VX64PRO)
+        map.insert(source.id, model->type);
+        if (model->type == TORV_DEVICE_VX64PRO)
             ++vx64ProCount;
     }
     return vx64ProCount;
@@ -112,9 +92,9 @@ void recogniseAudio(const QList<DeviceRecord>& audioSources, DeviceRecognition::
         const DeviceRecord& source = audioSources.at(index);
         const QString name = QString::fromLocal8Bit(source.displayName);
         logRecord("Audio No.", index, "Audio Device Name:", name, source);
-        for (const TORV_DEVICE_TYPE model : kAudioOrder) {
-            if (containsAll(name, identityOf(model).audioNameFragments)) {
-                map.insert(source.id, model);
+        for (const TorvModel* model : recognitionOrder(TorvDeviceList::Audio)) {
+            if (containsAll(name, model->identity.audioNameFragments)) {
+                map.insert(source.id, model->type);
                 break;
             }
         }

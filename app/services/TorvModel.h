@@ -76,6 +76,13 @@ struct TorvModel {
     QLatin1StringView tabLabel = {};
     QLatin1StringView productName = {};  // the product as the device list names it; empty where it shows the device's own name
     TorvIdentity identity;
+    // The model's place in the order in which its list's devices are tested against the
+    // identities, 1 first: the first that holds decides, so a composite device carrying two
+    // product ids is taken by the earlier model. Unset (0) for the VX64's console ports.
+    int recognitionRule = 0;
+    // Whether a recognised device enters the device map; false leaves it out and ends its
+    // search (the VX27 has no pages).
+    bool listed = true;
     // The signals the device-information page raises to the device list.
     QList<TorvInfoPageSignal> infoPageSignals = {};
     // Whether the extra page's notifyCdcState reaches the window.

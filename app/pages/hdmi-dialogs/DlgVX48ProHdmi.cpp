@@ -1,5 +1,6 @@
 #include "pages/hdmi-dialogs/DlgVX48ProHdmi.h"
 
+#include "pages/hdmi-dialogs/HdmiDialogRegistry.h"
 #include "pages/hdmi-dialogs/MobileEdidMode.h"
 
 DlgVX48ProHdmi::DlgVX48ProHdmi(QWidget* parent, QString path)
@@ -11,3 +12,5 @@ void DlgVX48ProHdmi::onLockedDetailedTiming()
 {
     mobileMode()->onLockedDetailedTiming();
 }
+
+ORDWELL_REGISTER_HDMI_DIALOG(DlgVX48ProHdmi)

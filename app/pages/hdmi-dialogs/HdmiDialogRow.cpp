@@ -1,32 +1,10 @@
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 
-#include "pages/hdmi-dialogs/DlgNQ24G2Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX16DUO1Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX16DUO2Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX17Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX18Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX19Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX29Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX46G2Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX48G2Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX48Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX48ProHdmi.h"
-#include "pages/hdmi-dialogs/DlgVX62G2Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX83Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX83V2Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX85Hdmi.h"
-#include "pages/hdmi-dialogs/DlgVX92Hdmi.h"
 #include "services/TorvModelTable.h"
 
 namespace {
 
 using Row = HdmiDialogRow;
-
-template <class Dialog>
-HdmiCompatibilityDialog* make(QWidget* parent, const QString& devicePath)
-{
-    return new Dialog(parent, devicePath);
-}
 
 constexpr const char* kSlotNames[] = {"btnExtEDID_0", "btnExtEDID_1", "btnExtEDID_2", "btnExtEDID_3", "btnExtEDID_4"};
 
@@ -84,19 +62,17 @@ QList<Row::Placement> vx16Duo2Placements()
 }
 
 const QList<Row> kRows = {
-    fourVersionChip({.type = TORV_DEVICE_VX48G2, .create = &make<DlgVX48G2Hdmi>}),
-    fourVersionChip({.type = TORV_DEVICE_VX19, .create = &make<DlgVX19Hdmi>}),
-    fourVersionChip({.type = TORV_DEVICE_VX85, .create = &make<DlgVX85Hdmi>, .form = Row::Form::NoModes}),
+    fourVersionChip({.type = TORV_DEVICE_VX48G2}),
+    fourVersionChip({.type = TORV_DEVICE_VX19}),
+    fourVersionChip({.type = TORV_DEVICE_VX85, .form = Row::Form::NoModes}),
     // The active timings the only preferred ones, and close requests from the close buttons.
     {.type = TORV_DEVICE_VX17,
-     .create = &make<DlgVX17Hdmi>,
      .hdmiEntries = kTwoVersions,
      .closeButtons = Row::CloseButtons::CloseRequest,
      .placements = {{"line_6", {44, 89, 566, 1}}, {"label_20", {24, 8, 250, 37}}}},
     // One output of the VX92, read 500 ms after the dialog opens; shorter waits of its own, Apply
     // and Swap disabled first, no signal, and mode clicks that read nothing back.
     {.type = TORV_DEVICE_VX92,
-     .create = &make<DlgVX92Hdmi>,
      .lookup = Row::Lookup::OpenVX92Device,
      .modeReload = Row::ModeReload::Nothing,
      .hdmiEntries = kTwoVersions,
@@ -110,21 +86,19 @@ const QList<Row> kRows = {
      .placements = {{"btnEDIDDefault", {165, 290, 100, 24}}},
      .looks = {{"btnEDIDDefault", kStretchedDefaultButton}},
      .keys = {{"rbMerge", "LAB_MERGE_MODE_GENERAL"}, {"rbLocal", "LAB_LOCAL_MODE_DEFAULT"}}},
-    pcieCard({.type = TORV_DEVICE_VX16DUO1, .create = &make<DlgVX16DUO1Hdmi>, .modelText = "VX16D DUO 1"}),
+    pcieCard({.type = TORV_DEVICE_VX16DUO1, .modelText = "VX16D DUO 1"}),
     // The card's second channel: no preferred combo, and 1920x1080 at 60 Hz kept off its last
     // three slots, whose fifth keeps its normal look when disabled.
     pcieCard({.type = TORV_DEVICE_VX16DUO2,
-              .create = &make<DlgVX16DUO2Hdmi>,
               .modelText = "VX16D DUO 2",
               .preferred = Row::Preferred::None,
               .hidesLate1080p60 = true,
               .placements = vx16Duo2Placements(),
               .looks = {{"btnExtEDID_4", "QPushButton:disabled{background-color:rgba(255,255,255,90);}"}}}),
-    pcieCard({.type = TORV_DEVICE_VX18, .create = &make<DlgVX18Hdmi>, .placements = {{"label_8", {24, 0, 538, 50}}}}),
+    pcieCard({.type = TORV_DEVICE_VX18, .placements = {{"label_8", {24, 0, 538, 50}}}}),
     // Group B. The VX48Pro: the phone and tablet EDID in a scrolling form; an HDMI change reads
     // the restarted device again and leaves the dialog open.
     groupB({.type = TORV_DEVICE_VX48Pro,
-            .create = &make<DlgVX48ProHdmi>,
             .hdmiEntries = kTwoVersions,
             .hdmiWait = {.ms = 10000, .endsDialog = false},
             .formSize = {658, 825},
@@ -133,7 +107,6 @@ const QList<Row> kRows = {
             .mobileMode = true}),
     // The reference form a little taller, Apply and Close below the pages.
     groupB({.type = TORV_DEVICE_VX62G2,
-            .create = &make<DlgVX62G2Hdmi>,
             .hdmiEntries = kTwoVersions,
             .placements = {{"background", {2, 2, 654, 960}},
                            {"btnEDIDApply", {425, 908, 80, 24}},
@@ -141,28 +114,23 @@ const QList<Row> kRows = {
             .formSize = {658, 964}}),
     // No HDMI section; EDID files, and a short answer read once more.
     groupB({.type = TORV_DEVICE_VX83,
-            .create = &make<DlgVX83Hdmi>,
             .form = Row::Form::TimingList,
             .timingReads = Row::TimingReads::ActiveFirstWithRetry,
             .fileTransfer = true}),
     groupB({.type = TORV_DEVICE_VX48,
-            .create = &make<DlgVX48Hdmi>,
             .form = Row::Form::TimingList,
             .timingReads = Row::TimingReads::ActiveFirstWithRetry,
             .fileTransfer = true}),
     groupB({.type = TORV_DEVICE_VX83V2,
-            .create = &make<DlgVX83V2Hdmi>,
             .modelText = "VX83",
             .form = Row::Form::NoModes,
             .hdmiEntries = kTwoVersions}),
     groupB({.type = TORV_DEVICE_NQ24G2,
-            .create = &make<DlgNQ24G2Hdmi>,
             .form = Row::Form::NoModes,
             .hdmiEntries = kTwoVersions}),
     // The mode dialogs, never accepted. The VX29's is read 200 ms after opening behind a 4 s wait;
     // Apply and Restore write at once and wait 4 s, and each mode click waits as its step says.
     groupB({.type = TORV_DEVICE_VX29,
-            .create = &make<DlgVX29Hdmi>,
             .form = Row::Form::ModesOneTiming,
             .applyWait = {.ms = 4000, .endsDialog = false},
             .restoreWait = {.ms = 4000, .endsDialog = false},
@@ -176,7 +144,6 @@ const QList<Row> kRows = {
                           {.mode = 2, .reloadMs = 1000, .endMs = 4000, .showsResolutions = true}},
             .openingWaitMs = 4000}),
     groupB({.type = TORV_DEVICE_VX46G2,
-            .create = &make<DlgVX46G2Hdmi>,
             .form = Row::Form::ModesOnly,
             .preferred = Row::Preferred::None,
             .modeGate = {.firmware = "1.2.6.1", .note = "labVX46G2InternalInfo", .moves = {{"line_6", {44, 85}}}}}),

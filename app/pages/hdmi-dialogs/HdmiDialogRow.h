@@ -7,9 +7,6 @@
 #include <QRect>
 #include <QSize>
 
-class HdmiCompatibilityDialog;
-class QWidget;
-
 // How one member of the HDMI compatibility dialog family differs from the others.
 struct HdmiDialogRow {
     enum class Lookup {
@@ -85,8 +82,6 @@ struct HdmiDialogRow {
     };
 
     TORV_DEVICE_TYPE type;
-    // Builds the member's dialog; path: the settings page's device id.
-    HdmiCompatibilityDialog* (*create)(QWidget* parent, const QString& path) = nullptr;
     Lookup lookup = Lookup::OpenDevice;
     const char* modelText = nullptr;  // the %1 of LAB_ADD_RES_FREQ; null: the model's key
     Form form = Form::Reference;

@@ -1,6 +1,5 @@
 #include "pages/settings/SettingsPageRow.h"
 
-#include "online/SoftwareInfoApi.h"
 #include "pages/settings/CompatibilityLauncher.h"
 #include "pages/settings/recording/BoxRecordingRows.h"
 #include "services/TorvModelTable.h"
@@ -22,7 +21,7 @@ using Geometry = Row::Geometry;
 using Key = PageDevice::KeyAfterOpen;
 using After = CompatibilityLauncherRow::AfterWrite;
 using Launcher = CompatibilityLauncher;
-using Api = SoftwareInfoApi;
+using Firmware = FirmwareProduct::Category;
 
 // The dialog's start of a write lets the list ignore the re-enumeration; after it the page
 // takes a fresh controller and tells the window the device is back.
@@ -241,7 +240,7 @@ Row twinChannel(TORV_DEVICE_TYPE type)
     return {.type = type,
             .form = Form::Capture,
             .versionLabel = Label::DriverAp,
-            .firmwareQuery = &Api::getLatestFW_VX16DUO1,
+            .firmware = FirmwareProduct{"24", Firmware::PcieCards},
             .deviceSignals = true,
             .geometry = kTwin,
             .launcher = announcing()};
@@ -270,7 +269,7 @@ Row applicationUpdate(Row row)
 Row webcam(Row row)
 {
     row.keyAfterOpen = Key::AsGiven;
-    row.geometry = row.firmwareQuery ? kWithFirmwareUpdate : kWithoutFirmwareUpdate;
+    row.geometry = row.firmware ? kWithFirmwareUpdate : kWithoutFirmwareUpdate;
     return row;
 }
 
@@ -280,7 +279,7 @@ QList<Row> makeRows()
         {.type = TORV_DEVICE_VX48G2,
          .form = Form::Capture,
          .versionLabel = Label::ApMainSubWithThird,
-         .firmwareQuery = &Api::getLatestFW_VX48G2,
+         .firmware = FirmwareProduct{"43"},
          .deviceSignals = true,
          .geometry = kBox,
          .launcher = announcing({.firmwareFloor = "1.0.6.7"}),
@@ -289,7 +288,7 @@ QList<Row> makeRows()
          .form = Form::Capture,
          .keyAfterOpen = Key::CutAtInterfaceClass,
          .versionLabel = Label::ApMainSubThird,
-         .firmwareQuery = &Api::getLatestFW_VX85,
+         .firmware = FirmwareProduct{"48"},
          .deviceSignals = true,
          .geometry = kBoxLowFaq,
          .launcher = announcing(),
@@ -298,7 +297,7 @@ QList<Row> makeRows()
          .form = Form::Capture,
          .versionLabel = Label::ApMain,
          .labelAfterRetranslate = Retranslate::Version,
-         .firmwareQuery = &Api::getLatestFW_VX17,
+         .firmware = FirmwareProduct{"44"},
          .deviceSignals = true,
          .geometry = kVX17,
          .pcieLink = Link::Dialog,
@@ -307,7 +306,7 @@ QList<Row> makeRows()
         {.type = TORV_DEVICE_VX19,
          .form = Form::Capture,
          .versionLabel = Label::ApMainSubThird,
-         .firmwareQuery = &Api::getLatestFW_VX19,
+         .firmware = FirmwareProduct{"45"},
          .deviceSignals = true,
          .geometry = kVX19,
          .pcieLink = Link::Inline,
@@ -319,7 +318,7 @@ QList<Row> makeRows()
         {.type = TORV_DEVICE_VX18,
          .form = Form::Capture,
          .versionLabel = Label::Driver,
-         .firmwareQuery = &Api::getLatestFW_VX18,
+         .firmware = FirmwareProduct{"1", Firmware::PcieCards},
          .deviceSignals = true,
          .geometry = kVX18,
          .pcieLink = Link::Dialog,
@@ -329,14 +328,14 @@ QList<Row> makeRows()
         {.type = TORV_DEVICE_VX92,
          .form = Form::Capture,
          .versionLabel = Label::ApMainThirdTwice,
-         .firmwareQuery = &Api::getLatestFW_VX92,
+         .firmware = FirmwareProduct{"59"},
          .geometry = kBox,
          .launcher = CompatibilityLauncherRow{.openDialog = &Launcher::quietDialog, .afterWrite = After::Reacquire},
          .recording = vx92Ports()},
         groupB({.type = TORV_DEVICE_VX48Pro,
                 .form = Form::Full,
                 .versionLabel = Label::ApMainSub,
-                .firmwareQuery = &Api::getLatestFW_VX48Pro,
+                .firmware = FirmwareProduct{"54"},
                 .feedbackVersion = Feedback::Label,
                 .deviceSignals = true,
                 .geometry = kFull,
@@ -344,7 +343,7 @@ QList<Row> makeRows()
         groupB({.type = TORV_DEVICE_VX62G2,
                 .form = Form::Full,
                 .versionLabel = Label::ApMainSub,
-                .firmwareQuery = &Api::getLatestFW_VX62G2,
+                .firmware = FirmwareProduct{"57"},
                 .feedbackVersion = Feedback::Label,
                 .deviceSignals = true,
                 .geometry = kFull,
@@ -354,7 +353,7 @@ QList<Row> makeRows()
                 .form = Form::Full,
                 .keyAfterOpen = Key::CutAtInterfaceClass,
                 .versionLabel = Label::ApMainSub,
-                .firmwareQuery = &Api::getLatestFW_VX83V2,
+                .firmware = FirmwareProduct{"56"},
                 .feedbackModel = FeedbackModel::TabLabel,
                 .feedbackVersion = Feedback::Label,
                 .deviceSignals = true,
@@ -365,7 +364,7 @@ QList<Row> makeRows()
                 .form = Form::Full,
                 .keyAfterOpen = Key::CutAtInterfaceClass,
                 .versionLabel = Label::ApMainSubThird,
-                .firmwareQuery = &Api::getLatestFW_VX29,
+                .firmware = FirmwareProduct{"50"},
                 .feedbackVersion = Feedback::Label,
                 .deviceSignals = true,
                 .geometry = kFullVX29,
@@ -374,7 +373,7 @@ QList<Row> makeRows()
                 .form = Form::Full,
                 .keyAfterOpen = Key::CutAtInterfaceClass,
                 .versionLabel = Label::ApMainSubThird,
-                .firmwareQuery = &Api::getLatestFW_VX83,
+                .firmware = FirmwareProduct{"49"},
                 .deviceSignals = true,
                 .geometry = kFull,
                 .launcher = announcing()}),
@@ -382,7 +381,7 @@ QList<Row> makeRows()
                 .form = Form::Full,
                 .keyAfterOpen = Key::CutAtInterfaceClass,
                 .versionLabel = Label::ApMain,
-                .firmwareQuery = &Api::getLatestFW_NQ24G2,
+                .firmware = FirmwareProduct{"55"},
                 .deviceSignals = true,
                 .geometry = kFullNQ24G2,
                 .launcher = announcing()}),
@@ -390,14 +389,14 @@ QList<Row> makeRows()
         groupB({.type = TORV_DEVICE_VX46G2,
                 .form = Form::Reduced,
                 .versionLabel = Label::ApSub,
-                .firmwareQuery = &Api::getLatestFW_VX46G2,
+                .firmware = FirmwareProduct{"39"},
                 .geometry = kReducedVX46G2,
                 .launcher = quiet()}),
         // The VX48 has no recording, but its compatibility dialog re-attaches the device.
         groupB({.type = TORV_DEVICE_VX48,
                 .form = Form::Reduced,
                 .versionLabel = Label::ApMainSubThird,
-                .firmwareQuery = &Api::getLatestFW_VX48,
+                .firmware = FirmwareProduct{"2"},
                 .deviceSignals = true,
                 .geometry = kReduced,
                 .launcher = announcing()}),
@@ -406,20 +405,20 @@ QList<Row> makeRows()
                 .form = Form::WithoutCompatibility,
                 .keyAfterOpen = Key::AsGiven,
                 .versionLabel = Label::ApMain,
-                .firmwareQuery = &Api::getLatestFW_VX62,
+                .firmware = FirmwareProduct{"4"},
                 .geometry = kWithoutCompatibility}),
         groupB({.type = TORV_DEVICE_NQ24,
                 .form = Form::WithoutCompatibility,
                 .keyAfterOpen = Key::AsGiven,
                 .versionLabel = Label::Ap,
-                .firmwareQuery = &Api::getLatestFW_NQ24,
+                .firmware = FirmwareProduct{"35"},
                 .geometry = kWithoutCompatibility}),
         groupB({.type = TORV_DEVICE_VX27,
                 .form = Form::WithoutCompatibility,
                 .keyAfterOpen = Key::AsGiven,
                 .versionLabel = Label::ApMain,
                 .reread = Reread::OnceWhenZeros,
-                .firmwareQuery = &Api::getLatestFW_VX27,
+                .firmware = FirmwareProduct{"12"},
                 .geometry = kWithoutCompatibilityVX27}),
         // The members that check the application themselves re-read an unread version every
         // period.
@@ -427,25 +426,25 @@ QList<Row> makeRows()
                            .form = Form::ApplicationUpdate,
                            .reread = Reread::EveryPeriodContains,
                            .labelAfterRetranslate = Retranslate::Version,
-                           .firmwareQuery = &Api::getLatestFW_VX64PRO}),
+                           .firmware = FirmwareProduct{"53"}}),
         // The VX64 sends its version as stored and shows "N/A" for an unread one after a
         // language change.
         applicationUpdate({.type = TORV_DEVICE_VX64,
                            .form = Form::ApplicationUpdate,
                            .reread = Reread::EveryPeriodEquals,
                            .labelAfterRetranslate = Retranslate::VersionOrNotAvailable,
-                           .firmwareQuery = &Api::getLatestFW_VX64,
+                           .firmware = FirmwareProduct{"52"},
                            .sentVersion = Row::SentVersion::AsStored}),
         // The camera can report an all-zero version while it is still starting up.
         webcam({.type = TORV_DEVICE_KM87,
                 .form = Form::Webcam,
                 .versionLabel = Label::Ap,
                 .reread = Reread::OnceWhenZeros,
-                .firmwareQuery = &Api::getLatestFW_KM87}),
+                .firmware = FirmwareProduct{"28"}}),
         webcam({.type = TORV_DEVICE_KM65,
                 .form = Form::Webcam,
                 .versionLabel = Label::UsbVideoRelease,
-                .firmwareQuery = &Api::getLatestFW_KM65}),
+                .firmware = FirmwareProduct{"29"}}),
         webcam({.type = TORV_DEVICE_KM63,
                 .form = Form::Webcam,
                 .controller = Controller::Dropped,
@@ -483,7 +482,7 @@ QList<Row> makeRows()
                 .controller = Controller::Dropped,
                 .versionLabel = Label::UsbAudioRelease,
                 .versionShape = Row::VersionShape::SecondAndFourth,
-                .firmwareQuery = &Api::getLatestFW_HZ40G2}),
+                .firmware = FirmwareProduct{"51"}}),
     };
 }
 

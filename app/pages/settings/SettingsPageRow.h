@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/FirmwareProduct.h"
 #include "pages/common/PageDevice.h"
 #include "pages/settings/CompatibilityLauncherRow.h"
 #include "pages/settings/recording/TroubleshootingRecording.h"
@@ -10,8 +11,6 @@
 #include <QString>
 
 #include <optional>
-
-class SoftwareInfoApi;
 
 // How one member of the settings page differs from the others: the capture models of both
 // groups, the webcams and the USB microphones. The parts that only some members have (the
@@ -98,8 +97,6 @@ struct SettingsPageRow {
         bool faqTextFullWidth = false;  // the FAQ text runs from the section's left edge
     };
 
-    using FirmwareQuery = void (SoftwareInfoApi::*)(QString currentVersion);
-
     TORV_DEVICE_TYPE type;
     Form form;
     Controller controller = Controller::Required;
@@ -109,7 +106,9 @@ struct SettingsPageRow {
     VersionShape versionShape = VersionShape::AsRead;
     VersionReread reread = VersionReread::None;
     LabelAfterRetranslate labelAfterRetranslate = LabelAfterRetranslate::Kept;
-    FirmwareQuery firmwareQuery = nullptr;  // null: no firmware check (webcam form only)
+    // The product whose firmware the page asks the software service for; none: no firmware
+    // check (webcam form only).
+    std::optional<FirmwareProduct> firmware{};
     SentVersion sentVersion = SentVersion::Cleaned;
     FeedbackModel feedbackModel = FeedbackModel::Key;
     FeedbackVersion feedbackVersion = FeedbackVersion::Version;

@@ -52,6 +52,59 @@ private slots:
             QCOMPARE(map, (Map{{"A", TORV_DEVICE_TYPE(expected)}}));
     }
 
+    // A source that two rules match is the earlier rule's: for each rule and the next, a
+    // composite source that both match. The rules, in order: what the path holds, the display
+    // name, the model (-1: left out).
+    void eachRuleComesBeforeTheNext_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("expected");
+        const struct {
+            const char* pathKey;
+            const char* name;
+            int model;
+        } rules[] = {
+            {"vid_d7e3&pid_b106", "", 18},
+            {"vid_d7e3&pid_b10b", "", 19},
+            {"vid_d7e3&pid_b115", "", 14},
+            {"vid_d7e3&pid_b10e", "", 15},
+            {"vid_d7e3&pid_b110", "", 10},
+            {"vid_d7e3&pid_b116", "", -1},
+            {"vid_d7e3&pid_b108", "", 12},
+            {"vid_d7e3&pid_b101", "", 7},
+            {"vid_d7e3&pid_b109", "", 8},
+            {"vid_d7e3&pid_b102", "", 9},
+            {"vid_d7e3&pid_b117", "", 16},
+            {"vid_d7e3&pid_b103", "", 0},
+            {"vid_d7e3&pid_b10c", "", 4},
+            {"vid_d7e3&pid_b10a", "", 13},
+            {"subsys_b11fe4b2", "Brightrun Twin - 1", 2},
+            {"subsys_b11fe4b2", "Brightrun Twin - 2", 3},
+            {"vid_d7e3&pid_b104", "", 6},
+            {"ven_e4b2&dev_b11e", "", 1},
+            {"vid_d7e3&pid_b105", "", 5},
+            {"vid_d7e3&pid_b11a", "", 17},
+            {"vid_d7e3&pid_b10d", "", 24},
+            {"vid_d7e3&pid_b111", "", 23},
+            {"vid_d7e3&pid_b113", "", 26},
+            {"vid_d7e3&pid_b112", "", 25},
+            {"vid_d7e3&pid_b114", "", 22},
+            {"vid_d7e3&pid_b118", "", 20},
+            {"vid_d7e3&pid_b119", "", 21},
+        };
+        for (qsizetype rule = 0; rule + 1 < qsizetype(std::size(rules)); ++rule) {
+            const auto& first = rules[rule];
+            const auto& next = rules[rule + 1];
+            QTest::addRow("rule %d before rule %d", int(rule + 1), int(rule + 2))
+                << QStringLiteral(R"(\\?\usb#%1&%2#1)").arg(QLatin1String(first.pathKey), QLatin1String(next.pathKey))
+                << QByteArray(first.name) + ' ' + next.name << first.model;
+        }
+    }
+
+    // The same check as videoRules, on the rows above.
+    void eachRuleComesBeforeTheNext() { videoRules(); }
+
     void audioRules_data()
     {
         QTest::addColumn<QByteArray>("name");
@@ -61,6 +114,9 @@ private slots:
         QTest::newRow("HZ40G2") << QByteArray("Plumora go HZ40G2") << 30;
         QTest::newRow("HZ45") << QByteArray("Echovane Voice Duo") << 29;
         QTest::newRow("brand only") << QByteArray("Torvane Speaker") << -1;
+        // A name that two tests match is the earlier test's.
+        QTest::newRow("HZ40 before HZ40G2") << QByteArray("Plumora Torvane HZ40G2") << 28;
+        QTest::newRow("HZ40G2 before HZ45") << QByteArray("Plumora HZ40G2 Echovane Voice Duo") << 30;
     }
 
     void audioRules()

@@ -1,5 +1,6 @@
 #include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/common/DevicePage.h"
+#include "pages/hdmi-dialogs/HdmiDialogRegistry.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "pages/lighting/LightingPageRow.h"
 #include "pages/settings/SettingsPageRow.h"
@@ -38,6 +39,16 @@ QStringList pageClassesOf(const TorvModel& model)
     return classes;
 }
 
+// A place of its own in its list's recognition order: two models on one place would leave a
+// composite device to the table's order.
+bool hasRecognitionRuleOfItsOwn(const TorvModel& model)
+{
+    const QList<TorvModel>& all = torvModelTable();
+    return model.recognitionRule > 0 && std::count_if(all.cbegin(), all.cend(), [&model](const TorvModel& other) {
+        return other.identity.list == model.identity.list && other.recognitionRule == model.recognitionRule;
+    }) == 1;
+}
+
 // The fields of a row that are missing, or say something other than what the rest of the row
 // or the model gives: each named as the table's struct names it.
 QStringList lacking(const TorvModel& model)
@@ -66,6 +77,8 @@ QStringList lacking(const TorvModel& model)
             lacks << "identity.productId";
         break;
     }
+    if (identity.list != TorvDeviceList::Serial && !hasRecognitionRuleOfItsOwn(model))
+        lacks << "recognitionRule";
     return lacks;
 }
 
@@ -122,8 +135,8 @@ QStringList lacking(const CaptureInfoPageRow& row)
 QStringList lacking(const HdmiDialogRow& row)
 {
     QStringList lacks;
-    if (!row.create)
-        lacks << "create";
+    if (!HdmiDialogRegistry::find(row.dialogClass()))
+        lacks << QStringLiteral("a registration of %1").arg(QLatin1String(row.dialogClass()));
     if ((row.burnsDescriptors || row.hdmiChangeReloads) && row.hdmiEntries.isEmpty())
         lacks << "hdmiEntries";
     using Form = HdmiDialogRow::Form;
@@ -332,6 +345,9 @@ private slots:
         for (const QString& pageClass : pageClassesOf(model))
             QVERIFY2(registered.count(pageClass) == 1, qPrintable(pageClass));
         QVERIFY2(TaskbarRegistry::classNames().count(model.taskbarClass()) == 1, model.taskbarClass().constData());
+        if (findModelRow(HdmiDialogRow::rows(), type))
+            QVERIFY2(HdmiDialogRegistry::classNames().count(model.hdmiDialogClass()) == 1,
+                     model.hdmiDialogClass().constData());
     }
 
     // The names a model shows and reports under come from its key unless its rows say otherwise.
@@ -381,12 +397,13 @@ private slots:
             << problemOf(rowsIn("webcam", QList{focus}, focus.type, true), "KM60P"_L1)
             << "webcam table, KM60P: lacks focus, restoreFocus";
 
+        // The VX29's row on a model whose dialog no member registers.
         HdmiDialogRow dialog = HdmiDialogRow::of(TORV_DEVICE_VX29);
-        dialog.create = nullptr;
+        dialog.type = TORV_DEVICE_KM87;
         dialog.modeGate.note = nullptr;
         QTest::newRow("mode dialog without its creator and note")
-            << problemOf(rowsIn("HDMI", QList{dialog}, dialog.type, true), "VX29"_L1)
-            << "HDMI table, VX29: lacks create, modeGate.note";
+            << problemOf(rowsIn("HDMI", QList{dialog}, dialog.type, true), "KM87"_L1)
+            << "HDMI table, KM87: lacks a registration of DlgKM87Hdmi, modeGate.note";
 
         QTest::newRow("model with a settings page but no settings row")
             << problemOf(rowsWithoutChecks("settings page", QList<SettingsPageRow>{}, TORV_DEVICE_VX19, true),
