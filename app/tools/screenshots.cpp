@@ -13,8 +13,8 @@
 // output) give the same pictures byte for byte: a picture is taken once what it shows has
 // happened (the settings page's update checks answered, a page's or dialog's first steps run,
 // its workers' reads ended), never after a fixed time; the throughput meters run on a time
-// paced by the streams' frames; the download dialogs show a folder of the settings folder, and
-// the report-log dialog only the logs the tool writes.
+// paced by the streams' frames; text cursors do not blink; the download dialogs show a folder
+// of the settings folder, and the report-log dialog only the logs the tool writes.
 
 #include "tools/FramePacedStreams.h"
 #include "tools/FramePacedTime.h"
@@ -94,6 +94,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -1256,6 +1257,9 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
+    // A blinking text cursor would be on or off as the moment of the picture falls: it shows
+    // steadily.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     // The first-run notices are modal; they are taken alone with the other dialogs.
     CommonSettingManager::instance()->setFirstExecuteProgram(false);
     CommonSettingManager::instance()->setEndofServiceNotice(false);
