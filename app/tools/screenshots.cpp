@@ -8,10 +8,30 @@
 // tab bar, list page and pages); otherwise the run stops, naming what it shows. A model without
 // a device on the bench is named on standard error and left out. Last, the dialogs of the
 // online services are taken alone.
+//
+// Two runs of one build with the same settings folder (scripts/screenshots keeps one beside the
+// output) give the same pictures byte for byte: a picture is taken once what it shows has
+// happened (the settings page's update checks answered, a page's or dialog's first steps run,
+// its workers' reads ended), never after a fixed time; the throughput meters run on a time
+// paced by the streams' frames; text cursors do not blink; the download dialogs show a folder
+// of the settings folder, and the report-log dialog only the logs the tool writes.
 
+#include "tools/FramePacedStreams.h"
+#include "tools/FramePacedTime.h"
+
+#include "pages/capture-info/CaptureInfoControlsPage.h"
+#include "pages/capture-info/CaptureInfoFixedPage.h"
+#include "pages/capture-info/CaptureInfoPage.h"
 #include "pages/capture-info/CaptureInfoPageRow.h"
+#include "pages/capture-info/WidgetVX92DevInfo.h"
+#include "pages/common/DevicePage.h"
+#include "pages/common/FormLookup.h"
+#include "pages/lighting/LightingPage.h"
 #include "pages/lighting/LightingPageRow.h"
+#include "pages/performance-test/WidgetVX92PerformanceTest.h"
+#include "pages/settings/SettingsPage.h"
 #include "pages/settings/SettingsPageRow.h"
+#include "pages/webcam-info/WebcamInfoPage.h"
 #include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
@@ -36,6 +56,7 @@
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "services/CommonSettingManager.h"
+#include "shell/DeviceCleanupWizardRow.h"
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/DeviceListEntryLook.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
@@ -73,10 +94,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -92,8 +113,14 @@ namespace {
 
 // Long enough for the list's pick delay and a page's first state read on a loaded machine.
 constexpr int kPickTimeoutMs = 10000;
-// Longer than any HDMI dialog waits before it reads its device.
-constexpr int kDialogSettleMs = 700;
+// Long enough for a settings page's reachability probes and its panel's answers on a loaded
+// machine; the run stops when they take longer.
+constexpr int kUpdateChecksTimeoutMs = 60000;
+// The products the update panel asks the software service about: the application, Flowdesk and
+// its OBS plug-in; each query is answered once.
+constexpr int kPanelProducts = 3;
+// Longer than any page or dialog waits before it starts on its device.
+constexpr int kStartStepsTimeoutMs = 10000;
 // A performance test run takes about 7.2 s.
 constexpr int kRunTimeoutMs = 20000;
 
@@ -111,9 +138,69 @@ bool save(const QPixmap& picture, const QDir& folder, const QString& file)
     return false;
 }
 
+// Runs the event loop until condition holds, looking every 20 ms; false when it still does not
+// after limitMs.
+bool waitUntil(const std::function<bool()>& condition, int limitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > limitMs)
+            return false;
+        QEventLoop looking;
+        QTimer::singleShot(20, &looking, &QEventLoop::quit);
+        looking.exec();
+    }
+    return true;
+}
+
 WidgetDeviceList* deviceListOf(MainWindow& window)
 {
-    return window.findChild<WidgetDeviceList*>();
+    return FormLookup::require<WidgetDeviceList>(window, "WidgetDeviceList");
+}
+
+// The window's stack: the device list at 0, then the picked model's pages.
+QStackedWidget* pagesOf(MainWindow& window)
+{
+    return FormLookup::require<QStackedWidget>(window, "stackedPages");
+}
+
+// The tab bar the window shows; a bar the window replaced may still wait for its deletion.
+ModelTaskbar* shownTaskbar(MainWindow& window)
+{
+    for (ModelTaskbar* bar : window.findChildren<ModelTaskbar*>()) {
+        if (bar->isVisible())
+            return bar;
+    }
+    qFatal("the window shows no tab bar");
+}
+
+// Shows a page of the stack as the tab bar's click does, leaving the bar's look as it is.
+void showPosition(MainWindow& window, int position)
+{
+    emit shownTaskbar(window)->taskbarClicked(position);
+}
+
+// The settings page the window built for a model.
+SettingsPage* settingsPageOf(MainWindow& window, TORV_DEVICE_TYPE type)
+{
+    return qobject_cast<SettingsPage*>(pagesOf(window)->widget(findModelPageSet(type)->settingsPosition()));
+}
+
+template <class Page>
+bool tickAs(QWidget& page)
+{
+    auto* polling = qobject_cast<Page*>(&page);
+    if (polling)
+        polling->onNotifyDeviceState();
+    return polling != nullptr;
+}
+
+// One tick of the state timer, on the pages that poll their device's input state.
+void tick(QWidget& page)
+{
+    static_cast<void>(tickAs<CaptureInfoPage>(page) || tickAs<CaptureInfoFixedPage>(page)
+                      || tickAs<CaptureInfoControlsPage>(page) || tickAs<WidgetVX92DevInfo>(page));
 }
 
 // A polling page shows its first reading at its first tick, and a page that polls on a worker
@@ -123,8 +210,7 @@ void settle(QWidget& page)
 {
     for (QThread* worker : page.findChildren<QThread*>())
         worker->wait();
-    if (page.metaObject()->indexOfMethod("onNotifyDeviceState()") >= 0)
-        QMetaObject::invokeMethod(&page, "onNotifyDeviceState", Qt::DirectConnection);
+    tick(page);
     QApplication::processEvents();
 }
 
@@ -133,7 +219,8 @@ void settle(QWidget& page)
 const TorvModel* taskbarModel(const ModelTaskbar& bar)
 {
     for (const TorvModel& model : torvModelTable()) {
-        auto* tab = bar.findChild<QPushButton*>(QStringLiteral("btn%1DevInfo").arg(model.key));
+        const QByteArray name = "btn" + QByteArray(model.key.data(), model.key.size()) + "DevInfo";
+        auto* tab = FormLookup::find<QPushButton>(bar, name.constData());
         if (tab && tab->text() == QString(model.tabLabel))
             return &model;
     }
@@ -154,7 +241,7 @@ QString strayParts(MainWindow& window, const TorvModel& model)
     const WidgetDeviceList* list = deviceListOf(window);
     if (list->currentType() != model.type)
         stray << QStringLiteral("the list page of model %1").arg(int(list->currentType()));
-    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
+    const QStackedWidget* stack = pagesOf(window);
     const ModelPageSet& pages = *findModelPageSet(model.type);
     QWidget* settings = stack->widget(pages.settingsPosition());
     const bool modelsPages = stack->count() == model.tabCount() && settings
@@ -173,12 +260,33 @@ bool showsModel(MainWindow& window, const TorvModel& model, const char* view)
     return stray.isEmpty();
 }
 
+// Counts the answers of the update panel of a settings page from the page's build on; the
+// panel asks once the page's reachability probes have ended. A page without a panel waits for
+// none.
+class PanelAnswers {
+public:
+    void follow(SettingsPage* page, QObject* context)
+    {
+        auto* panel = page ? FormLookup::find<WidgetSoftwareUpgrade>(*page, "WidgetSoftwareUpgrade") : nullptr;
+        m_expected = panel ? kPanelProducts : 0;
+        m_count = 0;
+        if (panel)
+            QObject::connect(panel, &WidgetSoftwareUpgrade::requestLatestApp, context, [this] { ++m_count; });
+    }
+    bool complete() const { return m_count >= m_expected; }
+
+private:
+    int m_expected = 0;
+    int m_count = 0;
+};
+
 // Clicks the device's entry in the list and waits until the list has shown it, the model's tab
-// bar and pages beside it.
+// bar and pages beside it, and the settings page's update checks have ended: their answers
+// mark the settings tab.
 bool pick(MainWindow& window, const TorvModel& model, const QString& deviceId)
 {
     WidgetDeviceList* list = deviceListOf(window);
-    auto* strip = list->findChild<QListWidget*>(QStringLiteral("listWidgetDeviceList"));
+    auto* strip = FormLookup::require<QListWidget>(*list, "listWidgetDeviceList");
     int row = -1;
     for (int index = 0; index < strip->count(); ++index) {
         if (strip->item(index)->whatsThis() == deviceId)
@@ -189,21 +297,30 @@ bool pick(MainWindow& window, const TorvModel& model, const QString& deviceId)
     // As a user would, bring the entry into view before clicking it.
     strip->scrollToItem(strip->item(row));
     bool shown = false;
+    PanelAnswers answers;
     QEventLoop waiting;
+    // The window builds the pages on this signal before this receiver runs.
     QObject::connect(list, &WidgetDeviceList::onTorvDeviceChanged, &waiting,
-                     [&](TORV_DEVICE_TYPE, const QString& picked) {
+                     [&](TORV_DEVICE_TYPE type, const QString& picked) {
                          shown = picked == deviceId;
+                         answers.follow(settingsPageOf(window, type), &waiting);
                          // The list shows the page right after it announces the device.
                          QTimer::singleShot(0, &waiting, &QEventLoop::quit);
                      });
     QTimer::singleShot(kPickTimeoutMs, &waiting, &QEventLoop::quit);
     list->onListViewSelected(strip->model()->index(row, 0));
     waiting.exec();
+    if (!shown) {
+        std::fprintf(stderr, "the device list does not show the %s device\n", qPrintable(model.key));
+        return false;
+    }
+    if (!waitUntil([&answers] { return answers.complete(); }, kUpdateChecksTimeoutMs)) {
+        std::fprintf(stderr, "the update checks of the %s settings page do not end\n", qPrintable(model.key));
+        return false;
+    }
     if (QWidget* page = list->currentPage())
         settle(*page);
-    if (!shown)
-        std::fprintf(stderr, "the device list does not show the %s device\n", qPrintable(model.key));
-    return shown && showsModel(window, model, "picked");
+    return showsModel(window, model, "picked");
 }
 
 // ---- the views: each gives nothing for a model that lacks it ----
@@ -216,7 +333,7 @@ std::optional<QPixmap> wholeWindow(MainWindow& window, const TorvModel&)
 // A page's whole scrolling column, on the colour the window shows behind it.
 std::optional<QPixmap> columnOf(MainWindow& window, QWidget* page)
 {
-    auto* area = page ? page->findChild<QScrollArea*>() : nullptr;
+    auto* area = page ? FormLookup::find<QScrollArea>(*page, "scrollArea") : nullptr;
     if (!area)
         return std::nullopt;
     const QImage shot = window.grab().toImage();
@@ -235,32 +352,25 @@ std::optional<QPixmap> infoColumn(MainWindow& window, const TorvModel&)
 // A page of the main window's stack, in the position the model's page set gives it.
 std::optional<QPixmap> stackedPage(MainWindow& window, int position)
 {
-    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
-    if (!stack || position >= stack->count())
+    QStackedWidget* stack = pagesOf(window);
+    if (position >= stack->count())
         return std::nullopt;
-    QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, position));
+    showPosition(window, position);
     if (QWidget* page = stack->currentWidget())
         settle(*page);
     const QPixmap picture = window.grab();
-    QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, 0));
+    showPosition(window, 0);
     return picture;
 }
 
-// Runs the event loop for ms, so that the pages' timers fire.
-void waitFor(int ms)
+// Runs the event loop until the waits that a page or dialog has started for its first steps
+// (a start delay, a first read) have run, but not its timers' periods; the run stops when they
+// have not after kStartStepsTimeoutMs.
+void waitForStartSteps(const QObject& owner)
 {
-    QEventLoop waiting;
-    QTimer::singleShot(ms, &waiting, &QEventLoop::quit);
-    waiting.exec();
-}
-
-// A lighting page touches its device only after its start delay: the picture is taken once it
-// shows the device's lighting.
-void waitForLightingStart(const TorvModel& model)
-{
-    constexpr int kStartMarginMs = 500;
-    if (model.extraPage == TorvExtraPage::Lighting)
-        waitFor(LightingPageRow::of(model.type).startDelayMs + kStartMarginMs);
+    const auto& time = dynamic_cast<const FramePacedTime&>(ProgramTime::current());
+    if (!waitUntil([&] { return !time.oneOffWaitsPending(owner); }, kStartStepsTimeoutMs))
+        qFatal("%s does not start", owner.metaObject()->className());
 }
 
 // Group A's reference member: the lighting variants below are pictured on its page alone.
@@ -270,30 +380,29 @@ bool isLightingReference(const TorvModel& model)
     return row && row->pageClass() == LightingPageRow::kGroupAContext;
 }
 
+// A lighting page touches its device only after its start delay: the picture is taken once it
+// shows the device's lighting.
 std::optional<QPixmap> extraPage(MainWindow& window, const TorvModel& model)
 {
-    if (findModelPageSet(model.type)->extraPageClass().isEmpty())
+    QWidget* page = pagesOf(window)->widget(1);
+    if (findModelPageSet(model.type)->extraPageClass().isEmpty() || !page)
         return std::nullopt;
-    waitForLightingStart(model);
+    waitForStartSteps(*page);
     return stackedPage(window, 1);
 }
 
-QWidget* lightingPageOf(MainWindow& window, const TorvModel& model)
+LightingPage* lightingPageOf(MainWindow& window, const TorvModel& model)
 {
-    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
-    if (!isLightingReference(model) || !stack || stack->count() < 2)
-        return nullptr;
-    return stack->widget(1);
+    return isLightingReference(model) ? qobject_cast<LightingPage*>(pagesOf(window)->widget(1)) : nullptr;
 }
 
 // The VX48G2 lighting page on an effect that greys the colour rows.
 std::optional<QPixmap> lightingGreyed(MainWindow& window, const TorvModel& model)
 {
-    QWidget* page = lightingPageOf(window, model);
-    auto* rainbow = page ? page->findChild<QAbstractButton*>(QStringLiteral("btnRainbow")) : nullptr;
-    if (!rainbow)
+    LightingPage* page = lightingPageOf(window, model);
+    if (!page)
         return std::nullopt;
-    rainbow->click();
+    FormLookup::require<QAbstractButton>(*page, "btnRainbow")->click();
     return stackedPage(window, 1);
 }
 
@@ -302,13 +411,13 @@ std::shared_ptr<Sim::BenchDevice> benchDeviceOf(const TorvModel& model);
 // The VX48G2 lighting page while Windows Dynamic Lighting drives the lights; given back after.
 std::optional<QPixmap> lightingDynamic(MainWindow& window, const TorvModel& model)
 {
-    QWidget* page = lightingPageOf(window, model);
+    LightingPage* page = lightingPageOf(window, model);
     const std::shared_ptr<Sim::BenchDevice> device = page ? benchDeviceOf(model) : nullptr;
     if (!device)
         return std::nullopt;
     const auto setDynamicLighting = [&](bool on) {
         device->updateState([on](nlohmann::json& state) { state["dynamicLighting"] = on; });
-        QMetaObject::invokeMethod(page, "onDynamicLightingDetect", Qt::DirectConnection);
+        page->onDynamicLightingDetect();
     };
     setDynamicLighting(true);
     const std::optional<QPixmap> picture = stackedPage(window, 1);
@@ -324,14 +433,14 @@ std::optional<QPixmap> settingsPage(MainWindow& window, const TorvModel& model)
 // The capture settings page's whole column, every section of it.
 std::optional<QPixmap> settingsColumn(MainWindow& window, const TorvModel& model)
 {
-    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
+    QStackedWidget* stack = pagesOf(window);
     const int position = findModelPageSet(model.type)->settingsPosition();
     const bool capture = model.pageFamily == TorvPageFamily::CaptureGroupA || model.pageFamily == TorvPageFamily::CaptureGroupB;
-    if (!capture || !stack || position >= stack->count())
+    if (!capture || position >= stack->count())
         return std::nullopt;
-    QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, position));
+    showPosition(window, position);
     const std::optional<QPixmap> picture = columnOf(window, stack->currentWidget());
-    QMetaObject::invokeMethod(&window, "switchContent", Q_ARG(int, 0));
+    showPosition(window, 0);
     return picture;
 }
 
@@ -355,7 +464,7 @@ std::optional<QPixmap> ownSettingsColumn(MainWindow& window, const TorvModel& mo
         return std::nullopt;
     if (prepare)
         prepare(*page);
-    page->setGeometry(window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"))->geometry());
+    page->setGeometry(pagesOf(window)->geometry());
     page->show();
     return columnOf(window, page.get());
 }
@@ -455,12 +564,11 @@ std::optional<QPixmap> recordingAtStart(MainWindow& window, const TorvModel& mod
     device->updateState([](nlohmann::json& state) { setLogOutput(state, true); });
     const int refusedCalls = stopSwitchCalls(*recording);
     const auto pressStop = [offerReport, &device, refusedCalls](QWidget& page) {
-        auto* stop = page.findChild<QAbstractButton*>(QStringLiteral("btnStop"));
-        if (!offerReport || !stop)
+        if (!offerReport)
             return;
         Sim::processBench()->faults().failNext(device->serial(), switchCallOf(*device), refusedCalls,
                                                {Sim::FaultKind::TransferFails});
-        stop->click();
+        FormLookup::require<QAbstractButton>(page, "btnStop")->click();
     };
     const std::optional<QPixmap> picture = ownSettingsColumn(window, model, pressStop);
     device->updateState([](nlohmann::json& state) { setLogOutput(state, false); });
@@ -481,11 +589,10 @@ std::optional<QPixmap> reportOffered(MainWindow& window, const TorvModel& model)
 // workers have read the mode back.
 std::optional<QPixmap> vx92SourceMode(MainWindow& window, const char* radio)
 {
-    QWidget* page = deviceListOf(window)->currentPage();
-    auto* button = page ? page->findChild<QRadioButton*>(QLatin1String(radio)) : nullptr;
-    if (!button)
+    auto* page = qobject_cast<WidgetVX92DevInfo*>(deviceListOf(window)->currentPage());
+    if (!page)
         return std::nullopt;
-    button->click();
+    FormLookup::require<QRadioButton>(*page, radio)->click();
     settle(*page);
     return window.grab();
 }
@@ -508,23 +615,14 @@ std::optional<QPixmap> vx92ModeAB(MainWindow& window, const TorvModel&)
 // Waits, with the event loop running, until the registry counts this many VX92 units.
 bool waitForVX92Units(int units)
 {
-    QEventLoop waiting;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-        if (UtilityToolSdkManager::instance()->getVX92Count() == units)
-            waiting.quit();
-    });
-    poll.start(50);
-    QTimer::singleShot(kPickTimeoutMs, &waiting, &QEventLoop::quit);
-    waiting.exec();
-    return UtilityToolSdkManager::instance()->getVX92Count() == units;
+    return waitUntil([units] { return UtilityToolSdkManager::instance()->getVX92Count() == units; }, kPickTimeoutMs);
 }
 
 // A unit with several outputs (the VX92) while a second one is plugged in on the bench: the window with the page's
 // multi-device box over it. The second unit leaves again afterwards.
 std::optional<QPixmap> vx92SecondUnit(MainWindow& window, const TorvModel& model)
 {
-    QWidget* page = deviceListOf(window)->currentPage();
+    auto* page = qobject_cast<WidgetVX92DevInfo*>(deviceListOf(window)->currentPage());
     const std::shared_ptr<Sim::Bench> bench = Sim::processBench();
     const Sim::ModelInfo* benchModel = Sim::ModelCatalog::findByName(std::string(model.key.data(), model.key.size()));
     if (model.identity.outputKeys.isEmpty() || !page || !bench || !benchModel)
@@ -534,9 +632,9 @@ std::optional<QPixmap> vx92SecondUnit(MainWindow& window, const TorvModel& model
     second.serial = "VX92SECOND";
     std::optional<QPixmap> picture;
     if (bench->plug(second).ok() && waitForVX92Units(2)) {
-        QMetaObject::invokeMethod(page, "onNotifyDeviceState", Qt::DirectConnection);
+        page->onNotifyDeviceState();
         QApplication::processEvents();
-        if (auto* box = page->findChild<DlgMultiDeviceMessageBox*>()) {
+        if (auto* box = FormLookup::find<DlgMultiDeviceMessageBox>(*page, "DlgMultiDeviceMessageBox")) {
             picture = window.grab();
             QPainter painter(&*picture);
             painter.drawPixmap(window.mapFromGlobal(box->mapToGlobal(QPoint())), box->grab());
@@ -544,7 +642,7 @@ std::optional<QPixmap> vx92SecondUnit(MainWindow& window, const TorvModel& model
     }
     bench->unplug(second.serial);
     waitForVX92Units(1);
-    QMetaObject::invokeMethod(page, "onNotifyDeviceState", Qt::DirectConnection);
+    page->onNotifyDeviceState();
     return picture;
 }
 
@@ -558,9 +656,7 @@ std::optional<QPixmap> hdmiDialog(MainWindow& window, const TorvModel& model, vo
         return std::nullopt;
     dialog->show();
     // A dialog may read its device a moment after it opens (the VX92's, after 500 ms).
-    QEventLoop settling;
-    QTimer::singleShot(kDialogSettleMs, &settling, &QEventLoop::quit);
-    settling.exec();
+    waitForStartSteps(*dialog);
     if (arrange)
         arrange(*dialog);
     QApplication::processEvents();
@@ -581,44 +677,31 @@ std::optional<QPixmap> hdmiCopyPage(MainWindow& window, const TorvModel& model)
     if (!hasCopyPage)
         return std::nullopt;
     return hdmiDialog(window, model, [](QDialog& dialog) {
-        auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
-        auto* copy = dialog.findChild<QRadioButton*>(QStringLiteral("rbCopy"));
-        if (pages && copy) {
-            copy->setChecked(true);
-            pages->setCurrentIndex(0);
-        }
+        FormLookup::require<QRadioButton>(dialog, "rbCopy")->setChecked(true);
+        FormLookup::require<QStackedWidget>(dialog, "stackedWidget")->setCurrentIndex(0);
     });
 }
 
 std::optional<QPixmap> hdmiCustomSize(MainWindow& window, const TorvModel& model)
 {
     return hdmiDialog(window, model, [](QDialog& dialog) {
-        if (auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cbMonitorSize")))
+        if (auto* size = FormLookup::find<QComboBox>(dialog, "cbMonitorSize"))
             size->setCurrentIndex(size->count() - 1);
     });
 }
 
 // The performance test's page at stack position 1 once one run on the bench's scripted streams
 // has ended (about 7 s), run on first use; null for a model without it.
-QWidget* finishedPerformanceTest(MainWindow& window)
+WidgetVX92PerformanceTest* finishedPerformanceTest(MainWindow& window)
 {
-    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedPages"));
-    QWidget* page = stack && stack->count() > 1 ? stack->widget(1) : nullptr;
-    auto* start = page ? page->findChild<QPushButton*>(QStringLiteral("btnStartTest")) : nullptr;
-    auto* result = page ? page->findChild<QWidget*>(QStringLiteral("widgetResult")) : nullptr;
-    if (!start || !result)
+    auto* page = qobject_cast<WidgetVX92PerformanceTest*>(pagesOf(window)->widget(1));
+    if (!page)
         return nullptr;
+    auto* start = FormLookup::require<QPushButton>(*page, "btnStartTest");
+    auto* result = FormLookup::require<QWidget>(*page, "widgetResult");
     if (result->isHidden()) {
         start->click();
-        QEventLoop waiting;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-            if (start->isEnabled())
-                waiting.quit();
-        });
-        poll.start(50);
-        QTimer::singleShot(kRunTimeoutMs, &waiting, &QEventLoop::quit);
-        waiting.exec();
+        waitUntil([start] { return start->isEnabled(); }, kRunTimeoutMs);
     }
     return result->isHidden() ? nullptr : page;
 }
@@ -626,11 +709,11 @@ QWidget* finishedPerformanceTest(MainWindow& window)
 // The finished run with the first channel whose verdict is the one asked for.
 std::optional<QPixmap> performanceVerdict(MainWindow& window, bool passed)
 {
-    QWidget* page = finishedPerformanceTest(window);
-    auto* channels = page ? page->findChild<QComboBox*>(QStringLiteral("cbUsb")) : nullptr;
-    auto* speed = page ? page->findChild<QLabel*>(QStringLiteral("lblSpeedResult")) : nullptr;
-    if (!channels || !speed)
+    WidgetVX92PerformanceTest* page = finishedPerformanceTest(window);
+    if (!page)
         return std::nullopt;
+    auto* channels = FormLookup::require<QComboBox>(*page, "cbUsb");
+    auto* speed = FormLookup::require<QLabel>(*page, "lblSpeedResult");
     // The pass colour of the number tells the verdict.
     for (int position = 0; position < channels->count(); ++position) {
         channels->setCurrentIndex(position);
@@ -664,10 +747,10 @@ QList<QCheckBox*> shownSectionBoxes(QWidget& page, bool expandBoxes)
 }
 
 // A webcam information page with every section folded, then unfolded again.
-std::optional<QPixmap> foldedSections(MainWindow& window, const TorvModel& model)
+std::optional<QPixmap> foldedSections(MainWindow& window, const TorvModel&)
 {
-    QWidget* page = deviceListOf(window)->currentPage();
-    if (model.pageFamily != TorvPageFamily::Webcam || !page)
+    auto* page = qobject_cast<WebcamInfoPage*>(deviceListOf(window)->currentPage());
+    if (!page)
         return std::nullopt;
     for (QCheckBox* box : shownSectionBoxes(*page, false))
         box->click();
@@ -695,14 +778,14 @@ std::optional<QPixmap> multiChannelInChina(MainWindow& window, const TorvModel& 
     if (!gatesMultiChannelByRegion(model) || !row || !list->currentPage())
         return std::nullopt;
     setRegionNameOverride(QStringLiteral("CN"));
-    std::unique_ptr<QWidget> page(PageFactory::create({row->pageClass(), nullptr, {list->currentDeviceId()}}));
+    std::unique_ptr<DevicePage> page(PageFactory::create({row->pageClass(), nullptr, {list->currentDeviceId()}}));
     setRegionNameOverride(std::nullopt);
     if (!page)
         return std::nullopt;
     page->resize(list->currentPage()->size());
     settle(*page);
     const QPixmap picture = page->grab();
-    QMetaObject::invokeMethod(page.get(), "releaseDevice", Qt::DirectConnection);
+    page->releaseDevice();
     return picture;
 }
 
@@ -821,12 +904,21 @@ const struct {
 // The ten languages by their stored index, as file-name suffixes.
 const char* const kLanguageSuffixes[] = {"en", "tw", "ja", "cn", "de", "es", "ru", "fr", "ko", "th"};
 
-// As the settings page's language combo switches it: the catalogue, the font and the window's texts.
+// As the settings page's language combo switches it: the catalogue and the window's texts,
+// through the picked model's settings page.
+void switchLanguage(MainWindow& window, int language)
+{
+    SettingsPage* settings = settingsPageOf(window, deviceListOf(window)->currentType());
+    if (!settings)
+        qFatal("the window shows no settings page to switch the language on");
+    settings->onSoftwareLanguageChanged(language);
+}
+
+// The language and the font it is shown in.
 void setLanguage(MainWindow& window, int language)
 {
-    CommonSettingManager::instance()->setSoftwareLanguage(language);
     ProgramStart::applyFont(language);
-    QMetaObject::invokeMethod(&window, "onTranslateUpdate");
+    switchLanguage(window, language);
 }
 
 // Each model's information and settings page in those languages; picking another model's
@@ -916,15 +1008,7 @@ bool renderCustomEdidBoxes(const QDir& folder)
 // that would come next at once.
 void finishCleanup(DeviceCleanupWizard& wizard)
 {
-    QEventLoop waiting;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &waiting, [&] {
-        if (QFile::exists(DeviceCleanupWizard::markerPath()))
-            waiting.quit();
-    });
-    look.start(20);
-    QTimer::singleShot(kPickTimeoutMs, &waiting, &QEventLoop::quit);
-    waiting.exec();
+    waitUntil([] { return QFile::exists(DeviceCleanupWizard::markerPath()); }, kPickTimeoutMs);
     wizard.onNotifyCleanup();
 }
 
@@ -937,14 +1021,16 @@ void startCleanup(DeviceCleanupWizard& wizard, const TorvModel& model, Sim::Stal
     if (std::find(entries.begin(), entries.end(), entry) == entries.end())
         entries.push_back(entry);
     staleDevices.describe({entries, {}, {outcome, std::chrono::milliseconds(0)}});
-    wizard.findChild<QPushButton*>(QStringLiteral("btnUninstallCmd"))->click();
+    FormLookup::require<QPushButton>(wizard, "btnUninstallCmd")->click();
 }
 
+// The wizard the window opens when the device list asks for it, as the list's cell asks.
 template <class Wizard>
-Wizard* openWizard(MainWindow& window, const char* slot, const TorvModel& model)
+Wizard* openWizard(MainWindow& window, void (WidgetDeviceList::*request)(QString pid),
+                   const DeviceCleanupWizardRow& row, const TorvModel& model)
 {
-    QMetaObject::invokeMethod(&window, slot, Q_ARG(QString, model.identity.wizardProductId()));
-    Wizard* wizard = window.findChild<Wizard*>();
+    emit(deviceListOf(window)->*request)(model.identity.wizardProductId());
+    auto* wizard = FormLookup::require<Wizard>(window, row.context);
     QApplication::processEvents();
     return wizard;
 }
@@ -952,14 +1038,15 @@ Wizard* openWizard(MainWindow& window, const char* slot, const TorvModel& model)
 bool renderRenameWizard(MainWindow& window, const TorvModel& model, const QDir& folder)
 {
     using Outcome = Sim::StaleDeviceCleanupPlan::Outcome;
-    auto* wizard = openWizard<DlgDeviceRenameTutorial>(window, "showDeviceRenameTutorial", model);
-    QPushButton* next = wizard->findChild<QPushButton*>(QStringLiteral("btnNext"));
+    auto* wizard = openWizard<DlgDeviceRenameTutorial>(window, &WidgetDeviceList::notifyRenameDevice,
+                                                       DeviceCleanupWizardRow::kRename, model);
+    auto* next = FormLookup::require<QPushButton>(*wizard, "btnNext");
     bool saved = save(wizard->grab(), folder, fileName(model, "rename-remove"));
     next->click();
     saved = saved && save(wizard->grab(), folder, fileName(model, "rename-command"));
     next->click();
     saved = saved && save(wizard->grab(), folder, fileName(model, "rename-insert"));
-    wizard->findChild<QPushButton*>(QStringLiteral("btnPrevious"))->click();
+    FormLookup::require<QPushButton>(*wizard, "btnPrevious")->click();
     startCleanup(*wizard, model, Outcome::NeverEnds);
     saved = saved && save(wizard->grab(), folder, fileName(model, "rename-waiting"));
     startCleanup(*wizard, model, Outcome::Refused);
@@ -979,14 +1066,13 @@ bool renderCleanupWizard(MainWindow& window, const TorvModel& model, const QDir&
                                         "cleanup-consent-cn"};
     bool saved = true;
     for (int language = 0; language < int(std::size(consentViews)) && saved; ++language) {
-        CommonSettingManager::instance()->setSoftwareLanguage(language);
-        QMetaObject::invokeMethod(&window, "onTranslateUpdate");
-        auto* wizard = openWizard<DlgDeviceDeleteTutorial>(window, "showDeviceDeleteTutorial", model);
+        switchLanguage(window, language);
+        auto* wizard = openWizard<DlgDeviceDeleteTutorial>(window, &WidgetDeviceList::notifyDeleteDevice,
+                                                           DeviceCleanupWizardRow::kDelete, model);
         saved = save(wizard->grab(), folder, fileName(model, consentViews[language]));
         wizard->hide();
     }
-    CommonSettingManager::instance()->setSoftwareLanguage(0);
-    QMetaObject::invokeMethod(&window, "onTranslateUpdate");
+    switchLanguage(window, 0);
     return saved;
 }
 
@@ -1040,19 +1126,20 @@ QPixmap feedbackForm(int category, bool hasLog)
 {
     DlgFeedback form(nullptr, QStringLiteral("VX48G2"), hasLog ? QStringLiteral("ttyACM0") : QString(),
                      QStringLiteral("1.0.8.0"), hasLog);
-    form.findChild<QComboBox*>(QStringLiteral("cbSuggestCategory"))->setCurrentIndex(category);
-    form.findChild<QPlainTextEdit*>(QStringLiteral("edSuggestDescribe"))
+    FormLookup::require<QComboBox>(form, "cbSuggestCategory")->setCurrentIndex(category);
+    FormLookup::require<QPlainTextEdit>(form, "edSuggestDescribe")
         ->setPlainText(QStringLiteral("The picture stops after a few minutes at 4K60."));
-    form.findChild<QLineEdit*>(QStringLiteral("edReportName"))->setText(QStringLiteral("Ann"));
-    form.findChild<QLineEdit*>(QStringLiteral("edReportEmail"))->setText(QStringLiteral("ann@example.com"));
+    FormLookup::require<QLineEdit>(form, "edReportName")->setText(QStringLiteral("Ann"));
+    FormLookup::require<QLineEdit>(form, "edReportEmail")->setText(QStringLiteral("ann@example.com"));
     return shot(form);
 }
 
-// The report-log dialog over a few logs of one recording folder, removed afterwards.
+// The report-log dialog over a few logs of one recording folder, removed afterwards. The
+// recordings pictured before leave logs there named for the time they ran: they go first.
 QPixmap reportLogDialog()
 {
-    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                    + QStringLiteral("/VX48G2_ttyACM0"));
+    QDir logs(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/VX48G2_ttyACM0"));
+    logs.removeRecursively();
     logs.mkpath(QStringLiteral("."));
     for (const char* name : {"VX48G2_20261214_090909.log", "VX48G2_20261215_101010.log", "VX48G2_20261216_080000.log"}) {
         QFile file(logs.filePath(QLatin1String(name)));
@@ -1064,7 +1151,7 @@ QPixmap reportLogDialog()
         DlgReportLog dialog(nullptr, QStringLiteral("VX48G2"), QStringLiteral("ttyACM0"));
         picture = shot(dialog);
     }
-    QDir(logs).removeRecursively();
+    logs.removeRecursively();
     return picture;
 }
 
@@ -1083,10 +1170,7 @@ QPixmap upgradePanel()
     int answers = 0;
     QObject::connect(&panel, &WidgetSoftwareUpgrade::requestLatestApp, [&answers] { ++answers; });
     panel.initialize();
-    QElapsedTimer waited;
-    waited.start();
-    while (answers < 3 && waited.elapsed() < kPickTimeoutMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitUntil([&answers] { return answers == kPanelProducts; }, kPickTimeoutMs);
     return shot(panel);
 }
 
@@ -1142,9 +1226,16 @@ bool renderNoticesInEachLanguage(MainWindow& window, const QDir& folder)
     return true;
 }
 
+// The run's settings folder holds the downloads, so that the download dialogs show the same
+// folder at every run with the same settings folder.
 bool renderDialogs(const QDir& folder)
 {
-    QTemporaryDir downloads;
+    const QDir downloads(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                         + QStringLiteral("/Downloads"));
+    if (!downloads.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(downloads.path()));
+        return false;
+    }
     DownloadTarget::setDownloadFolderOverride(downloads.path());
     for (const DialogView& view : kDialogViews) {
         if (!save(view.take(), folder, QStringLiteral("dialog-%1.png").arg(QLatin1String(view.name))))
@@ -1166,10 +1257,18 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
+    // A blinking text cursor would be on or off as the moment of the picture falls: it shows
+    // steadily.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     // The first-run notices are modal; they are taken alone with the other dialogs.
     CommonSettingManager::instance()->setFirstExecuteProgram(false);
     CommonSettingManager::instance()->setEndofServiceNotice(false);
     ProgramStart::applyFont(0);
+    // The throughput meters measure the streams' own rates, the same at every run.
+    FramePacedTime time(ProgramTime::current());
+    std::optional<FramePacedStreams> streams;
+    if (const std::shared_ptr<Sim::Bench> bench = Sim::processBench())
+        streams.emplace(bench, time);
     // The main window loads the catalogues the boxes' texts come from.
     MainWindow window;
     window.show();

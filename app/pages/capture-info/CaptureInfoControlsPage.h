@@ -29,6 +29,10 @@ public:
 
     void retranslate() override;
 
+public slots:
+    // One tick of the state timer: shows the input state as read.
+    void onNotifyDeviceState();
+
 protected:
     CaptureInfoControlsPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId);
 
@@ -36,7 +40,6 @@ protected:
 
 private slots:
     void queryOccupyName();
-    void onNotifyDeviceState();
 
 private:
     struct Section;

@@ -24,6 +24,10 @@ public:
 
     void retranslate() override;
 
+public slots:
+    // One tick of the state timer: shows the input state as read.
+    void onNotifyDeviceState();
+
 protected:
     CaptureInfoFixedPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId);
 
@@ -31,7 +35,6 @@ protected:
 
 private slots:
     void queryOccupyName();
-    void onNotifyDeviceState();
 
 private:
     void removeInputSection();

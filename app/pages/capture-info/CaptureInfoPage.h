@@ -31,6 +31,10 @@ public:
 
     void retranslate() override;
 
+public slots:
+    // One tick of the state timer: shows the input state as read.
+    void onNotifyDeviceState();
+
 protected:
     CaptureInfoPage(const CaptureInfoPageRow& row, QWidget* parent, const QString& deviceId);
 
@@ -38,7 +42,6 @@ protected:
 
 private slots:
     void queryOccupyName();
-    void onNotifyDeviceState();
 
 private:
     struct Section;
