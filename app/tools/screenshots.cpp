@@ -48,7 +48,7 @@
 #include "online/DownloadTarget.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "shell/MainWindow.h"
-#include "shell/ModelPageSet.h"
+#include "shell/ModelPageStack.h"
 #include "shell/ModelTaskbar.h"
 #include "shell/PageFactory.h"
 #include "shell/ProgramStart.h"
@@ -58,7 +58,7 @@
 #include "services/CommonSettingManager.h"
 #include "shell/DeviceCleanupWizardRow.h"
 #include "shell/DeviceInfoPageRow.h"
-#include "shell/DeviceListEntryLook.h"
+#include "shell/DeviceListEntryRow.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
 #include "shell/DlgDeviceRenameTutorial.h"
 #include "widgets/DlgMultiDeviceMessageBox.h"
@@ -184,7 +184,7 @@ void showPosition(MainWindow& window, int position)
 // The settings page the window built for a model.
 SettingsPage* settingsPageOf(MainWindow& window, TORV_DEVICE_TYPE type)
 {
-    return qobject_cast<SettingsPage*>(pagesOf(window)->widget(findModelPageSet(type)->settingsPosition()));
+    return qobject_cast<SettingsPage*>(pagesOf(window)->widget(findModelPageStack(type)->settingsPosition()));
 }
 
 template <class Page>
@@ -242,7 +242,7 @@ QString strayParts(MainWindow& window, const TorvModel& model)
     if (list->currentType() != model.type)
         stray << QStringLiteral("the list page of model %1").arg(int(list->currentType()));
     const QStackedWidget* stack = pagesOf(window);
-    const ModelPageSet& pages = *findModelPageSet(model.type);
+    const ModelPageStack& pages = *findModelPageStack(model.type);
     QWidget* settings = stack->widget(pages.settingsPosition());
     const bool modelsPages = stack->count() == model.tabCount() && settings
                              && pages.settingsPageClass() == QLatin1String(settings->metaObject()->className());
@@ -373,11 +373,12 @@ void waitForStartSteps(const QObject& owner)
         qFatal("%s does not start", owner.metaObject()->className());
 }
 
-// Group A's reference member: the lighting variants below are pictured on its page alone.
+// The Realtek-chip form's reference member: the lighting variants below are pictured on its page
+// alone.
 bool isLightingReference(const TorvModel& model)
 {
     const LightingPageRow* row = findModelRow(LightingPageRow::table(), model.type);
-    return row && row->pageClass() == LightingPageRow::kGroupAContext;
+    return row && row->pageClass() == LightingPageRow::kRealtekChipContext;
 }
 
 // A lighting page touches its device only after its start delay: the picture is taken once it
@@ -385,7 +386,7 @@ bool isLightingReference(const TorvModel& model)
 std::optional<QPixmap> extraPage(MainWindow& window, const TorvModel& model)
 {
     QWidget* page = pagesOf(window)->widget(1);
-    if (findModelPageSet(model.type)->extraPageClass().isEmpty() || !page)
+    if (findModelPageStack(model.type)->extraPageClass().isEmpty() || !page)
         return std::nullopt;
     waitForStartSteps(*page);
     return stackedPage(window, 1);
@@ -427,14 +428,14 @@ std::optional<QPixmap> lightingDynamic(MainWindow& window, const TorvModel& mode
 
 std::optional<QPixmap> settingsPage(MainWindow& window, const TorvModel& model)
 {
-    return stackedPage(window, findModelPageSet(model.type)->settingsPosition());
+    return stackedPage(window, findModelPageStack(model.type)->settingsPosition());
 }
 
 // The capture settings page's whole column, every section of it.
 std::optional<QPixmap> settingsColumn(MainWindow& window, const TorvModel& model)
 {
     QStackedWidget* stack = pagesOf(window);
-    const int position = findModelPageSet(model.type)->settingsPosition();
+    const int position = findModelPageStack(model.type)->settingsPosition();
     const bool capture = model.pageFamily == TorvPageFamily::CaptureGroupA || model.pageFamily == TorvPageFamily::CaptureGroupB;
     if (!capture || position >= stack->count())
         return std::nullopt;
@@ -459,7 +460,7 @@ std::optional<QPixmap> ownSettingsColumn(MainWindow& window, const TorvModel& mo
                                          const std::function<void(QWidget&)>& prepare = {})
 {
     const QString id = UtilityToolSdkManager::instance()->getDeviceIdByPid(model.identity.controllerKey);
-    std::unique_ptr<QWidget> page(PageFactory::create({findModelPageSet(model.type)->settingsPageClass(), &window, {id}}));
+    std::unique_ptr<QWidget> page(PageFactory::create({findModelPageStack(model.type)->settingsPageClass(), &window, {id}}));
     if (!page)
         return std::nullopt;
     if (prepare)
@@ -1081,7 +1082,7 @@ bool renderCleanupWizards(MainWindow& window, const DeviceRecognition::DeviceMap
 {
     setRegionNameOverride(QStringLiteral("cn"));
     for (const TorvModel& model : torvModelTable()) {
-        if (!findDeviceListEntryLook(model.type)->cell || devices.key(model.type).isEmpty())
+        if (!findDeviceListEntryRow(model.type)->cell || devices.key(model.type).isEmpty())
             continue;
         if (!renderRenameWizard(window, model, folder) || !renderCleanupWizard(window, model, folder))
             return false;

@@ -49,7 +49,7 @@ struct LightingPageRow {
         bool customRowOnTop = false;            // the custom colour row stacked over every other group
     };
 
-    static constexpr const char* kGroupAContext = "WidgetVX48G2Rgb";
+    static constexpr const char* kRealtekChipContext = "WidgetVX48G2Rgb";
     static constexpr const char* kPcieCardContext = "WidgetVX16DUO1Rgb";
 
     TORV_DEVICE_TYPE type;
@@ -77,7 +77,7 @@ struct LightingPageRow {
     // "Widget<model>Rgb": the page's object name and the context of its own texts.
     QByteArray pageClass() const;
     // The context that holds the texts of the member's form.
-    const char* familyContext() const { return form == Form::RealtekChip ? kGroupAContext : kPcieCardContext; }
+    const char* familyContext() const { return form == Form::RealtekChip ? kRealtekChipContext : kPcieCardContext; }
     // The greying of an effect; none for an effect without a row.
     Greying greyingOf(int effectId) const;
 
