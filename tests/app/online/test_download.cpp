@@ -671,12 +671,19 @@ private slots:
         writeFile(path, "#!/bin/sh\necho verified >> '" + marker.toUtf8() + "'\n");
         m_server->answer("/dl/" + name.toLatin1() + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
         const InstallerSwapper swapper(m_runtime->path(), name, "#!/bin/sh\necho swapped >> '" + marker.toUtf8() + "'\n");
+        // A writer that holds the memory file open at the moment of the start makes the start fail
+        // (the kernel runs no file open for writing): that round is refused, and runs nothing.
+        int runs = 0;
         for (int round = 1; round <= kRounds; ++round) {
             DlgDownloadMessageBox dialog(nullptr, url("/dl/" + name.toLatin1()), url("/dl/" + name.toLatin1()));
             dialog.findChild<QPushButton*>("btnCancel")->click();
-            QTRY_VERIFY(linesOf(elevated ? ends : marker).size() == round || DialogState::of(dialog) == kInstallRefused);
+            QTRY_VERIFY(linesOf(elevated ? ends : marker).size() == runs + 1 || DialogState::of(dialog) == kInstallRefused);
+            if (DialogState::of(dialog) != kInstallRefused)
+                ++runs;
         }
-        QCOMPARE(linesOf(marker), QStringList(kRounds, QStringLiteral("verified")));
+        const QStringList started = linesOf(marker);
+        QVERIFY(!started.isEmpty());
+        QCOMPARE(started, QStringList(started.size(), QStringLiteral("verified")));
     }
 
     // The install helper runs the download only when its own copy verifies against its key.
