@@ -6,6 +6,7 @@
 #include "services/NetworkEndpoints.h"
 #include "services/NetworkManager.h"
 #include "services/Region.h"
+#include "services/TorvModelTable.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -39,6 +40,16 @@ QByteArray firmwareForm(const QString& productId, const QString& category)
                      {QStringLiteral("p_category"), QStringLiteral("1")}});
 }
 
+// The firmware product of a model with a query of its own; one without is a fault of the
+// model table.
+FirmwareProduct productOf(TORV_DEVICE_TYPE type)
+{
+    const TorvModel& model = *findTorvModel(type);
+    if (!model.firmwareProduct)
+        qFatal("Model %s has no firmware product", model.key.data());
+    return *model.firmwareProduct;
+}
+
 }  // namespace
 
 SoftwareInfoApi::SoftwareInfoApi(QObject* parent)
@@ -56,29 +67,29 @@ SoftwareInfoApi::~SoftwareInfoApi()
 
 // clang-format off
 void SoftwareInfoApi::getLatestApp(QString currentVersion) { queryLatestApp(currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX48G2(QString currentVersion) { getLatestFW({"43"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX48(QString currentVersion) { getLatestFW({"2"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX48Pro(QString currentVersion) { getLatestFW({"54"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX85(QString currentVersion) { getLatestFW({"48"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX17(QString currentVersion) { getLatestFW({"44"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX19(QString currentVersion) { getLatestFW({"45"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX16DUO1(QString currentVersion) { getLatestFW({"24", FirmwareProduct::Category::PcieCards}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX18(QString currentVersion) { getLatestFW({"1", FirmwareProduct::Category::PcieCards}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX92(QString currentVersion) { getLatestFW({"59"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX62(QString currentVersion) { getLatestFW({"4"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX62G2(QString currentVersion) { getLatestFW({"57"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX64(QString currentVersion) { getLatestFW({"52"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX64PRO(QString currentVersion) { getLatestFW({"53"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX27(QString currentVersion) { getLatestFW({"12"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX29(QString currentVersion) { getLatestFW({"50"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX83(QString currentVersion) { getLatestFW({"49"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX83V2(QString currentVersion) { getLatestFW({"56"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_VX46G2(QString currentVersion) { getLatestFW({"39"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_NQ24(QString currentVersion) { getLatestFW({"35"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_NQ24G2(QString currentVersion) { getLatestFW({"55"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_KM65(QString currentVersion) { getLatestFW({"29"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_KM87(QString currentVersion) { getLatestFW({"28"}, currentVersion); }
-void SoftwareInfoApi::getLatestFW_HZ40G2(QString currentVersion) { getLatestFW({"51"}, currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48G2(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX48G2), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX48), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX48Pro(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX48Pro), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX85(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX85), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX17(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX17), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX19(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX19), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX16DUO1(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX16DUO1), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX18(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX18), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX92(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX92), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX62(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX62), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX62G2(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX62G2), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX64(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX64), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX64PRO(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX64PRO), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX27(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX27), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX29(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX29), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX83(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX83), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX83V2(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX83V2), currentVersion); }
+void SoftwareInfoApi::getLatestFW_VX46G2(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX46G2), currentVersion); }
+void SoftwareInfoApi::getLatestFW_NQ24(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_NQ24), currentVersion); }
+void SoftwareInfoApi::getLatestFW_NQ24G2(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_NQ24G2), currentVersion); }
+void SoftwareInfoApi::getLatestFW_KM65(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_KM65), currentVersion); }
+void SoftwareInfoApi::getLatestFW_KM87(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_KM87), currentVersion); }
+void SoftwareInfoApi::getLatestFW_HZ40G2(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_HZ40G2), currentVersion); }
 // clang-format on
 
 void SoftwareInfoApi::getLatestFW(FirmwareProduct product, QString currentVersion)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/FirmwareProduct.h"
+#include "services/FirmwareProduct.h"
 
 #include <QObject>
 #include <QString>

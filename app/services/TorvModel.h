@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/FirmwareProduct.h"
 #include "services/TorvDeviceType.h"
 
 #include <QByteArray>
@@ -7,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Which page set a model's pages belong to.
 enum class TorvPageFamily {
@@ -80,6 +83,9 @@ struct TorvModel {
     // identities, 1 first: the first that holds decides, so a composite device carrying two
     // product ids is taken by the earlier model. Unset (0) for the VX64's console ports.
     int recognitionRule = 0;
+    // The product the maker's software service keeps the model's firmware under; the settings
+    // page checks it for updates. None: the service has no firmware of the model.
+    std::optional<FirmwareProduct> firmwareProduct = {};
     // Whether a recognised device enters the device map; false leaves it out and ends its
     // search (the VX27 has no pages).
     bool listed = true;

@@ -22,6 +22,21 @@ constexpr TorvInfoPageSignal LinkMode = TorvInfoPageSignal::LinkMode;
 
 constexpr QLatin1StringView kVendorId = "d7e3"_L1;
 
+// The product numbers the software service keeps the firmware under: the boxes', webcams' and
+// microphones' releases, or the PCIe cards' list, compared with their driver version.
+constexpr FirmwareProduct firmware(const char* productId)
+{
+    return {productId};
+}
+
+constexpr FirmwareProduct cardFirmware(const char* productId)
+{
+    return {productId, FirmwareProduct::Category::PcieCards};
+}
+
+// The twin card's two channels are one card with one firmware.
+constexpr FirmwareProduct kTwinCardFirmware = cardFirmware("24");
+
 QString usbKey(const QString& productId)
 {
     return QStringLiteral("vid_%1&pid_%2").arg(kVendorId, productId);
@@ -111,58 +126,73 @@ TorvIdentity serialConsole(QLatin1StringView productId)
 // tab's picture; the two-line labels start with a line break for the same reason.
 const QList<TorvModel> kModelRows = {
     {.type = TORV_DEVICE_VX48, .key = "VX48"_L1, .pageFamily = B,
-     .productName = "Brightrun Zenith"_L1, .identity = usbBox({"b103"_L1}), .recognitionRule = 12},
+     .productName = "Brightrun Zenith"_L1, .identity = usbBox({"b103"_L1}), .recognitionRule = 12,
+     .firmwareProduct = firmware("2")},
     {.type = TORV_DEVICE_VX18, .key = "VX18"_L1, .pageFamily = A, .extraPage = Lighting,
-     .productName = "Brightrun Vista"_L1, .identity = pciCard("ven_e4b2&dev_b11e"_L1), .recognitionRule = 18},
+     .productName = "Brightrun Vista"_L1, .identity = pciCard("ven_e4b2&dev_b11e"_L1), .recognitionRule = 18,
+     .firmwareProduct = cardFirmware("1")},
     {.type = TORV_DEVICE_VX16DUO1, .key = "VX16DUO1"_L1, .pageFamily = A, .extraPage = Lighting,
      .tabLabel = "VX16D-1"_L1, .productName = "Brightrun Twin - 1"_L1,
-     .identity = pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 1"_L1), .recognitionRule = 15},
+     .identity = pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 1"_L1), .recognitionRule = 15,
+     .firmwareProduct = kTwinCardFirmware},
     {.type = TORV_DEVICE_VX16DUO2, .key = "VX16DUO2"_L1, .pageFamily = A, .extraPage = Lighting,
      .tabLabel = "VX16D-2"_L1, .productName = "Brightrun Twin - 2"_L1,
-     .identity = pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 2"_L1), .recognitionRule = 16},
+     .identity = pciCard("subsys_b11fe4b2"_L1, "Brightrun Twin - 2"_L1), .recognitionRule = 16,
+     .firmwareProduct = kTwinCardFirmware},
     {.type = TORV_DEVICE_VX48G2, .key = "VX48G2"_L1, .pageFamily = A, .extraPage = Lighting,
      .productName = "Brightrun Zenith Neo"_L1, .identity = usbBox({"b10c"_L1}), .recognitionRule = 13,
+     .firmwareProduct = firmware("43"),
      .infoPageSignals = {ExitApp, UsbSpeed, MultiChannel}, .extraPageCdcState = true},
     {.type = TORV_DEVICE_VX19, .key = "VX19"_L1, .pageFamily = A, .extraPage = Lighting,
-     .productName = "Brightrun Vista Neo"_L1, .identity = usbOnly("b105"_L1), .recognitionRule = 19},
+     .productName = "Brightrun Vista Neo"_L1, .identity = usbOnly("b105"_L1), .recognitionRule = 19,
+     .firmwareProduct = firmware("45")},
     {.type = TORV_DEVICE_VX17, .key = "VX17"_L1, .pageFamily = A,
-     .productName = "Echovane Clear"_L1, .identity = usbOnly("b104"_L1), .recognitionRule = 17},
+     .productName = "Echovane Clear"_L1, .identity = usbOnly("b104"_L1), .recognitionRule = 17,
+     .firmwareProduct = firmware("44")},
     {.type = TORV_DEVICE_VX83, .key = "VX83"_L1, .pageFamily = B,
-     .productName = "Halvard"_L1, .identity = usbBox({"b101"_L1}), .recognitionRule = 8},
+     .productName = "Halvard"_L1, .identity = usbBox({"b101"_L1}), .recognitionRule = 8,
+     .firmwareProduct = firmware("49")},
     {.type = TORV_DEVICE_VX83V2, .key = "VX83V2"_L1, .pageFamily = B,
-     .code = "VX83"_L1, .identity = usbBox({"b109"_L1}), .recognitionRule = 9},
+     .code = "VX83"_L1, .identity = usbBox({"b109"_L1}), .recognitionRule = 9, .firmwareProduct = firmware("56")},
     {.type = TORV_DEVICE_VX85, .key = "VX85"_L1, .pageFamily = A,
-     .identity = usbBox({"b102"_L1}), .recognitionRule = 10, .infoPageSignals = {ExitApp, UsbSpeed}},
+     .identity = usbBox({"b102"_L1}), .recognitionRule = 10,
+     .firmwareProduct = firmware("48"), .infoPageSignals = {ExitApp, UsbSpeed}},
     {.type = TORV_DEVICE_VX64PRO, .key = "VX64PRO"_L1, .pageFamily = B,
-     .productName = "Sorrel VX64Pro"_L1, .identity = usbBox({"b110"_L1}), .recognitionRule = 5},
+     .productName = "Sorrel VX64Pro"_L1, .identity = usbBox({"b110"_L1}), .recognitionRule = 5,
+     .firmwareProduct = firmware("53")},
     {.type = TORV_DEVICE_VX64, .key = "VX64"_L1, .pageFamily = B,
-     .productName = "Kelpa VX64"_L1, .identity = serialConsole("b10f"_L1)},
+     .productName = "Kelpa VX64"_L1, .identity = serialConsole("b10f"_L1), .firmwareProduct = firmware("52")},
     {.type = TORV_DEVICE_VX29, .key = "VX29"_L1, .pageFamily = B,
-     .productName = "VX29 Quenby"_L1, .identity = usbBox({"b108"_L1}), .recognitionRule = 7},
+     .productName = "VX29 Quenby"_L1, .identity = usbBox({"b108"_L1}), .recognitionRule = 7,
+     .firmwareProduct = firmware("50")},
     {.type = TORV_DEVICE_VX48Pro, .key = "VX48Pro"_L1, .pageFamily = B,
      .tabLabel = "\nVX48Pro"_L1, .productName = "Brightrun Crest"_L1,
-     .identity = usbBox({"b10a"_L1}), .recognitionRule = 14,
+     .identity = usbBox({"b10a"_L1}), .recognitionRule = 14, .firmwareProduct = firmware("54"),
      .infoPageSignals = {MultiChannel}},
     {.type = TORV_DEVICE_VX62, .key = "VX62"_L1, .pageFamily = B,
-     .productName = "Brightrun Pocket"_L1, .identity = vx62(), .recognitionRule = 3},
+     .productName = "Brightrun Pocket"_L1, .identity = vx62(), .recognitionRule = 3, .firmwareProduct = firmware("4")},
     {.type = TORV_DEVICE_VX62G2, .key = "VX62G2"_L1, .pageFamily = B,
-     .tabLabel = "\nVX62G2"_L1, .productName = "Tidewick"_L1, .identity = usbBox({"b10e"_L1}), .recognitionRule = 4},
+     .tabLabel = "\nVX62G2"_L1, .productName = "Tidewick"_L1, .identity = usbBox({"b10e"_L1}), .recognitionRule = 4,
+     .firmwareProduct = firmware("57")},
     {.type = TORV_DEVICE_VX46G2, .key = "VX46G2"_L1, .pageFamily = B,
      .productName = "Brightrun Apex"_L1, .identity = usbBox({"b117"_L1}), .recognitionRule = 11,
-     .infoPageSignals = {Hdcp}},
+     .firmwareProduct = firmware("39"), .infoPageSignals = {Hdcp}},
     {.type = TORV_DEVICE_VX92, .key = "VX92"_L1, .pageFamily = A, .extraPage = PerfTest,
-     .productName = "Ambrel"_L1, .identity = vx92(), .recognitionRule = 20},
+     .productName = "Ambrel"_L1, .identity = vx92(), .recognitionRule = 20, .firmwareProduct = firmware("59")},
     {.type = TORV_DEVICE_NQ24, .key = "NQ24"_L1, .pageFamily = B,
-     .productName = "Echovane Grab"_L1, .identity = usbBox({"b106"_L1}), .recognitionRule = 1},
+     .productName = "Echovane Grab"_L1, .identity = usbBox({"b106"_L1}), .recognitionRule = 1,
+     .firmwareProduct = firmware("35")},
     {.type = TORV_DEVICE_NQ24G2, .key = "NQ24G2"_L1, .pageFamily = B,
      .productName = "Pixforge"_L1, .identity = usbBox({"b10b"_L1}), .recognitionRule = 2,
-     .infoPageSignals = {LinkMode}},
+     .firmwareProduct = firmware("55"), .infoPageSignals = {LinkMode}},
     {.type = TORV_DEVICE_KM87, .key = "KM87"_L1, .pageFamily = Webcam,
-     .productName = "Torvane KM87"_L1, .identity = usbBox({"b118"_L1}), .recognitionRule = 26},
+     .productName = "Torvane KM87"_L1, .identity = usbBox({"b118"_L1}), .recognitionRule = 26,
+     .firmwareProduct = firmware("28")},
     {.type = TORV_DEVICE_KM89, .key = "KM89"_L1, .pageFamily = Webcam,
      .productName = "Torvane KM89"_L1, .identity = usbBox({"b119"_L1}), .recognitionRule = 27},
     {.type = TORV_DEVICE_KM65, .key = "KM65"_L1, .pageFamily = Webcam,
-     .productName = "Torvane KM65"_L1, .identity = usbBox({"b114"_L1}), .recognitionRule = 25},
+     .productName = "Torvane KM65"_L1, .identity = usbBox({"b114"_L1}), .recognitionRule = 25,
+     .firmwareProduct = firmware("29")},
     {.type = TORV_DEVICE_KM63, .key = "KM63"_L1, .pageFamily = Webcam,
      .productName = "Echovane Lens"_L1, .identity = usbBox({"b111"_L1}), .recognitionRule = 22},
     {.type = TORV_DEVICE_KM60P, .key = "KM60P"_L1, .pageFamily = Webcam,
@@ -174,7 +204,8 @@ const QList<TorvModel> kModelRows = {
      .tabLabel = "KM63D (L)"_L1, .productName = "Torvane KM63D (L)"_L1,
      .identity = usbBox({"b113"_L1}), .recognitionRule = 23},
     {.type = TORV_DEVICE_VX27, .key = "VX27"_L1, .pageFamily = B,
-     .productName = "Brightrun Travel"_L1, .identity = usbBox({"b116"_L1}), .recognitionRule = 6, .listed = false},
+     .productName = "Brightrun Travel"_L1, .identity = usbBox({"b116"_L1}), .recognitionRule = 6,
+     .firmwareProduct = firmware("12"), .listed = false},
     // "HZ40G2" contains "HZ40": a name that holds both brands and "HZ40G2" is an HZ40, whose rule
     // comes first.
     {.type = TORV_DEVICE_HZ40, .key = "HZ40"_L1, .pageFamily = Mic,
@@ -185,7 +216,8 @@ const QList<TorvModel> kModelRows = {
      .identity = microphone("Echovane Voice"_L1, "Duo"_L1, "Voice Duo"_L1), .recognitionRule = 3},
     {.type = TORV_DEVICE_HZ40G2, .key = "HZ40G2"_L1, .pageFamily = Mic,
      .tabLabel = "                                 HZ40G2"_L1, .productName = "Plumora go HZ40G2"_L1,
-     .identity = microphone("Plumora"_L1, "HZ40G2"_L1, "HZ40G2"_L1), .recognitionRule = 2},
+     .identity = microphone("Plumora"_L1, "HZ40G2"_L1, "HZ40G2"_L1), .recognitionRule = 2,
+     .firmwareProduct = firmware("51")},
 };
 
 // A row with the code and tab label it leaves to its key.

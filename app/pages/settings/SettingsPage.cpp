@@ -101,7 +101,7 @@ SettingsPage::SettingsPage(const SettingsPageRow& row, QWidget* parent, const QS
         m_device.forget();
     buildParts();
     init();
-    if (m_row.firmware) {
+    if (m_row.checksFirmware()) {
         connect(m_firmwareButton, &QPushButton::clicked, this, &SettingsPage::checkLatestFW);
         connect(&m_softwareInfoApi, &SoftwareInfoApi::requestLatestFW, this, &SettingsPage::onResultLatestFW);
     }
@@ -125,7 +125,7 @@ void SettingsPage::queueUpdateChecks()
 
 void SettingsPage::runUpdateChecks()
 {
-    if (m_row.firmware && !checkLatestFW())
+    if (m_row.checksFirmware() && !checkLatestFW())
         return;
     if (m_panel)
         m_panel->initialize();
@@ -143,7 +143,7 @@ void SettingsPage::shapeForm()
     m_firmwareAnswers.badge = require<QLabel>("imgUpdateFWTip");
     m_learnMore = require<QPushButton>("btnLearnMore");
     auto* button = require<QWidget>("widgetHardwareInfo")->findChildren<QPushButton*>().constFirst();
-    if (m_row.firmware) {
+    if (m_row.checksFirmware()) {
         button->setObjectName(m_row.updateButtonName());
         m_firmwareButton = button;
     } else {
@@ -376,7 +376,7 @@ bool SettingsPage::checkLatestFW()
         return true;
     const QString sent =
         m_row.sentVersion == Row::SentVersion::Cleaned ? SettingsPageKit::queriedVersion(m_version) : m_version;
-    m_softwareInfoApi.getLatestFW(*m_row.firmware, sent);
+    m_softwareInfoApi.getLatestFW(m_row.firmwareProduct(), sent);
     return true;
 }
 

@@ -21,7 +21,6 @@ using Geometry = Row::Geometry;
 using Key = PageDevice::KeyAfterOpen;
 using After = CompatibilityLauncherRow::AfterWrite;
 using Launcher = CompatibilityLauncher;
-using Firmware = FirmwareProduct::Category;
 
 // The dialog's start of a write lets the list ignore the re-enumeration; after it the page
 // takes a fresh controller and tells the window the device is back.
@@ -240,7 +239,6 @@ Row twinChannel(TORV_DEVICE_TYPE type)
     return {.type = type,
             .form = Form::Capture,
             .versionLabel = Label::DriverAp,
-            .firmware = FirmwareProduct{"24", Firmware::PcieCards},
             .deviceSignals = true,
             .geometry = kTwin,
             .launcher = announcing()};
@@ -269,7 +267,7 @@ Row applicationUpdate(Row row)
 Row webcam(Row row)
 {
     row.keyAfterOpen = Key::AsGiven;
-    row.geometry = row.firmware ? kWithFirmwareUpdate : kWithoutFirmwareUpdate;
+    row.geometry = row.checksFirmware() ? kWithFirmwareUpdate : kWithoutFirmwareUpdate;
     return row;
 }
 
@@ -279,7 +277,6 @@ QList<Row> makeRows()
         {.type = TORV_DEVICE_VX48G2,
          .form = Form::Capture,
          .versionLabel = Label::ApMainSubWithThird,
-         .firmware = FirmwareProduct{"43"},
          .deviceSignals = true,
          .geometry = kBox,
          .launcher = announcing({.firmwareFloor = "1.0.6.7"}),
@@ -288,7 +285,6 @@ QList<Row> makeRows()
          .form = Form::Capture,
          .keyAfterOpen = Key::CutAtInterfaceClass,
          .versionLabel = Label::ApMainSubThird,
-         .firmware = FirmwareProduct{"48"},
          .deviceSignals = true,
          .geometry = kBoxLowFaq,
          .launcher = announcing(),
@@ -297,7 +293,6 @@ QList<Row> makeRows()
          .form = Form::Capture,
          .versionLabel = Label::ApMain,
          .labelAfterRetranslate = Retranslate::Version,
-         .firmware = FirmwareProduct{"44"},
          .deviceSignals = true,
          .geometry = kVX17,
          .pcieLink = Link::Dialog,
@@ -306,7 +301,6 @@ QList<Row> makeRows()
         {.type = TORV_DEVICE_VX19,
          .form = Form::Capture,
          .versionLabel = Label::ApMainSubThird,
-         .firmware = FirmwareProduct{"45"},
          .deviceSignals = true,
          .geometry = kVX19,
          .pcieLink = Link::Inline,
@@ -318,7 +312,6 @@ QList<Row> makeRows()
         {.type = TORV_DEVICE_VX18,
          .form = Form::Capture,
          .versionLabel = Label::Driver,
-         .firmware = FirmwareProduct{"1", Firmware::PcieCards},
          .deviceSignals = true,
          .geometry = kVX18,
          .pcieLink = Link::Dialog,
@@ -328,14 +321,12 @@ QList<Row> makeRows()
         {.type = TORV_DEVICE_VX92,
          .form = Form::Capture,
          .versionLabel = Label::ApMainThirdTwice,
-         .firmware = FirmwareProduct{"59"},
          .geometry = kBox,
          .launcher = CompatibilityLauncherRow{.openDialog = &Launcher::quietDialog, .afterWrite = After::Reacquire},
          .recording = vx92Ports()},
         groupB({.type = TORV_DEVICE_VX48Pro,
                 .form = Form::Full,
                 .versionLabel = Label::ApMainSub,
-                .firmware = FirmwareProduct{"54"},
                 .feedbackVersion = Feedback::Label,
                 .deviceSignals = true,
                 .geometry = kFull,
@@ -343,7 +334,6 @@ QList<Row> makeRows()
         groupB({.type = TORV_DEVICE_VX62G2,
                 .form = Form::Full,
                 .versionLabel = Label::ApMainSub,
-                .firmware = FirmwareProduct{"57"},
                 .feedbackVersion = Feedback::Label,
                 .deviceSignals = true,
                 .geometry = kFull,
@@ -353,7 +343,6 @@ QList<Row> makeRows()
                 .form = Form::Full,
                 .keyAfterOpen = Key::CutAtInterfaceClass,
                 .versionLabel = Label::ApMainSub,
-                .firmware = FirmwareProduct{"56"},
                 .feedbackModel = FeedbackModel::TabLabel,
                 .feedbackVersion = Feedback::Label,
                 .deviceSignals = true,
@@ -364,7 +353,6 @@ QList<Row> makeRows()
                 .form = Form::Full,
                 .keyAfterOpen = Key::CutAtInterfaceClass,
                 .versionLabel = Label::ApMainSubThird,
-                .firmware = FirmwareProduct{"50"},
                 .feedbackVersion = Feedback::Label,
                 .deviceSignals = true,
                 .geometry = kFullVX29,
@@ -373,7 +361,6 @@ QList<Row> makeRows()
                 .form = Form::Full,
                 .keyAfterOpen = Key::CutAtInterfaceClass,
                 .versionLabel = Label::ApMainSubThird,
-                .firmware = FirmwareProduct{"49"},
                 .deviceSignals = true,
                 .geometry = kFull,
                 .launcher = announcing()}),
@@ -381,7 +368,6 @@ QList<Row> makeRows()
                 .form = Form::Full,
                 .keyAfterOpen = Key::CutAtInterfaceClass,
                 .versionLabel = Label::ApMain,
-                .firmware = FirmwareProduct{"55"},
                 .deviceSignals = true,
                 .geometry = kFullNQ24G2,
                 .launcher = announcing()}),
@@ -389,14 +375,12 @@ QList<Row> makeRows()
         groupB({.type = TORV_DEVICE_VX46G2,
                 .form = Form::Reduced,
                 .versionLabel = Label::ApSub,
-                .firmware = FirmwareProduct{"39"},
                 .geometry = kReducedVX46G2,
                 .launcher = quiet()}),
         // The VX48 has no recording, but its compatibility dialog re-attaches the device.
         groupB({.type = TORV_DEVICE_VX48,
                 .form = Form::Reduced,
                 .versionLabel = Label::ApMainSubThird,
-                .firmware = FirmwareProduct{"2"},
                 .deviceSignals = true,
                 .geometry = kReduced,
                 .launcher = announcing()}),
@@ -405,46 +389,39 @@ QList<Row> makeRows()
                 .form = Form::WithoutCompatibility,
                 .keyAfterOpen = Key::AsGiven,
                 .versionLabel = Label::ApMain,
-                .firmware = FirmwareProduct{"4"},
                 .geometry = kWithoutCompatibility}),
         groupB({.type = TORV_DEVICE_NQ24,
                 .form = Form::WithoutCompatibility,
                 .keyAfterOpen = Key::AsGiven,
                 .versionLabel = Label::Ap,
-                .firmware = FirmwareProduct{"35"},
                 .geometry = kWithoutCompatibility}),
         groupB({.type = TORV_DEVICE_VX27,
                 .form = Form::WithoutCompatibility,
                 .keyAfterOpen = Key::AsGiven,
                 .versionLabel = Label::ApMain,
                 .reread = Reread::OnceWhenZeros,
-                .firmware = FirmwareProduct{"12"},
                 .geometry = kWithoutCompatibilityVX27}),
         // The members that check the application themselves re-read an unread version every
         // period.
         applicationUpdate({.type = TORV_DEVICE_VX64PRO,
                            .form = Form::ApplicationUpdate,
                            .reread = Reread::EveryPeriodContains,
-                           .labelAfterRetranslate = Retranslate::Version,
-                           .firmware = FirmwareProduct{"53"}}),
+                           .labelAfterRetranslate = Retranslate::Version}),
         // The VX64 sends its version as stored and shows "N/A" for an unread one after a
         // language change.
         applicationUpdate({.type = TORV_DEVICE_VX64,
                            .form = Form::ApplicationUpdate,
                            .reread = Reread::EveryPeriodEquals,
                            .labelAfterRetranslate = Retranslate::VersionOrNotAvailable,
-                           .firmware = FirmwareProduct{"52"},
                            .sentVersion = Row::SentVersion::AsStored}),
         // The camera can report an all-zero version while it is still starting up.
         webcam({.type = TORV_DEVICE_KM87,
                 .form = Form::Webcam,
                 .versionLabel = Label::Ap,
-                .reread = Reread::OnceWhenZeros,
-                .firmware = FirmwareProduct{"28"}}),
+                .reread = Reread::OnceWhenZeros}),
         webcam({.type = TORV_DEVICE_KM65,
                 .form = Form::Webcam,
-                .versionLabel = Label::UsbVideoRelease,
-                .firmware = FirmwareProduct{"29"}}),
+                .versionLabel = Label::UsbVideoRelease}),
         webcam({.type = TORV_DEVICE_KM63,
                 .form = Form::Webcam,
                 .controller = Controller::Dropped,
@@ -481,8 +458,7 @@ QList<Row> makeRows()
                 .form = Form::Webcam,
                 .controller = Controller::Dropped,
                 .versionLabel = Label::UsbAudioRelease,
-                .versionShape = Row::VersionShape::SecondAndFourth,
-                .firmware = FirmwareProduct{"51"}}),
+                .versionShape = Row::VersionShape::SecondAndFourth}),
     };
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "online/FirmwareProduct.h"
 #include "pages/common/PageDevice.h"
 #include "pages/settings/CompatibilityLauncherRow.h"
 #include "pages/settings/recording/TroubleshootingRecording.h"
@@ -106,9 +105,6 @@ struct SettingsPageRow {
     VersionShape versionShape = VersionShape::AsRead;
     VersionReread reread = VersionReread::None;
     LabelAfterRetranslate labelAfterRetranslate = LabelAfterRetranslate::Kept;
-    // The product whose firmware the page asks the software service for; none: no firmware
-    // check (webcam form only).
-    std::optional<FirmwareProduct> firmware{};
     SentVersion sentVersion = SentVersion::Cleaned;
     FeedbackModel feedbackModel = FeedbackModel::Key;
     FeedbackVersion feedbackVersion = FeedbackVersion::Version;
@@ -136,6 +132,10 @@ struct SettingsPageRow {
     // "btn<model>FWUpdate".
     QString updateButtonName() const;
     QString feedbackModelName() const;
+    // The page checks for firmware updates where its model has a firmware product, always
+    // that one; without it the form has no firmware button.
+    bool checksFirmware() const { return model().firmwareProduct.has_value(); }
+    const FirmwareProduct& firmwareProduct() const { return *model().firmwareProduct; }
     bool hasRecording() const { return recording.has_value(); }
     bool hasCompatibility() const { return launcher.has_value(); }
     bool checksApplication() const { return form == Form::ApplicationUpdate; }
