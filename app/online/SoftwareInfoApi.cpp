@@ -65,6 +65,16 @@ SoftwareInfoApi::~SoftwareInfoApi()
     m_network = nullptr;
 }
 
+void SoftwareInfoApi::cancelQueries()
+{
+    for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
+        // The abort finishes the reply, and a reply already in would answer from its finish.
+        // The manager frees them: a reply may be the one whose answer is running now.
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
+}
+
 // clang-format off
 void SoftwareInfoApi::getLatestApp(QString currentVersion) { queryLatestApp(currentVersion); }
 void SoftwareInfoApi::getLatestFW_VX48G2(QString currentVersion) { getLatestFW(productOf(TORV_DEVICE_VX48G2), currentVersion); }

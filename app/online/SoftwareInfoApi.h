@@ -58,6 +58,9 @@ public:
     void getLatestFW_KM87(QString currentVersion);
     void getLatestFW_HZ40G2(QString currentVersion);
 
+    // Aborts the queries still running: none of them answers, for an owner that is going.
+    void cancelQueries();
+
     static std::int64_t versionToNumber(const QString& version);
     // Where the queries go now: the test server over http while the settings ask for it,
     // else the shipped service.

@@ -356,6 +356,8 @@ void SettingsPage::releaseDevice()
         m_rereadTimer->stop();
     if (m_recording)
         m_recording->release();
+    // An update answer still to come would mark the window's tab for a page it has let go.
+    m_softwareInfoApi.cancelQueries();
     m_device.forget();
 }
 

@@ -42,8 +42,8 @@ public:
     // After a language change: the texts again, keeping what the labels show.
     void retranslate() override;
     void updateUecImprovement() override;
-    // Before the page is deleted later: its timers and its recording stop and it lets go of
-    // the device.
+    // Before the page is deleted later: its timers, its recording and its update queries stop
+    // and it lets go of the device.
     void releaseDevice() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

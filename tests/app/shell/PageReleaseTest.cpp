@@ -240,7 +240,8 @@ void PageReleaseTest::run(const PageReleaseCase& shown)
     QTRY_VERIFY(left);
     QVERIFY(heldThroughTheLoop);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(signalsSent(spies), QStringList());
+    // Joined, so that a failure names the signals.
+    QCOMPARE(signalsSent(spies).join(QStringLiteral(", ")), QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(released.isNull());
     QCOMPARE(list.currentDeviceId(), AppBench::deviceMap().firstKey());
