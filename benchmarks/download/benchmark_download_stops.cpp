@@ -31,8 +31,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -221,13 +219,6 @@ double overBoundCopiedMb(const QDir& downloads)
     return double(largest) / 1e6;
 }
 
-double peakResidentMb()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0 / 1e6;  // ru_maxrss is in KiB
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -252,7 +243,6 @@ int main(int argc, char** argv)
     const double escapeMs = std::max(duringCopyMs, escapeGapMs(downloads, bytes, true));
     const double discardMs = discardGapMs(downloads, bytes);
     const double copiedMb = overBoundCopiedMb(downloads);
-    std::printf("peak resident memory: %.1f MB\n", peakResidentMb());
     std::printf("escape_gap_ms: %.1f discard_gap_ms: %.1f over_bound_copied_mb: %.1f\n", escapeMs, discardMs, copiedMb);
     std::fflush(stdout);
     return 0;
