@@ -220,6 +220,43 @@ private slots:
         QVERIFY(contentOf(downloaded("big.bin")) == body);
     }
 
+    // The bound counts the whole body: a chunked body that comes in parts, each well under
+    // the limit, fails one byte over it, and is taken at exactly the limit.
+    void theBoundHoldsOverAChunkedBodyInParts_data()
+    {
+        QTest::addColumn<int>("rest");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("exactly at the limit") << 400 << true;
+        QTest::newRow("one byte over") << 401 << false;
+    }
+
+    void theBoundHoldsOverAChunkedBodyInParts()
+    {
+        QFETCH(int, rest);
+        QFETCH(bool, complete);
+        const QByteArray body = kInstaller.left(600 + rest);
+        m_server->answer("/dl/setup.run", {raw(kChunked, chunk(body.left(600))), true});
+        DownloadManager manager;
+        manager.setSizeLimit(1000);
+        QSignalSpy finished(&manager, &DownloadManager::dloadFinished);
+        QSignalSpy failed(&manager, &DownloadManager::dloadFail);
+        manager.append(url("/dl/setup.run"));
+        startTransfer();
+        auto* reply = manager.findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        // Connected after the manager: once it fires, the manager has written what came.
+        QSignalSpy firstPart(reply, &QNetworkReply::readyRead);
+        QTRY_VERIFY(firstPart.count() > 0);
+        if (!complete)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("body over the bound"));
+        m_server->continueOpen(chunk(body.mid(600)) + chunk({}), true);
+        QTRY_COMPARE(finished.count() + failed.count(), 1);
+        QCOMPARE(finished.count(), complete ? 1 : 0);
+        QTRY_COMPARE(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList());
+        if (complete)
+            QCOMPARE(contentOf(downloaded("setup.run")).size(), 1000);
+    }
+
     void aCutConnectionFailsAndARetryStartsFromZero()
     {
         const QByteArray headers = "200 OK\r\nContent-Length: " + QByteArray::number(kInstaller.size());
@@ -307,7 +344,7 @@ private slots:
             dialog.findChild<QPushButton*>(button)->click();
         QCOMPARE(dialog.result(), 0);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(filesInDownloads(), QStringList());
+        QTRY_COMPARE(filesInDownloads(), QStringList());
         QTRY_COMPARE(m_server->openConnections(), 0);
         m_server->continueOpen(kInstaller.mid(2000), true);
         QCoreApplication::processEvents();
@@ -726,6 +763,44 @@ private slots:
         QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
     }
 
+    // A file over the download's 4 GiB bound already at the name is refused before it is
+    // copied, by the dialog and by the install helper on the privileged side.
+    void aFileOverTheBoundIsNeverCopied_data()
+    {
+        QTest::addColumn<bool>("helper");
+        QTest::newRow("the dialog") << false;
+        QTest::newRow("the install helper") << true;
+    }
+
+    void aFileOverTheBoundIsNeverCopied()
+    {
+        QFETCH(bool, helper);
+        const SigningKey key;
+        const QString path = serveSignedInstaller(key);
+        const QByteArray signature = key.sign(path);
+        QFile sparse(path);
+        QVERIFY(sparse.resize(qint64(4294967297)));  // sparse: nothing of it is on disk
+        if (helper) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("ORDWELL_TEST_INSTALL_KEY", QString::fromLatin1(key.publicLine()));
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER), {path, QString::fromUtf8(signature)});
+            QVERIFY(process.waitForFinished());
+            QCOMPARE(process.exitCode(), 1);
+            QVERIFY2(process.readAllStandardError().contains("larger than any download may be"), "no refusal by size");
+            return;
+        }
+        RecordingLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        QCOMPARE(DialogState::of(dialog), kComplete);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("larger than any download may be"));
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QVERIFY(launcher.started.isEmpty());
+        QCOMPARE(QFileInfo(path).size(), qint64(4294967297));
+    }
+
     // An elevated start runs only what root alone can change: the program, each folder above
     // it, and no link on the way that could be turned elsewhere.
     void onlyWhatRootAloneCanWriteRunsElevated_data()
@@ -850,7 +925,7 @@ private slots:
         QTRY_COMPARE(DialogState::of(dialog), kFailed);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QVERIFY(desktop.opened.isEmpty());
-        QCOMPARE(filesInDownloads(), QStringList());
+        QTRY_COMPARE(filesInDownloads(), QStringList());
     }
 
 private:
