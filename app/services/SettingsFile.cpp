@@ -1,6 +1,7 @@
 #include "services/SettingsFile.h"
 
 #include "services/AtomicFileWrite.h"
+#include "services/LockFileEntry.h"
 #include "services/ServiceLog.h"
 #include "services/UiText.h"
 
@@ -54,7 +55,7 @@ QString lockPathOf(const QString& path)
     return path + u".lock"_s;
 }
 
-// A lock, a copy of the file or its temporary folder, whatever kind of entry it is.
+// A copy of the file or its temporary folder, whatever kind of entry it is.
 void removeEntry(const QFileInfo& entry)
 {
     if (entry.isDir() && !entry.isSymLink())
@@ -69,17 +70,6 @@ bool isTemporaryCopyName(const QString& name, const QString& fileName)
     // dot and six random letters or digits.
     static const QRegularExpression suffix(u"^\\.[A-Za-z0-9]{6}$"_s);
     return name.startsWith(fileName) && suffix.match(name.mid(fileName.size())).hasMatch();
-}
-
-// Qt's lock is a regular file: a folder, a named pipe or a link at its name (left by anything
-// but a lock) would make every write wait for it, and reading a named pipe waits for ever.
-void removeWhatCannotBeALock(const QString& lockPath)
-{
-    const QFileInfo entry(lockPath);
-    if (!entry.isSymLink() && (!entry.exists() || entry.isFile()))
-        return;
-    qCInfo(lcServices).noquote() << "Removing what lies at the settings file's lock and is no lock" << lockPath;
-    removeEntry(entry);
 }
 
 // The file keeps text, so a value is compared in the form the file gives it.
@@ -176,7 +166,7 @@ std::unique_ptr<QSettings> open()
 void removeLeftovers(const QString& path)
 {
     const QString lockPath = lockPathOf(path);
-    removeWhatCannotBeALock(lockPath);
+    LockFileEntry::removeWhatCannotBeALock(lockPath);
     QLockFile lock(lockPath);
     lock.setStaleLockTime(0);  // stale only once its process is gone, however old
     qint64 pid = 0;

@@ -1,4 +1,5 @@
 #include "SettingsFolder.h"
+#include "WatchedPipe.h"
 #include "services/CommonSettingManager.h"
 
 #include <QDir>
@@ -8,17 +9,13 @@
 #include <QSysInfo>
 #include <QtTest>
 
-#include <atomic>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -118,56 +115,6 @@ public:
 private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = SIG_DFL;
-};
-
-// A named pipe with a writer that answers every open at once and hands over nothing, so that
-// code that opens the pipe goes on (reading nothing) instead of waiting for ever; opened()
-// tells whether anything did. The pipe's name may be removed meanwhile.
-class WatchedPipe {
-public:
-    explicit WatchedPipe(const QString& path)
-        : m_path(QFile::encodeName(path))
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        m_made = mkfifo(m_path.constData(), 0600) == 0;
-        // Reaches the pipe after its name is gone.
-        m_pipe = ::open(m_path.constData(), O_PATH | O_CLOEXEC);
-        m_writer = std::thread([this] { answerEveryOpen(); });
-    }
-    ~WatchedPipe()
-    {
-        m_stopping = true;
-        // Ends the writer's wait for a reader, if it waits.
-        const int reader = ::open(("/proc/self/fd/" + QByteArray::number(m_pipe)).constData(), O_RDONLY | O_NONBLOCK);
-        m_writer.join();
-        if (reader >= 0)
-            ::close(reader);
-        ::close(m_pipe);
-    }
-    WatchedPipe(const WatchedPipe&) = delete;
-    WatchedPipe& operator=(const WatchedPipe&) = delete;
-
-    bool made() const { return m_made; }
-    bool opened() const { return m_opened; }
-
-private:
-    void answerEveryOpen()
-    {
-        while (!m_stopping) {
-            const int writer = ::open(("/proc/self/fd/" + QByteArray::number(m_pipe)).constData(), O_WRONLY);
-            if (writer < 0)
-                return;  // the pipe is gone
-            m_opened = m_opened || !m_stopping;
-            ::close(writer);
-        }
-    }
-
-    QByteArray m_path;
-    bool m_made = false;
-    int m_pipe = -1;
-    std::atomic<bool> m_stopping{false};
-    std::atomic<bool> m_opened{false};
-    std::thread m_writer;
 };
 
 void expectAbsentValues()
