@@ -13,7 +13,8 @@ class QSettings;
 // CommonSetting.ini on disk: where it lies, what a killed write left beside it, and writes
 // that replace it whole or not at all. Qt's own write renames a cut copy over the file when
 // the disk fills up and reports success, so the file is never written through Qt: Qt writes a
-// copy, the copy is read back and compared, and only then replaces the file.
+// copy in a folder of the write's own, the copy is read back and compared, and only then
+// replaces the file.
 namespace SettingsFile {
 
 // A key and the value it is to hold.
@@ -29,7 +30,8 @@ bool isRefused(const QString& path);
 std::unique_ptr<QSettings> open();
 
 // What a killed write left: a lock of the file that no live process holds, or that cannot be
-// a lock at all (a folder, a named pipe, a link), and the copies of the file.
+// a lock at all (a folder, a named pipe, a link), and the write's folders of copies. Nothing
+// else beside the file is touched, whatever its name.
 void removeLeftovers(const QString& path);
 
 // Why a store failed: one of the store's own reasons (a catalogue key, translated when it is
