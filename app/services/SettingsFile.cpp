@@ -207,7 +207,7 @@ bool isRefused(const QString& path)
 
 std::unique_ptr<QSettings> open()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+    return std::make_unique<QSettings>(path(), QSettings::IniFormat);
 }
 
 // A write killed at the wrong moment leaves Qt's lock of the file (empty, or naming a process

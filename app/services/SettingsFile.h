@@ -26,7 +26,9 @@ QString path();
 // Something at the path that is not a regular file (a folder, a named pipe, a device) is
 // neither read nor written: opening a named pipe waits for a writer.
 bool isRefused(const QString& path);
-// The settings object of the file, for reads; the file must not be refused.
+// The settings object of the file, for reads; the file must not be refused. It reads that file
+// alone: the organisation's and the system's files, which Qt reads beside it for a settings
+// object made by organisation and application, are never opened, so none can hold a read.
 std::unique_ptr<QSettings> open();
 
 // What a killed write left: a lock of the file that no live process holds, or that cannot be

@@ -503,6 +503,28 @@ private slots:
         QVERIFY(!QFileInfo(m_folder->settingsFile()).isFile());
     }
 
+    // Qt reads the organisation's file beside the application's, and the system's two: a named
+    // pipe at any of them held the start in its read.
+    void noOtherSettingsFileIsOpened_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("the user's organisation file") << "Ordwell.ini";
+        QTest::newRow("the system's file") << "system/Ordwell/CommonSetting.ini";
+        QTest::newRow("the system's organisation file") << "system/Ordwell.ini";
+    }
+
+    void noOtherSettingsFileIsOpened()
+    {
+        QFETCH(QString, file);
+        const WatchedPipe pipe(m_folder->filePath(file));
+        QVERIFY(pipe.made());
+        store().initDefaults();
+        QCOMPARE(store().getAgreeUecImprovement(), true);
+        store().setSoftwareLanguage(4);
+        QCOMPARE(store().getSoftwareLanguage(), 4);
+        QVERIFY(!pipe.opened());
+    }
+
 private:
     std::unique_ptr<SettingsFolder> m_folder;
 };
