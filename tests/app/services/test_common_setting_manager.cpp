@@ -230,14 +230,14 @@ private slots:
             writeFile(other, "kept");
 
         store().initDefaults();
-        QCOMPARE(QFileInfo::exists(file + ".lock"), !removed);
-        for (const QString& folder : storeFolders)
-            QVERIFY2(QFileInfo::exists(folder) == !removed, qPrintable(folder));
         for (const QString& folder : usersFolders)
             QVERIFY2(fileContents(folder + "/notes.txt") == "kept", qPrintable(folder));
         QVERIFY(QFileInfo(file + ".~ordwell-write-L1nk00").isSymLink());
         for (const QString& other : usersFiles)
             QVERIFY2(fileContents(other) == "kept", qPrintable(other));
+        QCOMPARE(QFileInfo::exists(file + ".lock"), !removed);
+        for (const QString& folder : storeFolders)
+            QVERIFY2(QFileInfo::exists(folder) == !removed, qPrintable(folder));
         QCOMPARE(store().getSoftwareLanguage(), 3);
         if (!removed)
             return;
