@@ -259,7 +259,8 @@ void DlgDownloadMessageBox::verifyAndStart(const QByteArray& signatureText)
     QThread* check = QThread::create([checked, filePath = m_filePath, signatureText] {
         checked->copy = InstallerCopy::make(filePath);
         if (checked->copy)
-            checked->verdict = InstallerSignature::verifyFile(checked->copy->file(), signatureText);
+            checked->verdict =
+                InstallerSignature::verifyFile(checked->copy->file(), QFileInfo(filePath).fileName(), signatureText);
     });
     m_check = check;
     connect(check, &QThread::finished, check, &QObject::deleteLater);
