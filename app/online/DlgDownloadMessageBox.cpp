@@ -266,7 +266,7 @@ void DlgDownloadMessageBox::verifyAndStart(const QByteArray& signatureText)
         if (!checked->copy)
             return;
         StoppableReader copy(checked->copy->file(), stop);
-        checked->verdict = InstallerSignature::verifyFile(copy, signatureText);
+        checked->verdict = InstallerSignature::verifyFile(copy, QFileInfo(filePath).fileName(), signatureText);
     });
     m_check = check;
     connect(check, &QThread::finished, this, [this, checked, signatureText] {
