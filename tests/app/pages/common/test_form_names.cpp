@@ -3,6 +3,7 @@
 // form, the type and the name. A widget renamed in a .ui fails here, not in a user's run.
 
 #include "SettingsFolder.h"
+#include "SetDifference.h"
 
 #include "pages/common/DevicePage.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
@@ -12,6 +13,9 @@
 #include "shell/PageFactory.h"
 
 #include <QtTest>
+
+#include <set>
+#include <string>
 
 #include <memory>
 
@@ -72,10 +76,16 @@ private slots:
                                       "WidgetVX46G2Settings", "WidgetVX62Settings", "WidgetVX64PROSettings",
                                       "WidgetKM87Settings"})
             QVERIFY2(classes.contains(QLatin1String(pageClass)), pageClass);
-        int dialogs = 0;
-        for (const TorvModel& model : torvModelTable())
-            dialogs += std::unique_ptr<HdmiCompatibilityDialog>(createHdmiDialog(model.type, nullptr, {})) ? 1 : 0;
-        QCOMPARE(dialogs, 16);
+        const std::set<std::string> expected = {
+            "DlgVX48Hdmi",   "DlgVX18Hdmi",   "DlgVX16DUO1Hdmi", "DlgVX16DUO2Hdmi", "DlgVX48G2Hdmi", "DlgVX19Hdmi",
+            "DlgVX17Hdmi",   "DlgVX83Hdmi",   "DlgVX83V2Hdmi",   "DlgVX85Hdmi",     "DlgVX29Hdmi",   "DlgVX48ProHdmi",
+            "DlgVX62G2Hdmi", "DlgVX46G2Hdmi", "DlgVX92Hdmi",     "DlgNQ24G2Hdmi"};
+        std::set<std::string> built;
+        for (const TorvModel& model : torvModelTable()) {
+            if (std::unique_ptr<HdmiCompatibilityDialog>(createHdmiDialog(model.type, nullptr, {})))
+                built.insert(model.hdmiDialogClass().toStdString());
+        }
+        QVERIFY2(built == expected, setDifference(expected, built, [](const std::string& name) { return name; }).c_str());
     }
 
 private:
