@@ -134,6 +134,11 @@ private:
     QObject* m_poll;
 };
 
+// Empty when the dialog classes a test lists are those of every model whose dialog it holds:
+// test_group_b_hdmi_dialogs group B's own forms (`groupBForms`), test_hdmi_dialog_members every
+// other (the reference form's group B members too); else the whole difference, by model key.
+QByteArray membersGap(const QStringList& dialogClasses, bool groupBForms);
+
 } // namespace HdmiDialogFixture
 
 Q_DECLARE_METATYPE(HdmiDialogFixture::TimingSpec)
