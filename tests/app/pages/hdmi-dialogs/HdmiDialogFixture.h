@@ -139,6 +139,16 @@ private:
 // other (the reference form's group B members too); else the whole difference, by model key.
 QByteArray membersGap(const QStringList& dialogClasses, bool groupBForms);
 
+// The same for a test's member table (rows with a `dialogClass`).
+template <typename Members>
+QByteArray membersGap(const Members& members, bool groupBForms)
+{
+    QStringList classes;
+    for (const auto& member : members)
+        classes << QString::fromLatin1(member.dialogClass);
+    return membersGap(classes, groupBForms);
+}
+
 } // namespace HdmiDialogFixture
 
 Q_DECLARE_METATYPE(HdmiDialogFixture::TimingSpec)

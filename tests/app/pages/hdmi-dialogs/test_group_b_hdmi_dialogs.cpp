@@ -54,7 +54,7 @@ using nlohmann::json;
 
 namespace {
 
-// One of the six dialogs on its bench device.
+// One of group B's dialogs of their own forms, on its bench device.
 struct Member {
     const char* dialogClass;
     TORV_DEVICE_TYPE type;
@@ -154,10 +154,7 @@ private slots:
     // Every model whose dialog this test holds is a member: one the list lacks fails by its key.
     void membersAreEveryDialogOfTheirForms()
     {
-        QStringList classes;
-        for (const Member& shown : kMembers)
-            classes << QString::fromLatin1(shown.dialogClass);
-        const QByteArray gap = membersGap(classes, true);
+        const QByteArray gap = membersGap(kMembers, true);
         QVERIFY2(gap.isEmpty(), gap.constData());
     }
 

@@ -189,10 +189,7 @@ private slots:
     // Every model whose dialog this test holds is a member: one the list lacks fails by its key.
     void membersAreEveryDialogOfTheirForms()
     {
-        QStringList classes;
-        for (const Member& shown : kMembers)
-            classes << QString::fromLatin1(shown.dialogClass);
-        const QByteArray gap = membersGap(classes, false);
+        const QByteArray gap = membersGap(kMembers, false);
         QVERIFY2(gap.isEmpty(), gap.constData());
     }
 
