@@ -110,7 +110,7 @@ private slots:
         ModelSets::Keys listed;
         for (const auto& [key, contexts] : kOwnContexts)
             listed.insert(key);
-        const QByteArray gap = ModelSets::gap(ModelSets::where([](const TorvModel&) { return true; }), listed);
+        const QByteArray gap = ModelSets::gap(ModelSets::all(), listed);
         QVERIFY2(gap.isEmpty(), gap.constData());
     }
 

@@ -21,6 +21,11 @@ Keys ofFamily(TorvPageFamily family)
     return where([family](const TorvModel& model) { return model.pageFamily == family; });
 }
 
+Keys all()
+{
+    return where([](const TorvModel&) { return true; });
+}
+
 std::string keyOf(TORV_DEVICE_TYPE type)
 {
     return findTorvModel(type)->key.toString().toStdString();

@@ -18,6 +18,8 @@ using Keys = std::set<std::string>;
 // The keys of the program's models that `picks` selects.
 Keys where(const std::function<bool(const TorvModel&)>& picks);
 Keys ofFamily(TorvPageFamily family);
+// The keys of all the program's models.
+Keys all();
 
 std::string keyOf(TORV_DEVICE_TYPE type);
 // The keys of the models whose member of a family (`classOf`: TorvModel::deviceInfoPageClass, …)
