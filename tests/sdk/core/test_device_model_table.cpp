@@ -205,7 +205,12 @@ std::set<std::string> splitNames(const std::string& list)
 
 std::set<std::string> expectedFlags(const ExpectedRow& row)
 {
-    std::string list = kModelFlags.at(row.modelId);
+    const auto flags = kModelFlags.find(row.modelId);
+    if (flags == kModelFlags.end()) {
+        ADD_FAILURE() << "kModelFlags holds no flags of model " << row.modelId;
+        return {};
+    }
+    std::string list = flags->second;
     const std::string ids = row.ids;
     if (ids == "b11a" || ids == "b11b") {
         list += ", " + kVX92FirstOutputFlags;
