@@ -1,20 +1,14 @@
 #include "ModelDefaults.h"
 
 #include "ModelCatalog.h"
-#include "protocols/AudioLightingBlocks.h"
-#include "protocols/CaptureBoxBlocks.h"
+#include "StartingStates.h"
 #include "protocols/CameraControlProtocol.h"
-#include "protocols/CameraFeatureBlocks.h"
-#include "protocols/WebcamControlRanges.h"
-#include "protocols/EdidBridgeProtocol.h"
-#include "protocols/InformationBlocks.h"
 #include "protocols/PcieProtocol.h"
 #include "protocols/RealtekProtocol.h"
 #include "protocols/StateValues.h"
 #include "protocols/UvcExtensionUnitProtocol.h"
 #include "protocols/Vx64ConsoleProtocol.h"
 #include "protocols/Vx64ProProtocol.h"
-#include "protocols/Vx29EdidBlock.h"
 #include "protocols/Vx92Protocol.h"
 
 #include <algorithm>
@@ -28,58 +22,11 @@ nlohmann::json hidInterface(const char* productId, int interfaceNumber)
     return nlohmann::json::array({{{"productId", productId}, {"interface", interfaceNumber}}});
 }
 
-void setNamedModelDefaults(ModelDefaults& defaults, const char* name, nlohmann::json state)
-{
-    if (const ModelInfo* model = ModelCatalog::findByName(name))
-        defaults.setModelDefaults(*model, std::move(state));
-}
-
-// Extension-unit blocks the models start with, one row per model and selector.
-struct ExtensionUnitBlock {
-    int modelId;
-    int selector;
-    Bytes data;
-};
-
-std::vector<ExtensionUnitBlock> extensionUnitBlocks()
-{
-    // Selector 16: the colour range code in byte 0 (0: full range).
-    const Bytes colourRange = {0, 0, 0, 0};
-    // Selector 19 of the HDR capture models: the HDR InfoFrame of the input, all 0 without HDR.
-    const Bytes noHdrMetadata(32, 0);
-    return {
-        {7, 16, colourRange},
-        {9, 16, colourRange},
-        {10, 16, colourRange},
-        {12, 16, colourRange},
-        {16, 16, colourRange},
-        {3, 19, noHdrMetadata},
-        {12, 19, noHdrMetadata},
-        {15, 19, noHdrMetadata},
-        {16, 19, noHdrMetadata},
-        {24, 19, noHdrMetadata},
-    };
-}
-
-void addExtensionUnitBlocks(ModelDefaults& defaults)
-{
-    for (const ExtensionUnitBlock& row : extensionUnitBlocks()) {
-        if (const ModelInfo* model = ModelCatalog::findById(row.modelId))
-            defaults.addModelExtensionBlock(
-                *model, UvcExtensionUnitProtocol::blockOnDefaultUnit(static_cast<std::uint8_t>(row.selector), row.data));
-    }
-    if (const ModelInfo* vx29 = ModelCatalog::findById(11))
-        defaults.addModelExtensionBlock(*vx29, Vx29EdidBlock::defaultBlock());
-}
-
 ModelDefaults buildBuiltIn()
 {
-    // Filled by each family's protocol side as it arrives.
+    // Each family's layer from its protocol sides; each model's own from its starting state.
     ModelDefaults defaults;
     defaults.setFamilyDefaults(Family::Realtek, RealtekProtocol::familyDefaults());
-    setNamedModelDefaults(defaults, "VX85", RealtekProtocol::lightingModelDefaults("b129"));
-    setNamedModelDefaults(defaults, "VX48G2", RealtekProtocol::lightingModelDefaults("b12a"));
-    setNamedModelDefaults(defaults, "VX19", RealtekProtocol::lightingModelDefaults("b12b"));
     // The VX92's microcontroller is a USB device of its own inside the box.
     nlohmann::json vx92 = Vx92Protocol::defaultState();
     vx92["hidInterfaces"] = hidInterface("b120", 0);
@@ -89,10 +36,6 @@ ModelDefaults buildBuiltIn()
     vx64Pro["hidInterfaces"] = hidInterface("b110", 4);
     defaults.setFamilyDefaults(Family::Vx64Pro, vx64Pro);
     defaults.setFamilyDefaults(Family::Vx64, Vx64ConsoleProtocol::defaultState());
-    // The EDID bridge of these two sits behind a HID interface of the capture device itself.
-    const nlohmann::json bridge = EdidBridgeProtocol::defaultState();
-    setNamedModelDefaults(defaults, "VX83", {{"hidInterfaces", hidInterface("b101", 4)}, {"edidBridge", bridge}});
-    setNamedModelDefaults(defaults, "VX48", {{"hidInterfaces", hidInterface("b103", 4)}, {"edidBridge", bridge}});
     // Every family with a model that has a vendor extension unit.
     for (const Family family : {Family::UvcCapture, Family::Webcam, Family::Vx92})
         defaults.addFamilyDefaults(family, UvcExtensionUnitProtocol::familyDefaults());
@@ -100,16 +43,8 @@ ModelDefaults buildBuiltIn()
     for (const Family family : {Family::UvcCapture, Family::Realtek, Family::Webcam})
         defaults.addFamilyDefaults(family, CameraControlProtocol::familyDefaults());
     defaults.setFamilyDefaults(Family::Pcie, PcieProtocol::defaultState());
-    // The webcams' own layers first: the blocks added after them append to those layers.
-    WebcamControlRanges::addDefaults(defaults);
-    CameraFeatureBlocks::addDefaults(defaults);
-    CaptureBoxBlocks::addDefaults(defaults);
-    AudioLightingBlocks::addDefaults(defaults);
-    addExtensionUnitBlocks(defaults);
-    for (const ModelInfo& model : ModelCatalog::all()) {
-        for (const nlohmann::json& block : InformationBlocks::defaultsFor(model))
-            defaults.addModelExtensionBlock(model, block);
-    }
+    for (const ModelInfo& model : ModelCatalog::all())
+        StartingStates::addTo(defaults, model);
     return defaults;
 }
 

@@ -15,8 +15,8 @@ namespace Sim {
 // before as a JSON merge patch (objects merge key by key, anything else replaces).
 class ModelDefaults {
 public:
-    // The defaults every bench starts from; each family's protocol side adds its own
-    // in ModelDefaults.cpp next to the others.
+    // The defaults every bench starts from: the families' layers from their protocol sides
+    // (ModelDefaults.cpp), each model's from the starting state its row names (StartingStates.cpp).
     static const ModelDefaults& builtIn();
 
     void setFamilyDefaults(Family family, nlohmann::json state);

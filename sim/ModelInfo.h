@@ -24,6 +24,30 @@ inline constexpr Family kAllFamilies[] = {Family::UvcCapture, Family::Realtek, F
 
 enum class Bus { Usb, Pci };
 
+// What a model starts with beyond its family's state (StartingStates.cpp), named after the first
+// model that has it: a model like another names that one's.
+enum class StartingState {
+    FamilyOnly,  // the family's state alone
+    Model1,      // the capture models on the Model 1 extension unit: with HDCP, and without
+    Model2,
+    Nq24,        // on the NQ24 extension unit, the VX46G2 too
+    Vx62,
+    Vx27,        // model 9 too
+    Vx29,
+    Vx83,        // on the VX48 extension unit, with the EDID bridge behind a HID interface
+    Vx48,
+    Vx92,
+    Model26,     // the KM89's siblings with a TZ74, model 25 too
+    Km89,
+    Km87,
+    Km65,
+    Km63,
+    Km60P,
+    Km63R,
+    Km63L,
+    RealtekLighting,  // lights behind a HID side channel of their own (sideChannelProductId)
+};
+
 // One supported model as the bench presents it: how it looks on its bus and which
 // protocol family answers for it. The bench keeps its own copy of the ids so that a
 // misread row in the SDK's table shows up as a test failure instead of agreeing with itself.
@@ -42,6 +66,8 @@ struct ModelInfo {
     std::uint32_t pciSubsystemId = 0;
     std::string extensionUnitGuid;  // empty when the model has no extension unit
     std::string displayName;        // the friendly name the device reports
+    StartingState startingState = StartingState::FamilyOnly;
+    std::uint16_t sideChannelProductId = 0;  // the USB product id of the lights' HID side channel; 0 for none
 };
 
 // Lower-case name of a family, as used in messages and documentation ("uvc-capture").

@@ -1,10 +1,5 @@
 #include "sim/protocols/CameraFeatureBlocks.h"
 
-#include "sim/ModelCatalog.h"
-#include "sim/ModelDefaults.h"
-
-#include <nlohmann/json.hpp>
-
 namespace Sim {
 
 namespace {
@@ -25,22 +20,24 @@ json block(int selector, json data, int length)
     return {{"unit", kUnit}, {"selector", selector}, {"data", std::move(data)}, {"length", length}};
 }
 
+}  // namespace
+
 // Auto framing, 3D noise reduction and face auto focus on, sensitivity 2, active noise
 // reduction on; the rest off.
-json featureBits()
+json CameraFeatureBlocks::featureSwitches()
 {
     return block(kFeatureSwitchesSelector, {0x58, 0x00, 0x00, 0x02, 0x02, 0x00, 0x00, 0x00}, 8);
 }
 
 // Framing detection running.
-json framingStatus()
+json CameraFeatureBlocks::framingDetection()
 {
     return block(kFramingDetectionSelector, {0x01, 0x00}, 2);
 }
 
 // The groups answer 3/x with the request echoed. Last paused at 192, 108, 1440 x 810; framing
 // the whole 1920 x 1080 picture; white balance done at 5240 K; no colour-checker run yet.
-json cameraParameters()
+json CameraFeatureBlocks::parameterQuery()
 {
     json parameters = block(kParameterQuerySelector, json::array(), 32);
     parameters["answers"] = {
@@ -55,33 +52,15 @@ json cameraParameters()
 
 // Readings 0x123, 0x245, 0x367, 0x489, 0x5AB, 0x6CD, 0x7EF and 0x801; video valid with the first
 // flag set: YUY2, 1920 x 1080, 30/1.
-json tz74Status()
+json CameraFeatureBlocks::tz74Status()
 {
     return block(kAccessorySelector, {0x23, 0x45, 0x21, 0x67, 0x89, 0x43, 0xAB, 0xCD, 0x65, 0xEF, 0x01, 0x87, 0x18, 0x66}, 14);
 }
 
 // Low.
-json km87NoiseReduction()
+json CameraFeatureBlocks::km87NoiseReduction()
 {
     return block(kNoiseReductionModeSelector, {0x01, 0x00}, 2);
-}
-
-void addBlocks(ModelDefaults& defaults, int modelId, json blocks)
-{
-    if (const ModelInfo* model = ModelCatalog::findById(modelId)) {
-        for (json& entry : blocks)
-            defaults.addModelExtensionBlock(*model, std::move(entry));
-    }
-}
-
-}  // namespace
-
-void CameraFeatureBlocks::addDefaults(ModelDefaults& defaults)
-{
-    for (const int modelId : {25, 26})
-        addBlocks(defaults, modelId, json::array({featureBits(), framingStatus(), cameraParameters(), tz74Status()}));
-    addBlocks(defaults, 33, json::array({featureBits(), framingStatus(), cameraParameters()}));
-    addBlocks(defaults, 32, json::array({km87NoiseReduction()}));
 }
 
 }  // namespace Sim

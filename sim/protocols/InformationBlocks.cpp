@@ -3,7 +3,7 @@
 #include "sim/Bytes.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <cstdint>
 #include <string>
 
 namespace Sim {
@@ -18,26 +18,32 @@ constexpr std::size_t kVersionLength = 32;
 
 enum Selector { State = 10, CaptureVersion = 12, VideoInfo = 18, CameraVersion = 20 };
 
-bool isOneOf(const ModelInfo& model, std::initializer_list<int> modelIds)
-{
-    return std::find(modelIds.begin(), modelIds.end(), model.modelId) != modelIds.end();
-}
-
 json block(int selector, Bytes data, std::size_t length)
 {
     data.resize(std::max(length, data.size()), 0);
     return {{"unit", kUnit}, {"selector", selector}, {"data", data}};
 }
 
-// Timing index 16 of the general table, 14 of the VX29's: both 1920 x 1080 at 60 Hz.
-json stateBlock(const ModelInfo& model)
+json stateBlock(std::uint8_t timing)
 {
-    const std::uint8_t timing = model.modelId == 11 ? 14 : 16;
     return block(State, {timing, 0x40, 0, 0, 8, 0, 0, 2, 0}, kStateLength);
 }
 
+}  // namespace
+
+// Timing index 16 of the general table, 14 of the VX29's: both 1920 x 1080 at 60 Hz.
+json InformationBlocks::inputState()
+{
+    return stateBlock(16);
+}
+
+json InformationBlocks::vx29InputState()
+{
+    return stateBlock(14);
+}
+
 // Main 1.2.0.5, sub 2.0.1.3, AP 1.6.0.0, third 3.1.0.2 at bytes 14, 18, 22 and 26.
-json captureVersionBlock()
+json InformationBlocks::captureVersion()
 {
     Bytes data(14, 0);
     data.insert(data.end(), {1, 2, 0, 5, 2, 0, 1, 3, 1, 6, 0, 0, 3, 1, 0, 2});
@@ -45,45 +51,30 @@ json captureVersionBlock()
 }
 
 // The VX29: AP 1.2.a.0, main 2.0.1.b, sub 1.0.7, third 3.1.0.2.0.1 from byte 14 on.
-json vx29VersionBlock()
+json InformationBlocks::vx29Version()
 {
     Bytes data(14, 0);
     data.insert(data.end(), {1, 2, 0x0a, 0, 2, 0, 1, 0x0b, 1, 0, 7, 3, 1, 0, 2, 0, 1});
     return block(CaptureVersion, data, kVersionLength);
 }
 
+json InformationBlocks::cameraVideoInfo()
+{
+    return block(VideoInfo, {1, 0x01, 0x66}, 4);
+}
+
 // AP 1.4.291, main 2.1.16, sub 1.0.5; no TZ74 attached (bytes 26 to 29 zero).
-json cameraVersionBlock()
+json InformationBlocks::cameraVersion()
 {
     Bytes data(14, 0);
     data.insert(data.end(), {1, 4, 0x23, 0x01, 2, 1, 16, 0, 1, 0, 5, 0});
     return block(CameraVersion, data, kVersionLength);
 }
 
-json km87VersionBlock()
+json InformationBlocks::km87Version()
 {
     const std::string text = "KM87-1.0.12";
     return block(CameraVersion, Bytes(text.begin(), text.end()), kVersionLength);
-}
-
-}  // namespace
-
-json InformationBlocks::defaultsFor(const ModelInfo& model)
-{
-    json blocks = json::array();
-    if (isOneOf(model, {1, 2, 3, 7, 9, 10, 11, 12, 15, 16, 24}))
-        blocks.push_back(stateBlock(model));
-    if (isOneOf(model, {1, 2, 3, 7, 9, 10, 12, 15, 16, 24}))
-        blocks.push_back(captureVersionBlock());
-    if (isOneOf(model, {11}))
-        blocks.push_back(vx29VersionBlock());
-    if (isOneOf(model, {25, 26, 33})) {
-        blocks.push_back(block(VideoInfo, {1, 0x01, 0x66}, 4));
-        blocks.push_back(cameraVersionBlock());
-    }
-    if (isOneOf(model, {32}))
-        blocks.push_back(km87VersionBlock());
-    return blocks;
 }
 
 }  // namespace Sim

@@ -1,5 +1,7 @@
 #include "sim/ModelCatalog.h"
 
+#include "SetDifference.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -27,7 +29,7 @@ TEST(ModelCatalog, NamesAndIdsAreUnique)
         if (id != 19)
             expected.insert(id);
     }
-    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(ids, expected) << setDifference(expected, ids, [](int id) { return std::to_string(id); });
 }
 
 TEST(ModelCatalog, PresentsEachModelLikeTheHardware)

@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "ShellTestSupport.h"
 
 #include "services/TorvModelTable.h"
@@ -183,6 +184,16 @@ class TestModelTaskbars : public QObject {
 
 private slots:
     void init() { m_catalogues.install(LanguageCatalogues::English); }
+
+    // Every model has its member row: one the rows lack fails by its key.
+    void membersAreEveryModel()
+    {
+        ModelSets::Keys listed;
+        for (const Member& member : members())
+            listed.insert(ModelSets::keyOf(TORV_DEVICE_TYPE(member.type)));
+        const QByteArray gap = ModelSets::gap(ModelSets::all(), listed);
+        QVERIFY2(gap.isEmpty(), gap.constData());
+    }
 
     void member_data()
     {

@@ -1,10 +1,13 @@
 #include "ControllerBench.h"
 #include "LogCapture.h"
+#include "SetDifference.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -46,6 +49,10 @@ ExpectedChannels expectedFor(const DeviceModelRecord& row)
             row.usbProductId == 0xb101 || row.usbProductId == 0xb103, isOneOf(id, {9, 10})};
 }
 
+// Every model the expectations above are written for: a row of another model fails, named.
+const std::set<std::uint32_t> kModels = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                         17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+
 bool contains(const std::vector<Record>& records, const Record& wanted)
 {
     return std::find(records.begin(), records.end(), wanted) != records.end();
@@ -61,7 +68,10 @@ protected:
 TEST_F(ControllerOpenTest, EveryModelRowOpensItsChannels)
 {
     const auto& table = KYTSDK::deviceModelTable();
-    ASSERT_EQ(table.size(), 38U);
+    std::set<std::uint32_t> models;
+    for (const DeviceModelRecord& row : table)
+        models.insert(row.modelId);
+    ASSERT_EQ(models, kModels) << setDifference(kModels, models, [](std::uint32_t id) { return std::to_string(id); });
     for (std::size_t index = 0; index < table.size(); ++index) {
         const DeviceModelRecord& row = table[index];
         SCOPED_TRACE("row " + std::to_string(index + 1) + ", model " + std::to_string(row.modelId));

@@ -1,3 +1,5 @@
+#include "SetDifference.h"
+
 #include "core/Base64.h"
 #include "core/DeviceModelTable.h"
 #include "kytsdk/KytDevice.h"
@@ -97,8 +99,8 @@ const std::vector<std::pair<std::string, Flag>> kFlagNames = {
     {"VX92 freeze", &DeviceModelRecord::vx92FreezeFlag},
 };
 
+// Each row is found by its bus ids, which no two rows share; the rows' order decides nothing.
 struct ExpectedRow {
-    int row;
     std::uint32_t modelId;
     const char* model;
     const char* bus;
@@ -148,44 +150,44 @@ const std::map<std::uint32_t, std::string> kModelFlags = {
 const std::string kVX92FirstOutputFlags = "HDCP, third-version, EDID-timings, EDID-splitter, HDMI-version, VX92 source-mode";
 
 const ExpectedRow kExpectedRows[] = {
-    {1, 10, "VX27", "USB", "b121", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
-    {2, 10, "VX27", "USB", "b116", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
-    {3, 9, "-", "USB", "b122", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
-    {4, 7, "VX62", "USB", "b107", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
-    {5, 7, "VX62", "USB", "b115", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
-    {6, 16, "VX48", "USB", "b103", "{C835261B-FF1C-4C9A-B2F7-93C91FCFBE77}", 26, 2},
-    {7, 12, "VX83", "USB", "b101", "{C835261B-FF1C-4C9A-B2F7-93C91FCFBE77}", 26, 2},
-    {8, 13, "VX83V2", "USB", "b109", "", 0, 0},
-    {9, 28, "KM63", "USB", "b111", "", 0, 0},
-    {10, 27, "KM60P", "USB", "b10d", "", 0, 0},
-    {11, 31, "KM65", "USB", "b114", "", 0, 0},
-    {12, 29, "KM63L", "USB", "b113", "", 0, 0},
-    {13, 30, "KM63R", "USB", "b112", "", 0, 0},
-    {14, 32, "KM87", "USB", "b118", "{366966CB-266E-47A0-8451-96ECF60330D6}", 0, 0},
-    {15, 32, "KM87", "USB", "b123", "{366966CB-266E-47A0-8451-96ECF60330D6}", 0, 0},
-    {16, 1, "-", "USB", "b124", "{C66D125B-0480-0844-8C26-B8363A84DE63}", 0, 0},
-    {17, 2, "-", "USB", "b125", "{C66D125B-0480-0844-8C26-B8363A84DE63}", 0, 0},
-    {18, 3, "NQ24", "USB", "b106", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 26, 2},
-    {19, 4, "NQ24G2", "USB", "b10b", "", 0, 0},
-    {20, 33, "KM89", "USB", "b119", "{23E49ED0-1178-4F31-AE52-D2FB8A8D3B48}", 26, 4},
-    {21, 15, "VX46G2", "USB", "b117", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 0},
-    {22, 25, "-", "USB", "b126", "{23E49ED0-1178-4F31-AE52-D2FB8A8D3B48}", 26, 4},
-    {23, 26, "-", "USB", "b127", "{23E49ED0-1178-4F31-AE52-D2FB8A8D3B48}", 26, 4},
-    {24, 17, "VX48G2", "USB", "b10c", "", 5, 2},
-    {25, 23, "VX19", "USB", "b105", "", 5, 2},
-    {26, 14, "VX85", "USB", "b102", "", 5, 2},
-    {27, 18, "VX48Pro", "USB", "b10a", "", 0, 0},
-    {28, 8, "VX62G2", "USB", "b10e", "", 0, 0},
-    {29, 21, "VX17", "USB", "b104", "", 0, 0},
-    {30, 11, "VX29", "USB", "b108", "{55BE8E1C-2FDB-4F7A-BD8D-B9B1108D20C3}", 25, 6},
-    {31, 22, "VX18", "PCI", "b11e / b128e4b2", "", 0, 0},
-    {32, 20, "VX16D", "PCI", "b11e / b11fe4b2", "", 0, 0},
-    {33, 6, "VX64PRO", "USB", "b110", "", 0, 0},
-    {34, 5, "VX64", "USB", "b10f", "", 0, 0},
-    {35, 24, "VX92", "USB", "b11a", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 5},
-    {36, 24, "VX92", "USB", "b11b", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 5},
-    {37, 24, "VX92", "USB", "b11c", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 0},
-    {38, 24, "VX92", "USB", "b11d", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 0},
+    {10, "VX27", "USB", "b121", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
+    {10, "VX27", "USB", "b116", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
+    {9, "-", "USB", "b122", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
+    {7, "VX62", "USB", "b107", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
+    {7, "VX62", "USB", "b115", "{63610682-5070-49AB-B8CC-B3855E8D221D}", 26, 4},
+    {16, "VX48", "USB", "b103", "{C835261B-FF1C-4C9A-B2F7-93C91FCFBE77}", 26, 2},
+    {12, "VX83", "USB", "b101", "{C835261B-FF1C-4C9A-B2F7-93C91FCFBE77}", 26, 2},
+    {13, "VX83V2", "USB", "b109", "", 0, 0},
+    {28, "KM63", "USB", "b111", "", 0, 0},
+    {27, "KM60P", "USB", "b10d", "", 0, 0},
+    {31, "KM65", "USB", "b114", "", 0, 0},
+    {29, "KM63L", "USB", "b113", "", 0, 0},
+    {30, "KM63R", "USB", "b112", "", 0, 0},
+    {32, "KM87", "USB", "b118", "{366966CB-266E-47A0-8451-96ECF60330D6}", 0, 0},
+    {32, "KM87", "USB", "b123", "{366966CB-266E-47A0-8451-96ECF60330D6}", 0, 0},
+    {1, "-", "USB", "b124", "{C66D125B-0480-0844-8C26-B8363A84DE63}", 0, 0},
+    {2, "-", "USB", "b125", "{C66D125B-0480-0844-8C26-B8363A84DE63}", 0, 0},
+    {3, "NQ24", "USB", "b106", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 26, 2},
+    {4, "NQ24G2", "USB", "b10b", "", 0, 0},
+    {33, "KM89", "USB", "b119", "{23E49ED0-1178-4F31-AE52-D2FB8A8D3B48}", 26, 4},
+    {15, "VX46G2", "USB", "b117", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 0},
+    {25, "-", "USB", "b126", "{23E49ED0-1178-4F31-AE52-D2FB8A8D3B48}", 26, 4},
+    {26, "-", "USB", "b127", "{23E49ED0-1178-4F31-AE52-D2FB8A8D3B48}", 26, 4},
+    {17, "VX48G2", "USB", "b10c", "", 5, 2},
+    {23, "VX19", "USB", "b105", "", 5, 2},
+    {14, "VX85", "USB", "b102", "", 5, 2},
+    {18, "VX48Pro", "USB", "b10a", "", 0, 0},
+    {8, "VX62G2", "USB", "b10e", "", 0, 0},
+    {21, "VX17", "USB", "b104", "", 0, 0},
+    {11, "VX29", "USB", "b108", "{55BE8E1C-2FDB-4F7A-BD8D-B9B1108D20C3}", 25, 6},
+    {22, "VX18", "PCI", "b11e / b128e4b2", "", 0, 0},
+    {20, "VX16D", "PCI", "b11e / b11fe4b2", "", 0, 0},
+    {6, "VX64PRO", "USB", "b110", "", 0, 0},
+    {5, "VX64", "USB", "b10f", "", 0, 0},
+    {24, "VX92", "USB", "b11a", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 5},
+    {24, "VX92", "USB", "b11b", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 5},
+    {24, "VX92", "USB", "b11c", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 0},
+    {24, "VX92", "USB", "b11d", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 0},
 };
 
 std::set<std::string> splitNames(const std::string& list)
@@ -203,7 +205,12 @@ std::set<std::string> splitNames(const std::string& list)
 
 std::set<std::string> expectedFlags(const ExpectedRow& row)
 {
-    std::string list = kModelFlags.at(row.modelId);
+    const auto flags = kModelFlags.find(row.modelId);
+    if (flags == kModelFlags.end()) {
+        ADD_FAILURE() << "kModelFlags holds no flags of model " << row.modelId;
+        return {};
+    }
+    std::string list = flags->second;
     const std::string ids = row.ids;
     if (ids == "b11a" || ids == "b11b") {
         list += ", " + kVX92FirstOutputFlags;
@@ -223,6 +230,17 @@ std::string guidText(const Guid& guid)
 std::uint32_t hexNumber(const std::string& text)
 {
     return static_cast<std::uint32_t>(std::stoul(text, nullptr, 16));
+}
+
+// A row's ids as the expected rows write them: "b121", or "b11e / b128e4b2" for a card.
+std::string busIdsOf(const DeviceModelRecord& row)
+{
+    char text[24];
+    if (row.busType == 4U)
+        std::snprintf(text, sizeof text, "%04x / %08x", unsigned(row.pciDeviceId), unsigned(row.pciSubsystemId));
+    else
+        std::snprintf(text, sizeof text, "%04x", unsigned(row.usbProductId));
+    return text;
 }
 
 class DeviceModelTableTest : public ::testing::Test {
@@ -265,10 +283,20 @@ void expectFlags(const ExpectedRow& expected, const DeviceModelRecord& record)
 TEST_F(DeviceModelTableTest, EveryRowHoldsItsModelIdsGuidVersionRangesAndFlags)
 {
     const auto& table = deviceModelTable();
-    ASSERT_EQ(table.size(), std::size(kExpectedRows));
+    std::set<std::string> expectedIds;
+    for (const ExpectedRow& expected : kExpectedRows)
+        expectedIds.insert(expected.ids);
+    std::set<std::string> ids;
+    for (const DeviceModelRecord& row : table)
+        ids.insert(busIdsOf(row));
+    ASSERT_EQ(ids, expectedIds) << setDifference(expectedIds, ids, [](const std::string& id) { return id; });
     for (const ExpectedRow& expected : kExpectedRows) {
-        SCOPED_TRACE("row " + std::to_string(expected.row) + " " + expected.model + " " + expected.ids);
-        const DeviceModelRecord& record = table.at(static_cast<std::size_t>(expected.row - 1));
+        SCOPED_TRACE(std::string(expected.model) + " " + expected.ids);
+        const auto rows = std::count_if(table.begin(), table.end(),
+                                        [&](const DeviceModelRecord& row) { return busIdsOf(row) == expected.ids; });
+        ASSERT_EQ(rows, 1) << "rows with these ids";
+        const DeviceModelRecord& record = *std::find_if(
+            table.begin(), table.end(), [&](const DeviceModelRecord& row) { return busIdsOf(row) == expected.ids; });
         EXPECT_EQ(record.modelId, expected.modelId);
         expectBusIds(expected, record);
         const std::string guid = expected.guid;
@@ -489,7 +517,7 @@ TEST(DeviceModelTableBuild, ConcurrentFirstBuildsFillTheTableOnce)
         builder.join();
     }
     buildDeviceModelTable();
-    EXPECT_EQ(deviceModelTable().size(), 38U);
+    EXPECT_EQ(deviceModelTable().size(), std::size(kExpectedRows));
 }
 
 }  // namespace

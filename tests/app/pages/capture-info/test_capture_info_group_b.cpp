@@ -1,5 +1,6 @@
 #include "AppBench.h"
 #include "ManualProgramTime.h"
+#include "ModelSets.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
@@ -291,6 +292,18 @@ private slots:
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_VERIFY(AppBench::deviceMap().size() >= 8);
+    }
+
+    // Every group B model is a member here or has its page tested on its own: one in neither
+    // fails by its key.
+    void membersAreEveryGroupBModel()
+    {
+        // The VX27 is never recognised; the VX64PRO and VX64 poll nothing.
+        ModelSets::Keys listed = {"VX27", "VX64PRO", "VX64"};
+        for (const Member& shown : kMembers)
+            listed.insert(ModelSets::keyOf(shown.type));
+        const QByteArray gap = ModelSets::gap(ModelSets::ofFamily(TorvPageFamily::CaptureGroupB), listed);
+        QVERIFY2(gap.isEmpty(), gap.constData());
     }
 
     // Each test opens its devices afresh: the SDK keeps what it read at opening (the versions).

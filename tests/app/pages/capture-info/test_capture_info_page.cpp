@@ -1,5 +1,6 @@
 #include "AppBench.h"
 #include "ManualProgramTime.h"
+#include "ModelSets.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
@@ -340,6 +341,17 @@ private slots:
         m_bench.plug("VX16D", "V16D2", "Brightrun Twin - 2");
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_COMPARE(AppBench::deviceMap().size(), 22);
+    }
+
+    // Every group A model is a member here or has its page tested on its own: one in neither
+    // fails by its key.
+    void membersAreEveryGroupAModel()
+    {
+        ModelSets::Keys listed = {"VX92"};  // test_vx92_info_page
+        for (const Member& shown : kMembers)
+            listed.insert(ModelSets::keyOf(shown.type));
+        const QByteArray gap = ModelSets::gap(ModelSets::ofFamily(TorvPageFamily::CaptureGroupA), listed);
+        QVERIFY2(gap.isEmpty(), gap.constData());
     }
 
     void init()

@@ -3,6 +3,7 @@
 #include "shell/LanguageCatalogues.h"
 #include "shell/PageFactory.h"
 
+#include "ModelSets.h"
 #include "SettingsFolder.h"
 
 #include <QAbstractButton>
@@ -99,6 +100,30 @@ class TestCaptureInfoTexts : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every capture model is a member of one list or has its texts tested on its own: one in
+    // neither fails by its key.
+    void membersAreEveryCaptureModel_data()
+    {
+        QTest::addColumn<QStringList>("members");
+        QTest::addColumn<QStringList>("elsewhere");
+        QTest::addColumn<int>("family");
+        QTest::newRow("group A") << kMembers << QStringList{"VX92"} << int(TorvPageFamily::CaptureGroupA);
+        // The VX64's page is its form alone.
+        QTest::newRow("group B") << kGroupBMembers << QStringList{"VX64"} << int(TorvPageFamily::CaptureGroupB);
+    }
+
+    void membersAreEveryCaptureModel()
+    {
+        QFETCH(QStringList, members);
+        QFETCH(QStringList, elsewhere);
+        QFETCH(int, family);
+        ModelSets::Keys listed = ModelSets::keysOfClasses(members, &TorvModel::deviceInfoPageClass);
+        for (const QString& key : elsewhere)
+            listed.insert(key.toStdString());
+        const QByteArray gap = ModelSets::gap(ModelSets::ofFamily(TorvPageFamily(family)), listed);
+        QVERIFY2(gap.isEmpty(), gap.constData());
+    }
+
     void everyMemberFindsEveryTextInEveryLanguage_data()
     {
         QTest::addColumn<int>("language");

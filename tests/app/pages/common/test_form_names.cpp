@@ -3,6 +3,7 @@
 // form, the type and the name. A widget renamed in a .ui fails here, not in a user's run.
 
 #include "SettingsFolder.h"
+#include "SetDifference.h"
 
 #include "pages/common/DevicePage.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
@@ -12,6 +13,9 @@
 #include "shell/PageFactory.h"
 
 #include <QtTest>
+
+#include <set>
+#include <string>
 
 #include <memory>
 
@@ -62,7 +66,8 @@ private slots:
         dialog->show();
     }
 
-    // One member of each form, and the sixteen dialog members: none is left out of the rows above.
+    // One member of each form, and the dialog members: none is left out of the rows above, and
+    // every model either builds its dialog or is one of those without (a new model is in neither).
     void everyFamilyIsBuilt()
     {
         QStringList classes = PageFactory::pageClasses();
@@ -72,10 +77,24 @@ private slots:
                                       "WidgetVX46G2Settings", "WidgetVX62Settings", "WidgetVX64PROSettings",
                                       "WidgetKM87Settings"})
             QVERIFY2(classes.contains(QLatin1String(pageClass)), pageClass);
-        int dialogs = 0;
-        for (const TorvModel& model : torvModelTable())
-            dialogs += std::unique_ptr<HdmiCompatibilityDialog>(createHdmiDialog(model.type, nullptr, {})) ? 1 : 0;
-        QCOMPARE(dialogs, 16);
+        const std::set<std::string> expected = {
+            "DlgVX48Hdmi",   "DlgVX18Hdmi",   "DlgVX16DUO1Hdmi", "DlgVX16DUO2Hdmi", "DlgVX48G2Hdmi", "DlgVX19Hdmi",
+            "DlgVX17Hdmi",   "DlgVX83Hdmi",   "DlgVX83V2Hdmi",   "DlgVX85Hdmi",     "DlgVX29Hdmi",   "DlgVX48ProHdmi",
+            "DlgVX62G2Hdmi", "DlgVX46G2Hdmi", "DlgVX92Hdmi",     "DlgNQ24G2Hdmi"};
+        const std::set<std::string> expectedWithout = {"VX64PRO", "VX64",  "VX62",  "NQ24",  "VX27",
+                                                       "KM87",    "KM89",  "KM65",  "KM63",  "KM60P",
+                                                       "KM63R",   "KM63L", "HZ40",  "HZ45",  "HZ40G2"};
+        std::set<std::string> built;
+        std::set<std::string> without;
+        for (const TorvModel& model : torvModelTable()) {
+            if (std::unique_ptr<HdmiCompatibilityDialog>(createHdmiDialog(model.type, nullptr, {})))
+                built.insert(model.hdmiDialogClass().toStdString());
+            else
+                without.insert(model.key.toString().toStdString());
+        }
+        const auto asWritten = [](const std::string& name) { return name; };
+        QVERIFY2(built == expected, setDifference(expected, built, asWritten).c_str());
+        QVERIFY2(without == expectedWithout, setDifference(expectedWithout, without, asWritten).c_str());
     }
 
 private:

@@ -6,8 +6,10 @@
 #include "EdidImageBuilder.h"
 
 #include "AppBench.h"
+#include "ModelSets.h"
 #include "SettingsFolder.h"
 
+#include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "shell/LanguageCatalogues.h"
 #include "widgets/DlgWaitingMessageBox.h"
 
@@ -348,6 +350,18 @@ void ModalRecorder::answerOpenBox()
         button->click();
     else
         modal->close();
+}
+
+QByteArray membersGap(const QStringList& dialogClasses, bool groupBForms)
+{
+    ModelSets::Keys family;
+    for (const HdmiDialogRow& row : HdmiDialogRow::rows()) {
+        const bool ownGroupBForm = row.model().pageFamily == TorvPageFamily::CaptureGroupB
+            && row.form != HdmiDialogRow::Form::Reference;
+        if (ownGroupBForm == groupBForms)
+            family.insert(row.model().key.toString().toStdString());
+    }
+    return ModelSets::gap(family, ModelSets::keysOfClasses(dialogClasses, &TorvModel::hdmiDialogClass));
 }
 
 } // namespace HdmiDialogFixture

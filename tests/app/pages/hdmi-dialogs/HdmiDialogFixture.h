@@ -134,6 +134,21 @@ private:
     QObject* m_poll;
 };
 
+// Empty when the dialog classes a test lists are those of every model whose dialog it holds:
+// test_group_b_hdmi_dialogs group B's own forms (`groupBForms`), test_hdmi_dialog_members every
+// other (the reference form's group B members too); else the whole difference, by model key.
+QByteArray membersGap(const QStringList& dialogClasses, bool groupBForms);
+
+// The same for a test's member table (rows with a `dialogClass`).
+template <typename Members>
+QByteArray membersGap(const Members& members, bool groupBForms)
+{
+    QStringList classes;
+    for (const auto& member : members)
+        classes << QString::fromLatin1(member.dialogClass);
+    return membersGap(classes, groupBForms);
+}
+
 } // namespace HdmiDialogFixture
 
 Q_DECLARE_METATYPE(HdmiDialogFixture::TimingSpec)

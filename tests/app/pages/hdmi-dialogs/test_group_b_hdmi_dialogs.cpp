@@ -54,7 +54,7 @@ using nlohmann::json;
 
 namespace {
 
-// One of the six dialogs on its bench device.
+// One of group B's dialogs of their own forms, on its bench device.
 struct Member {
     const char* dialogClass;
     TORV_DEVICE_TYPE type;
@@ -149,6 +149,13 @@ private slots:
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_VERIFY(everyDeviceListed());
         m_states.keep(m_bench.bench());
+    }
+
+    // Every model whose dialog this test holds is a member: one the list lacks fails by its key.
+    void membersAreEveryDialogOfTheirForms()
+    {
+        const QByteArray gap = membersGap(kMembers, true);
+        QVERIFY2(gap.isEmpty(), gap.constData());
     }
 
     void init()

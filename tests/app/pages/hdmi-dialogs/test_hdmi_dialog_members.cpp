@@ -186,6 +186,13 @@ private slots:
         m_states.keep(m_bench.bench());
     }
 
+    // Every model whose dialog this test holds is a member: one the list lacks fails by its key.
+    void membersAreEveryDialogOfTheirForms()
+    {
+        const QByteArray gap = membersGap(kMembers, false);
+        QVERIFY2(gap.isEmpty(), gap.constData());
+    }
+
     void init()
     {
         m_states.restore(m_bench.bench());

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-// The thirteen group B settings pages and their bench devices.
+// The group B settings pages and their bench devices.
 namespace GroupBMembers {
 
 struct Member {

@@ -1,4 +1,5 @@
 #include "GroupBMembers.h"
+#include "ModelSets.h"
 #include "SettingsPageFixture.h"
 #include "ShellTestSupport.h"
 
@@ -108,6 +109,16 @@ private slots:
 
     // Each member builds its form with its own geometry, names its firmware button after its
     // model and shows its firmware parts in its own format.
+    // Every group B model has its member here: one the list lacks fails by its key.
+    void membersAreEveryGroupBModel()
+    {
+        ModelSets::Keys listed;
+        for (const GroupBMembers::Member& member : GroupBMembers::all())
+            listed.insert(ModelSets::keyOf(member.type));
+        const QByteArray gap = ModelSets::gap(ModelSets::ofFamily(TorvPageFamily::CaptureGroupB), listed);
+        QVERIFY2(gap.isEmpty(), gap.constData());
+    }
+
     void eachMemberShowsItsForm_data()
     {
         QTest::addColumn<int>("type");

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "ModelSets.h"
 #include "SettingsFolder.h"
 
 #include "pages/webcam-info/WebcamInfoPageRow.h"
@@ -70,6 +71,17 @@ private slots:
     {
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+    }
+
+    // Every webcam is a member here: one the list lacks fails by its key.
+    void membersAreEveryWebcam()
+    {
+        QStringList classes;
+        for (const char* pageClass : kMembers)
+            classes << QString::fromLatin1(pageClass);
+        const ModelSets::Keys listed = ModelSets::keysOfClasses(classes, &TorvModel::deviceInfoPageClass);
+        const QByteArray gap = ModelSets::gap(ModelSets::ofFamily(TorvPageFamily::Webcam), listed);
+        QVERIFY2(gap.isEmpty(), gap.constData());
     }
 
     // Every member builds its sections at their heights; folding a section takes off its own

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "ModelSets.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 #include "WebcamBench.h"
@@ -172,6 +173,16 @@ private slots:
         WebcamBench::setFeatures(m_bench.bench(), kKM89, {});
         for (const Member& member : kMembers)
             m_startStates[member.serial] = m_bench.bench().device(member.serial)->state();
+    }
+
+    // Every webcam is a member here: one the list lacks fails by its key.
+    void membersAreEveryWebcam()
+    {
+        ModelSets::Keys listed;
+        for (const Member& member : kMembers)
+            listed.insert(ModelSets::keyOf(member.type));
+        const QByteArray gap = ModelSets::gap(ModelSets::ofFamily(TorvPageFamily::Webcam), listed);
+        QVERIFY2(gap.isEmpty(), gap.constData());
     }
 
     void init()

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "ModelSets.h"
 #include "ManualProgramTime.h"
 #include "ScriptedHttpServer.h"
 #include "SettingsFolder.h"
@@ -165,6 +166,16 @@ private slots:
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         QTRY_COMPARE(AppBench::deviceMap().size(), int(std::size(kDevices) + std::size(kFreshDevices)));
         DownloadTarget::setDownloadFolderOverride(m_downloads.path());
+    }
+
+    // Every webcam and microphone is a member here: one the list lacks fails by its key.
+    void modelsAreEveryWebcamAndMicrophone()
+    {
+        const ModelSets::Keys listed(std::begin(kModels), std::end(kModels));
+        const QByteArray gap = ModelSets::gap(ModelSets::where([](const TorvModel& model) {
+            return model.pageFamily == TorvPageFamily::Webcam || model.pageFamily == TorvPageFamily::Microphone;
+        }), listed);
+        QVERIFY2(gap.isEmpty(), gap.constData());
     }
 
     void cleanupTestCase() { DownloadTarget::setDownloadFolderOverride(std::nullopt); }
