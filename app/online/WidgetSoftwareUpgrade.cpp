@@ -180,8 +180,11 @@ bool WidgetSoftwareUpgrade::offerUpdate(const QString& version, const QString& u
     const std::optional<int> result = ModalRun::exec(download);
     if (!result)
         return false;
-    if (*result == 1 && isThisApplication)
+    // The program closes for its installer, also when the page was released meanwhile.
+    if (*result == 1 && isThisApplication) {
         emit notifyUpgradeApp();
+        return false;
+    }
     return true;
 }
 
