@@ -495,9 +495,9 @@ private slots:
         MainWindow window;
         Run run{window, timers, service, {}, {}};
         if (m_box == Box::Consent)
-            whenNextModalRuns<DlgUEImproveMessageBox>([this](DlgUEImproveMessageBox& box) { actAt(box); });
+            whenNextModalRuns<DlgUEImproveMessageBox>([this](DlgUEImproveMessageBox& consent) { actAt(consent); });
         if (m_box == Box::ServiceNotice)
-            whenNextModalRuns<DlgSoftwareServiceNotice>([this](DlgSoftwareServiceNotice& box) { actAt(box); });
+            whenNextModalRuns<DlgSoftwareServiceNotice>([this](DlgSoftwareServiceNotice& shown) { actAt(shown); });
         start(run);
         if (QTest::currentTestFailed())
             return;
@@ -536,7 +536,7 @@ private:
         bool renameBoxKept = false;
         bool boxKept = false;
         // Takes every box that opens after Close.
-        std::unique_ptr<ModalSweeper> afterClose;
+        std::unique_ptr<ModalSweeper> afterClose = nullptr;
     };
 
     // The software service's answer: a newer firmware than any device runs.
