@@ -180,11 +180,8 @@ bool WidgetSoftwareUpgrade::offerUpdate(const QString& version, const QString& u
     const std::optional<int> result = ModalRun::exec(download);
     if (!result)
         return false;
-    // The program closes for its installer, also when the page was released meanwhile.
-    if (*result == 1 && isThisApplication) {
+    if (*result == 1 && isThisApplication)
         emit notifyUpgradeApp();
-        return false;
-    }
     return true;
 }
 

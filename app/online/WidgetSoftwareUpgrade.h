@@ -50,8 +50,7 @@ private:
     void readInstalledVersions();
     void onInfoFound(Torvane::ObsProduct product, const QJsonArray& releases);
     void onUpdateButton(Torvane::ObsProduct product, const char* logLine);
-    // False when the page was released while a dialog ran, or the program closes for its
-    // installer: nothing of it is touched after.
+    // False when the page was released while a dialog ran: nothing of it is touched after.
     bool offerUpdate(const QString& version, const QString& url, const QString& desc, Torvane::ObsProduct product);
     void setProductFlag(Torvane::ObsProduct product, bool hasNew);
     QString currentVersionOf(Torvane::ObsProduct product) const;

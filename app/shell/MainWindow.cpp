@@ -150,7 +150,8 @@ void MainWindow::showUEIandEndofServiceNotice()
         if (!answered)
             return;
         settings->setFirstExecuteProgram(false);
-        const ModelPageStack* pages = m_deviceList ? findModelPageStack(m_deviceList->currentType()) : nullptr;
+        const WidgetDeviceList* list = m_deviceList;
+        const ModelPageStack* pages = list ? findModelPageStack(list->currentType()) : nullptr;
         if (DevicePage* page = pages ? pageAt(pages->settingsPosition()) : nullptr)
             page->updateUecImprovement();
     }
@@ -359,9 +360,10 @@ void MainWindow::torvDeviceChanged(TORV_DEVICE_TYPE type, QString deviceId)
     switchTaskbar(type, deviceId);
 }
 
+// A page that closed the program for its installer still marks its update: not after Close.
 void MainWindow::onUpgradeTip(bool show)
 {
-    if (isModel(m_currentModel) && m_taskbar)
+    if (!m_shutDown && isModel(m_currentModel) && m_taskbar)
         m_taskbar->showUpgradeTip(show);
 }
 

@@ -411,10 +411,8 @@ void SettingsPage::takeAnswer(UpdateOffer::Item item, bool haveLatest, const QSt
             if (outcome == UpdateOffer::Outcome::PageGone)
                 return;
             // The program closes for the installer, also when this page was released meanwhile.
-            if (outcome == UpdateOffer::Outcome::InstallerStarted) {
+            if (outcome == UpdateOffer::Outcome::InstallerStarted)
                 emit notifyUpgradeApp();
-                return;
-            }
         }
         answers.silent = false;
         m_hasUpgradeTip = true;
