@@ -195,6 +195,12 @@ std::string pciInstanceOf(std::string_view address)
     return instanceTextOf(address);
 }
 
+std::string_view withoutLastField(std::string_view path)
+{
+    const auto lastHash = path.rfind('#');
+    return lastHash == std::string_view::npos ? path : path.substr(0, lastHash);
+}
+
 std::string instanceTextOf(std::string_view raw)
 {
     std::string instance = lowerCase(raw);
@@ -268,6 +274,18 @@ std::optional<DeviceNode> DevicePath::find(std::string_view path, const std::vec
 {
     for (const auto& candidate : candidates) {
         if (pathOf(candidate) == path) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<DeviceNode> DevicePath::findInterface(std::string_view path,
+                                                    const std::vector<DeviceNode>& candidates) const
+{
+    for (const auto& candidate : candidates) {
+        const auto candidatePath = pathOf(candidate);
+        if (candidatePath && (*candidatePath == path || withoutLastField(*candidatePath) == path)) {
             return candidate;
         }
     }

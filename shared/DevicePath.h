@@ -51,6 +51,10 @@ std::string pciFunctionPath(const PciFunctionIds& ids, std::string_view instance
 // The INSTANCE field of a PCI function: its address ("0000:03:00.0").
 std::string pciInstanceOf(std::string_view address);
 
+// A path cut before its last "#" ("\\?\usb#ids#INSTANCE"), whole when it has none: the shape in
+// which the audio lookup hands on the interface path of a sound device.
+std::string_view withoutLastField(std::string_view path);
+
 // A Linux device node as sysfs lists it.
 struct DeviceNode {
     DeviceKind kind = DeviceKind::Video;
@@ -87,6 +91,8 @@ public:
     // The first candidate whose path equals the given one. Letter case counts: built paths are
     // lower case, and a path given in upper case names no device.
     std::optional<DeviceNode> find(std::string_view path, const std::vector<DeviceNode>& candidates) const;
+    // The same, where the given path may also be its candidate's path cut by withoutLastField.
+    std::optional<DeviceNode> findInterface(std::string_view path, const std::vector<DeviceNode>& candidates) const;
 
     // The sysfs folder of the physical device a path names: the USB device of a USB interface
     // path, the PCI function of a PCI path. Paths are compared up to their "#{" (letter case

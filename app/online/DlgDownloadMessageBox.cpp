@@ -2,11 +2,13 @@
 
 #include "ui_DlgDownloadMessageBox.h"
 
+#include "online/BackgroundRelease.h"
 #include "online/DownloadManager.h"
 #include "online/DownloadTarget.h"
 #include "online/InstallerCopy.h"
 #include "online/InstallerSignature.h"
 #include "online/InstallerStart.h"
+#include "online/StoppableReader.h"
 #include "platform/ProgramTime.h"
 #include "services/AnalyticsKeys.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
@@ -63,6 +65,7 @@ DlgDownloadMessageBox::~DlgDownloadMessageBox()
 {
     abortSignature();
     abandonCheck();
+    // Asked to stop, the check ends within a block.
     if (m_check)
         m_check->wait();
     if (m_downloadManager)
@@ -253,21 +256,26 @@ void DlgDownloadMessageBox::install()
 }
 
 // What is checked is a private copy, and the copy is what starts. The copy and its check run
-// on a thread of their own: an installer takes seconds to hash.
+// on a thread of their own: an installer takes seconds to copy and hash. Once the dialog has
+// used the copy, or has gone, the copy (gigabytes of memory, maybe) is freed off this thread.
 void DlgDownloadMessageBox::verifyAndStart(const QByteArray& signatureText)
 {
     auto checked = std::make_shared<CheckedCopy>();
-    QThread* check = QThread::create([checked, filePath = m_filePath, signatureText] {
-        checked->copy = InstallerCopy::make(filePath);
-        if (checked->copy)
-            checked->verdict = InstallerSignature::verifyFile(checked->copy->file(), signatureText);
+    m_checkStop = std::stop_source();
+    QThread* check = QThread::create([checked, filePath = m_filePath, signatureText, stop = m_checkStop.get_token()] {
+        checked->copy = InstallerCopy::make(filePath, stop);
+        if (!checked->copy)
+            return;
+        StoppableReader copy(checked->copy->file(), stop);
+        checked->verdict = InstallerSignature::verifyFile(copy, QFileInfo(filePath).fileName(), signatureText);
     });
     m_check = check;
-    connect(check, &QThread::finished, check, &QObject::deleteLater);
     connect(check, &QThread::finished, this, [this, checked, signatureText] {
         m_check = nullptr;
         startChecked(*checked, signatureText);
     });
+    connect(check, &QThread::finished, check, [checked] { releaseInBackground(std::move(checked->copy)); });
+    connect(check, &QThread::finished, check, &QObject::deleteLater);
     check->start();
 }
 
@@ -286,12 +294,13 @@ void DlgDownloadMessageBox::startChecked(const CheckedCopy& checked, const QByte
     endAfterInstall();
 }
 
-// A check still running when the dialog ends starts nothing.
+// A check still running when the dialog ends starts nothing, and stops.
 void DlgDownloadMessageBox::abandonCheck()
 {
     if (!m_check)
         return;
     m_check->disconnect(this);
+    m_checkStop.request_stop();
     m_installing = false;
 }
 

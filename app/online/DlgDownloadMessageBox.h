@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <stop_token>
 
 class DownloadManager;
 class InstallerCopy;
@@ -25,7 +26,8 @@ class DlgDownloadMessageBox;
 // The download starts at construction, from the mirror address for region "cn", else from
 // the download address; retries use the same address, so Install finds the same file.
 // However the dialog ends, nothing it started goes on: the transfer and the signature fetch
-// are aborted, and no installer starts after its end.
+// are aborted, the installer's check stops at its next block, and no installer starts after
+// its end.
 class DlgDownloadMessageBox : public QDialog {
     Q_OBJECT
 
@@ -94,4 +96,5 @@ private:
     QPointer<QObject> m_signatureTimeLimit;
     QPointer<QObject> m_endWait;
     QPointer<QThread> m_check;  // the copy and check of the installer, while it runs
+    std::stop_source m_checkStop;  // asked when the dialog ends: the check stops at its next block
 };

@@ -1,5 +1,6 @@
 #include "online/DownloadManager.h"
 
+#include "online/BackgroundRelease.h"
 #include "online/DownloadTarget.h"
 #include "platform/ProgramTime.h"
 #include "services/UiText.h"
@@ -43,11 +44,6 @@ int secondsLeft(qint64 remainingBytes, double bytesPerSecond)
     return static_cast<int>(seconds);
 }
 
-bool isOversized(qint64 bytes)
-{
-    return bytes > DownloadManager::kSizeLimitBytes;
-}
-
 }  // namespace
 
 DownloadManager::DownloadManager(QObject* parent)
@@ -65,6 +61,16 @@ DownloadManager::~DownloadManager()
         m_reply->abort();
         m_reply->deleteLater();
     }
+}
+
+void DownloadManager::setSizeLimit(qint64 bytes)
+{
+    m_sizeLimit = bytes;
+}
+
+bool DownloadManager::isOversized(qint64 bytes) const
+{
+    return bytes > m_sizeLimit;
 }
 
 void DownloadManager::append(const QUrl& url)
@@ -258,12 +264,14 @@ void DownloadManager::releaseReply()
     m_reply = nullptr;
 }
 
+// Closing and removing gigabytes written takes a second or more: the file goes on a thread of
+// its own.
 void DownloadManager::dropOutput()
 {
     waitForSync();
     if (m_fileOutput)
         m_fileOutput->cancelWriting();
-    m_fileOutput.reset();
+    releaseInBackground(std::move(m_fileOutput));
 }
 
 QString DownloadManager::sizeText(qint64 bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/InstallerCopy.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -16,10 +18,11 @@
 // Each transfer writes a temporary file of its own beside the final name and takes the final
 // name only once complete: status 200, no error, at least one byte, and exactly the length
 // the server gave, or, without a length, a chunked body. Any other end is a failure and
-// leaves nothing behind. A link at the final name is refused, and so is a body over
-// kSizeLimitBytes. The reply holds at most kReadBufferBytes that are not written yet: the
-// network waits for the disk, so memory stays flat at any speed and each write is short; the
-// complete file's sync to disk runs on a thread of its own before it takes its name.
+// leaves nothing behind. A link at the final name is refused, and so is a body over the size
+// limit (kSizeLimitBytes unless set), counted over the whole body. The reply holds at most
+// kReadBufferBytes that are not written yet: the network waits for the disk, so memory stays
+// flat at any speed and each write is short; the complete file's sync to disk runs on a thread
+// of its own before it takes its name, and a dropped file is closed and removed on one.
 // GUI thread.
 class DownloadManager : public QObject {
     Q_OBJECT
@@ -28,13 +31,15 @@ public:
     static constexpr int kStartDelayMs = 1000;
     // dloadInfo's percent while the server gives no length.
     static constexpr int kUnknownPercent = -1;
-    // Far above any installer or firmware updater of the maker's.
-    static constexpr qint64 kSizeLimitBytes = qint64(4) * 1024 * 1024 * 1024;
+    // Far above any installer or firmware updater of the maker's; the install check keeps to it too.
+    static constexpr qint64 kSizeLimitBytes = InstallerCopy::kSizeLimitBytes;
     static constexpr qint64 kReadBufferBytes = 4 * 1024 * 1024;
 
     explicit DownloadManager(QObject* parent = nullptr);
     ~DownloadManager() override;
 
+    // The largest body a transfer may have; kSizeLimitBytes unless set.
+    void setSizeLimit(qint64 bytes);
     void append(const QUrl& url);
     // Stops the transfer and drops what it received; the final name is never touched.
     void downloadStop();
@@ -57,6 +62,7 @@ public slots:
     void receiveDownloadError(QNetworkReply::NetworkError code);
 
 private:
+    bool isOversized(qint64 bytes) const;
     bool writeAvailable();
     bool isComplete() const;
     void fail();
@@ -71,6 +77,7 @@ private:
     QNetworkReply* m_reply = nullptr;
     std::unique_ptr<QSaveFile> m_fileOutput;
     qint64 m_written = 0;
+    qint64 m_sizeLimit = kSizeLimitBytes;
     QElapsedTimer m_downloadTimer;
     QString m_downloadFolder;
     QThread* m_sync = nullptr;  // the completed file's sync to disk, while it runs

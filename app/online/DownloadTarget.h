@@ -15,9 +15,10 @@ QString downloadFolder();
 // Tests use a folder of their own; std::nullopt returns to the platform's.
 void setDownloadFolderOverride(std::optional<QString> folder);
 
-// Only http and https addresses are fetched. None for another scheme and for a name that
-// could leave the folder or is no plain file name: empty, starting with a dot (".", "..",
-// hidden names), holding "/" (a decoded %2F) or a control character.
+// Only http and https addresses are fetched; plain http is safe to take, since an installer
+// starts only when its signature verifies and names the file. None for another scheme and for
+// a name that could leave the folder or is no plain file name: empty, starting with a dot (".",
+// "..", hidden names), holding "/" (a decoded %2F) or a control character.
 std::optional<QString> fileNameOf(const QUrl& url);
 
 }  // namespace DownloadTarget

@@ -18,8 +18,9 @@ constexpr size_t kCopyBlockBytes = 256 * 1024;
 constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
 
 // The source is opened without following a link and without waiting for a FIFO's writer, and
-// must then be a regular file; the waiting is switched back on for the reads of the file.
-int openRegularFile(const QString& path)
+// must then be a regular file; the waiting is switched back on for the reads of the file. Its
+// size as it was opened goes to size.
+int openRegularFile(const QString& path, qint64& size)
 {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
@@ -30,6 +31,7 @@ int openRegularFile(const QString& path)
         ::close(descriptor);
         return -1;
     }
+    size = status.st_size;
     return descriptor;
 }
 
@@ -49,14 +51,13 @@ bool writeAll(int descriptor, const char* data, size_t size)
 
 // Up to the size the file had when it was opened: a file that another program keeps growing
 // cannot fill the memory, and a copy that differs from the file fails its check.
-bool copyAll(int from, int to)
+bool copyAll(int from, int to, qint64 size, const std::stop_token& stop)
 {
-    struct stat status {};
-    if (::fstat(from, &status) != 0)
-        return false;
     std::unique_ptr<char[]> block(new char[kCopyBlockBytes]);
-    for (off_t left = status.st_size; left > 0;) {
-        const ssize_t read = ::read(from, block.get(), static_cast<size_t>(std::min<off_t>(left, kCopyBlockBytes)));
+    for (qint64 left = size; left > 0;) {
+        if (stop.stop_requested())
+            return false;
+        const ssize_t read = ::read(from, block.get(), static_cast<size_t>(std::min<qint64>(left, kCopyBlockBytes)));
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
@@ -84,30 +85,40 @@ int createMemoryFile(const QByteArray& name)
 
 }  // namespace
 
-std::unique_ptr<InstallerCopy> InstallerCopy::make(const QString& sourcePath)
+std::unique_ptr<InstallerCopy> InstallerCopy::make(const QString& sourcePath, std::stop_token stop,
+                                                   qint64 sizeLimitBytes)
 {
-    const int source = openRegularFile(sourcePath);
+    qint64 size = 0;
+    const int source = openRegularFile(sourcePath, size);
     if (source < 0) {
         qCWarning(lcInstallerCopy) << "cannot read the installer (no regular file?)" << sourcePath;
         return nullptr;
     }
+    if (size > sizeLimitBytes) {
+        qCWarning(lcInstallerCopy) << "the installer is larger than any download may be; nothing is copied"
+                                   << sourcePath << size;
+        ::close(source);
+        return nullptr;
+    }
     std::unique_ptr<InstallerCopy> copy(new InstallerCopy);
-    const bool filled = copy->fillFrom(source, QFileInfo(sourcePath).fileName());
+    const bool filled = copy->fillFrom(source, size, QFileInfo(sourcePath).fileName(), stop);
     ::close(source);
     if (!filled) {
-        qCWarning(lcInstallerCopy) << "cannot copy the installer" << sourcePath;
+        qCWarning(lcInstallerCopy) << (stop.stop_requested() ? "stopped the installer's copy" : "cannot copy the installer")
+                                   << sourcePath;
         return nullptr;
     }
     return copy;
 }
 
 // The memory file keeps the download's name, which is all its link in /proc shows.
-bool InstallerCopy::fillFrom(int source, const QString& fileName)
+bool InstallerCopy::fillFrom(int source, qint64 size, const QString& fileName, const std::stop_token& stop)
 {
     const int copy = createMemoryFile(QFile::encodeName(fileName));
     if (copy < 0)
         return false;
-    if (!copyAll(source, copy) || ::fcntl(copy, F_ADD_SEALS, kSeals) != 0 || ::lseek(copy, 0, SEEK_SET) != 0) {
+    if (!copyAll(source, copy, size, stop) || ::fcntl(copy, F_ADD_SEALS, kSeals) != 0
+        || ::lseek(copy, 0, SEEK_SET) != 0) {
         ::close(copy);
         return false;
     }

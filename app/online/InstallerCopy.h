@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <stop_token>
 
 // A private copy of a downloaded installer, so that the bytes that are checked are the bytes
 // that start: any program of the user can replace a file in the Downloads folder, or rewrite
@@ -13,10 +14,16 @@
 // (startPath()).
 class InstallerCopy {
 public:
-    // None when the source is no regular file (a link, a FIFO, a device, a folder), cannot be
-    // read or the copy cannot be made. Never blocks on the source, but copies it whole: call
-    // it off the GUI thread.
-    static std::unique_ptr<InstallerCopy> make(const QString& sourcePath);
+    // The download's own bound: nothing larger could have been downloaded, and the copy lives
+    // in memory.
+    static constexpr qint64 kSizeLimitBytes = qint64(4) * 1024 * 1024 * 1024;
+
+    // None when the source is no regular file (a link, a FIFO, a device, a folder), is larger
+    // than sizeLimitBytes (refused before anything is copied), cannot be read, the copy cannot
+    // be made or a stop is asked for, which the copy sees between blocks. Never blocks on the
+    // source, but copies it whole: call it off the GUI thread.
+    static std::unique_ptr<InstallerCopy> make(const QString& sourcePath, std::stop_token stop = {},
+                                               qint64 sizeLimitBytes = kSizeLimitBytes);
 
     // The copy, open for reading.
     QFile& file() { return m_file; }
@@ -29,7 +36,7 @@ public:
 
 private:
     InstallerCopy() = default;
-    bool fillFrom(int source, const QString& fileName);
+    bool fillFrom(int source, qint64 size, const QString& fileName, const std::stop_token& stop);
 
     QFile m_file;
 };

@@ -3,6 +3,7 @@
 #include "online/InstallerSignature.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <unistd.h>
@@ -12,7 +13,9 @@ namespace InstallerHelper {
 std::unique_ptr<InstallerCopy> verifiedCopy(const QString& filePath, const QByteArray& signatureText)
 {
     std::unique_ptr<InstallerCopy> copy = InstallerCopy::make(filePath);
-    if (!copy || InstallerSignature::verifyFile(copy->file(), signatureText) != InstallerSignature::Verdict::Verified)
+    if (!copy
+        || InstallerSignature::verifyFile(copy->file(), QFileInfo(filePath).fileName(), signatureText)
+               != InstallerSignature::Verdict::Verified)
         return nullptr;
     return copy;
 }

@@ -3,8 +3,11 @@
 #include "online/MinisignSignature.h"
 
 #include <QIODevice>
+#include <QList>
 
 #include <sodium.h>
+
+#include <algorithm>
 
 #ifndef ORDWELL_UPDATE_PUBLIC_KEY
 #error "ORDWELL_UPDATE_PUBLIC_KEY comes from the build (app/CMakeLists.txt)"
@@ -15,6 +18,7 @@ namespace InstallerSignature {
 namespace {
 
 constexpr qint64 kHashBlockBytes = 64 * 1024;
+const QByteArray kFileField = QByteArrayLiteral("file:");
 
 QByteArray& key()
 {
@@ -52,6 +56,16 @@ bool ed25519Verifies(const QByteArray& signature, const QByteArray& message, con
         == 0;
 }
 
+// The comment's tab-separated fields hold exactly one file field, and it is the whole name: a
+// second one would leave open which release was signed.
+bool namesFile(const QByteArray& trustedComment, const QString& fileName)
+{
+    const QList<QByteArray> fields = trustedComment.split('\t');
+    const auto isFileField = [](const QByteArray& field) { return field.startsWith(kFileField); };
+    return std::count_if(fields.cbegin(), fields.cend(), isFileField) == 1
+        && fields.contains(kFileField + fileName.toUtf8());
+}
+
 }  // namespace
 
 QByteArray publicKey()
@@ -64,7 +78,7 @@ void setPublicKey(const QByteArray& base64Line)
     key() = base64Line;
 }
 
-Verdict verifyFile(QIODevice& file, const QByteArray& signatureText)
+Verdict verifyFile(QIODevice& file, const QString& fileName, const QByteArray& signatureText)
 {
     const std::optional<MinisignPublicKey> trusted = MinisignPublicKey::parse(key());
     if (!trusted || sodium_init() < 0)
@@ -75,12 +89,16 @@ Verdict verifyFile(QIODevice& file, const QByteArray& signatureText)
         return problem == MinisignSignature::Problem::Legacy ? Verdict::Legacy : Verdict::Malformed;
     if (signature->keyId != trusted->keyId)
         return Verdict::OtherKey;
+    // The comment is checked before the file is hashed: another release's signature is refused
+    // without reading an installer of any size.
+    if (!ed25519Verifies(signature->globalSignature, signature->signature + signature->trustedComment, trusted->key))
+        return Verdict::Mismatch;
+    if (!namesFile(signature->trustedComment, fileName))
+        return Verdict::OtherRelease;
     const std::optional<QByteArray> checksum = fileChecksum(file);
     if (!checksum)
         return Verdict::Unreadable;
-    if (!ed25519Verifies(signature->signature, *checksum, trusted->key)
-        || !ed25519Verifies(signature->globalSignature, signature->signature + signature->trustedComment,
-                            trusted->key))
+    if (!ed25519Verifies(signature->signature, *checksum, trusted->key))
         return Verdict::Mismatch;
     return Verdict::Verified;
 }

@@ -7,8 +7,7 @@
 void storeUsageConsent(bool agreed)
 {
     CommonSettingManager::instance()->setAgreeUecImprovement(agreed);
-    if (!agreed)
-        DelegateGoogleAnalyticsV4::instance()->consentWithdrawn();
+    DelegateGoogleAnalyticsV4::instance()->consentGiven(agreed);
 }
 
 void openPrivacyPolicyPage()

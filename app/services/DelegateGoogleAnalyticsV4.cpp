@@ -77,6 +77,11 @@ bool DelegateGoogleAnalyticsV4::sendingConfigured() const
     return !m_options.measurementId.isEmpty() && !m_options.apiSecret.isEmpty() && m_options.collectHost.isValid();
 }
 
+bool DelegateGoogleAnalyticsV4::consented() const
+{
+    return m_answer ? *m_answer : m_settings->getAgreeUecImprovement();
+}
+
 void DelegateGoogleAnalyticsV4::refreshDayList()
 {
     m_dayList = m_settings->getGAV4OneDay();
@@ -98,7 +103,7 @@ void DelegateGoogleAnalyticsV4::loadClientId()
 
 void DelegateGoogleAnalyticsV4::logEvent(QString name, EventParams params)
 {
-    if (!sendingConfigured() || !m_settings->getAgreeUecImprovement())
+    if (!sendingConfigured() || !consented())
         return;
     if (isOncePerDayEvent(name)) {
         // The list in memory decides: a store that cannot be written would otherwise let the
@@ -124,14 +129,15 @@ void DelegateGoogleAnalyticsV4::firstRunConsentAnswered()
     if (!m_awaitingFirstRunAnswer)
         return;
     m_awaitingFirstRunAnswer = false;
-    if (!m_settings->getAgreeUecImprovement())
+    if (!consented())
         m_queue.clear();
     startSending();
 }
 
-void DelegateGoogleAnalyticsV4::consentWithdrawn()
+void DelegateGoogleAnalyticsV4::consentGiven(bool agreed)
 {
-    if (m_awaitingFirstRunAnswer)
+    m_answer = agreed;
+    if (agreed || m_awaitingFirstRunAnswer)
         return;
     m_queue.clear();
     m_sendTimer->stop();

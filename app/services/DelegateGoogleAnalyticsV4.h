@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class CommonSettingManager;
 class PageTimer;
@@ -17,8 +18,10 @@ class QNetworkAccessManager;
 // The usage-statistics queue: takes events while the user agrees, lets a fixed list of
 // names through once per day, and posts one event per tick to the Measurement Protocol
 // collect endpoint. On a first run it holds every post until the consent dialog has been
-// answered, and sends what it holds only when the answer is yes. The store is read when an
-// event is queued and at an answer, never on a tick.
+// answered, and sends what it holds only when the answer is yes. The user's answer, once given
+// in this run, is kept in memory and decides from then on: a store that cannot be written
+// still reads the old consent or the absent default. Until then the store is read when an
+// event is queued and at the first-run answer, never on a tick.
 class DelegateGoogleAnalyticsV4 : public QObject {
     Q_OBJECT
 
@@ -54,12 +57,12 @@ public:
     void refreshDayList();
 
 public slots:
-    // The first-run consent dialog has been answered: the consent it stored decides about
-    // the events held until now.
+    // The first-run consent dialog has been answered: the consent given decides about the
+    // events held until now.
     void firstRunConsentAnswered();
-    // The user has withdrawn consent: what is queued is not sent. Events held for the
-    // first-run answer wait for it, since the dialog withdraws consent while it asks.
-    void consentWithdrawn();
+    // The user's answer, for the rest of the run. A no drops what is queued, except the events
+    // held for the first-run answer: they wait for it, since the dialog says no while it asks.
+    void consentGiven(bool agreed);
 
 private slots:
     void sendGoogleAnalytics();
@@ -68,6 +71,7 @@ private:
     static Options builtInOptions();
 
     bool sendingConfigured() const;
+    bool consented() const;
     void startSending();
     void loadClientId();
     QUrl collectUrl() const;
@@ -81,4 +85,5 @@ private:
     CommonSettingManager* m_settings;
     QStringList m_dayList;
     bool m_awaitingFirstRunAnswer = false;
+    std::optional<bool> m_answer;
 };

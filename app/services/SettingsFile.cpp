@@ -1,6 +1,7 @@
 #include "services/SettingsFile.h"
 
 #include "services/AtomicFileWrite.h"
+#include "services/LockFileEntry.h"
 #include "services/ServiceLog.h"
 #include "services/UiText.h"
 
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +29,11 @@ constexpr auto kTextContext = "CommonSettingManager";
 const QString kOrganisation = u"Ordwell"_s;
 const QString kApplication = u"CommonSetting"_s;
 const QString kPathOnlyExtension = u"ordwell-path"_s;
+const QString kCopyFolderInfix = u".~ordwell-write-"_s;
+const QString kCopyFolderMarker = u"made-by-ordwell"_s;
+constexpr QFileDevice::Permissions kNewFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// The owner's, group's and others' bits; the "user" bits only mirror one of them.
+constexpr QFileDevice::Permissions kModeBits = QFileDevice::Permissions::fromInt(0x7077);
 // A writer holds the lock for the few milliseconds of one write; a lock held longer belongs to
 // something that is not writing (a hung process, another host's instance).
 constexpr int kLockWaitMs = 1000;
@@ -54,32 +63,47 @@ QString lockPathOf(const QString& path)
     return path + u".lock"_s;
 }
 
-// A lock, a copy of the file or its temporary folder, whatever kind of entry it is.
-void removeEntry(const QFileInfo& entry)
+// A write works in a folder beside the file (on its disk, so that a copy that fits shows that
+// the file fits, and the last copy can be renamed over the file): the file's name, a name no
+// user gives a file, and six random letters or digits. The marker inside tells it from anything
+// else of that name, which is never removed.
+bool isCopyFolderName(const QString& name, const QString& fileName)
 {
-    if (entry.isDir() && !entry.isSymLink())
-        QDir(entry.filePath()).removeRecursively();
-    else
-        QFile::remove(entry.filePath());
+    static const QRegularExpression suffix(u"^[A-Za-z0-9]{6}$"_s);
+    const QString prefix = fileName + kCopyFolderInfix;
+    return name.startsWith(prefix) && suffix.match(name.mid(prefix.size())).hasMatch();
 }
 
-bool isTemporaryCopyName(const QString& name, const QString& fileName)
+bool isMarked(const QString& folder)
 {
-    // A copy of the file being saved (Qt's, or the folder of this store's): the file's name, a
-    // dot and six random letters or digits.
-    static const QRegularExpression suffix(u"^\\.[A-Za-z0-9]{6}$"_s);
-    return name.startsWith(fileName) && suffix.match(name.mid(fileName.size())).hasMatch();
+    const QFileInfo marker(QDir(folder).filePath(kCopyFolderMarker));
+    return marker.isFile() && !marker.isSymLink();
 }
 
-// Qt's lock is a regular file: a folder, a named pipe or a link at its name (left by anything
-// but a lock) would make every write wait for it, and reading a named pipe waits for ever.
-void removeWhatCannotBeALock(const QString& lockPath)
+bool mark(const QTemporaryDir& folder)
 {
-    const QFileInfo entry(lockPath);
-    if (!entry.isSymLink() && (!entry.exists() || entry.isFile()))
-        return;
-    qCInfo(lcServices).noquote() << "Removing what lies at the settings file's lock and is no lock" << lockPath;
-    removeEntry(entry);
+    QFile marker(folder.filePath(kCopyFolderMarker));
+    return marker.open(QIODevice::WriteOnly);
+}
+
+// A write killed before it marked its folder leaves it empty: only an empty one goes.
+void removeCopyFolder(const QFileInfo& entry)
+{
+    const bool removed = isMarked(entry.filePath()) ? QDir(entry.filePath()).removeRecursively()
+                                                     : QDir(entry.path()).rmdir(entry.fileName());
+    if (removed)
+        qCInfo(lcServices).noquote() << "Removed the copies of the settings file left by a killed write"
+                                     << entry.fileName();
+}
+
+// Qt's own write goes through a link to the file it names; so does this store's.
+QString fileBehind(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isSymLink())
+        return path;
+    const QString target = file.canonicalFilePath();
+    return target.isEmpty() ? file.symLinkTarget() : target;
 }
 
 // The file keeps text, so a value is compared in the form the file gives it.
@@ -147,6 +171,23 @@ void dateAfter(const QString& path, qint64 sizeBefore, const QDateTime& modified
         file.setFileTime(modifiedBefore.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
+// The new content is written and synced in the copy folder, then renamed over the file, so that
+// a killed write leaves nothing but the folder. The file keeps its permissions; a new one is
+// the owner's alone.
+QString replace(const QString& file, const QByteArray& content, const QTemporaryDir& folder)
+{
+    const QString next = folder.filePath(u"next"_s);
+    const QFileInfo current(file);
+    const QFileDevice::Permissions permissions =
+        current.exists() ? current.permissions() & kModeBits : kNewFilePermissions;
+    const QString reason = AtomicFileWrite::save(next, content, permissions);
+    if (!reason.isEmpty())
+        return reason;
+    if (std::rename(QFile::encodeName(next).constData(), QFile::encodeName(file).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
 }  // namespace
 
 QString path()
@@ -166,17 +207,17 @@ bool isRefused(const QString& path)
 
 std::unique_ptr<QSettings> open()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication);
+    return std::make_unique<QSettings>(path(), QSettings::IniFormat);
 }
 
 // A write killed at the wrong moment leaves Qt's lock of the file (empty, or naming a process
-// that is gone) and a copy of the file. Qt takes an empty lock as stale only after 30 s, which
-// the next write would wait for on the GUI thread; the copies nothing else ever removes. A
-// lock that a live process holds is left, with the copies, which may be that process's.
+// that is gone) and its copy folder. Qt takes an empty lock as stale only after 30 s, which
+// the next write would wait for on the GUI thread; the folders nothing else ever removes. A
+// lock that a live process holds is left, with the folders, which may be that process's.
 void removeLeftovers(const QString& path)
 {
     const QString lockPath = lockPathOf(path);
-    removeWhatCannotBeALock(lockPath);
+    LockFileEntry::removeWhatCannotBeALock(lockPath);
     QLockFile lock(lockPath);
     lock.setStaleLockTime(0);  // stale only once its process is gone, however old
     qint64 pid = 0;
@@ -188,14 +229,11 @@ void removeLeftovers(const QString& path)
     }
     if (!lock.tryLock(0))
         return;
-    const QFileInfo file(path);
-    const QDir folder = file.dir();
-    const auto entries = QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
-    for (const QFileInfo& entry : folder.entryInfoList({file.fileName() + u".*"_s}, entries)) {
-        if (!isTemporaryCopyName(entry.fileName(), file.fileName()))
-            continue;
-        removeEntry(entry);
-        qCInfo(lcServices).noquote() << "Removed a copy of the settings file left by a killed write" << entry.fileName();
+    const QFileInfo file(fileBehind(path));
+    const auto entries = QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : file.dir().entryInfoList({file.fileName() + kCopyFolderInfix + u'*'}, entries)) {
+        if (isCopyFolderName(entry.fileName(), file.fileName()) && entry.isDir() && !entry.isSymLink())
+            removeCopyFolder(entry);
     }
 }
 
@@ -208,28 +246,30 @@ std::optional<Failure> store(const QString& path, const QList<Change>& changes)
 {
     if (isRefused(path))
         return ownReason("LAB_SETTINGS_NOT_A_FILE");
-    QDir().mkpath(QFileInfo(path).path());
-    // Beside the file, on its disk: a copy that fits shows that the file fits.
-    const QTemporaryDir copyFolder(path + u".XXXXXX"_s);
+    const QString file = fileBehind(path);
+    QDir().mkpath(QFileInfo(file).path());
+    const QTemporaryDir copyFolder(file + kCopyFolderInfix + u"XXXXXX"_s);
     if (!copyFolder.isValid())
         return systemReason(copyFolder.errorString());
+    if (!mark(copyFolder))
+        return ownReason("LAB_SETTINGS_INCOMPLETE");
     QLockFile lock(lockPathOf(path));
     // Qt cannot write the lock either on a full disk.
     if (!lock.tryLock(kLockWaitMs))
         return ownReason(lock.error() == QLockFile::LockFailedError ? "LAB_SETTINGS_LOCKED" : "LAB_SETTINGS_INCOMPLETE");
-    const QFileInfo before(path);
+    const QFileInfo before(file);
     const bool existed = before.exists();
     const qint64 sizeBefore = before.size();
     const QDateTime modifiedBefore = before.lastModified();
     QByteArray content;
-    if (std::optional<Failure> failure = writeCopy(path, changes, copyFolder, content))
+    if (std::optional<Failure> failure = writeCopy(file, changes, copyFolder, content))
         return failure;
     QFile::remove(copyFolder.filePath(u"check"_s));  // its room is the file's now
-    const QString reason = AtomicFileWrite::save(path, content, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString reason = replace(file, content, copyFolder);
     if (!reason.isEmpty())
         return systemReason(reason);
     if (existed)
-        dateAfter(path, sizeBefore, modifiedBefore);
+        dateAfter(file, sizeBefore, modifiedBefore);
     return std::nullopt;
 }
 

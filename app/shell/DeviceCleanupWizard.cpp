@@ -53,10 +53,9 @@ DeviceCleanupWizard::DeviceCleanupWizard(QWidget* parent, const QString& pid, co
     }
     m_texts = std::make_unique<FormTexts>(this);
     connect(m_ui->btnUninstallCmd, &QPushButton::clicked, this, &DeviceCleanupWizard::startCleanup);
-    connect(m_ui->btnOk, &QPushButton::clicked, this, [this] {
-        emit notifyClose();
-        close();
-    });
+    // Close, Escape and the system's close command all end the dialog: each tells the window.
+    connect(m_ui->btnOk, &QPushButton::clicked, this, &QDialog::close);
+    connect(this, &QDialog::finished, this, &DeviceCleanupWizard::notifyClose);
     connect(m_pollTimer, &PageTimer::timeout, this, &DeviceCleanupWizard::onNotifyCleanup);
     retranslate();
 }

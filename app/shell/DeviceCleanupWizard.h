@@ -42,6 +42,7 @@ public:
     static QString consentPicture(int languageIndex);
 
 signals:
+    // However the user closed the wizard; not when the window hides it.
     void notifyClose();
 
 public slots:

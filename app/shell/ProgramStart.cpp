@@ -2,6 +2,7 @@
 
 #include "platform/ProgramBackends.h"
 #include "services/CommonSettingManager.h"
+#include "services/LockFileEntry.h"
 #include "services/Region.h"
 #include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
@@ -85,10 +86,13 @@ QStringList ProgramStart::lockFilePaths()
 bool ProgramStart::takeInstanceLock(std::unique_ptr<QLockFile>& lock)
 {
     // Only a lock that another process holds means another instance; a folder where the lock
-    // cannot be made (missing, read-only) passes the question on to the next one.
+    // cannot be made (missing, read-only) passes the question on to the next one. The cache
+    // folder keeps what lies there across logins: what cannot be a lock would refuse every
+    // start, or hold it for ever in the lock's read of a named pipe.
     for (const LockFolder& folder : lockFolders()) {
         if (folder.makeWhenMissing)
             QDir().mkpath(folder.path);
+        LockFileEntry::removeWhatCannotBeALock(lockFileIn(folder));
         auto candidate = std::make_unique<QLockFile>(lockFileIn(folder));
         if (candidate->tryLock(kLockWaitMs)) {
             lock = std::move(candidate);

@@ -100,41 +100,32 @@ void WidgetDeviceList::hotplugCallback(KytDeviceType, KytDeviceEvent event, cons
 
 void WidgetDeviceList::onDeviceInsert()
 {
-    restartDebounce("onDeviceInsert", &WidgetDeviceList::handleDeviceInsert);
+    restartDebounce("onDeviceInsert");
 }
 
 void WidgetDeviceList::onDeviceRemove()
 {
-    restartDebounce("onDeviceRemove", &WidgetDeviceList::handleDeviceRemove);
+    restartDebounce("onDeviceRemove");
 }
 
-// Only the kind of the last event in a burst is handled. A timer that has fired is forgotten
-// before its handling runs: an event that comes while the handling waits somewhere starts a
-// timer of its own, which the next event can still cancel.
-void WidgetDeviceList::restartDebounce(const char* eventName, void (WidgetDeviceList::*handling)())
+// A burst is handled once, whatever kind its last event was. A timer that has fired is
+// forgotten before its handling runs: an event that comes while the handling waits somewhere
+// starts a timer of its own, which the next event can still cancel.
+void WidgetDeviceList::restartDebounce(const char* eventName)
 {
     qCDebug(lcShell) << eventName << m_busy;
     if (m_busy || m_shutDown)
         return;
     delete m_debounceTimer;
-    m_debounceTimer = ProgramTime::current().startSingleShot(DebounceMs, this, [this, handling] {
+    m_debounceTimer = ProgramTime::current().startSingleShot(DebounceMs, this, [this] {
         m_debounceTimer.clear();
-        (this->*handling)();
+        handleHotplugBurst();
     });
 }
 
-void WidgetDeviceList::handleDeviceInsert()
-{
-    m_deviceMap = UtilityToolSdkManager::instance()->getDeviceMap();
-    const bool decides = m_deviceMap.size() == 1 || m_currentDeviceId.isEmpty();
-    if (decides && !m_deviceMap.contains(m_currentDeviceId)) {
-        emit onTorvDeviceInsertorRemove();
-        showFirstDevice();
-    }
-    refreshList();
-}
-
-void WidgetDeviceList::handleDeviceRemove()
+// The shown device stays while it is listed. One that left is replaced though another device
+// arrived after it (a cable moved to the next port), as its page would go on polling nothing.
+void WidgetDeviceList::handleHotplugBurst()
 {
     m_deviceMap = UtilityToolSdkManager::instance()->getDeviceMap();
     if (m_deviceMap.isEmpty()) {

@@ -78,9 +78,8 @@ public slots:
     void onMultiChannelChanged();
 
 private:
-    void handleDeviceInsert();
-    void handleDeviceRemove();
-    void restartDebounce(const char* eventName, void (WidgetDeviceList::*handling)());
+    void handleHotplugBurst();
+    void restartDebounce(const char* eventName);
     void openBusyWindow(int ms, const char* endText);
     void showPicked(const QString& deviceId);
     WidgetDeviceListCell* cellAt(int row) const;

@@ -391,6 +391,18 @@ KytResult findDeviceModelByPCI(std::uint32_t busType, std::uint32_t vendorId, st
         record);
 }
 
+std::uint32_t containerProductIdOf(std::uint32_t productId)
+{
+    DeviceModelRecord record;
+    const KytResult found = findFirst(
+        [=](const DeviceModelRecord& row) {
+            return row.busType == static_cast<std::uint32_t>(Device::KYT_TRANSPORT_TYPE_USB)
+                && row.usbProductId == productId && row.containerProductId != 0;
+        },
+        record);
+    return found == ResultCode::kSuccess ? record.containerProductId : productId;
+}
+
 std::uint32_t getModelIdByUSB(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t productId)
 {
     DeviceModelRecord record;

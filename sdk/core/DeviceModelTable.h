@@ -30,6 +30,10 @@ KytResult findDeviceModelByUSB(std::uint32_t busType, std::uint32_t vendorId, st
 KytResult findDeviceModelByPCI(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t deviceId,
                                std::uint32_t subsystemId, DeviceModelRecord& record);
 
+// The product id a USB device's container id is formed with: that of the first USB row with
+// this product id that names one, whatever the vendor, else the product id itself.
+std::uint32_t containerProductIdOf(std::uint32_t productId);
+
 // The model id of the USB row, 0 when there is none.
 std::uint32_t getModelIdByUSB(std::uint32_t busType, std::uint32_t vendorId, std::uint32_t productId);
 

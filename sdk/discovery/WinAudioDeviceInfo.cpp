@@ -1,6 +1,7 @@
 #include "discovery/WinAudioDeviceInfo.h"
 
 #include "core/TextUtilities.h"
+#include "shared/DevicePath.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,8 +70,7 @@ bool WinAudioDeviceInfo::getParentUniqueId(const std::string& key, std::string& 
     if (!endpoint)
         return false;
     const std::string& interfacePath = endpoint->second;
-    const auto lastHash = interfacePath.rfind('#');
-    path = lastHash == std::string::npos ? interfacePath : interfacePath.substr(0, lastHash);
+    path = Platform::withoutLastField(interfacePath);
     const auto fields = fieldsOf(interfacePath);
     if (!fields)
         return false;

@@ -245,12 +245,8 @@ bool WinDeviceManager::parseDevice(const PresentedDevice& device, KytDeviceType 
         return false;
     }
     record.id.setString(id.c_str());
-    DeviceModelRecord model;
-    const bool aliased = findDeviceModelByUSB(KYT_TRANSPORT_TYPE_USB, vendorId, productId, model) == 0
-                         && model.containerProductId != 0;
-    const std::uint32_t containerProductId = aliased ? model.containerProductId : productId;
     record.containerId.setString(
-        base64Encode(formatIdText("%u-%u-%s", vendorId, containerProductId, uniqueId.c_str())).c_str());
+        base64Encode(formatIdText("%u-%u-%s", vendorId, containerProductIdOf(productId), uniqueId.c_str())).c_str());
     return true;
 }
 

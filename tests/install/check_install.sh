@@ -19,9 +19,12 @@ for file in share/applications/ordwell.desktop share/pixmaps/ordwell.png lib/ude
     [ -f "$prefix/usr/$file" ] || fail "$file is not installed"
 done
 
-# Settings and runtime folders of its own: no user's settings, no running Ordwell's lock.
-mkdir -m 700 "$prefix/config" "$prefix/runtime"
-output=$(XDG_CONFIG_HOME="$prefix/config" XDG_RUNTIME_DIR="$prefix/runtime" QT_QPA_PLATFORM=offscreen \
+# Configuration, cache, data and runtime folders of its own: no user's settings or files, and no
+# running Ordwell's lock, which lies in the cache folder.
+mkdir -m 700 "$prefix/config" "$prefix/cache" "$prefix/data" "$prefix/runtime"
+own_folders=(XDG_CONFIG_HOME="$prefix/config" XDG_CACHE_HOME="$prefix/cache" XDG_DATA_HOME="$prefix/data"
+    XDG_RUNTIME_DIR="$prefix/runtime")
+output=$(env "${own_folders[@]}" QT_QPA_PLATFORM=offscreen \
     KYTSDK_SIM_BENCH="$demo_bench" timeout 60 env LD_PRELOAD="$first_paint" "$prefix/usr/bin/ordwell") ||
     fail "the installed program ended with status $? before its first paint"
 # The SDK's log shares standard output with the report.
@@ -30,9 +33,7 @@ grep -qx painted <<<"$output" || fail "the installed program did not paint its w
 # Off the bench the program's own backends start GStreamer: its plug-in registry must be the one
 # that the program chose (beside the program, which this prefix lets the user write), not the
 # user's default one, which GStreamer would read had it started before its environment was set.
-mkdir -m 700 "$prefix/cache"
-XDG_CONFIG_HOME="$prefix/config" XDG_RUNTIME_DIR="$prefix/runtime" XDG_CACHE_HOME="$prefix/cache" \
-    QT_QPA_PLATFORM=offscreen GST_DEBUG=GST_REGISTRY:4 GST_DEBUG_NO_COLOR=1 \
+env "${own_folders[@]}" QT_QPA_PLATFORM=offscreen GST_DEBUG=GST_REGISTRY:4 GST_DEBUG_NO_COLOR=1 \
     timeout 60 env -u KYTSDK_SIM_BENCH LD_PRELOAD="$first_paint" "$prefix/usr/bin/ordwell" \
     >"$prefix/linux-start.out" 2>"$prefix/linux-start.err" ||
     fail "the installed program ended with status $? before its first paint off the bench"

@@ -116,7 +116,7 @@ std::int32_t LinuxSourceAvailability::refused(const std::filesystem::path& node,
 std::optional<std::int32_t> LinuxSourceAvailability::audioBusyTest(const std::string& devicePath) const
 {
     const DevicePath paths(m_sysfs);
-    const auto card = paths.find(devicePath, paths.nodes(DeviceKind::Audio));
+    const auto card = paths.findInterface(devicePath, paths.nodes(DeviceKind::Audio));
     if (!card)
         return std::nullopt;
     if (const auto recorded = m_recording->isRecordedFrom(card->name))

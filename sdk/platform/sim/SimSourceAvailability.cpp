@@ -9,15 +9,16 @@ namespace KYTSDK::Platform {
 
 namespace {
 
-// The INSTANCE field of "\\?\usb#ids#INSTANCE#{class}\global", lower case.
+// The INSTANCE field of "\\?\usb#ids#INSTANCE#{class}\global", lower case; also of the same path
+// cut before its class, the shape the audio lookup hands on for a sound interface.
 std::string instanceFieldOf(const std::string& path)
 {
     const auto first = path.find('#');
     const auto second = first == std::string::npos ? first : path.find('#', first + 1);
-    const auto third = second == std::string::npos ? second : path.find('#', second + 1);
-    if (third == std::string::npos)
+    if (second == std::string::npos)
         return {};
-    return instanceTextOf(path.substr(second + 1, third - second - 1));
+    const auto third = path.find('#', second + 1);
+    return instanceTextOf(path.substr(second + 1, third == std::string::npos ? third : third - second - 1));
 }
 
 }  // namespace

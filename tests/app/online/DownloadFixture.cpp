@@ -51,10 +51,20 @@ SigningKey::SigningKey()
 
 QByteArray SigningKey::sign(const QString& filePath, bool legacy) const
 {
+    return signWith(filePath, legacy ? QStringList{"-l"} : QStringList());
+}
+
+QByteArray SigningKey::signWithComments(const QString& filePath, const QByteArray& trustedComment,
+                                        const QByteArray& untrustedComment) const
+{
+    return signWith(filePath, {"-t", QString::fromUtf8(trustedComment), "-c", QString::fromUtf8(untrustedComment)});
+}
+
+QByteArray SigningKey::signWith(const QString& filePath, const QStringList& options) const
+{
     const QString signature = m_folder.filePath(QStringLiteral("last.minisig"));
-    QStringList arguments{"-S", "-s", m_folder.filePath(QStringLiteral("key.sec")), "-m", filePath, "-x", signature};
-    if (legacy)
-        arguments << "-l";
+    const QStringList arguments =
+        QStringList{"-S", "-s", m_folder.filePath(QStringLiteral("key.sec")), "-m", filePath, "-x", signature} + options;
     if (!runMinisign(arguments))
         QTest::qFail("minisign -S failed", __FILE__, __LINE__);
     QFile file(signature);

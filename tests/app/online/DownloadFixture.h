@@ -66,8 +66,13 @@ public:
     QByteArray publicLine() const { return m_publicLine; }
     // The .minisig text for the file; legacy: a signature over the whole file.
     QByteArray sign(const QString& filePath, bool legacy = false) const;
+    // The same with the comments given in place of minisign's own.
+    QByteArray signWithComments(const QString& filePath, const QByteArray& trustedComment,
+                                const QByteArray& untrustedComment) const;
 
 private:
+    QByteArray signWith(const QString& filePath, const QStringList& options) const;
+
     QTemporaryDir m_folder;
     QByteArray m_publicLine;
 };

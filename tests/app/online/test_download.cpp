@@ -220,6 +220,43 @@ private slots:
         QVERIFY(contentOf(downloaded("big.bin")) == body);
     }
 
+    // The bound counts the whole body: a chunked body that comes in parts, each well under
+    // the limit, fails one byte over it, and is taken at exactly the limit.
+    void theBoundHoldsOverAChunkedBodyInParts_data()
+    {
+        QTest::addColumn<int>("rest");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("exactly at the limit") << 400 << true;
+        QTest::newRow("one byte over") << 401 << false;
+    }
+
+    void theBoundHoldsOverAChunkedBodyInParts()
+    {
+        QFETCH(int, rest);
+        QFETCH(bool, complete);
+        const QByteArray body = kInstaller.left(600 + rest);
+        m_server->answer("/dl/setup.run", {raw(kChunked, chunk(body.left(600))), true});
+        DownloadManager manager;
+        manager.setSizeLimit(1000);
+        QSignalSpy finished(&manager, &DownloadManager::dloadFinished);
+        QSignalSpy failed(&manager, &DownloadManager::dloadFail);
+        manager.append(url("/dl/setup.run"));
+        startTransfer();
+        auto* reply = manager.findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        // Connected after the manager: once it fires, the manager has written what came.
+        QSignalSpy firstPart(reply, &QNetworkReply::readyRead);
+        QTRY_VERIFY(firstPart.count() > 0);
+        if (!complete)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("body over the bound"));
+        m_server->continueOpen(chunk(body.mid(600)) + chunk({}), true);
+        QTRY_COMPARE(finished.count() + failed.count(), 1);
+        QCOMPARE(finished.count(), complete ? 1 : 0);
+        QTRY_COMPARE(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList());
+        if (complete)
+            QCOMPARE(contentOf(downloaded("setup.run")).size(), 1000);
+    }
+
     void aCutConnectionFailsAndARetryStartsFromZero()
     {
         const QByteArray headers = "200 OK\r\nContent-Length: " + QByteArray::number(kInstaller.size());
@@ -307,7 +344,7 @@ private slots:
             dialog.findChild<QPushButton*>(button)->click();
         QCOMPARE(dialog.result(), 0);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(filesInDownloads(), QStringList());
+        QTRY_COMPARE(filesInDownloads(), QStringList());
         QTRY_COMPARE(m_server->openConnections(), 0);
         m_server->continueOpen(kInstaller.mid(2000), true);
         QCoreApplication::processEvents();
@@ -452,6 +489,7 @@ private slots:
         QTest::newRow("a changed trusted comment") << "setup.run" << "changed comment" << false << "kept";
         QTest::newRow("a malformed signature") << "setup.run" << "malformed" << false << "kept";
         QTest::newRow("a legacy signature") << "setup.run" << "legacy" << false << "kept";
+        QTest::newRow("another release's signature") << "setup.run" << "another release" << true << "kept";
         QTest::newRow("a good signature") << "setup.run" << "good" << true << "started";
         QTest::newRow("a good signature, elevated") << "setup.run" << "good, elevated" << false << "started";
     }
@@ -479,6 +517,8 @@ private slots:
             m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, otherKey.sign(path)));
         else if (signature == "legacy")
             m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path, true)));
+        else if (signature == "another release")
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(copyNamed(path, "setup-1.0.run"))));
         else if (signature == "malformed")
             m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, "untrusted comment: x\nnot base64\n"));
         if (signature == "changed")
@@ -694,6 +734,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::newRow("good") << "good" << "script" << 0;
         QTest::newRow("another key") << "other key" << "script" << 1;
+        QTest::newRow("another release") << "another release" << "script" << 1;
         QTest::newRow("no key") << "no key" << "script" << 1;
         QTest::newRow("a FIFO") << "good" << "FIFO" << 1;
         QTest::newRow("no signature argument") << "missing" << "script" << 2;
@@ -709,7 +750,8 @@ private slots:
         const QString marker = m_downloads->filePath("marker");
         const QString script = downloaded("setup.sh");
         writeFile(script, "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
-        QStringList arguments{script, QString::fromUtf8((signature == "other key" ? otherKey : key).sign(script))};
+        const QString signedScript = signature == "another release" ? copyNamed(script, "setup-1.0.sh") : script;
+        QStringList arguments{script, QString::fromUtf8((signature == "other key" ? otherKey : key).sign(signedScript))};
         if (source == "FIFO") {
             QVERIFY(QFile::remove(script));
             QCOMPARE(::mkfifo(QFile::encodeName(script).constData(), 0600), 0);
@@ -724,6 +766,44 @@ private slots:
         QVERIFY(helper.waitForFinished());
         QCOMPARE(helper.exitCode(), exitCode);
         QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
+    }
+
+    // A file over the download's 4 GiB bound already at the name is refused before it is
+    // copied, by the dialog and by the install helper on the privileged side.
+    void aFileOverTheBoundIsNeverCopied_data()
+    {
+        QTest::addColumn<bool>("helper");
+        QTest::newRow("the dialog") << false;
+        QTest::newRow("the install helper") << true;
+    }
+
+    void aFileOverTheBoundIsNeverCopied()
+    {
+        QFETCH(bool, helper);
+        const SigningKey key;
+        const QString path = serveSignedInstaller(key);
+        const QByteArray signature = key.sign(path);
+        QFile sparse(path);
+        QVERIFY(sparse.resize(qint64(4294967297)));  // sparse: nothing of it is on disk
+        if (helper) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("ORDWELL_TEST_INSTALL_KEY", QString::fromLatin1(key.publicLine()));
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER), {path, QString::fromUtf8(signature)});
+            QVERIFY(process.waitForFinished());
+            QCOMPARE(process.exitCode(), 1);
+            QVERIFY2(process.readAllStandardError().contains("larger than any download may be"), "no refusal by size");
+            return;
+        }
+        RecordingLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        QCOMPARE(DialogState::of(dialog), kComplete);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("larger than any download may be"));
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QVERIFY(launcher.started.isEmpty());
+        QCOMPARE(QFileInfo(path).size(), qint64(4294967297));
     }
 
     // An elevated start runs only what root alone can change: the program, each folder above
@@ -751,6 +831,111 @@ private slots:
             QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
         }
         QCOMPARE(InstallerStart::isRootOnly(path), rootOnly);
+    }
+
+    // Any write bit for group or others on the program or its folder lets another than root
+    // change what runs elevated. The folder is made below the test program's own, whose folders
+    // root alone writes, and not in the temporary folder, which everyone may write.
+    void aWriteBitForGroupOrOthersIsNotRootOnly_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("programMode");
+        QTest::addColumn<bool>("rootOnly");
+        QTest::newRow("folder 0755, program 0755") << 0755 << 0755 << true;
+        QTest::newRow("folder 0700, program 0500") << 0700 << 0500 << true;
+        QTest::newRow("folder 0775") << 0775 << 0755 << false;
+        QTest::newRow("folder 0770") << 0770 << 0755 << false;
+        QTest::newRow("folder 0757") << 0757 << 0755 << false;
+        QTest::newRow("folder 0777") << 0777 << 0755 << false;
+        QTest::newRow("folder 1777") << 01777 << 0755 << false;
+        QTest::newRow("program 0775") << 0755 << 0775 << false;
+        QTest::newRow("program 0757") << 0755 << 0757 << false;
+        QTest::newRow("program 0777") << 0755 << 0777 << false;
+    }
+
+    void aWriteBitForGroupOrOthersIsNotRootOnly()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, programMode);
+        QFETCH(bool, rootOnly);
+        if (::geteuid() != 0)
+            QSKIP("only root can own the folders of the case");
+        const QTemporaryDir base(QCoreApplication::applicationDirPath() + QStringLiteral("/root-only-XXXXXX"));
+        QVERIFY(base.isValid());
+        const QString folder = base.filePath(QStringLiteral("bin"));
+        const QString program = folder + QStringLiteral("/env");
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::copy(QStringLiteral("/usr/bin/env"), program));
+        QCOMPARE(::chmod(QFile::encodeName(program).constData(), mode_t(programMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        QVERIFY2(InstallerStart::isRootOnly(base.path()), "a folder above the case is writable by others than root");
+        QCOMPARE(InstallerStart::isRootOnly(program), rootOnly);
+    }
+
+    // The signature is the key holder's word on one release: its signed comment names the file
+    // offered, in the form minisign writes by default, and nothing else stands in for that. The
+    // comment is the signed one, so a rewrite is a mismatch.
+    void theSignatureNamesTheFileOffered_data()
+    {
+        using Verdict = InstallerSignature::Verdict;
+        QTest::addColumn<QByteArray>("signedName");        // the name minisign's default comment gives
+        QTest::addColumn<QByteArray>("trustedComment");    // in place of the default; empty for none
+        QTest::addColumn<QByteArray>("untrustedComment");
+        QTest::addColumn<QByteArray>("rewrittenComment");  // put in after signing; empty for none
+        QTest::addColumn<int>("verdict");
+        const QByteArray offered = "Ordwell-1.2.exe";
+        QTest::newRow("minisign's default") << offered << QByteArray() << QByteArray() << QByteArray() << int(Verdict::Verified);
+        QTest::newRow("the file field alone") << offered << QByteArray("file:Ordwell-1.2.exe") << QByteArray() << QByteArray()
+                                              << int(Verdict::Verified);
+        QTest::newRow("fields in another order")
+            << offered << QByteArray("hashed\tfile:Ordwell-1.2.exe\ttimestamp:1797516055") << QByteArray() << QByteArray()
+            << int(Verdict::Verified);
+        QTest::newRow("another release's default")
+            << QByteArray("Ordwell-1.1.exe") << QByteArray() << QByteArray() << QByteArray() << int(Verdict::OtherRelease);
+        QTest::newRow("no file field") << offered << QByteArray("timestamp:1797516055\thashed") << QByteArray()
+                                       << QByteArray() << int(Verdict::OtherRelease);
+        QTest::newRow("a longer name") << offered << QByteArray("timestamp:1797516055\tfile:Ordwell-1.2.exe.old")
+                                       << QByteArray() << QByteArray() << int(Verdict::OtherRelease);
+        QTest::newRow("a name ending in the offered one")
+            << offered << QByteArray("file:old-Ordwell-1.2.exe") << QByteArray() << QByteArray() << int(Verdict::OtherRelease);
+        QTest::newRow("the start of the name") << offered << QByteArray("file:Ordwell-1.2") << QByteArray() << QByteArray()
+                                               << int(Verdict::OtherRelease);
+        QTest::newRow("a blank in place of the tab")
+            << offered << QByteArray("timestamp:1797516055 file:Ordwell-1.2.exe") << QByteArray() << QByteArray()
+            << int(Verdict::OtherRelease);
+        QTest::newRow("another field's name") << offered << QByteArray("filename:Ordwell-1.2.exe") << QByteArray()
+                                              << QByteArray() << int(Verdict::OtherRelease);
+        QTest::newRow("a second file field")
+            << offered << QByteArray("file:Ordwell-1.2.exe\tfile:Ordwell-1.1.exe") << QByteArray() << QByteArray()
+            << int(Verdict::OtherRelease);
+        QTest::newRow("the name only in the unsigned comment")
+            << offered << QByteArray("timestamp:1797516055") << QByteArray("file:Ordwell-1.2.exe") << QByteArray()
+            << int(Verdict::OtherRelease);
+        QTest::newRow("another release's comment rewritten to the name")
+            << QByteArray("Ordwell-1.1.exe") << QByteArray() << QByteArray()
+            << QByteArray("timestamp:1797516055\tfile:Ordwell-1.2.exe\thashed") << int(Verdict::Mismatch);
+    }
+
+    void theSignatureNamesTheFileOffered()
+    {
+        QFETCH(QByteArray, signedName);
+        QFETCH(QByteArray, trustedComment);
+        QFETCH(QByteArray, untrustedComment);
+        QFETCH(QByteArray, rewrittenComment);
+        QFETCH(int, verdict);
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        const QString signedPath = m_runtime->filePath(QString::fromLatin1(signedName));
+        writeFile(signedPath, kInstaller);
+        QByteArray signature = trustedComment.isEmpty() ? key.sign(signedPath)
+                                                        : key.signWithComments(signedPath, trustedComment, untrustedComment);
+        if (!rewrittenComment.isEmpty())
+            signature = withTrustedComment(signature, rewrittenComment);
+        const QString offered = downloaded(QStringLiteral("Ordwell-1.2.exe"));
+        writeFile(offered, kInstaller);
+        QFile file(offered);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(int(InstallerSignature::verifyFile(file, QStringLiteral("Ordwell-1.2.exe"), signature)), verdict);
     }
 
     // A FIFO put at the name after the download: the check neither waits for a writer nor takes
@@ -850,7 +1035,7 @@ private slots:
         QTRY_COMPARE(DialogState::of(dialog), kFailed);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QVERIFY(desktop.opened.isEmpty());
-        QCOMPARE(filesInDownloads(), QStringList());
+        QTRY_COMPARE(filesInDownloads(), QStringList());
     }
 
 private:
@@ -875,6 +1060,14 @@ private:
     QStringList copyFolders() const
     {
         return QDir(m_runtime->path()).entryList({"ordwell-installer-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    // The same bytes under another name in the runtime folder, as another release was published.
+    QString copyNamed(const QString& path, const QString& name) const
+    {
+        const QString copy = m_runtime->filePath(name);
+        writeFile(copy, contentOf(path));
+        return copy;
     }
 
     static QByteArray withTrustedComment(const QByteArray& signature, const QByteArray& comment)

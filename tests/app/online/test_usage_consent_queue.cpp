@@ -6,6 +6,8 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QtTest>
 
@@ -48,6 +50,21 @@ private slots:
         storeUsageConsent(false);
         QCOMPARE(queue->queuedEventCount(), 0);
         QVERIFY(!queue->isSendTimerActive());
+    }
+
+    // A no that the store cannot keep (a folder where the file should be reads as the absent
+    // default, yes) is kept all the same: no event is taken after it, until a yes.
+    void aNoTheStoreCannotKeepIsKept()
+    {
+        QVERIFY(QFile::remove(m_settings.settingsFile()));
+        QVERIFY(QDir().mkpath(m_settings.settingsFile()));
+        DelegateGoogleAnalyticsV4* queue = DelegateGoogleAnalyticsV4::instance();
+        storeUsageConsent(false);
+        queue->logEvent(QStringLiteral("HdcpDetection"), {});
+        QCOMPARE(queue->queuedEventCount(), 0);
+        storeUsageConsent(true);
+        queue->logEvent(QStringLiteral("HdcpDetection"), {});
+        QCOMPARE(queue->queuedEventCount(), 1);
     }
 
 private:

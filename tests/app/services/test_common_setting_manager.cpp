@@ -1,4 +1,5 @@
 #include "SettingsFolder.h"
+#include "WatchedPipe.h"
 #include "services/CommonSettingManager.h"
 
 #include <QDir>
@@ -8,17 +9,13 @@
 #include <QSysInfo>
 #include <QtTest>
 
-#include <atomic>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -120,56 +117,6 @@ private:
     void (*m_previousHandler)(int) = SIG_DFL;
 };
 
-// A named pipe with a writer that answers every open at once and hands over nothing, so that
-// code that opens the pipe goes on (reading nothing) instead of waiting for ever; opened()
-// tells whether anything did. The pipe's name may be removed meanwhile.
-class WatchedPipe {
-public:
-    explicit WatchedPipe(const QString& path)
-        : m_path(QFile::encodeName(path))
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        m_made = mkfifo(m_path.constData(), 0600) == 0;
-        // Reaches the pipe after its name is gone.
-        m_pipe = ::open(m_path.constData(), O_PATH | O_CLOEXEC);
-        m_writer = std::thread([this] { answerEveryOpen(); });
-    }
-    ~WatchedPipe()
-    {
-        m_stopping = true;
-        // Ends the writer's wait for a reader, if it waits.
-        const int reader = ::open(("/proc/self/fd/" + QByteArray::number(m_pipe)).constData(), O_RDONLY | O_NONBLOCK);
-        m_writer.join();
-        if (reader >= 0)
-            ::close(reader);
-        ::close(m_pipe);
-    }
-    WatchedPipe(const WatchedPipe&) = delete;
-    WatchedPipe& operator=(const WatchedPipe&) = delete;
-
-    bool made() const { return m_made; }
-    bool opened() const { return m_opened; }
-
-private:
-    void answerEveryOpen()
-    {
-        while (!m_stopping) {
-            const int writer = ::open(("/proc/self/fd/" + QByteArray::number(m_pipe)).constData(), O_WRONLY);
-            if (writer < 0)
-                return;  // the pipe is gone
-            m_opened = m_opened || !m_stopping;
-            ::close(writer);
-        }
-    }
-
-    QByteArray m_path;
-    bool m_made = false;
-    int m_pipe = -1;
-    std::atomic<bool> m_stopping{false};
-    std::atomic<bool> m_opened{false};
-    std::thread m_writer;
-};
-
 void expectAbsentValues()
 {
     for (const KeyCase& key : keyCases())
@@ -220,10 +167,11 @@ private slots:
 
     void missingFileGivesTheAbsentValues() { expectAbsentValues(); }
 
-    // A write killed at the wrong moment leaves Qt's lock of the file and its temporary copy.
-    // The start removes a lock that names no live process (the next write would wait 30 s for
-    // Qt to take an empty one as stale) and the copies; a lock that a live process holds stays,
-    // and so do the copies, which may be that process's.
+    // A write killed at the wrong moment leaves Qt's lock of the file and the write's folder of
+    // copies. The start removes a lock that names no live process (the next write would wait
+    // 30 s for Qt to take an empty one as stale) and the store's folders; a lock that a live
+    // process holds stays, and so do the folders, which may be that process's. Whatever else
+    // lies beside the file is the user's and stays, whatever its name.
     void theStartRemovesWhatAKilledWriteLeft_data()
     {
         QTest::addColumn<QByteArray>("lock");  // what the lock file holds, unless a live process holds it
@@ -248,26 +196,98 @@ private slots:
             live.emplace(file + ".lock");
             QVERIFY(live->tryLock(0));
         }
-        const QStringList copies = {file + ".AbC123", file + ".x7Yq0Z", file + ".Qw3rTy"};
-        writeFile(copies[0], "SoftwareLanguage=");
-        writeFile(copies[1], "SoftwareLanguage=");
-        QVERIFY(QDir().mkpath(copies[2]));  // the folder of a copy, with the copy
-        writeFile(copies[2] + "/written", "SoftwareLanguage=");
-        const QStringList others = {file + ".backup1", file + ".old", file + "x.AbC123"};
-        for (const QString& other : others)
+        // The store's: two marked folders with what a write leaves there, and one that a write
+        // killed before it marked it.
+        const QStringList storeFolders = {file + ".~ordwell-write-AbC123", file + ".~ordwell-write-x7Yq0Z",
+                                          file + ".~ordwell-write-Qw3rTy"};
+        for (const QString& folder : storeFolders)
+            QVERIFY(QDir().mkpath(folder));
+        writeFile(storeFolders[0] + "/made-by-ordwell", "");
+        writeFile(storeFolders[0] + "/written", "SoftwareLanguage=");
+        writeFile(storeFolders[1] + "/made-by-ordwell", "");
+        writeFile(storeFolders[1] + "/next", "SoftwareLanguage=");
+        // The user's, each with notes in it, however near its name or content comes.
+        const QStringList usersFolders = {
+            file + ".before",
+            file + ".AbC123",
+            file + ".~ordwell-write-N0tes1",  // no marker
+            file + ".~ordwell-write-Dir0mk",  // a folder where the marker should be
+            file + ".~ordwell-write-AbC1234",  // marked, seven letters
+            file + "x.~ordwell-write-AbC123",  // marked, another file's name
+            m_folder->filePath("elsewhere"),  // marked, reached through a link of the store's name
+        };
+        for (const QString& folder : usersFolders) {
+            QVERIFY(QDir().mkpath(folder));
+            writeFile(folder + "/notes.txt", "kept");
+        }
+        QVERIFY(QDir().mkpath(usersFolders[3] + "/made-by-ordwell"));
+        for (const QString& folder : usersFolders.mid(4))
+            writeFile(folder + "/made-by-ordwell", "");
+        QVERIFY(QFile::link(usersFolders.last(), file + ".~ordwell-write-L1nk00"));
+        const QStringList usersFiles = {file + ".backup", file + ".old123", file + ".x7Yq0Z",
+                                        file + ".~ordwell-write-F1le00", file + "x.AbC123"};
+        for (const QString& other : usersFiles)
             writeFile(other, "kept");
 
         store().initDefaults();
+        for (const QString& folder : usersFolders)
+            QVERIFY2(fileContents(folder + "/notes.txt") == "kept", qPrintable(folder));
+        QVERIFY(QFileInfo(file + ".~ordwell-write-L1nk00").isSymLink());
+        for (const QString& other : usersFiles)
+            QVERIFY2(fileContents(other) == "kept", qPrintable(other));
         QCOMPARE(QFileInfo::exists(file + ".lock"), !removed);
-        for (const QString& copy : copies)
-            QVERIFY2(QFileInfo::exists(copy) == !removed, qPrintable(copy));
-        for (const QString& other : others)
-            QVERIFY2(QFileInfo::exists(other), qPrintable(other));
+        for (const QString& folder : storeFolders)
+            QVERIFY2(QFileInfo::exists(folder) == !removed, qPrintable(folder));
         QCOMPARE(store().getSoftwareLanguage(), 3);
         if (!removed)
             return;
         store().setSoftwareLanguage(5);
         QCOMPARE(store().getSoftwareLanguage(), 5);
+    }
+
+    // The file holds the user's usage-statistics id: one made at the first run is the owner's
+    // alone, whatever the umask lets through, and a rewrite keeps what the user set.
+    void theFileIsReadableAsItsOwnerSetIt_data()
+    {
+        QTest::addColumn<int>("before");  // -1: no file yet
+        QTest::addColumn<int>("after");
+        QTest::newRow("made at the first run") << -1 << 0600;
+        QTest::newRow("set by the user for the group") << 0640 << 0640;
+        QTest::newRow("the owner's alone") << 0600 << 0600;
+    }
+
+    void theFileIsReadableAsItsOwnerSetIt()
+    {
+        QFETCH(int, before);
+        const QByteArray file = QFile::encodeName(m_folder->settingsFile());
+        if (before >= 0) {
+            m_folder->writeFile("SoftwareLanguage=3\n");
+            QCOMPARE(chmod(file.constData(), static_cast<mode_t>(before)), 0);
+        }
+        const mode_t umaskBefore = umask(0);
+        store().initDefaults();
+        store().setSoftwareLanguage(5);
+        umask(umaskBefore);
+        QCOMPARE(store().getSoftwareLanguage(), 5);
+        struct stat status {};
+        QCOMPARE(stat(file.constData(), &status), 0);
+        QTEST(static_cast<int>(status.st_mode & 07777), "after");
+    }
+
+    // A settings file that is a link (to a folder of the user's own files) stays one: the new
+    // content goes to the file it names, and nothing of the write is left there.
+    void aLinkedSettingsFileStaysALink()
+    {
+        const QString target = m_folder->filePath("dotfiles/CommonSetting.ini");
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        writeFile(target, "SoftwareLanguage=3\n");
+        QVERIFY(QDir().mkpath(QFileInfo(m_folder->settingsFile()).path()));
+        QVERIFY(QFile::link(target, m_folder->settingsFile()));
+        store().setSoftwareLanguage(5);
+        QVERIFY(QFileInfo(m_folder->settingsFile()).isSymLink());
+        QCOMPARE(fileValue(target, "SoftwareLanguage"), QVariant("5"));
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"CommonSetting.ini"});
     }
 
     void everySetterIsReadBackAtOnce()
@@ -481,6 +501,28 @@ private slots:
         QTRY_COMPARE(failures.size(), 1);
         QCOMPARE(failures.first().at(1).toString(), QStringLiteral("LAB_SETTINGS_NOT_A_FILE"));
         QVERIFY(!QFileInfo(m_folder->settingsFile()).isFile());
+    }
+
+    // Qt reads the organisation's file beside the application's, and the system's two: a named
+    // pipe at any of them held the start in its read.
+    void noOtherSettingsFileIsOpened_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("the user's organisation file") << "Ordwell.ini";
+        QTest::newRow("the system's file") << "system/Ordwell/CommonSetting.ini";
+        QTest::newRow("the system's organisation file") << "system/Ordwell.ini";
+    }
+
+    void noOtherSettingsFileIsOpened()
+    {
+        QFETCH(QString, file);
+        const WatchedPipe pipe(m_folder->filePath(file));
+        QVERIFY(pipe.made());
+        store().initDefaults();
+        QCOMPARE(store().getAgreeUecImprovement(), true);
+        store().setSoftwareLanguage(4);
+        QCOMPARE(store().getSoftwareLanguage(), 4);
+        QVERIFY(!pipe.opened());
     }
 
 private:

@@ -172,9 +172,10 @@ private slots:
         m_queue->logEvent(QStringLiteral("VRRDetection"), {});
         QVERIFY(!m_queue->isSendTimerActive());
         store().setFirstExecuteProgram(false);
-        m_queue->consentWithdrawn();
+        m_queue->consentGiven(false);
         QCOMPARE(m_queue->queuedEventCount(), 2);
         store().setAgreeUecImprovement(agreed);
+        m_queue->consentGiven(agreed);
         m_queue->firstRunConsentAnswered();
         QFETCH(int, sent);
         QCOMPARE(m_queue->isSendTimerActive(), agreed);
@@ -202,7 +203,7 @@ private slots:
         m_queue->logEvent(QStringLiteral("HdcpDetection"), {});
         m_queue->logEvent(QStringLiteral("VRRDetection"), {});
         store().setAgreeUecImprovement(false);
-        m_queue->consentWithdrawn();
+        m_queue->consentGiven(false);
         tick();
         QCOMPARE(m_queue->queuedEventCount(), 0);
         QVERIFY(!m_queue->isSendTimerActive());
@@ -247,6 +248,49 @@ private slots:
         QCOMPARE(m_queue->queuedEventCount(), 1);
     }
 
+    // The user's answer holds for the run where the store cannot keep it (a folder where the
+    // file should be; a read-only folder or a full disk read the same): the store then reads
+    // its absent defaults, a first run that agrees. After a no nothing is sent, neither what was
+    // held for the first-run answer nor what comes later; a yes sends. The sentinel, queued
+    // after a last yes, shows when the posts are in.
+    void theAnswerHoldsWhereTheStoreCannotKeepIt_data()
+    {
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<bool>("agreed");
+        QTest::addColumn<QStringList>("posted");  // sorted
+        const QStringList all{"ClickFAQCount", "HdcpDetection", "Sentinel", "VRRDetection"};
+        QTest::newRow("no at the first run") << true << false << QStringList{"Sentinel"};
+        QTest::newRow("yes at the first run") << true << true << all;
+        QTest::newRow("no by unticking later") << false << false << QStringList{"Sentinel"};
+        QTest::newRow("yes later") << false << true << all;
+    }
+
+    void theAnswerHoldsWhereTheStoreCannotKeepIt()
+    {
+        QFETCH(bool, firstRun);
+        QFETCH(bool, agreed);
+        QFETCH(QStringList, posted);
+        QVERIFY(QFile::remove(m_folder->settingsFile()));
+        QVERIFY(QDir().mkpath(m_folder->settingsFile()));
+        makeQueue(25);
+        if (!firstRun) {
+            m_queue->consentGiven(true);
+            m_queue->firstRunConsentAnswered();
+        }
+        m_queue->logEvent(QStringLiteral("HdcpDetection"), {});
+        if (firstRun)
+            m_queue->consentGiven(false);  // the dialog says no while it asks
+        m_queue->consentGiven(agreed);
+        m_queue->logEvent(QStringLiteral("VRRDetection"), {});
+        if (firstRun)
+            m_queue->firstRunConsentAnswered();
+        m_queue->logEvent(QStringLiteral("ClickFAQCount"), {});
+        m_queue->consentGiven(true);
+        m_queue->logEvent(QStringLiteral("Sentinel"), {});
+        QTRY_VERIFY(postedNames().contains(QStringLiteral("Sentinel")));
+        QTRY_COMPARE(postedNames(), posted);
+    }
+
     void emptyKeysSwitchSendingOff()
     {
         makeQueue(1500, QString());
@@ -268,6 +312,16 @@ private:
         options.now = [this] { return m_now; };
         m_queue.reset();
         m_queue = std::make_unique<DelegateGoogleAnalyticsV4>(options, &store());
+    }
+
+    // The names of the events the collector received, sorted.
+    QStringList postedNames() const
+    {
+        QStringList names;
+        for (const CollectedRequest& request : m_collector->requests)
+            names << QJsonDocument::fromJson(request.body)["events"][0]["name"].toString();
+        names.sort();
+        return names;
     }
 
     // One tick of the send timer, without waiting for it.

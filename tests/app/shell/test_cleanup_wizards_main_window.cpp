@@ -8,6 +8,7 @@
 #include "services/Region.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
+#include "shell/DeviceCleanupWizard.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
 #include "shell/DlgDeviceRename.h"
 #include "shell/DlgDeviceRenameTutorial.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -100,6 +102,18 @@ private slots:
         setRegionNameOverride(std::nullopt);
     }
 
+    // Both devices listed, also after a case that unplugged them; the window stopped the SDK
+    // when it went, and the lists follow the bench while it runs.
+    void init()
+    {
+        QVERIFY(UtilityToolSdkManager::instance()->initSdk());
+        if (!m_bench.bench().device("VX8500B4"))
+            m_bench.plug("VX85", "VX8500B4");
+        if (!m_bench.bench().device("VX83V200B5"))
+            m_bench.plug("VX83V2", "VX83V200B5");
+        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+    }
+
     void cleanup() { Sim::processBench()->faults().clear(); }
 
     void cellsOpenTheirWizards_data()
@@ -165,17 +179,38 @@ private slots:
         QVERIFY(rename->isVisible());
     }
 
-    // Last: leaves the bench without its devices. Unplugging while the rename wizard is on
-    // screen brings no prompt; closing it with no device left does.
+    // Every way of closing a wizard counts.
+    void theNoDevicePromptWaitsForTheWizard_data()
+    {
+        QTest::addColumn<bool>("rename");  // else the clean-up wizard
+        QTest::addColumn<int>("closing");
+        for (bool rename : {true, false}) {
+            const char* wizard = rename ? "rename" : "clean-up";
+            QTest::addRow("%s wizard, Close", wizard) << rename << int(Closing::CloseButton);
+            QTest::addRow("%s wizard, Escape", wizard) << rename << int(Closing::Escape);
+            QTest::addRow("%s wizard, the system's close", wizard) << rename << int(Closing::System);
+        }
+    }
+
+    // Unplugging while a wizard is on screen brings no prompt; closing it with no device left
+    // does.
     void theNoDevicePromptWaitsForTheWizard()
     {
+        QFETCH(bool, rename);
+        QFETCH(int, closing);
         ManualProgramTime timers;
         MainWindow window;
         window.show();
         showDevice(window, timers, TORV_DEVICE_VX85);
-        renameThroughTheCell(window, QStringLiteral("AB"));
-        auto* rename = window.findChild<DlgDeviceRenameTutorial*>();
-        QVERIFY(rename && rename->isVisible());
+        DeviceCleanupWizard* wizard = nullptr;
+        if (rename) {
+            renameThroughTheCell(window, QStringLiteral("AB"));
+            wizard = window.findChild<DlgDeviceRenameTutorial*>();
+        } else {
+            shownCell(window)->findChild<QPushButton*>("btndDeleteDevice")->click();
+            wizard = window.findChild<DlgDeviceDeleteTutorial*>();
+        }
+        QVERIFY(wizard && wizard->isVisible());
 
         AppBench::HotplugProbe probe;
         m_bench.unplug("VX8500B4");
@@ -190,10 +225,12 @@ private slots:
                                               [&](DlgNoDeviceMessageBox&) { ++prompts; });
         timers.advance(1200);  // the request after 200 ms, the box 1000 ms later
         QCOMPARE(prompts, 0);
-        QVERIFY(rename->isVisible());
+        QVERIFY(wizard->isVisible());
 
-        rename->findChild<QPushButton*>("btnOk")->click();
-        QVERIFY(rename->isHidden());
+        QSignalSpy closed(wizard, &DeviceCleanupWizard::notifyClose);
+        close(*wizard, Closing(closing));
+        QVERIFY(wizard->isHidden());
+        QCOMPARE(closed.size(), 1);
         timers.advance(999);
         QCOMPARE(prompts, 0);
         timers.advance(1);
@@ -201,6 +238,24 @@ private slots:
     }
 
 private:
+    enum class Closing { CloseButton, Escape, System };
+
+    static void close(DeviceCleanupWizard& wizard, Closing closing)
+    {
+        switch (closing) {
+        case Closing::CloseButton:
+            wizard.findChild<QPushButton*>("btnOk")->click();
+            return;
+        case Closing::Escape:
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+            return;
+        case Closing::System:
+            // As the title bar's close button or the system's close shortcut asks.
+            wizard.windowHandle()->close();
+            return;
+        }
+    }
+
     // Picks the model's device in the list and opens its controller as its page would.
     void showDevice(MainWindow& window, ManualProgramTime& timers, TORV_DEVICE_TYPE model)
     {

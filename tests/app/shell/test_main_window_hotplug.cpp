@@ -24,6 +24,10 @@
 namespace {
 
 constexpr const char* kWebcam = "KM8900A1";
+// The devices that the burst cases plug beside the webcam, by serial; the VX92 shows only its
+// third output (b11c), which is no listed device.
+constexpr const char* kBurstDevices[][2] = {
+    {"VX48G2", "VX48G200E1"}, {"VX48Pro", "VX48P00E1"}, {"KM87", "KM8700E1"}, {"VX92", "V92OUT1"}};
 // A webcam and a capture box each show a video source and an audio source.
 constexpr int kEventsPerDevice = 2;
 const QString kDetectOrClose = QStringLiteral(
@@ -63,6 +67,20 @@ QString messageOf(const DlgNoDeviceMessageBox& box)
     return box.findChild<QLabel*>("lblMsg")->text();
 }
 
+// The user clicks the device's entry in the strip.
+void clickEntry(const MainWindow& window, const QString& deviceId)
+{
+    QListWidget& entries = *strip(window);
+    QListWidgetItem* entry = nullptr;
+    for (int row = 0; row < entries.count(); ++row) {
+        if (entries.item(row)->whatsThis() == deviceId)
+            entry = entries.item(row);
+    }
+    QVERIFY2(entry, qPrintable(deviceId));
+    entries.scrollToItem(entry);
+    QTest::mouseClick(entries.viewport(), Qt::LeftButton, {}, entries.visualItemRect(entry).center());
+}
+
 }  // namespace
 
 // The window as devices come and go: the device list's hot-plug handling, the no-device box and
@@ -77,7 +95,7 @@ private slots:
     void init()
     {
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());  // the lists follow hot-plug while it runs
-        for (const char* serial : {"V92OUT1", "VX48G200E1"}) {
+        for (const auto& [model, serial] : kBurstDevices) {
             if (m_bench.bench().device(serial))
                 m_bench.unplug(serial);
         }
@@ -179,6 +197,88 @@ private slots:
         QCOMPARE(boxes.shown, QStringList());
     }
 
+    // A burst of hot-plug events is handled once, 2500 ms after its last event, whatever kind that
+    // was. The shown VX48G2 that left is replaced by the first listed device, or by the no-device
+    // state, though a device arrived after it; a burst that leaves it listed changes nothing.
+    void aBurstReplacesTheShownDeviceOnlyWhenItLeft_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // "+serial" plugs the device, "-serial" unplugs it
+        QTest::addColumn<QString>("taskbar");    // of the device shown after the burst; empty: none
+        QTest::addColumn<bool>("kept");          // the VX48G2 stays shown with its pages
+        QTest::newRow("it leaves, another arrives")
+            << QStringList{"-VX48G200E1", "+KM8700E1"} << "WidgetVX48ProTaskbar" << false;
+        QTest::newRow("it leaves, an unlisted device arrives")
+            << QStringList{"-VX48G200E1", "+V92OUT1"} << "WidgetVX48ProTaskbar" << false;
+        QTest::newRow("every device leaves, an unlisted one arrives")
+            << QStringList{"-VX48G200E1", "-VX48P00E1", "-KM8900A1", "+V92OUT1"} << "" << false;
+        QTest::newRow("it leaves, then another")
+            << QStringList{"-VX48G200E1", "-VX48P00E1"} << "WidgetKM89Taskbar" << false;
+        QTest::newRow("another leaves, then it") << QStringList{"-VX48P00E1", "-VX48G200E1"} << "WidgetKM89Taskbar"
+                                                 << false;
+        QTest::newRow("another leaves, another arrives")
+            << QStringList{"-VX48P00E1", "+KM8700E1"} << "WidgetVX48G2Taskbar" << true;
+        QTest::newRow("it leaves and comes back, another arrives")
+            << QStringList{"-VX48G200E1", "+VX48G200E1", "+KM8700E1"} << "WidgetVX48G2Taskbar" << true;
+    }
+
+    void aBurstReplacesTheShownDeviceOnlyWhenItLeft()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, taskbar);
+        QFETCH(bool, kept);
+        plug("VX48G200E1");
+        plug("VX48P00E1");
+        QTRY_COMPARE(AppBench::deviceMap().size(), 3);
+        const QString vx48g2 = AppBench::deviceMap().key(TORV_DEVICE_VX48G2);
+        ManualProgramTime timers;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ModalSweeper boxes;
+        clickEntry(window, vx48g2);
+        timers.advance(300 + 2000);
+        WidgetDeviceList& list = *deviceList(window);
+        QCOMPARE(list.currentDeviceId(), vx48g2);
+        QCOMPARE(shownTaskbar(window), QStringLiteral("WidgetVX48G2Taskbar"));
+        const QPointer<QWidget> infoPage = list.currentPage();
+        const QPointer<QWidget> settingsPage = stackedPages(window)->widget(2);
+        QSignalSpy gone(&list, &WidgetDeviceList::onTorvDeviceInsertorRemove);
+
+        // Each event comes within the debounce of the one before.
+        for (const QString& step : steps) {
+            AppBench::HotplugProbe probe;
+            const QByteArray serial = step.mid(1).toLatin1();
+            if (step.startsWith(QLatin1Char('+')))
+                plug(serial.constData());
+            else
+                m_bench.unplug(serial.constData());
+            QVERIFY(probe.waitForEvents(kEventsPerDevice));
+            timers.advance(AppBench::kHotplugDebounceMs - 1);
+        }
+        QCOMPARE(list.currentDeviceId(), vx48g2);
+        timers.advance(1);
+
+        QCOMPARE(gone.count(), kept ? 0 : 1);
+        QCOMPARE(bool(settingsPage), kept);
+        // No device: the window is dimmed as after the last one left, its tab bar under the mask.
+        if (taskbar.isEmpty()) {
+            QVERIFY(list.currentDeviceId().isEmpty());
+            QCOMPARE(strip(window)->count(), 0);
+            QCOMPARE(stackedPages(window)->count(), 1);
+            QVERIFY(dimmed(window));
+            return;
+        }
+        QCOMPARE(shownTaskbar(window), taskbar);
+        QCOMPARE(bool(infoPage) && list.currentPage() == infoPage, kept);
+        const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+        QCOMPARE(list.currentDeviceId(), kept ? vx48g2 : devices.firstKey());
+        QCOMPARE(strip(window)->count(), devices.size());
+        QCOMPARE(strip(window)->currentItem()->whatsThis(), list.currentDeviceId());
+        timers.advance(2000);
+        QVERIFY(!dimmed(window));
+        QCOMPARE(boxes.shown, QStringList());
+    }
+
     // Only a VX92 output without the first one (b11a) is connected, so no device is listed; the
     // box names the VX92's first connector when the third output (b11c) is among them.
     void theBoxAsksForTheVX92sFirstConnector_data()
@@ -226,16 +326,7 @@ private slots:
         m_bench.plug("VX48G2", "VX48G200E1");
         QVERIFY(probe.waitForEvents(kEventsPerDevice));
         timers.advance(2500);
-        const QString captureBox = AppBench::newId(before);
-        QListWidget& entries = *strip(window);
-        QListWidgetItem* entry = nullptr;
-        for (int row = 0; row < entries.count(); ++row) {
-            if (entries.item(row)->whatsThis() == captureBox)
-                entry = entries.item(row);
-        }
-        QVERIFY(entry);
-        entries.scrollToItem(entry);
-        QTest::mouseClick(entries.viewport(), Qt::LeftButton, {}, entries.visualItemRect(entry).center());
+        clickEntry(window, AppBench::newId(before));
         timers.advance(300);
         auto* page = qobject_cast<DevicePage*>(deviceList(window)->currentPage());
         QVERIFY(page);
@@ -250,6 +341,21 @@ private slots:
     }
 
 private:
+    // One of the burst cases' devices.
+    void plug(const char* serial)
+    {
+        for (const auto& [model, known] : kBurstDevices) {
+            if (qstrcmp(known, serial) != 0)
+                continue;
+            if (qstrcmp(model, "VX92") == 0)
+                plugVX92(serial, {0xb11c});
+            else
+                m_bench.plug(model, serial);
+            return;
+        }
+        QFAIL(serial);
+    }
+
     void plugVX92(const char* serial, const QList<int>& outputs)
     {
         Sim::DeviceDescription unit;

@@ -1,4 +1,5 @@
 #include "SettingsFolder.h"
+#include "WatchedPipe.h"
 #include "shell/ProgramStart.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,25 +33,32 @@ class TestProgramStart : public QObject {
 private slots:
     void init()
     {
+        // Every case has folders of its own: a cache folder one case made is not there for the next.
+        m_runtime = std::make_unique<QTemporaryDir>();
         m_settings = std::make_unique<SettingsFolder>();
-        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", m_runtime->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_runtime->filePath("config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_runtime->filePath("data").toLocal8Bit());
         // The fall-back folder and the shared temporary folder are the test's own, so no other
         // program's lock can meet them. The cache folder is made by the start when missing.
         qputenv("XDG_CACHE_HOME", cacheLock().section('/', 0, -2).toLocal8Bit());
-        QDir(m_runtime.path()).mkpath("tmp");
-        qputenv("TMPDIR", m_runtime.filePath("tmp").toLocal8Bit());
+        QDir(m_runtime->path()).mkpath("tmp");
+        qputenv("TMPDIR", m_runtime->filePath("tmp").toLocal8Bit());
     }
     void cleanup()
     {
         m_settings.reset();
         qunsetenv("TMPDIR");
         qunsetenv("XDG_CACHE_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+        m_runtime.reset();
     }
 
     void lockLivesInTheUsersCacheFolder()
     {
         QCOMPARE(ProgramStart::lockFilePath(), cacheLock());
-        QCOMPARE(ProgramStart::lockFilePaths(), QStringList({cacheLock(), m_runtime.filePath("65465432168465.lock")}));
+        QCOMPARE(ProgramStart::lockFilePaths(), QStringList({cacheLock(), m_runtime->filePath("65465432168465.lock")}));
         qunsetenv("XDG_RUNTIME_DIR");
         QCOMPARE(ProgramStart::lockFilePaths(), QStringList{cacheLock()});
     }
@@ -72,7 +81,7 @@ private slots:
         QFETCH(bool, startHasOne);
         const auto setRuntimeFolder = [this](bool present) {
             if (present)
-                qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+                qputenv("XDG_RUNTIME_DIR", m_runtime->path().toLocal8Bit());
             else
                 qunsetenv("XDG_RUNTIME_DIR");
         };
@@ -93,14 +102,14 @@ private slots:
     // Where the cache folder cannot hold the lock, the runtime folder does.
     void unusableCacheFolderFallsBackToTheRuntimeFolder()
     {
-        const QString notAFolder = m_runtime.filePath("file");
+        const QString notAFolder = m_runtime->filePath("file");
         QFile file(notAFolder);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         qputenv("XDG_CACHE_HOME", (notAFolder + "/cache").toLocal8Bit());
         bool lockedInRuntimeFolder = false;
         whenIdle([&] {
-            lockedInRuntimeFolder = QFileInfo::exists(m_runtime.filePath("65465432168465.lock"));
+            lockedInRuntimeFolder = QFileInfo::exists(m_runtime->filePath("65465432168465.lock"));
             closeWindows();
         });
         QCOMPARE(ProgramStart::run(*qApp), 0);
@@ -138,7 +147,7 @@ private slots:
 
     void gstreamerLooksInTheProgramFolder()
     {
-        const QString programFolder = m_runtime.filePath("Tools/App");
+        const QString programFolder = m_runtime->filePath("Tools/App");
         QVERIFY(QDir().mkpath(programFolder));
         ProgramStart::setGStreamerEnvironment(programFolder);
         QCOMPARE(qgetenv("GST_PLUGIN_PATH"), (programFolder + "/gstreamer-1.0").toLatin1());
@@ -173,7 +182,7 @@ private slots:
         ProgramStart::setGStreamerEnvironment(programFolder);
         QCOMPARE(qgetenv("GST_PLUGIN_PATH"), (programFolder + "/gstreamer-1.0").toLatin1());
         const QString registry = inProgramFolder ? programFolder + "/gstreamer-1.0/registry.bin"
-                                                 : m_runtime.filePath("cache/user/Ordwell/gstreamer-1.0/registry.bin");
+                                                 : m_runtime->filePath("cache/user/Ordwell/gstreamer-1.0/registry.bin");
         QCOMPARE(qgetenv("GST_REGISTRY"), registry.toLatin1());
     }
 
@@ -185,7 +194,7 @@ private slots:
         if (!QFileInfo(readOnly).isDir() || QFileInfo(readOnly).isWritable())
             QSKIP("no read-only file system here");
         ProgramStart::setGStreamerEnvironment(readOnly);
-        QCOMPARE(qgetenv("GST_REGISTRY"), m_runtime.filePath("cache/user/Ordwell/gstreamer-1.0/registry.bin").toLatin1());
+        QCOMPARE(qgetenv("GST_REGISTRY"), m_runtime->filePath("cache/user/Ordwell/gstreamer-1.0/registry.bin").toLatin1());
     }
 
     // The backends start GStreamer, which reads its environment once, when it starts.
@@ -206,6 +215,7 @@ private slots:
 
     void secondInstanceIsRefused()
     {
+        QVERIFY(QDir().mkpath(QFileInfo(ProgramStart::lockFilePath()).path()));
         QLockFile running(ProgramStart::lockFilePath());
         QVERIFY(running.tryLock(0));
         QString text;
@@ -228,7 +238,7 @@ private slots:
 
     void unusableRuntimeFolderFallsBackToTheUsersCacheFolder()
     {
-        qputenv("XDG_RUNTIME_DIR", m_runtime.filePath("missing").toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", m_runtime->filePath("missing").toLocal8Bit());
         bool lockedInCacheFolder = false;
         whenIdle([&] {
             lockedInCacheFolder = QFileInfo::exists(cacheLock());
@@ -236,24 +246,24 @@ private slots:
         });
         QCOMPARE(ProgramStart::run(*qApp), 0);
         QVERIFY(lockedInCacheFolder);
-        QVERIFY(!QFileInfo::exists(m_runtime.filePath("missing")));
+        QVERIFY(!QFileInfo::exists(m_runtime->filePath("missing")));
     }
 
     // Without a runtime folder only a lock in the user's own cache folder is this user's
     // instance; one in the shared temporary folder may be any user's, and cannot be removed.
     void aLockHeldWithoutARuntimeFolder_data()
     {
-        QTest::addColumn<QString>("heldLock");
+        QTest::addColumn<QString>("heldLock");  // in the case's folder
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("in the user's cache folder") << cacheLock() << 1;
-        QTest::newRow("in the shared temporary folder")
-            << m_runtime.filePath("tmp/65465432168465.lock") << 0;
+        QTest::newRow("in the user's cache folder") << "cache/user/65465432168465.lock" << 1;
+        QTest::newRow("in the shared temporary folder") << "tmp/65465432168465.lock" << 0;
     }
 
     void aLockHeldWithoutARuntimeFolder()
     {
         QFETCH(QString, heldLock);
-        qputenv("XDG_RUNTIME_DIR", m_runtime.filePath("missing").toLocal8Bit());
+        heldLock = m_runtime->filePath(heldLock);
+        qputenv("XDG_RUNTIME_DIR", m_runtime->filePath("missing").toLocal8Bit());
         QDir().mkpath(QFileInfo(heldLock).path());
         QLockFile running(heldLock);
         QVERIFY(running.tryLock(0));
@@ -265,7 +275,7 @@ private slots:
     // file stands for each folder, since the test may run with the rights to write anywhere.
     void noFolderForTheLockStartsWithoutOne()
     {
-        const QString notAFolder = m_runtime.filePath("file");
+        const QString notAFolder = m_runtime->filePath("file");
         QFile file(notAFolder);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -300,6 +310,67 @@ private slots:
         QCOMPARE(qgetenv("GST_PLUGIN_PATH"), (programFolder + "/gstreamer-1.0").toLatin1());
     }
 
+    // The cache folder keeps what lies there across logins: only a lock that a live process
+    // holds refuses the start. Anything else at the lock's name refused every start, and a
+    // named pipe held it for ever in the lock's read.
+    void onlyALiveLockRefusesTheStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("folder") << "folder" << 0;
+        QTest::newRow("dangling link") << "dangling link" << 0;
+        QTest::newRow("named pipe") << "named pipe" << 0;
+        QTest::newRow("live lock") << "live lock" << 1;
+    }
+
+    void onlyALiveLockRefusesTheStart()
+    {
+        QFETCH(QString, kind);
+        const QString lock = cacheLock();
+        QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+        std::optional<WatchedPipe> pipe;
+        std::optional<QLockFile> live;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(lock + "/inside"));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(m_runtime->filePath("gone"), lock));
+        } else if (kind == "named pipe") {
+            pipe.emplace(lock);
+            QVERIFY(pipe->made());
+        } else {
+            live.emplace(lock);
+            QVERIFY(live->tryLock(0));
+        }
+        bool lockedHere = false;
+        whenIdle([&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+            lockedHere = QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink();
+            closeWindows();
+        });
+        QTEST(ProgramStart::run(*qApp), "exitCode");
+        QVERIFY(lockedHere);
+        if (pipe)
+            QVERIFY(!pipe->opened());
+    }
+
+    // A new account has no cache folder yet: the start makes it and locks there. The runtime
+    // folder is missing, so that no other folder hides a lock that was not taken.
+    void theLockIsTakenWhenTheCacheFolderDoesNotExistYet()
+    {
+        QVERIFY(!QFileInfo::exists(m_runtime->filePath("cache")));
+        qputenv("XDG_RUNTIME_DIR", m_runtime->filePath("missing").toLocal8Bit());
+        bool locked = false;
+        whenIdle([&] {
+            locked = QFileInfo(cacheLock()).isFile();
+            closeWindows();
+        });
+        QTest::failOnWarning(QRegularExpression("single-instance lock"));
+        QCOMPARE(ProgramStart::run(*qApp), 0);
+        QVERIFY(locked);
+        QVERIFY(!QFileInfo::exists(cacheLock()));
+    }
+
 private:
     static void closeWindows()
     {
@@ -313,9 +384,9 @@ private:
         return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) { return window->isVisible(); });
     }
 
-    QString cacheLock() const { return m_runtime.filePath("cache/user/65465432168465.lock"); }
+    QString cacheLock() const { return m_runtime->filePath("cache/user/65465432168465.lock"); }
 
-    QTemporaryDir m_runtime;
+    std::unique_ptr<QTemporaryDir> m_runtime;
     std::unique_ptr<SettingsFolder> m_settings;
 };
 

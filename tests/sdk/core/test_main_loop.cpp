@@ -63,7 +63,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Holds the loop thread inside one task until released.
+// Holds the loop thread inside one task until released; goes only once that task has left, as
+// the task reads this object until it returns.
 class StuckLoop {
 public:
     StuckLoop()
@@ -73,15 +74,18 @@ public:
             m_entered = true;
             m_changed.notify_all();
             m_changed.wait(lock, [this] { return m_released; });
+            m_left = true;
+            m_changed.notify_all();
         });
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [this] { return m_entered; });
     }
     ~StuckLoop()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_released = true;
         m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_left; });
     }
 
 private:
@@ -89,6 +93,7 @@ private:
     std::condition_variable m_changed;
     bool m_entered = false;
     bool m_released = false;
+    bool m_left = false;
 };
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include "services/CommonSettingManager.h"
 #include "services/NetworkEndpoints.h"
 #include "services/UtilityToolSdkManager.h"
+#include "shell/PageFactory.h"
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -107,6 +109,28 @@ private slots:
         // The answer (no newer release) hides the badge.
         QTRY_VERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
         QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
+    }
+
+    // The window may let a page go before its queued update checks have started (its device
+    // left while the window built it): they never start, so it asks nothing, not even whether
+    // the service is reachable. A page opened afterwards shows that checks run and what the
+    // server heard.
+    void aPageReleasedBeforeItsChecksStartAsksNothing()
+    {
+        DevicePage* released = PageFactory::create(
+            {QString::fromLatin1(SettingsPageRow::of(TORV_DEVICE_VX48Pro).pageClass()), nullptr,
+             {GroupBMembers::idOf(GroupBMembers::of(TORV_DEVICE_VX48Pro))}});
+        QVERIFY(released);
+        const QPointer<DevicePage> alive = released;
+        released->releasePage();
+        QTRY_VERIFY(alive.isNull());
+        GroupBMembers::open(m_fixture, TORV_DEVICE_VX62G2);
+        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        // The reachability probe, then the query, of the second page alone.
+        QStringList asked;
+        for (const ScriptedHttpServer::Request& request : m_fixture.server().requests)
+            asked << QString::fromLatin1(request.path) + u' ' + fieldsOf(request).queryItemValue(QStringLiteral("p_id"));
+        QCOMPARE(asked, (QStringList{QStringLiteral("/ "), QStringLiteral("/software/software_api.php 57")}));
     }
 
     // The version is compared without blanks and without its bracketed part: the same release
