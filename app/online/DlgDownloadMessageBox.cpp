@@ -15,6 +15,7 @@
 #include "services/Region.h"
 #include "services/UiText.h"
 #include "widgets/DialogStyle.h"
+#include "widgets/ModalRun.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -316,9 +317,13 @@ void DlgDownloadMessageBox::refuseInstall(bool failedCheck)
     showFailed();
 }
 
+// The notice has told the user that the program closes for the installer: from here on the
+// caller's close belongs to the outcome, whatever happens to the page meanwhile.
 void DlgDownloadMessageBox::endAfterInstall()
 {
     m_started = true;
+    if (m_showAutoCloseNotice)
+        ModalRun::markOutcomeBegun(this);
     m_endWait = ProgramTime::current().startSingleShot(kEndAfterInstallMs, this, [this] {
         m_endWait = nullptr;
         done(1);

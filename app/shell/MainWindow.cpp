@@ -24,6 +24,7 @@
 #include "shell/PageFactory.h"
 #include "shell/ShellLog.h"
 #include "shell/WidgetDeviceList.h"
+#include "shell/WindowBoxes.h"
 #include "widgets/DlgTipMessageBox.h"
 
 #include "kytsdk/KytCore.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(QWidget* parent, std::function<bool()> startSdk, StartMom
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
     , m_startSdk(startSdk ? std::move(startSdk) : [] { return UtilityToolSdkManager::instance()->initSdk(); })
+    , m_boxes(new WindowBoxes(this))
 {
     m_ui->setupUi(this);
     setFixedSize(size());
@@ -135,26 +137,28 @@ void MainWindow::scheduleFirstRunNotices()
         ProgramTime::current().startSingleShot(kNoticeDelayMs, this, [this] { showUEIandEndofServiceNotice(); });
 }
 
+// A notice that shut-down ended counts as not shown, and nothing opens after it.
 void MainWindow::showUEIandEndofServiceNotice()
 {
     CommonSettingManager* settings = CommonSettingManager::instance();
-    const QPointer<MainWindow> self(this);
     if (settings->getFirstExecuteProgram()) {
+        std::optional<int> answered;
         {
             DlgUEImproveMessageBox consent(nullptr);
-            consent.exec();
+            answered = m_boxes->exec(&consent);
         }
-        if (!self)
+        if (!answered)
             return;
         settings->setFirstExecuteProgram(false);
-        const ModelPageStack* pages = m_deviceList ? findModelPageStack(m_deviceList->currentType()) : nullptr;
+        const WidgetDeviceList* list = m_deviceList;
+        const ModelPageStack* pages = list ? findModelPageStack(list->currentType()) : nullptr;
         if (DevicePage* page = pages ? pageAt(pages->settingsPosition()) : nullptr)
             page->updateUecImprovement();
     }
     if (settings->getEndofServiceNotice()) {
         DlgSoftwareServiceNotice notice(nullptr);
-        notice.exec();
-        settings->setEndofServiceNotice(false);
+        if (m_boxes->exec(&notice))
+            settings->setEndofServiceNotice(false);
     }
 }
 
@@ -173,7 +177,7 @@ void MainWindow::showSdkStartFailure()
     box->setObjectName(QStringLiteral("sdkStartFailureBox"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    m_boxes->open(box);
 }
 
 void MainWindow::onSettingsSaveFailed(QString fileName, QString reason)
@@ -184,7 +188,7 @@ void MainWindow::onSettingsSaveFailed(QString fileName, QString reason)
     auto* box = new DlgTipMessageBox(this);
     box->setMessage(uiText(this, "LAB_SETTINGS_NOT_SAVED").arg(QDir::toNativeSeparators(fileName), reason));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    m_boxes->open(box);
 }
 
 // After shut-down nothing builds pages, opens devices or asks for one again.
@@ -218,10 +222,14 @@ void MainWindow::runNoDevicePrompt()
     QPointer<DlgNoDeviceMessageBox> box = new DlgNoDeviceMessageBox(m_contentArea);
     m_noDeviceBox = box;
     box->setMessage(uiText(this, onlyThirdVX92Output ? "LAB_VX92_ONLY_PLUGIN_C2" : "LAB_DETECT_OR_CLOSE"));
-    const int result = box->exec();
+    const std::optional<int> result = m_boxes->exec(box);
     if (!box)
         return;
-    if (result == 1) {
+    if (!result) {
+        delete box;
+        return;
+    }
+    if (*result == 1) {
         updateDeviceList();
     } else {
         if (!m_noDeviceBoxClosedByArrival)
@@ -352,9 +360,10 @@ void MainWindow::torvDeviceChanged(TORV_DEVICE_TYPE type, QString deviceId)
     switchTaskbar(type, deviceId);
 }
 
+// A page that closed the program for its installer still marks its update: not after Close.
 void MainWindow::onUpgradeTip(bool show)
 {
-    if (isModel(m_currentModel) && m_taskbar)
+    if (!m_shutDown && isModel(m_currentModel) && m_taskbar)
         m_taskbar->showUpgradeTip(show);
 }
 
@@ -458,6 +467,7 @@ void MainWindow::shutDown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    m_boxes->endAll();
     removeAllStackedWidget();
     if (m_deviceList)
         m_deviceList->shutDown();
@@ -495,9 +505,7 @@ void MainWindow::showCleanupWizard(DeviceCleanupWizard* wizard, const QString& p
     wizard->setPid(pid);
     wizard->retranslate();
     wizard->reset();
-    wizard->activateWindow();
-    wizard->raise();
-    wizard->show();
+    m_boxes->show(wizard);
 }
 
 void MainWindow::onCleanupWizardClosed(DeviceCleanupWizard* wizard)

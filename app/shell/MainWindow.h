@@ -17,6 +17,7 @@ class DlgDeviceDeleteTutorial;
 class DlgDeviceRenameTutorial;
 class DlgNoDeviceMessageBox;
 class ModelTaskbar;
+class WindowBoxes;
 class QStackedWidget;
 class WidgetDeviceList;
 
@@ -124,4 +125,5 @@ private:
     bool m_settingsSaveFailureShown = false;
     QPointer<DlgDeviceRenameTutorial> m_renameWizard;
     QPointer<DlgDeviceDeleteTutorial> m_deleteWizard;
+    WindowBoxes* m_boxes = nullptr;
 };

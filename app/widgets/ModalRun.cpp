@@ -29,17 +29,36 @@ void postDelete(QWidget* page)
     QCoreApplication::postEvent(page, new QDeferredDeleteEvent, Qt::LowEventPriority);
 }
 
+class LoopHold;
+
+// The loops that run now, the innermost last.
+QList<LoopHold*>& running()
+{
+    static QList<LoopHold*> loops;
+    return loops;
+}
+
 // The owner and its ancestors as they are when the loop starts; a page released meanwhile
 // has left its parent by the time the loop ends.
 class LoopHold {
 public:
-    explicit LoopHold(QWidget* owner)
+    LoopHold(QWidget* owner, QDialog* box)
+        : m_box(box)
     {
         for (QWidget* widget = owner; widget; widget = widget->parentWidget()) {
             m_chain.append(Link{widget, widget});
             ++holds()[widget].loops;
         }
+        running().append(this);
     }
+
+    ~LoopHold() { running().removeOne(this); }
+    LoopHold(const LoopHold&) = delete;
+    LoopHold& operator=(const LoopHold&) = delete;
+
+    const QDialog* box() const { return m_box; }
+    bool begun() const { return m_begun; }
+    void markBegun() { m_begun = true; }
 
     // True when none of the held widgets was released or deleted meanwhile.
     bool end()
@@ -64,15 +83,47 @@ private:
         QPointer<QWidget> widget;
     };
     QList<Link> m_chain;
+    QPointer<QDialog> m_box;
+    bool m_begun = false;
 };
+
+bool outcomeBegun(const QWidget* box)
+{
+    for (const LoopHold* loop : running()) {
+        if (loop->box() == box && loop->begun())
+            return true;
+    }
+    return false;
+}
+
+// Every window below the page, modal or not, innermost first: a box opened by a dialog of
+// the page ends before that dialog. Each ends as its own Escape or close would end it.
+void endBoxesOf(QWidget* page)
+{
+    const QList<QWidget*> below = page->findChildren<QWidget*>();
+    QList<QPointer<QWidget>> boxes;
+    for (QWidget* widget : below) {
+        if (widget->isWindow())
+            boxes.prepend(widget);
+    }
+    for (const QPointer<QWidget>& box : boxes) {
+        QWidget* const widget = box.data();
+        if (!widget || !widget->isVisible() || outcomeBegun(widget))
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(widget))
+            dialog->reject();
+        else
+            widget->close();
+    }
+}
 
 } // namespace
 
 std::optional<int> ModalRun::exec(QDialog* dialog)
 {
-    LoopHold hold(dialog->parentWidget());
+    LoopHold hold(dialog->parentWidget(), dialog);
     const int result = dialog->exec();
-    if (!hold.end())
+    if (!hold.end() && !hold.begun())
         return std::nullopt;
     return result;
 }
@@ -85,13 +136,22 @@ std::optional<int> ModalRun::execOnce(QDialog* box)
 
 bool ModalRun::run(QWidget* owner, const std::function<void()>& loop)
 {
-    LoopHold hold(owner);
+    LoopHold hold(owner, nullptr);
     loop();
     return hold.end();
 }
 
+void ModalRun::markOutcomeBegun(const QDialog* dialog)
+{
+    for (LoopHold* loop : running()) {
+        if (loop->box() == dialog)
+            loop->markBegun();
+    }
+}
+
 void ModalRun::deleteWhenFree(QWidget* page)
 {
+    endBoxesOf(page);
     const auto hold = holds().find(page);
     if (hold == holds().end())
         postDelete(page);

@@ -11,12 +11,14 @@ class QWidget;
 // one of its loops runs would be freed under the code that waits for the loop. While a loop
 // runs it holds the widget it was started from and every widget above it: a page released
 // meanwhile leaves the screen and its device at once and is deleted once the last loop that
-// holds it has returned. The caller learns that its page was released and then touches
-// nothing of it.
+// holds it has returned. The page's release ends every box below it, modal or not (as its own
+// Escape would), so none acts for a device that has gone; the caller learns that its page was
+// released and then touches nothing of it.
 class ModalRun {
 public:
-    // The dialog's exec() result; empty when the page was released meanwhile. The dialog is
-    // held by its parent's page.
+    // The dialog's exec() result; empty when the page was released meanwhile, unless the
+    // dialog had begun its outcome (markOutcomeBegun): then its result, so that the caller
+    // finishes what was begun. The dialog is held by its parent's page.
     static std::optional<int> exec(QDialog* dialog);
     // exec() of a box that is not needed once answered: it is deleted when its loop ends.
     static std::optional<int> execOnce(QDialog* box);
@@ -24,7 +26,11 @@ public:
     // page was released meanwhile.
     static bool run(QWidget* owner, const std::function<void()>& loop);
 
-    // The page release's delete: after the window's repaint, and not before the last loop
-    // that holds the page has returned.
+    // A running dialog has started what cannot be taken back and whose end is the caller's
+    // (an installer that needs the program closed): its page's release no longer ends it.
+    static void markOutcomeBegun(const QDialog* dialog);
+
+    // The page release's end of its boxes and its delete: after the window's repaint, and not
+    // before the last loop that holds the page has returned.
     static void deleteWhenFree(QWidget* page);
 };

@@ -12,7 +12,8 @@ public:
     enum class Item { Firmware, Application };
     enum class Outcome {
         Declined,          // the user said no, or the download did not start the installer
-        InstallerStarted,  // the main window is to close the program
+        InstallerStarted,  // the main window is to close the program, even when the page was
+                           // released after the installer started
         PageGone           // the page was released while a dialog ran: touch nothing of it
     };
 

@@ -410,6 +410,7 @@ void SettingsPage::takeAnswer(UpdateOffer::Item item, bool haveLatest, const QSt
             const UpdateOffer::Outcome outcome = UpdateOffer::offer(this, item, info);
             if (outcome == UpdateOffer::Outcome::PageGone)
                 return;
+            // The program closes for the installer, also when this page was released meanwhile.
             if (outcome == UpdateOffer::Outcome::InstallerStarted)
                 emit notifyUpgradeApp();
         }

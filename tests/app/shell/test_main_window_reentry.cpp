@@ -5,12 +5,21 @@
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
+#include "online/DlgDownloadMessageBox.h"
+#include "online/DlgNetworkMessageBox.h"
+#include "online/DlgNewVersionMessageBox.h"
+#include "online/DlgSoftwareServiceNotice.h"
+#include "online/DlgUEImproveMessageBox.h"
+#include "online/DownloadTarget.h"
+#include "pages/hdmi-dialogs/HdmiDialog.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/CommonSettingManager.h"
 #include "services/NetworkEndpoints.h"
 #include "services/Region.h"
 #include "services/UtilityToolSdkManager.h"
+#include "shell/DlgDeviceDeleteTutorial.h"
 #include "shell/DlgDeviceRename.h"
+#include "shell/DlgDeviceRenameTutorial.h"
 #include "shell/DlgNoDeviceMessageBox.h"
 #include "shell/MainWindow.h"
 #include "shell/WidgetDeviceList.h"
@@ -29,7 +38,11 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <QTemporaryDir>
+
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,6 +59,15 @@ enum class Wait {
 // What arrives while the window waits. LateArrival: a device arrives, and the list's debounce
 // of it ends only after the wait.
 enum class Event { Pick, Leave, Arrive, LateArrival, Close, Language };
+
+// The boxes of the window (the first-run notices, the clean-up wizards) and of a page (the
+// firmware offer, its download, the compatibility dialog, the network-error box).
+enum class Box { Consent, ServiceNotice, RenameWizard, DeleteWizard, Offer, Download, Compatibility, Network };
+
+// What comes while a box is open. Swap: the box's device leaves and another arrives within
+// one debounce; TwoLeave: it and another leave within one debounce; Installing: it leaves
+// after Install in the download has started the installer.
+enum class BoxEvent { Leave, Swap, TwoLeave, Close, Language, Installing };
 
 struct Device {
     const char* model;
@@ -89,6 +111,8 @@ constexpr int kNoDeviceBoxMs = 200 + 1000;
 // Longer than any wait of the window or its pages.
 constexpr int kLongMs = 20000;
 constexpr const char* kTypedName = "XY";
+constexpr int kCloseDelayMs = 100;
+constexpr int kInstallEndMs = 3500;
 
 // The pages each model stacks after the device list, by position.
 QStringList pagesOf(TORV_DEVICE_TYPE model)
@@ -183,6 +207,59 @@ void useServices(ScriptedHttpServer& service)
     NetworkEndpoints::setCurrent(endpoints);
 }
 
+bool isWindowBox(Box box)
+{
+    return box == Box::Consent || box == Box::ServiceNotice || box == Box::RenameWizard || box == Box::DeleteWizard;
+}
+
+// An application-modal box: the window under it takes no input.
+bool isModalBox(Box box)
+{
+    return box != Box::RenameWizard && box != Box::DeleteWizard && box != Box::Network;
+}
+
+const char* boxName(Box box)
+{
+    switch (box) {
+    case Box::Consent:
+        return "consent";
+    case Box::ServiceNotice:
+        return "end-of-service notice";
+    case Box::RenameWizard:
+        return "rename wizard";
+    case Box::DeleteWizard:
+        return "clean-up wizard";
+    case Box::Offer:
+        return "firmware offer";
+    case Box::Download:
+        return "firmware download";
+    case Box::Compatibility:
+        return "compatibility dialog";
+    case Box::Network:
+        return "network-error box";
+    }
+    return "";
+}
+
+const char* boxEventName(BoxEvent event)
+{
+    switch (event) {
+    case BoxEvent::Leave:
+        return "its device leaves";
+    case BoxEvent::Swap:
+        return "its device leaves and another arrives in one debounce";
+    case BoxEvent::TwoLeave:
+        return "its device and another leave in one debounce";
+    case BoxEvent::Close:
+        return "close";
+    case BoxEvent::Language:
+        return "language change";
+    case BoxEvent::Installing:
+        return "its device leaves while the installer starts";
+    }
+    return "";
+}
+
 const char* waitName(Wait wait)
 {
     switch (wait) {
@@ -236,9 +313,14 @@ private slots:
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         for (const Device& device : kDevices)
             plug(device);
+        DownloadTarget::setDownloadFolderOverride(m_downloads.path());
     }
 
-    void cleanupTestCase() { setRegionNameOverride(std::nullopt); }
+    void cleanupTestCase()
+    {
+        setRegionNameOverride(std::nullopt);
+        DownloadTarget::setDownloadFolderOverride(std::nullopt);
+    }
 
     // The window stopped the SDK when it went: the lists follow the bench again while it runs.
     void cleanup()
@@ -247,6 +329,9 @@ private slots:
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         m_bench.bench().host().setRunningApps({});
         CommonSettingManager::instance()->setSoftwareLanguage(0);
+        CommonSettingManager::instance()->setFirstExecuteProgram(false);
+        CommonSettingManager::instance()->setEndofServiceNotice(false);
+        QFile::remove(m_downloads.filePath(QStringLiteral("fw.zip")));
         keepNetworkOnLoopback();
         if (m_bench.bench().device(kArrival.serial))
             unplug(kArrival.serial);
@@ -354,6 +439,92 @@ private slots:
             verifyOneDebounce(1);
     }
 
+    // Left out: input to the window under an application-modal box (the notices, the offer,
+    // the download, the compatibility dialog), that is its title bar's Close and the settings
+    // page's language. Close reaches the two notices through the no-device box that comes over
+    // them once their device, the only one, has left. The no-device box has its rows in the
+    // wait table: no device is shown under it.
+    void eachBoxEndsWithWhatItBelongsTo_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("event");
+        for (Box box : {Box::Consent, Box::ServiceNotice, Box::RenameWizard, Box::DeleteWizard, Box::Offer,
+                        Box::Download, Box::Compatibility, Box::Network}) {
+            for (BoxEvent event : {BoxEvent::Leave, BoxEvent::Swap, BoxEvent::TwoLeave, BoxEvent::Close,
+                                   BoxEvent::Language}) {
+                const bool inputUnderTheBox = event == BoxEvent::Language || event == BoxEvent::Close;
+                const bool closeOverANotice = event == BoxEvent::Close && isWindowBox(box);
+                if (isModalBox(box) && inputUnderTheBox && !closeOverANotice)
+                    continue;
+                addBoxRow(box, event);
+            }
+        }
+        addBoxRow(Box::Download, BoxEvent::Installing);
+    }
+
+    // A window's box stays while its device goes and ends at Close, with nothing opened or
+    // stored after it; a page's box ends with the page; an installer started is followed by
+    // the program's close.
+    void eachBoxEndsWithWhatItBelongsTo()
+    {
+        QFETCH(int, box);
+        QFETCH(int, event);
+        m_box = Box(box);
+        m_boxEvent = BoxEvent(event);
+        m_event = m_boxEvent == BoxEvent::Language ? Event::Language : Event::Leave;
+        const bool notice = m_box == Box::Consent || m_box == Box::ServiceNotice;
+        const bool close = m_boxEvent == BoxEvent::Close || m_boxEvent == BoxEvent::Installing;
+        ScriptedHttpServer service;
+        useServices(service);
+        service.answer("/software/software_api.php", ScriptedHttpServer::reply(200, newerFirmware(service.base())));
+        if (m_boxEvent == BoxEvent::Installing)
+            QVERIFY(QFile(m_downloads.filePath(QStringLiteral("fw.zip"))).open(QIODevice::WriteOnly));
+        if (notice && close) {
+            for (const Device& device : kDevices) {
+                if (device.serial != kLastDevice.serial)
+                    unplug(device.serial);
+            }
+        }
+        CommonSettingManager* settings = CommonSettingManager::instance();
+        // At Close both notices are due: the second must not come after it.
+        settings->setFirstExecuteProgram(m_box == Box::Consent);
+        settings->setEndofServiceNotice(m_box == Box::ServiceNotice || (m_box == Box::Consent && close));
+        settings->setSoftwareLanguage(0);
+        const UrlCatcher opened;
+        ManualProgramTime timers;
+        MainWindow window;
+        Run run{window, timers, service, {}, {}};
+        if (m_box == Box::Consent)
+            whenNextModalRuns<DlgUEImproveMessageBox>([this](DlgUEImproveMessageBox& consent) { actAt(consent); });
+        if (m_box == Box::ServiceNotice)
+            whenNextModalRuns<DlgSoftwareServiceNotice>([this](DlgSoftwareServiceNotice& shown) { actAt(shown); });
+        start(run);
+        if (QTest::currentTestFailed())
+            return;
+        if (!notice)
+            openBox();
+        QTRY_VERIFY(run.acted);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool kept = m_boxEvent == BoxEvent::Language || (isWindowBox(m_box) && !close);
+        QCOMPARE(run.boxKept, kept);
+        if (close) {
+            verifyNothingAfterClose();
+            QCOMPARE(run.afterClose ? run.afterClose->shown : QStringList(), QStringList());
+            if (notice) {
+                QVERIFY2(settings->getEndofServiceNotice(), "a notice was marked shown after Close");
+                QCOMPARE(settings->getFirstExecuteProgram(), m_box == Box::Consent);
+            }
+            return;
+        }
+        if (m_box == Box::Consent)
+            QVERIFY(!settings->getFirstExecuteProgram());
+        verifyOneDeviceShown();
+        if (!QTest::currentTestFailed())
+            verifyOneDebounce(1);
+    }
+
 private:
     struct Run {
         MainWindow& window;
@@ -363,7 +534,159 @@ private:
         QString expected;  // the device to be shown after the wait; empty: the first listed
         bool acted = false;
         bool renameBoxKept = false;
+        bool boxKept = false;
+        // Takes every box that opens after Close.
+        std::unique_ptr<ModalSweeper> afterClose = nullptr;
     };
+
+    // The software service's answer: a newer firmware than any device runs.
+    QByteArray newerFirmware(const QByteArray& base) const
+    {
+        const QByteArray file = base + (m_boxEvent == BoxEvent::Installing ? "/fw.zip" : "/fw.bin");
+        return "[{\"version\":\"7.7.7.7\",\"download_global\":\"" + file + "\",\"download_ftp\":\"" + file
+             + "\",\"description\":\"notes\",\"country\":\"tw,us,cn,others\"}]";
+    }
+
+    void addBoxRow(Box box, BoxEvent event)
+    {
+        const QString name = QStringLiteral("%1, %2").arg(boxName(box), boxEventName(event));
+        QTest::newRow(qPrintable(name)) << int(box) << int(event);
+    }
+
+    QWidget& settingsPage() const { return *m_run->window.findChild<SettingsPage*>(); }
+
+    // The user opens the row's box on the shown device's pages; the window's notices open by
+    // themselves.
+    void openBox()
+    {
+        if (m_box == Box::RenameWizard || m_box == Box::DeleteWizard)
+            return openWizard();
+        m_run->target = idOfModel(TORV_DEVICE_VX48G2);
+        show(m_run->target);
+        switch (m_box) {
+        case Box::Offer:
+            whenNextModalRuns<DlgNewVersionMessageBox>([this](DlgNewVersionMessageBox& box) { actAt(box); });
+            return PageReleaseSteps::click(settingsPage(), "btnVX48G2FWUpdate");
+        case Box::Download:
+            whenNextModalRuns<DlgNewVersionMessageBox>(
+                [](DlgNewVersionMessageBox& box) { PageReleaseSteps::click(box, "btnOk"); });
+            whenNextModalRuns<DlgDownloadMessageBox>([this](DlgDownloadMessageBox& box) { actAt(box); });
+            return PageReleaseSteps::click(settingsPage(), "btnVX48G2FWUpdate");
+        case Box::Compatibility:
+            whenNextModalRuns<HdmiDialog>([this](HdmiDialog& box) { actAt(box); });
+            return PageReleaseSteps::click(settingsPage(), "btnVideoSetting");
+        default:
+            break;
+        }
+        // Offline: the update button's check of the network shows the box beside the page.
+        keepNetworkOnLoopback();
+        QWidget& page = settingsPage();
+        PageReleaseSteps::click(page, "btnVX48G2FWUpdate");
+        QTRY_VERIFY(page.findChild<DlgNetworkMessageBox*>() && page.findChild<DlgNetworkMessageBox*>()->isVisible());
+        actAt(*page.findChild<DlgNetworkMessageBox*>());
+    }
+
+    void openWizard()
+    {
+        m_run->target = m_ids.at("RE85A1");
+        show(m_run->target);
+        QWidget& cell = *strip(*list()).itemWidget(strip(*list()).item(rowOf(*list(), m_run->target)));
+        QDialog* wizard = nullptr;
+        if (m_box == Box::RenameWizard) {
+            whenModalOpens<DlgDeviceRename>(QStringLiteral("Edit Name"), QStringLiteral("btnOk"),
+                                            [](DlgDeviceRename& box) {
+                                                box.findChild<QLineEdit*>("edDeviceName")->setText(QString::fromLatin1(kTypedName));
+                                            });
+            PageReleaseSteps::click(cell, "btnEditDeviceName");
+            QTRY_VERIFY((wizard = m_run->window.findChild<DlgDeviceRenameTutorial*>()) && wizard->isVisible());
+        } else {
+            PageReleaseSteps::click(cell, "btndDeleteDevice");
+            QTRY_VERIFY((wizard = m_run->window.findChild<DlgDeviceDeleteTutorial*>()) && wizard->isVisible());
+        }
+        actAt(*wizard);
+    }
+
+    // The row's event while the box is open; then the user ends a box that is still there.
+    void actAt(QWidget& box)
+    {
+        const QPointer<QWidget> open(&box);
+        if (m_run->target.isEmpty())
+            m_run->target = list()->currentDeviceId();
+        boxEvent();
+        m_run->boxKept = open && open->isVisible();
+        if (m_boxEvent == BoxEvent::Close || m_boxEvent == BoxEvent::Installing)
+            m_run->afterClose = std::make_unique<ModalSweeper>();
+        else if (open && open->isVisible())
+            endBox(*open);
+        m_run->acted = true;
+    }
+
+    void endBox(QWidget& box)
+    {
+        if (m_box == Box::RenameWizard || m_box == Box::DeleteWizard || m_box == Box::Consent)
+            PageReleaseSteps::click(box, "btnOk");
+        else
+            QTest::keyClick(&box, Qt::Key_Escape);
+    }
+
+    void boxEvent()
+    {
+        ManualProgramTime& timers = m_run->timers;
+        switch (m_boxEvent) {
+        case BoxEvent::Leave:
+            return leave(m_run->target);
+        case BoxEvent::Swap:
+            return leaveTogether(kArrival);
+        case BoxEvent::TwoLeave:
+            return leaveTogether({});
+        case BoxEvent::Close:
+            if (isModalBox(m_box)) {
+                // The notice's device, the only one, leaves; the no-device box comes over it.
+                whenNextModalRuns<DlgNoDeviceMessageBox>(
+                    [](DlgNoDeviceMessageBox& box) { PageReleaseSteps::click(box, "btnCloseApp"); });
+                leave(m_run->target);
+                timers.advance(kNoDeviceBoxMs);
+                timers.advance(kCloseDelayMs);
+                return;
+            }
+            return closeButton(m_run->window).click();
+        case BoxEvent::Language:
+            m_run->expected = m_run->target;
+            return changeLanguage();
+        case BoxEvent::Installing:
+            PageReleaseSteps::click(activeBox(), "btnCancel");
+            leave(m_run->target);
+            timers.advance(kInstallEndMs);
+            return;
+        }
+    }
+
+    static QWidget& activeBox() { return *QApplication::activeModalWidget(); }
+
+    // The box's device leaves, and within the same debounce either the device arrives or
+    // another listed one leaves too.
+    void leaveTogether(const std::optional<Device>& arrival)
+    {
+        const char* serial = serialOf(m_run->target);
+        const char* other = nullptr;
+        for (const auto& [known, id] : m_ids) {
+            if (id != m_run->target && AppBench::deviceMap().contains(id) && !other)
+                other = serialOf(id);
+        }
+        AppBench::HotplugProbe probe;
+        unplug(serial);
+        int events = hotplugEventsOf(deviceOfSerial(serial));
+        if (arrival) {
+            plug(*arrival);
+            events += hotplugEventsOf(*arrival);
+        } else {
+            unplug(other);
+            events += hotplugEventsOf(deviceOfSerial(other));
+        }
+        QVERIFY(probe.waitForEvents(events));
+        m_run->timers.advance(AppBench::kHotplugDebounceMs);
+    }
+
 
     // The window is on screen, the first device's settings page has probed, the mask is gone.
     void start(Run& run)
@@ -640,8 +963,11 @@ private:
     SettingsFolder m_settings;
     AppBench m_bench{{}, AppBench::Time::Virtual};
     std::map<std::string, QString> m_ids;
+    QTemporaryDir m_downloads;
     Wait m_wait = Wait::ProbeAtPick;
     Event m_event = Event::Pick;
+    Box m_box = Box::Consent;
+    BoxEvent m_boxEvent = BoxEvent::Leave;
     Run* m_run = nullptr;
 };
 
