@@ -1,3 +1,5 @@
+#include "ModelSets.h"
+
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 
@@ -79,6 +81,12 @@ private slots:
             if (model.type != TORV_DEVICE_VX27)
                 expected.append(int(model.type));
         }
+        ModelSets::Keys recognised;
+        for (int value : values)
+            recognised.insert(ModelSets::keyOf(TORV_DEVICE_TYPE(value)));
+        const QByteArray gap = ModelSets::gap(
+            ModelSets::where([](const TorvModel& model) { return model.type != TORV_DEVICE_VX27; }), recognised);
+        QVERIFY2(gap.isEmpty(), (QByteArray("a missing model lacks its device in kBenchModels: ") + gap).constData());
         QCOMPARE(values, expected);
     }
 
