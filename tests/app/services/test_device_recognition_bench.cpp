@@ -81,11 +81,7 @@ private slots:
             if (model.type != TORV_DEVICE_VX27)
                 expected.append(int(model.type));
         }
-        ModelSets::Keys recognised;
-        for (int value : values)
-            recognised.insert(ModelSets::keyOf(TORV_DEVICE_TYPE(value)));
-        const QByteArray gap = ModelSets::gap(
-            ModelSets::where([](const TorvModel& model) { return model.type != TORV_DEVICE_VX27; }), recognised);
+        const QByteArray gap = ModelSets::recognitionGap(values);
         QVERIFY2(gap.isEmpty(), (QByteArray("a missing model lacks its device in kBenchModels: ") + gap).constData());
         QCOMPARE(values, expected);
     }
