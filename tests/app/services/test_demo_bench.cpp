@@ -1,3 +1,5 @@
+#include "ModelSets.h"
+
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 
@@ -39,6 +41,8 @@ private slots:
             if (model.type != TORV_DEVICE_VX27)
                 expected.append(int(model.type));
         }
+        const QByteArray gap = ModelSets::recognitionGap(values);
+        QVERIFY2(gap.isEmpty(), (QByteArray("a missing model lacks its device in sim/benches/demo.json: ") + gap).constData());
         QCOMPARE(values, expected);
     }
 

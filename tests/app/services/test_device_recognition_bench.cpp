@@ -1,3 +1,5 @@
+#include "ModelSets.h"
+
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 
@@ -79,6 +81,8 @@ private slots:
             if (model.type != TORV_DEVICE_VX27)
                 expected.append(int(model.type));
         }
+        const QByteArray gap = ModelSets::recognitionGap(values);
+        QVERIFY2(gap.isEmpty(), (QByteArray("a missing model lacks its device in kBenchModels: ") + gap).constData());
         QCOMPARE(values, expected);
     }
 

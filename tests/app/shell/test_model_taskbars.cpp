@@ -360,7 +360,9 @@ private slots:
 
     void unknownModelHasNoBar()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No tab bar for model type 31"));
+        // The first value past the models, whatever their number.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("No tab bar for model type %1$").arg(int(TORV_DEVICE_COUNT))));
         QCOMPARE(createModelTaskbar(TORV_DEVICE_COUNT, nullptr), nullptr);
     }
 

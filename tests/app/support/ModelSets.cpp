@@ -48,4 +48,12 @@ QByteArray gap(const Keys& family, const Keys& listed)
     return QByteArray::fromStdString(setDifference(family, listed, [](const std::string& key) { return key; }));
 }
 
+QByteArray recognitionGap(const QList<int>& values)
+{
+    Keys recognised;
+    for (int value : values)
+        recognised.insert(keyOf(TORV_DEVICE_TYPE(value)));
+    return gap(where([](const TorvModel& model) { return model.type != TORV_DEVICE_VX27; }), recognised);
+}
+
 }  // namespace ModelSets

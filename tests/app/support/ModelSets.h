@@ -29,4 +29,8 @@ Keys keysOfClasses(const QStringList& classes, QByteArray (TorvModel::*classOf)(
 // Empty when `listed` holds the very models of `family`; else the whole difference, by key.
 QByteArray gap(const Keys& family, const Keys& listed);
 
+// Empty when the recognised values are every model's but the VX27's, the one model recognition
+// never produces; else the whole difference, by key.
+QByteArray recognitionGap(const QList<int>& values);
+
 }  // namespace ModelSets

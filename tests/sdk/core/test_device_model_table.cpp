@@ -289,7 +289,8 @@ TEST_F(DeviceModelTableTest, EveryRowHoldsItsModelIdsGuidVersionRangesAndFlags)
     std::set<std::string> ids;
     for (const DeviceModelRecord& row : table)
         ids.insert(busIdsOf(row));
-    ASSERT_EQ(ids, expectedIds) << setDifference(expectedIds, ids, [](const std::string& id) { return id; });
+    ASSERT_EQ(ids, expectedIds) << setDifference(expectedIds, ids, [](const std::string& id) { return id; })
+                                << " (each row of the SDK's table has its expected row in kExpectedRows)";
     for (const ExpectedRow& expected : kExpectedRows) {
         SCOPED_TRACE(std::string(expected.model) + " " + expected.ids);
         const auto rows = std::count_if(table.begin(), table.end(),
@@ -450,7 +451,8 @@ TEST_F(DeviceModelTableTest, EveryRowCarriesTheChannelsAndQuirksOfItsModel)
 
     for (const DeviceModelRecord& record : deviceModelTable()) {
         const std::uint32_t id = record.modelId;
-        SCOPED_TRACE("model " + std::to_string(id) + " product " + std::to_string(record.usbProductId));
+        SCOPED_TRACE("model " + std::to_string(id) + " ids " + busIdsOf(record) +
+                     " (a model whose value is not the default has its entry in the maps above)");
         EXPECT_EQ(record.chipChannel, columnOf(chips, id, ChipChannel::kNone));
         EXPECT_EQ(record.availabilityCheck, columnOf(availability, id, AvailabilityCheck::kElement));
         EXPECT_EQ(record.versionBlock, columnOf(versionBlocks, id, VersionBlock::kCapture));
@@ -517,7 +519,7 @@ TEST(DeviceModelTableBuild, ConcurrentFirstBuildsFillTheTableOnce)
         builder.join();
     }
     buildDeviceModelTable();
-    EXPECT_EQ(deviceModelTable().size(), std::size(kExpectedRows));
+    EXPECT_EQ(deviceModelTable().size(), std::size(kExpectedRows)) << "a row without its expected row fails EveryRowHoldsItsModelIdsGuidVersionRangesAndFlags by its ids";
 }
 
 }  // namespace

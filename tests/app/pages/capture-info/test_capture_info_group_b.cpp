@@ -402,7 +402,12 @@ private slots:
         const int reopens = shown.reopensOnFailedRead ? (shown.worker ? ticks - 1 : ticks) : 0;
         const bool opensAPort = shown.chip == Chip::Realtek || shown.type == TORV_DEVICE_VX48;
         QCOMPARE(callsOf(shown, stateReadOf(shown)), ticks + reopens);
-        QCOMPARE(callsOf(shown, "chip.openPort") + callsOf(shown, Sim::HidInterface::kOpen), opensAPort ? reopens : 0);
+        const int portOpens = callsOf(shown, "chip.openPort") + callsOf(shown, Sim::HidInterface::kOpen);
+        QVERIFY2(portOpens == (opensAPort ? reopens : 0),
+                 qPrintable(QStringLiteral("%1 opened its port %2 times; a box that opens one (a Realtek chip, the VX48's "
+                                           "EDID bridge) at each reopen is named in opensAPort")
+                                .arg(QString::fromLatin1(shown.modelCode))
+                                .arg(portOpens)));
         QCOMPARE(videoLabel(shown, *page)->text(), QString::fromLatin1(shown.video1080p60));
         QCOMPARE(audioLabel(shown, *page)->text(), QStringLiteral("48 kHz"));
         m_bench.bench().faults().clear();

@@ -93,8 +93,9 @@ private slots:
                 without.insert(model.key.toString().toStdString());
         }
         const auto asWritten = [](const std::string& name) { return name; };
-        QVERIFY2(built == expected, setDifference(expected, built, asWritten).c_str());
-        QVERIFY2(without == expectedWithout, setDifference(expectedWithout, without, asWritten).c_str());
+        const std::string where = " (a model's dialog class stands in expected, a model without one in expectedWithout)";
+        QVERIFY2(built == expected, (setDifference(expected, built, asWritten) + where).c_str());
+        QVERIFY2(without == expectedWithout, (setDifference(expectedWithout, without, asWritten) + where).c_str());
     }
 
 private:
