@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's model enumeration: one value per supported model. The values are fixed
-// (they select the tab bar and the page classes); consumers ignore values from 31 up.
+// (they select the tab bar and the page classes); consumers ignore values from
+// TORV_DEVICE_COUNT up. A new model takes the count's value and raises the count by one.
 enum TORV_DEVICE_TYPE {
     TORV_DEVICE_VX48 = 0,
     TORV_DEVICE_VX18 = 1,

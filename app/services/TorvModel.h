@@ -65,7 +65,7 @@ struct TorvIdentity {
     quint16 usbProductId() const;
 };
 
-// One row of the program's model table: everything in which the 31 models differ
+// One row of the program's model table: everything in which the models differ
 // for the shell (tab bar, page stack) and the model's identity. Pages add their columns
 // here or in a table keyed by the model, never compare ids.
 struct TorvModel {

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-// The program's 31 models in enumeration order (row i has type i).
+// The program's models in enumeration order (row i has type i).
 const QList<TorvModel>& torvModelTable();
 
 // The row of a model value; null, with a warning, for a value outside the enumeration.
