@@ -1,5 +1,7 @@
 #include "shell/WindowBoxes.h"
 
+#include "widgets/ModalRun.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -51,11 +53,7 @@ void WindowBoxes::endAll()
     const QList<QPointer<QWidget>> boxes = m_boxes;
     for (auto box = boxes.crbegin(); box != boxes.crend(); ++box) {
         QWidget* const widget = box->data();
-        if (!widget || widget->isHidden())
-            continue;
-        if (auto* dialog = qobject_cast<QDialog*>(widget))
-            dialog->reject();
-        else
-            widget->close();
+        if (widget && !widget->isHidden())
+            ModalRun::endBox(widget);
     }
 }

@@ -108,12 +108,8 @@ void endBoxesOf(QWidget* page)
     }
     for (const QPointer<QWidget>& box : boxes) {
         QWidget* const widget = box.data();
-        if (!widget || !widget->isVisible() || outcomeBegun(widget))
-            continue;
-        if (auto* dialog = qobject_cast<QDialog*>(widget))
-            dialog->reject();
-        else
-            widget->close();
+        if (widget && widget->isVisible() && !outcomeBegun(widget))
+            ModalRun::endBox(widget);
     }
 }
 
@@ -147,6 +143,14 @@ void ModalRun::markOutcomeBegun(const QDialog* dialog)
         if (loop->box() == dialog)
             loop->markBegun();
     }
+}
+
+void ModalRun::endBox(QWidget* box)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(box))
+        dialog->reject();
+    else
+        box->close();
 }
 
 void ModalRun::deleteWhenFree(QWidget* page)

@@ -29,6 +29,8 @@ public:
     // A running dialog has started what cannot be taken back and whose end is the caller's
     // (an installer that needs the program closed): its page's release no longer ends it.
     static void markOutcomeBegun(const QDialog* dialog);
+    // Ends a box as its own Escape (a dialog) or close (any other window) would.
+    static void endBox(QWidget* box);
 
     // The page release's end of its boxes and its delete: after the window's repaint, and not
     // before the last loop that holds the page has returned.
