@@ -1,5 +1,7 @@
 #include "online/InstallerCopy.h"
 
+#include "online/BackgroundRelease.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -106,23 +108,22 @@ std::unique_ptr<InstallerCopy> InstallerCopy::make(const QString& sourcePath, st
     if (!filled) {
         qCWarning(lcInstallerCopy) << (stop.stop_requested() ? "stopped the installer's copy" : "cannot copy the installer")
                                    << sourcePath;
+        // Gigabytes copied before a stop take long to free, and whoever stopped the copy may be
+        // waiting for this thread.
+        releaseInBackground(std::move(copy));
         return nullptr;
     }
     return copy;
 }
 
-// The memory file keeps the download's name, which is all its link in /proc shows.
+// The memory file keeps the download's name, which is all its link in /proc shows. The copy's
+// file owns it from its creation, so that a copy that fails is freed as a whole copy is.
 bool InstallerCopy::fillFrom(int source, qint64 size, const QString& fileName, const std::stop_token& stop)
 {
     const int copy = createMemoryFile(QFile::encodeName(fileName));
-    if (copy < 0)
-        return false;
-    if (!copyAll(source, copy, size, stop) || ::fcntl(copy, F_ADD_SEALS, kSeals) != 0
-        || ::lseek(copy, 0, SEEK_SET) != 0) {
-        ::close(copy);
-        return false;
-    }
-    return m_file.open(copy, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return copy >= 0 && m_file.open(copy, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+        && copyAll(source, copy, size, stop) && ::fcntl(copy, F_ADD_SEALS, kSeals) == 0
+        && ::lseek(copy, 0, SEEK_SET) == 0;
 }
 
 QString InstallerCopy::startPath() const

@@ -4,13 +4,17 @@
 //  - Escape during the copy, and during the hash, of the install check of a file of the given
 //    MiB (default 1024): Escape once that stage runs, the box deleted at once as its caller does;
 //    the gap from Escape until the check's copy is freed.
+//  - Escape late in the copy, past 60 % of the largest file the check takes (4 GiB, or four
+//    times the given MiB when that is less), where gigabytes of copy are held: the same gap.
 //  - The discard of a chunked body that goes over the download's size limit (set to the given
 //    MiB; the body is 1 MiB more): the gap from 16 MiB before the limit until the partial file
 //    is gone.
 //  - The install check of a file one byte over 4 GiB: the largest copy of it in memory.
-// Prints a line per case, then, last, "escape_gap_ms: E discard_gap_ms: D over_bound_copied_mb: C":
-// E the longer of the two Escape gaps and D the discard's, in ms beyond the beat (goal: under 50
-// each); C the largest memory file the check made, in MB (10^6 bytes; goal: 0, nothing copied).
+// Prints a line per case, then, last,
+// "escape_gap_ms: E late_escape_gap_ms: L discard_gap_ms: D over_bound_copied_mb: C":
+// E the longer of the two Escape gaps, L the late Escape's and D the discard's, in ms beyond the
+// beat (goal: under 50 each); C the largest memory file the check made, in MB (10^6 bytes; goal:
+// 0, nothing copied).
 
 #include "BodyServer.h"
 #include "StallMeter.h"
@@ -42,7 +46,9 @@
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
-constexpr qint64 kOverTheBound = qint64(4) * 1024 * kMiB + 1;
+constexpr qint64 kTheBound = qint64(4) * 1024 * kMiB;
+constexpr qint64 kOverTheBound = kTheBound + 1;
+constexpr int kLatePercent = 60;
 constexpr qint64 kNearTheLimitBytes = 16 * kMiB;
 constexpr int kBeatMs = 5;
 constexpr int kStageLimitMs = 120000;
@@ -130,8 +136,37 @@ void waitForBeats(const StallMeter& meter, int beats)
     waitUntil([&] { return meter.beats() >= until; }, "the heartbeat stopped");
 }
 
-// wholeCopy: Escape once the copy is whole and its hash runs; else once the copy has begun.
-double escapeGapMs(const QDir& downloads, qint64 bytes, bool wholeCopy)
+// When Escape is pressed: once the copy has begun, once it is past kLatePercent, or once it is
+// whole and its hash runs.
+enum class Stage { CopyBegun, CopyLate, Hash };
+
+const char* nameOf(Stage stage)
+{
+    switch (stage) {
+    case Stage::CopyBegun:
+        return "copy";
+    case Stage::CopyLate:
+        return "late copy";
+    case Stage::Hash:
+        return "hash";
+    }
+    return "";
+}
+
+bool reachedStage(Stage stage, qint64 copied, qint64 bytes)
+{
+    switch (stage) {
+    case Stage::CopyBegun:
+        return copied > 0 && copied < bytes;
+    case Stage::CopyLate:
+        return copied > bytes / 100 * kLatePercent && copied < bytes;
+    case Stage::Hash:
+        return copied == bytes;
+    }
+    return false;
+}
+
+double escapeGapMs(const QDir& downloads, qint64 bytes, Stage stage)
 {
     makeSparseFile(downloads.filePath(kInstaller), bytes);
     const BodyServer signatureServer(signatureText());
@@ -140,8 +175,7 @@ double escapeGapMs(const QDir& downloads, qint64 bytes, bool wholeCopy)
     bool reached = false;
     waitUntil(
         [&] {
-            const qint64 copied = memoryFileBytes(kInstaller);
-            reached = reached || (wholeCopy ? copied == bytes : copied > 0 && copied < bytes);
+            reached = reached || reachedStage(stage, memoryFileBytes(kInstaller), bytes);
             return reached || retry->isVisible();
         },
         "the check did not end");
@@ -149,8 +183,8 @@ double escapeGapMs(const QDir& downloads, qint64 bytes, bool wholeCopy)
         // A small file on a busy machine: the check was over before its stage was seen.
         delete dialog;
         QFile::remove(downloads.filePath(kInstaller));
-        std::printf("Escape during the %s of a %lld MiB check: the check ended before Escape\n",
-                    wholeCopy ? "hash" : "copy", static_cast<long long>(bytes / kMiB));
+        std::printf("Escape during the %s of a %lld MiB check: the check ended before Escape\n", nameOf(stage),
+                    static_cast<long long>(bytes / kMiB));
         return 0;
     }
     StallMeter meter(kBeatMs);
@@ -166,7 +200,7 @@ double escapeGapMs(const QDir& downloads, qint64 bytes, bool wholeCopy)
     meter.stop();
     QFile::remove(downloads.filePath(kInstaller));
     std::printf("Escape during the %s of a %lld MiB check: longest gap %.1f ms, the copy freed %lld ms after Escape\n",
-                wholeCopy ? "hash" : "copy", static_cast<long long>(bytes / kMiB), meter.maxStallMs(),
+                nameOf(stage), static_cast<long long>(bytes / kMiB), meter.maxStallMs(),
                 static_cast<long long>(freedMs));
     return meter.maxStallMs();
 }
@@ -239,11 +273,13 @@ int main(int argc, char** argv)
     DownloadTarget::setDownloadFolderOverride(downloads.path());
     InstallerSignature::setPublicKey(publicKeyLine());
 
-    const double duringCopyMs = escapeGapMs(downloads, bytes, false);
-    const double escapeMs = std::max(duringCopyMs, escapeGapMs(downloads, bytes, true));
+    const double duringCopyMs = escapeGapMs(downloads, bytes, Stage::CopyBegun);
+    const double escapeMs = std::max(duringCopyMs, escapeGapMs(downloads, bytes, Stage::Hash));
+    const double lateEscapeMs = escapeGapMs(downloads, std::min(4 * bytes, kTheBound), Stage::CopyLate);
     const double discardMs = discardGapMs(downloads, bytes);
     const double copiedMb = overBoundCopiedMb(downloads);
-    std::printf("escape_gap_ms: %.1f discard_gap_ms: %.1f over_bound_copied_mb: %.1f\n", escapeMs, discardMs, copiedMb);
+    std::printf("escape_gap_ms: %.1f late_escape_gap_ms: %.1f discard_gap_ms: %.1f over_bound_copied_mb: %.1f\n",
+                escapeMs, lateEscapeMs, discardMs, copiedMb);
     std::fflush(stdout);
     return 0;
 }
