@@ -6,7 +6,7 @@ namespace Vistrel {
 
 // An application that holds a camera node open.
 struct ActiveApp {
-    // Its Flatpak or Snap id when packaged, else its process name.
+    // Its Flatpak or Snap id when packaged, else the name of its program's file.
     std::string name;
     bool packaged = false;
 

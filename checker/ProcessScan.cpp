@@ -91,6 +91,39 @@ std::optional<std::string> firstLineOf(const std::filesystem::path& file)
     return line;
 }
 
+std::optional<std::string> nonEmpty(std::string name)
+{
+    return name.empty() ? std::nullopt : std::optional<std::string>(std::move(name));
+}
+
+// The link names the program's file; the kernel adds " (deleted)" once that file is gone (an
+// upgrade replaced it while it runs).
+std::optional<std::string> executableNameOf(const std::filesystem::path& processFolder)
+{
+    constexpr std::string_view Deleted = " (deleted)";
+    std::error_code error;
+    auto name = std::filesystem::read_symlink(processFolder / "exe", error).filename().string();
+    if (error) {
+        return std::nullopt;
+    }
+    if (endsWith(name, Deleted)) {
+        name.resize(name.size() - Deleted.size());
+    }
+    return nonEmpty(std::move(name));
+}
+
+// The arguments are separated by NULs; a program that rewrites its title separates by spaces.
+std::optional<std::string> commandNameOf(const std::filesystem::path& processFolder)
+{
+    std::ifstream stream(processFolder / "cmdline", std::ios::binary);
+    std::string first;
+    if (!stream || !std::getline(stream, first, '\0')) {
+        return std::nullopt;
+    }
+    first = first.substr(0, first.find(' '));
+    return nonEmpty(first.substr(first.rfind('/') + 1));
+}
+
 }  // namespace
 
 ProcessScan::ProcessScan(std::filesystem::path procRoot, std::filesystem::path devRoot, pid_t selfPid)
@@ -232,7 +265,15 @@ std::optional<ActiveApp> ProcessScan::appOf(pid_t pid) const
     if (auto packageId = packageIdOf(pid)) {
         return ActiveApp{std::move(*packageId), true};
     }
-    auto name = firstLineOf(m_procRoot / std::to_string(pid) / "comm");
+    // The kernel cuts comm to 15 bytes: "gnome-control-center" reads "gnome-control-c".
+    const auto folder = m_procRoot / std::to_string(pid);
+    auto name = executableNameOf(folder);
+    if (!name) {
+        name = commandNameOf(folder);
+    }
+    if (!name) {
+        name = firstLineOf(folder / "comm");
+    }
     if (!name || name->empty()) {
         return std::nullopt;
     }

@@ -1,13 +1,17 @@
 #include "CheckerFixture.h"
 #include "ProcessScan.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 using Fixture::HostBuffer;
+using namespace std::string_literals;
 
 constexpr const char* FlatpakCheese = "0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
                                       "app-flatpak-org.gnome.Cheese-4711.scope";
@@ -41,6 +45,73 @@ TEST_F(OccupancyTest, BusyNodeHeldByProcessNamesIt)
     EXPECT_TRUE(occupied(0));
     EXPECT_EQ(occupyingProcess.text(), "cheese");
     EXPECT_EQ(packagedApps.text(), "");
+}
+
+// The kernel cuts /proc/<pid>/comm to 15 bytes; the name comes whole from the program's file,
+// else from the first word of the command line, and from comm only when neither can be read.
+TEST_F(OccupancyTest, HolderIsNamedByItsProgramsFileWhole)
+{
+    const struct {
+        const char* label;
+        const char* executable;  // where /proc/<pid>/exe leads; none when null
+        std::optional<std::string> commandLine;  // /proc/<pid>/cmdline; none when nullopt
+        const char* expected;
+    } cases[] = {
+        {"its program's file, not its title", "/usr/bin/gnome-control-center", "settings: main window\0--overview\0"s,
+         "gnome-control-center"},
+        {"its program's file, replaced while it runs", "/usr/bin/gnome-control-center (deleted)",
+         "/usr/bin/gnome-control-center\0"s, "gnome-control-center"},
+        {"no file: its first argument's file name", nullptr,
+         "/usr/libexec/gnome-control-center-search-provider\0--gapplication-service\0"s,
+         "gnome-control-center-search-provider"},
+        {"no file: a title set with spaces", nullptr, "/opt/google/chrome/chrome --type=renderer\0"s, "chrome"},
+        {"no file: an argument without a folder", nullptr, "obs\0--startvirtualcam\0"s, "obs"},
+        {"no file, no arguments (a process that is ending)", nullptr, ""s, "gnome-control-c"},
+        {"neither can be read", nullptr, std::nullopt, "gnome-control-c"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        addProcess(100, "gnome-control-c", {devRoot / "video0"});
+        if (row.executable != nullptr) {
+            std::filesystem::create_symlink(row.executable, procRoot / "100/exe");
+        }
+        if (row.commandLine) {
+            std::ofstream(procRoot / "100/cmdline", std::ios::binary) << *row.commandLine;
+        }
+        EXPECT_TRUE(occupied(0));
+        EXPECT_EQ(occupyingProcess.text(), row.expected);
+        std::filesystem::remove_all(procRoot / "100");
+        unInitializeVideoDeviceChecker();
+    }
+}
+
+// A process of this machine whose program's name is longer than comm holds: a copy of sleep
+// named "gnome-control-center", started with the camera's node open.
+TEST_F(OccupancyTest, RealHolderIsNamedWhole)
+{
+    const auto program = tree.base() / "gnome-control-center";
+    std::filesystem::copy_file("/bin/sleep", program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    // The descriptor's link names the node by its real path.
+    devRoot = std::filesystem::canonical(devRoot);
+    procRoot = "/proc";
+    installEnvironment();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 3, (devRoot / "video0").c_str(), O_RDONLY, 0);
+    std::string programPath = program.string();
+    std::string forever = "infinity";
+    char* arguments[] = {programPath.data(), forever.data(), nullptr};
+    pid_t holder = 0;
+    // posix_spawn returns once the program runs, its descriptors in place.
+    const int spawned = posix_spawn(&holder, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+    const bool occupiedNow = occupied(0);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(occupiedNow);
+    EXPECT_EQ(occupyingProcess.text(), "gnome-control-center");
 }
 
 TEST_F(OccupancyTest, FreeCameraLeavesBuffersUntouched)
