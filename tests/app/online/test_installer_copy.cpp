@@ -71,6 +71,32 @@ private slots:
             QCOMPARE(copy->file().readAll(), content);
     }
 
+    // The built-in bound is 4 × 1024³ bytes: a file of exactly that size is copied, one byte more
+    // is refused for its size. A stop asked for at once keeps 4 GiB out of memory; which warning
+    // comes tells whether the copy began.
+    void theBuiltInBoundIsFourGiB_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("exactly 4 GiB: copied, until the stop") << qint64(4294967296) << "stopped the installer's copy";
+        QTest::newRow("one byte more: refused for its size") << qint64(4294967297) << "larger than any download may be";
+    }
+
+    void theBuiltInBoundIsFourGiB()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, warning);
+        const QString path = m_folder.filePath(QStringLiteral("setup.run"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));  // sparse: nothing of it is on disk
+        file.close();
+        std::stop_source stop;
+        stop.request_stop();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QVERIFY(!InstallerCopy::make(path, stop.get_token()));
+    }
+
     void aStopAskedForBeforeCopiesNothing()
     {
         const QString path = m_folder.filePath(QStringLiteral("setup.run"));
