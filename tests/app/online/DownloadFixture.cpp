@@ -4,6 +4,7 @@
 #include "sim/Bench.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -49,9 +50,16 @@ SigningKey::SigningKey()
         m_publicLine = file.readAll().split('\n').value(1).trimmed();
 }
 
-QByteArray SigningKey::sign(const QString& filePath, bool legacy) const
+QByteArray SigningKey::sign(const QString& filePath, const QByteArray& version, bool legacy) const
 {
-    return signWith(filePath, legacy ? QStringList{"-l"} : QStringList());
+    const QString comment = QStringLiteral("file:") + QFileInfo(filePath).fileName() + QStringLiteral("\tversion:")
+                          + QString::fromUtf8(version);
+    return signWith(filePath, QStringList{"-t", comment} + (legacy ? QStringList{"-l"} : QStringList()));
+}
+
+QByteArray SigningKey::signWithMinisignsComments(const QString& filePath) const
+{
+    return signWith(filePath, {});
 }
 
 QByteArray SigningKey::signWithComments(const QString& filePath, const QByteArray& trustedComment,

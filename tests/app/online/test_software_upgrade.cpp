@@ -326,7 +326,7 @@ private slots:
         InstallerSignature::setPublicKey(key.publicLine());
         InstallerStart::setElevationProgramOverride(QString());
         touch("Ordwell.run");
-        const QByteArray signature = key.sign(m_downloads->filePath("Ordwell.run"));
+        const QByteArray signature = key.sign(m_downloads->filePath("Ordwell.run"), "4.1.26");
         m_server->answer("/dl/Ordwell.run.minisig",
                          {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(signature.size())
                               + "\r\nConnection: close\r\n\r\n" + signature.left(10),
