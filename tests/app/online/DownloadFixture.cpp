@@ -1,9 +1,13 @@
 #include "DownloadFixture.h"
 
+#include "online/DlgDownloadMessageBox.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "sim/Bench.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -77,6 +81,24 @@ QByteArray SigningKey::signWith(const QString& filePath, const QStringList& opti
         QTest::qFail("minisign -S failed", __FILE__, __LINE__);
     QFile file(signature);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void endDownloadOnceDecided(DlgDownloadMessageBox& dialog, const RecordingLauncher& launcher, ManualProgramTime& time,
+                            bool& refused)
+{
+    auto* poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [&dialog, &launcher, &time, &refused, poll] {
+        const auto* failure = dialog.findChild<QLabel*>(QStringLiteral("labelDownloadLeftTime"));
+        if (!launcher.started.isEmpty()) {
+            poll->stop();
+            time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
+        } else if (failure->isVisibleTo(&dialog) && failure->text() == u"Download Failed") {
+            poll->stop();
+            refused = true;
+            dialog.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        }
+    });
+    poll->start(0);
 }
 
 QStringList queuedEventNames()

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class DlgDownloadMessageBox;
+
 namespace Sim {
 class Bench;
 }
@@ -80,6 +82,12 @@ private:
     QTemporaryDir m_folder;
     QByteArray m_publicLine;
 };
+
+// For a download dialog whose Install was pressed, inside its loop: once the installer has
+// started, the time after the start passes, which ends the dialog with 1; once the install is
+// refused, the close button ends it and refused is set.
+void endDownloadOnceDecided(DlgDownloadMessageBox& dialog, const RecordingLauncher& launcher, ManualProgramTime& time,
+                            bool& refused);
 
 // The names of the usage events queued now, oldest first.
 QStringList queuedEventNames();

@@ -225,24 +225,11 @@ private slots:
         ManualProgramTime& time = m_fixture.time();
         if (!started)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
-        // Inside the dialog's loop, after Install: a start ends it by its time, a refusal by its close.
         whenModalOpens<DlgNewVersionMessageBox>(QString::fromLatin1(offered), QStringLiteral("btnOk"), [&](auto&) {
             whenModalOpens<DlgDownloadMessageBox>(QStringLiteral("Download Complete"), QStringLiteral("btnCancel"),
-                                                  [&](DlgDownloadMessageBox& box) {
-                auto* poll = new QTimer(&box);
-                connect(poll, &QTimer::timeout, &box, [&, poll, dialog = &box] {
-                    const auto* failure = dialog->findChild<QLabel*>("labelDownloadLeftTime");
-                    if (!launcher.started.isEmpty()) {
-                        poll->stop();
-                        time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
-                    } else if (failure->isVisibleTo(dialog) && failure->text() == u"Download Failed") {
-                        poll->stop();
-                        refused = true;
-                        dialog->findChild<QPushButton*>("btnClose")->click();
-                    }
-                });
-                poll->start(0);
-            });
+                                                  [&](DlgDownloadMessageBox& dialog) {
+                                                      endDownloadOnceDecided(dialog, launcher, time, refused);
+                                                  });
         });
         m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
         QTRY_VERIFY(upgrade.count() == 1 || refused);
