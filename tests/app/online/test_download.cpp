@@ -874,6 +874,8 @@ private slots:
             << QByteArray("Ordwell-99.0.sh") << QByteArray("file:Ordwell-99.0.sh") << 1;
         QTest::newRow("no version signed, a device's")
             << QByteArray("fw-1.0.8.sh") << QByteArray("timestamp:1797516055\tfile:fw-1.0.8.sh\thashed") << 1;
+        QTest::newRow("an empty version, a device's")
+            << QByteArray("fw-1.0.8.sh") << QByteArray("file:fw-1.0.8.sh\tversion:") << 1;
         QTest::newRow("a signed name cut at its tab")
             << QByteArray("Ordwell-99.0.sh") << QByteArray("file:Ordwell-99.0.sh\tbeta.sh\tversion:99.0") << 1;
         QTest::newRow("a tab") << QByteArray("Ordwell-99.0\tbeta.sh")
