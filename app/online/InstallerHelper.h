@@ -17,9 +17,9 @@ namespace InstallerHelper {
 // The helper's arguments after its own name: the download's path and the signature's text.
 inline constexpr int kArgumentCount = 2;
 
-// The helper is not told the offer, only the file: what it holds against the signature is the
-// file's name and, for this program's own installer (a name that begins with kProgramInstallerPrefix,
-// in any case), this program's version, which the release must be newer than.
+// The helper is not told the offer, only the file: it holds the signature to the file's name
+// and, for this program's own installer (a name that begins with kProgramInstallerPrefix, in
+// any case), to this program's version, which the release must be newer than.
 inline constexpr const char* kProgramInstallerPrefix = "Ordwell-";
 InstallerSignature::Release releaseOf(const QString& fileName);
 
