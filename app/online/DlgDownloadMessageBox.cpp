@@ -77,6 +77,12 @@ void DlgDownloadMessageBox::setIsApp(bool isApp)
     m_isApp = isApp;
 }
 
+void DlgDownloadMessageBox::setRelease(const QString& version, const QString& replaces)
+{
+    m_releaseVersion = version;
+    m_replacedVersion = replaces;
+}
+
 void DlgDownloadMessageBox::setShowAutoCloseNotice(bool show)
 {
     m_showAutoCloseNotice = show;
@@ -262,12 +268,13 @@ void DlgDownloadMessageBox::verifyAndStart(const QByteArray& signatureText)
 {
     auto checked = std::make_shared<CheckedCopy>();
     m_checkStop = std::stop_source();
-    QThread* check = QThread::create([checked, filePath = m_filePath, signatureText, stop = m_checkStop.get_token()] {
+    const InstallerSignature::Release release{m_fileName, m_releaseVersion, m_replacedVersion};
+    QThread* check = QThread::create([checked, filePath = m_filePath, release, signatureText, stop = m_checkStop.get_token()] {
         checked->copy = InstallerCopy::make(filePath, stop);
         if (!checked->copy)
             return;
         StoppableReader copy(checked->copy->file(), stop);
-        checked->verdict = InstallerSignature::verifyFile(copy, QFileInfo(filePath).fileName(), signatureText);
+        checked->verdict = InstallerSignature::verifyFile(copy, release, signatureText);
     });
     m_check = check;
     connect(check, &QThread::finished, this, [this, checked, signatureText] {

@@ -21,7 +21,8 @@ class DlgDownloadMessageBox;
 }
 
 // Downloads an installer or firmware updater into the Downloads folder with progress, cancel
-// and retry, and on Install opens an archive or starts the file once its signature verifies.
+// and retry, and on Install opens an archive or starts the file once its signature verifies
+// and names the release offered (setRelease): without one, no file starts.
 // Run modally: 1 (3500 ms after the file was opened or started), 0 after cancel or close.
 // The download starts at construction, from the mirror address for region "cn", else from
 // the download address; retries use the same address, so Install finds the same file.
@@ -43,6 +44,10 @@ public:
 
     // Selects the usage events of an application installer.
     void setIsApp(bool isApp);
+    // The version offered, which the signature must name, and the version it replaces (the
+    // program's own for its installer, the device's firmware for an updater), which the
+    // release must be newer than.
+    void setRelease(const QString& version, const QString& replaces);
     void setShowAutoCloseNotice(bool show);
 
     // Every end (Cancel, close, Escape, the end after the start) comes here. Once an installer
@@ -84,6 +89,8 @@ private:
     QUrl m_chosenUrl;
     QString m_fileName;
     QString m_filePath;
+    QString m_releaseVersion;  // empty until set: no signature names it
+    QString m_replacedVersion;
     bool m_complete = false;
     bool m_showAutoCloseNotice = true;
     bool m_isApp = false;

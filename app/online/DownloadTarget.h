@@ -16,7 +16,7 @@ QString downloadFolder();
 void setDownloadFolderOverride(std::optional<QString> folder);
 
 // Only http and https addresses are fetched; plain http is safe to take, since an installer
-// starts only when its signature verifies and names the file. None for another scheme and for
+// starts only when its signature verifies and names the release. None for another scheme and for
 // a name that could leave the folder or is no plain file name: empty, starting with a dot (".",
 // "..", hidden names), holding "/" (a decoded %2F) or a control character.
 std::optional<QString> fileNameOf(const QUrl& url);

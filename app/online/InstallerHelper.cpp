@@ -1,6 +1,6 @@
 #include "online/InstallerHelper.h"
 
-#include "online/InstallerSignature.h"
+#include "OrdwellVersion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +10,19 @@
 
 namespace InstallerHelper {
 
+InstallerSignature::Release releaseOf(const QString& fileName)
+{
+    InstallerSignature::Release release{fileName, std::nullopt, std::nullopt};
+    if (fileName.startsWith(QLatin1String(kProgramInstallerPrefix), Qt::CaseInsensitive))
+        release.replaces = QString::fromLatin1(kOrdwellVersion);
+    return release;
+}
+
 std::unique_ptr<InstallerCopy> verifiedCopy(const QString& filePath, const QByteArray& signatureText)
 {
     std::unique_ptr<InstallerCopy> copy = InstallerCopy::make(filePath);
     if (!copy
-        || InstallerSignature::verifyFile(copy->file(), QFileInfo(filePath).fileName(), signatureText)
+        || InstallerSignature::verifyFile(copy->file(), releaseOf(QFileInfo(filePath).fileName()), signatureText)
                != InstallerSignature::Verdict::Verified)
         return nullptr;
     return copy;

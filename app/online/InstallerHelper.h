@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/InstallerCopy.h"
+#include "online/InstallerSignature.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,6 +16,12 @@ namespace InstallerHelper {
 
 // The helper's arguments after its own name: the download's path and the signature's text.
 inline constexpr int kArgumentCount = 2;
+
+// The helper is not told the offer, only the file: it holds the signature to the file's name
+// and, for this program's own installer (a name that begins with kProgramInstallerPrefix, in
+// any case), to this program's version, which the release must be newer than.
+inline constexpr const char* kProgramInstallerPrefix = "Ordwell-";
+InstallerSignature::Release releaseOf(const QString& fileName);
 
 // The sealed copy of the file when its signature verifies; none otherwise.
 std::unique_ptr<InstallerCopy> verifiedCopy(const QString& filePath, const QByteArray& signatureText);

@@ -1,6 +1,7 @@
 #include "online/InstallerSignature.h"
 
 #include "online/MinisignSignature.h"
+#include "online/ReleaseVersion.h"
 
 #include <QIODevice>
 #include <QList>
@@ -18,7 +19,11 @@ namespace InstallerSignature {
 namespace {
 
 constexpr qint64 kHashBlockBytes = 64 * 1024;
-const QByteArray kFileField = QByteArrayLiteral("file:");
+const QByteArray kFileKey = QByteArrayLiteral("file");
+const QByteArray kVersionKey = QByteArrayLiteral("version");
+const QByteArray kTimestampKey = QByteArrayLiteral("timestamp");
+// minisign's mark of a signature over the file's hash, a field of its own.
+const QByteArray kHashedMark = QByteArrayLiteral("hashed");
 
 QByteArray& key()
 {
@@ -56,14 +61,50 @@ bool ed25519Verifies(const QByteArray& signature, const QByteArray& message, con
         == 0;
 }
 
-// The comment's tab-separated fields hold exactly one file field, and it is the whole name: a
-// second one would leave open which release was signed.
-bool namesFile(const QByteArray& trustedComment, const QString& fileName)
+struct SignedRelease {
+    QByteArray file;
+    QString version;
+};
+
+// The comment's tab-separated fields, each "key:value" or minisign's mark, name one file and
+// one version. Any other field makes the comment unreadable: one of no known form is the rest
+// of a name cut at its tab, and a second file or version leaves open which release was signed.
+std::optional<SignedRelease> signedRelease(const QByteArray& trustedComment)
 {
-    const QList<QByteArray> fields = trustedComment.split('\t');
-    const auto isFileField = [](const QByteArray& field) { return field.startsWith(kFileField); };
-    return std::count_if(fields.cbegin(), fields.cend(), isFileField) == 1
-        && fields.contains(kFileField + fileName.toUtf8());
+    std::optional<QByteArray> file;
+    std::optional<QByteArray> version;
+    for (const QByteArray& field : trustedComment.split('\t')) {
+        const qsizetype colon = field.indexOf(':');
+        const QByteArray key = field.left(colon);
+        if (field == kHashedMark || (colon > 0 && key == kTimestampKey))
+            continue;
+        std::optional<QByteArray>* value = key == kFileKey ? &file : key == kVersionKey ? &version : nullptr;
+        if (colon < 0 || !value || value->has_value())
+            return std::nullopt;
+        *value = field.mid(colon + 1);
+    }
+    if (!file || !version || version->isEmpty())
+        return std::nullopt;
+    return SignedRelease{*file, QString::fromUtf8(*version)};
+}
+
+// A field never holds a tab, so a name with one (or any control character) is refused rather
+// than taken for the part a field holds.
+bool holdsControlCharacter(const QString& name)
+{
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar character) { return character.category() == QChar::Other_Control; });
+}
+
+Verdict releaseVerdict(const QByteArray& trustedComment, const Release& release)
+{
+    const std::optional<SignedRelease> named = signedRelease(trustedComment);
+    if (!named || holdsControlCharacter(release.fileName) || named->file != release.fileName.toUtf8()
+        || (release.version && named->version != *release.version))
+        return Verdict::OtherRelease;
+    if (release.replaces && !ReleaseVersion::isNewer(named->version, *release.replaces))
+        return Verdict::NotNewer;
+    return Verdict::Verified;
 }
 
 }  // namespace
@@ -78,7 +119,7 @@ void setPublicKey(const QByteArray& base64Line)
     key() = base64Line;
 }
 
-Verdict verifyFile(QIODevice& file, const QString& fileName, const QByteArray& signatureText)
+Verdict verifyFile(QIODevice& file, const Release& release, const QByteArray& signatureText)
 {
     const std::optional<MinisignPublicKey> trusted = MinisignPublicKey::parse(key());
     if (!trusted || sodium_init() < 0)
@@ -93,8 +134,8 @@ Verdict verifyFile(QIODevice& file, const QString& fileName, const QByteArray& s
     // without reading an installer of any size.
     if (!ed25519Verifies(signature->globalSignature, signature->signature + signature->trustedComment, trusted->key))
         return Verdict::Mismatch;
-    if (!namesFile(signature->trustedComment, fileName))
-        return Verdict::OtherRelease;
+    if (const Verdict named = releaseVerdict(signature->trustedComment, release); named != Verdict::Verified)
+        return named;
     const std::optional<QByteArray> checksum = fileChecksum(file);
     if (!checksum)
         return Verdict::Unreadable;

@@ -6,6 +6,7 @@
 #include "online/DlgDownloadMessageBox.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
+#include "online/ReleaseVersion.h"
 #include "online/SoftwareInfoApi.h"
 #include "platform/AssetManager.h"
 #include "platform/SoftwareInfoPrivate.h"
@@ -22,15 +23,6 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcSoftwareUpgrade, "ordwell.online.upgrade", QtInfoMsg)
-
-qlonglong versionPart(const QStringList& parts, int index)
-{
-    if (index >= parts.size())
-        return 0;
-    bool valid = false;
-    const qlonglong value = parts.at(index).toLongLong(&valid, 10);
-    return valid ? value : 0;
-}
 
 }  // namespace
 
@@ -177,6 +169,7 @@ bool WidgetSoftwareUpgrade::offerUpdate(const QString& version, const QString& u
     auto* download = new DlgDownloadMessageBox(this, QUrl(url), QUrl(url));
     download->setShowAutoCloseNotice(isThisApplication);
     download->setIsApp(true);
+    download->setRelease(version, currentVersionOf(product));
     const std::optional<int> result = ModalRun::exec(download);
     if (!result)
         return false;
@@ -214,16 +207,7 @@ QString WidgetSoftwareUpgrade::currentVersionOf(Torvane::ObsProduct product) con
 
 bool WidgetSoftwareUpgrade::isNewerVersion(const QString& candidate, const QString& current)
 {
-    const QStringList candidateParts = candidate.split(QLatin1Char('.'));
-    const QStringList currentParts = current.split(QLatin1Char('.'));
-    const int count = std::max(candidateParts.size(), currentParts.size());
-    for (int index = 0; index < count; ++index) {
-        const qlonglong a = versionPart(candidateParts, index);
-        const qlonglong b = versionPart(currentParts, index);
-        if (a != b)
-            return a > b;
-    }
-    return false;
+    return ReleaseVersion::isNewer(candidate, current);
 }
 
 void WidgetSoftwareUpgrade::retranslate()

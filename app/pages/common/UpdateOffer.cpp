@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QWidget>
 
-UpdateOffer::Outcome UpdateOffer::offer(QWidget* page, Item item, const QStringList& info)
+UpdateOffer::Outcome UpdateOffer::offer(QWidget* page, Item item, const QStringList& info, const QString& replaces)
 {
     const bool application = item == Item::Application;
     DelegateGoogleAnalyticsV4::instance()->logEvent(
@@ -27,6 +27,7 @@ UpdateOffer::Outcome UpdateOffer::offer(QWidget* page, Item item, const QStringL
     auto* download =
         new DlgDownloadMessageBox(page, QUrl(info.value(1), QUrl::TolerantMode), QUrl(info.value(2), QUrl::TolerantMode));
     download->setIsApp(application);
+    download->setRelease(info.value(0), replaces);
     const std::optional<int> started = ModalRun::execOnce(download);
     if (!started)
         return Outcome::PageGone;

@@ -19,8 +19,9 @@ public:
 
     // Counts the check, asks with the new version and its notes (info: version, download
     // address, mirror, notes) and runs the download, marked as the application's installer
-    // for Item::Application.
-    static Outcome offer(QWidget* page, Item item, const QStringList& info);
+    // for Item::Application. replaces: the version the query asked with (the device's
+    // firmware, or this program's), which the signed release must be newer than.
+    static Outcome offer(QWidget* page, Item item, const QStringList& info, const QString& replaces);
     enum class Reach {
         Online,
         Offline,  // the network-error box is shown

@@ -376,10 +376,13 @@ bool SettingsPage::checkLatestFW()
         return reach == UpdateOffer::Reach::Offline;
     if (m_row.rereadsEveryPeriod() && m_row.unread(m_version))
         return true;
-    const QString sent =
-        m_row.sentVersion == Row::SentVersion::Cleaned ? SettingsPageKit::queriedVersion(m_version) : m_version;
-    m_softwareInfoApi.getLatestFW(m_row.firmwareProduct(), sent);
+    m_softwareInfoApi.getLatestFW(m_row.firmwareProduct(), queriedFirmwareVersion());
     return true;
+}
+
+QString SettingsPage::queriedFirmwareVersion() const
+{
+    return m_row.sentVersion == Row::SentVersion::Cleaned ? SettingsPageKit::queriedVersion(m_version) : m_version;
 }
 
 bool SettingsPage::checkLatestApp()
@@ -407,7 +410,9 @@ void SettingsPage::takeAnswer(UpdateOffer::Item item, bool haveLatest, const QSt
 {
     if (haveLatest) {
         if (!answers.silent) {
-            const UpdateOffer::Outcome outcome = UpdateOffer::offer(this, item, info);
+            const QString replaces =
+                item == UpdateOffer::Item::Firmware ? queriedFirmwareVersion() : ApplicationUpdate::version();
+            const UpdateOffer::Outcome outcome = UpdateOffer::offer(this, item, info, replaces);
             if (outcome == UpdateOffer::Outcome::PageGone)
                 return;
             // The program closes for the installer, also when this page was released meanwhile.

@@ -95,6 +95,8 @@ private:
     void runUpdateChecks();
     // False when the page was deleted while the reachability probes waited.
     bool checkLatestFW();
+    // The firmware version as the query sends it.
+    QString queriedFirmwareVersion() const;
     void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, Answers& answers);
     void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
     void relayDebugState(const QString& serial, bool enable);

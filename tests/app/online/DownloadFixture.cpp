@@ -1,9 +1,14 @@
 #include "DownloadFixture.h"
 
+#include "online/DlgDownloadMessageBox.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "sim/Bench.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -49,9 +54,16 @@ SigningKey::SigningKey()
         m_publicLine = file.readAll().split('\n').value(1).trimmed();
 }
 
-QByteArray SigningKey::sign(const QString& filePath, bool legacy) const
+QByteArray SigningKey::sign(const QString& filePath, const QByteArray& version, bool legacy) const
 {
-    return signWith(filePath, legacy ? QStringList{"-l"} : QStringList());
+    const QString comment = QStringLiteral("file:") + QFileInfo(filePath).fileName() + QStringLiteral("\tversion:")
+                          + QString::fromUtf8(version);
+    return signWith(filePath, QStringList{"-t", comment} + (legacy ? QStringList{"-l"} : QStringList()));
+}
+
+QByteArray SigningKey::signWithMinisignsComments(const QString& filePath) const
+{
+    return signWith(filePath, {});
 }
 
 QByteArray SigningKey::signWithComments(const QString& filePath, const QByteArray& trustedComment,
@@ -69,6 +81,24 @@ QByteArray SigningKey::signWith(const QString& filePath, const QStringList& opti
         QTest::qFail("minisign -S failed", __FILE__, __LINE__);
     QFile file(signature);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void endDownloadOnceDecided(DlgDownloadMessageBox& dialog, const RecordingLauncher& launcher, ManualProgramTime& time,
+                            bool& refused)
+{
+    auto* poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [&dialog, &launcher, &time, &refused, poll] {
+        const auto* failure = dialog.findChild<QLabel*>(QStringLiteral("labelDownloadLeftTime"));
+        if (!launcher.started.isEmpty()) {
+            poll->stop();
+            time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
+        } else if (failure->isVisibleTo(&dialog) && failure->text() == u"Download Failed") {
+            poll->stop();
+            refused = true;
+            dialog.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        }
+    });
+    poll->start(0);
 }
 
 QStringList queuedEventNames()

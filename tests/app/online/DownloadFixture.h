@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class DlgDownloadMessageBox;
+
 namespace Sim {
 class Bench;
 }
@@ -64,8 +66,12 @@ public:
     SigningKey();
     // The base64 line of the public key, as the build takes it.
     QByteArray publicLine() const { return m_publicLine; }
-    // The .minisig text for the file; legacy: a signature over the whole file.
-    QByteArray sign(const QString& filePath, bool legacy = false) const;
+    // The .minisig text for the file as the key holder signs a release: the trusted comment
+    // names the file and the release's version ("file:<name><tab>version:<version>"); legacy:
+    // a signature over the whole file.
+    QByteArray sign(const QString& filePath, const QByteArray& version, bool legacy = false) const;
+    // The same with minisign's own comments ("timestamp:...<tab>file:<name><tab>hashed").
+    QByteArray signWithMinisignsComments(const QString& filePath) const;
     // The same with the comments given in place of minisign's own.
     QByteArray signWithComments(const QString& filePath, const QByteArray& trustedComment,
                                 const QByteArray& untrustedComment) const;
@@ -76,6 +82,12 @@ private:
     QTemporaryDir m_folder;
     QByteArray m_publicLine;
 };
+
+// For a download dialog whose Install was pressed, inside its loop: once the installer has
+// started, the time after the start passes, which ends the dialog with 1; once the install is
+// refused, the close button ends it and refused is set.
+void endDownloadOnceDecided(DlgDownloadMessageBox& dialog, const RecordingLauncher& launcher, ManualProgramTime& time,
+                            bool& refused);
 
 // The names of the usage events queued now, oldest first.
 QStringList queuedEventNames();

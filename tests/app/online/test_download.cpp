@@ -2,6 +2,7 @@
 #include "InstallerSwapper.h"
 #include "ShellTestSupport.h"
 
+#include "OrdwellVersion.h"
 #include "online/DlgDownloadMessageBox.h"
 #include "online/DownloadManager.h"
 #include "online/DownloadTarget.h"
@@ -30,6 +31,9 @@ Q_DECLARE_METATYPE(Response)
 namespace {
 
 const QByteArray kInstaller = QByteArray("installer body ").repeated(4000);
+// The release the dialogs are offered and the version it replaces, as an update offer sets them.
+const QByteArray kVersion = "2.0.1";
+const QString kReplaced = QStringLiteral("2.0");
 
 // The visible state of a download dialog, as one comparable text.
 struct DialogState {
@@ -74,6 +78,23 @@ QByteArray chunk(const QByteArray& data)
 }
 
 const QByteArray kChunked = "200 OK\r\nTransfer-Encoding: chunked";
+
+// An installer of a megabyte whose every read fails, counting the reads asked of it.
+class FailingReads : public QIODevice {
+public:
+    FailingReads() { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return 1024 * 1024; }
+
+    int reads = 0;
+
+protected:
+    qint64 readData(char*, qint64) override
+    {
+        ++reads;
+        return -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
 
 // How a process names a descriptor of its own: the path a verified copy starts from.
 bool isOwnDescriptorPath(const QString& path)
@@ -507,18 +528,18 @@ private slots:
         const QByteArray served = "/dl/" + fileName.toLatin1();
         if (signature != "no key")
             InstallerSignature::setPublicKey(key.publicLine());
-        const QByteArray goodSignature = key.sign(path);
+        const QByteArray goodSignature = key.sign(path, kVersion);
         if (signature == "good" || signature == "good, elevated" || signature == "changed")
             m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, goodSignature));
         else if (signature == "changed comment")
             m_server->answer(served + ".minisig",
-                             ScriptedHttpServer::reply(200, withTrustedComment(key.sign(path), "timestamp:0")));
+                             ScriptedHttpServer::reply(200, withTrustedComment(key.sign(path, kVersion), "timestamp:0")));
         else if (signature == "other key")
-            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, otherKey.sign(path)));
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, otherKey.sign(path, kVersion)));
         else if (signature == "legacy")
-            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path, true)));
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path, kVersion, true)));
         else if (signature == "another release")
-            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(copyNamed(path, "setup-1.0.run"))));
+            m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(copyNamed(path, "setup-1.0.run"), kVersion)));
         else if (signature == "malformed")
             m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, "untrusted comment: x\nnot base64\n"));
         if (signature == "changed")
@@ -533,6 +554,7 @@ private slots:
         launcher.onStart = [&](const ProcessRequest& request) { startedBytes = contentOf(request.program); };
         DlgDownloadMessageBox dialog(nullptr, url(served), url(served));
         dialog.setIsApp(isApp);
+        dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         dialog.show();
         const QString event = isApp ? QStringLiteral("CheckAppInstallCount") : QStringLiteral("CheckFwInstallCount");
         const int eventsBefore = queuedEventNames().count(event);
@@ -577,6 +599,63 @@ private slots:
         QVERIFY(QFile::exists(path));
     }
 
+    // Whoever answers the version reply picks the name and the version offered: a withdrawn
+    // release offered under its own name with its own genuine signature never starts. The
+    // signed version is the one offered and newer than the one it replaces, part by part.
+    void onlyTheReleaseOfferedAndNewerStarts_data()
+    {
+        QTest::addColumn<QByteArray>("trustedComment");
+        QTest::addColumn<QString>("offered");  // "-": the dialog is told no release
+        QTest::addColumn<QString>("replaces");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("newer than what it replaces") << QByteArray("file:Ordwell.run\tversion:4.1.26") << "4.1.26"
+                                                     << "4.1.25" << true;
+        QTest::newRow("a withdrawn release offered as itself")
+            << QByteArray("file:Ordwell.run\tversion:1.0") << "1.0" << "4.1.25" << false;
+        QTest::newRow("a withdrawn release offered as newer")
+            << QByteArray("file:Ordwell.run\tversion:1.0") << "4.1.26" << "4.1.25" << false;
+        QTest::newRow("the version it replaces") << QByteArray("file:Ordwell.run\tversion:4.1.25") << "4.1.25"
+                                                 << "4.1.25" << false;
+        QTest::newRow("the tenth part after the ninth") << QByteArray("file:Ordwell.run\tversion:1.0.10") << "1.0.10"
+                                                        << "1.0.9" << true;
+        QTest::newRow("the ninth part after the tenth") << QByteArray("file:Ordwell.run\tversion:1.0.9") << "1.0.9"
+                                                        << "1.0.10" << false;
+        QTest::newRow("a longer version after a shorter") << QByteArray("file:Ordwell.run\tversion:4.1.25.1")
+                                                          << "4.1.25.1" << "4.1.25" << true;
+        QTest::newRow("no version signed") << QByteArray("file:Ordwell.run") << "4.1.26" << "4.1.25" << false;
+        QTest::newRow("no release told") << QByteArray("file:Ordwell.run\tversion:4.1.26") << "-" << "-" << false;
+    }
+
+    void onlyTheReleaseOfferedAndNewerStarts()
+    {
+        QFETCH(QByteArray, trustedComment);
+        QFETCH(QString, offered);
+        QFETCH(QString, replaces);
+        QFETCH(bool, started);
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        const QString path = downloaded("Ordwell.run");
+        writeFile(path, kInstaller);
+        m_server->answer("/dl/Ordwell.run.minisig",
+                         ScriptedHttpServer::reply(200, key.signWithComments(path, trustedComment, "signature")));
+        RecordingLauncher launcher;
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/Ordwell.run"), url("/dl/Ordwell.run"));
+        dialog.setIsApp(true);
+        if (offered != "-")
+            dialog.setRelease(offered, replaces);
+        if (!started)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        if (started) {
+            QTRY_COMPARE(launcher.started.size(), 1);
+            return;
+        }
+        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QVERIFY(launcher.started.isEmpty());
+        QCOMPARE(contentOf(path), kInstaller);  // it was there before the dialog: it stays
+    }
+
     void aVerifiedScriptRunsForReal()
     {
         m_time.reset();  // the real time of the program: the dialog's end is not looked at here
@@ -590,8 +669,9 @@ private slots:
         const QString path = folder + "/run me 'now' $(x); (y).sh";
         writeFile(path, "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$(pwd)\" > '" + marker.toUtf8() + "'\n");
         const QByteArray served = "/dl/" + QUrl::toPercentEncoding("run me 'now' $(x); (y).sh");
-        m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        m_server->answer(served + ".minisig", ScriptedHttpServer::reply(200, key.sign(path, kVersion)));
         DlgDownloadMessageBox dialog(nullptr, url(served), url(served));
+        dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         QCOMPARE(DialogState::of(dialog), kComplete);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_VERIFY(contentOf(marker).contains('|'));
@@ -619,13 +699,14 @@ private slots:
         InstallerStart::setElevationProgramOverride(QString());
         const QString path = downloaded("setup.run");
         writeFile(path, kInstaller);
-        const QByteArray signature = key.sign(path);
+        const QByteArray signature = key.sign(path, kVersion);
         m_server->answer("/dl/setup.run.minisig",
                          {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(signature.size())
                               + "\r\nConnection: close\r\n\r\n" + signature.left(10),
                           true});
         BenchLauncher launcher;
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         dialog.show();
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_COMPARE(m_server->openConnections(), 1);
@@ -674,6 +755,7 @@ private slots:
             startedBytes = contentOf(request.program);
         };
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_COMPARE(launcher.started.size(), 1);
         QVERIFY(!rewritten);
@@ -709,13 +791,14 @@ private slots:
         const QString name = QStringLiteral("swap-%1.sh").arg(QCoreApplication::applicationPid());
         const QString path = downloaded(name);
         writeFile(path, "#!/bin/sh\necho verified >> '" + marker.toUtf8() + "'\n");
-        m_server->answer("/dl/" + name.toLatin1() + ".minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        m_server->answer("/dl/" + name.toLatin1() + ".minisig", ScriptedHttpServer::reply(200, key.sign(path, kVersion)));
         const InstallerSwapper swapper(m_runtime->path(), name, "#!/bin/sh\necho swapped >> '" + marker.toUtf8() + "'\n");
         // A writer that holds the memory file open at the moment of the start makes the start fail
         // (the kernel runs no file open for writing): that round is refused, and runs nothing.
         int runs = 0;
         for (int round = 1; round <= kRounds; ++round) {
             DlgDownloadMessageBox dialog(nullptr, url("/dl/" + name.toLatin1()), url("/dl/" + name.toLatin1()));
+            dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
             dialog.findChild<QPushButton*>("btnCancel")->click();
             QTRY_VERIFY(linesOf(elevated ? ends : marker).size() == runs + 1 || DialogState::of(dialog) == kInstallRefused);
             if (DialogState::of(dialog) != kInstallRefused)
@@ -751,7 +834,7 @@ private slots:
         const QString script = downloaded("setup.sh");
         writeFile(script, "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
         const QString signedScript = signature == "another release" ? copyNamed(script, "setup-1.0.sh") : script;
-        QStringList arguments{script, QString::fromUtf8((signature == "other key" ? otherKey : key).sign(signedScript))};
+        QStringList arguments{script, QString::fromUtf8((signature == "other key" ? otherKey : key).sign(signedScript, kVersion))};
         if (source == "FIFO") {
             QVERIFY(QFile::remove(script));
             QCOMPARE(::mkfifo(QFile::encodeName(script).constData(), 0600), 0);
@@ -763,6 +846,64 @@ private slots:
         environment.insert("ORDWELL_TEST_INSTALL_KEY", signature == "no key" ? QString() : QString::fromLatin1(key.publicLine()));
         helper.setProcessEnvironment(environment);
         helper.start(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER), arguments);
+        QVERIFY(helper.waitForFinished());
+        QCOMPARE(helper.exitCode(), exitCode);
+        QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
+    }
+
+    // The install helper is not told the offer: it holds the signed release to the file's own
+    // name, and this program's installer ("Ordwell-" in any case) to a version newer than the
+    // program. A name holding a control character is refused, and so is a signed name that a
+    // tab cut: "Ordwell-99.0.sh<tab>beta.sh" is no signature of "Ordwell-99.0.sh".
+    void theInstallHelperRunsOnlyTheReleaseItNames_data()
+    {
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<QByteArray>("trustedComment");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("a newer release of the program")
+            << QByteArray("Ordwell-99.0.sh") << QByteArray("file:Ordwell-99.0.sh\tversion:99.0") << 0;
+        QTest::newRow("a withdrawn release of the program")
+            << QByteArray("Ordwell-1.0.sh") << QByteArray("file:Ordwell-1.0.sh\tversion:1.0") << 1;
+        QTest::newRow("the program's own version") << QByteArray("Ordwell-now.sh")
+                                                   << "file:Ordwell-now.sh\tversion:" + QByteArray(kOrdwellVersion) << 1;
+        QTest::newRow("a withdrawn release of the program, in small letters")
+            << QByteArray("ordwell-1.0.sh") << QByteArray("file:ordwell-1.0.sh\tversion:1.0") << 1;
+        QTest::newRow("a device's updater, whose device the helper does not know")
+            << QByteArray("fw-1.0.8.sh") << QByteArray("file:fw-1.0.8.sh\tversion:1.0.8") << 0;
+        QTest::newRow("no version signed, the program's")
+            << QByteArray("Ordwell-99.0.sh") << QByteArray("file:Ordwell-99.0.sh") << 1;
+        QTest::newRow("no version signed, a device's")
+            << QByteArray("fw-1.0.8.sh") << QByteArray("timestamp:1797516055\tfile:fw-1.0.8.sh\thashed") << 1;
+        QTest::newRow("an empty version, a device's")
+            << QByteArray("fw-1.0.8.sh") << QByteArray("file:fw-1.0.8.sh\tversion:") << 1;
+        QTest::newRow("a signed name cut at its tab")
+            << QByteArray("Ordwell-99.0.sh") << QByteArray("file:Ordwell-99.0.sh\tbeta.sh\tversion:99.0") << 1;
+        QTest::newRow("a tab") << QByteArray("Ordwell-99.0\tbeta.sh")
+                               << QByteArray("file:Ordwell-99.0\tbeta.sh\tversion:99.0") << 1;
+        QTest::newRow("an escape") << QByteArray("Ordwell-99.0\x1b[8m.sh")
+                                   << QByteArray("file:Ordwell-99.0\x1b[8m.sh\tversion:99.0") << 1;
+        QTest::newRow("a first control character")
+            << QByteArray("fw\x01-1.0.8.sh") << QByteArray("file:fw\x01-1.0.8.sh\tversion:1.0.8") << 1;
+        QTest::newRow("delete") << QByteArray("fw\x7f-1.0.8.sh") << QByteArray("file:fw\x7f-1.0.8.sh\tversion:1.0.8") << 1;
+        QTest::newRow("a next line of Unicode")
+            << QByteArray("fw\xc2\x85-1.0.8.sh") << QByteArray("file:fw\xc2\x85-1.0.8.sh\tversion:1.0.8") << 1;
+    }
+
+    void theInstallHelperRunsOnlyTheReleaseItNames()
+    {
+        QFETCH(QByteArray, fileName);
+        QFETCH(QByteArray, trustedComment);
+        QFETCH(int, exitCode);
+        const SigningKey key;
+        const QString marker = m_downloads->filePath("marker");
+        const QString script = downloaded(QString::fromUtf8(fileName));
+        writeFile(script, "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
+        QProcess helper;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORDWELL_TEST_INSTALL_KEY", QString::fromLatin1(key.publicLine()));
+        helper.setProcessEnvironment(environment);
+        helper.start(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER),
+                     {script, QString::fromUtf8(key.signWithComments(script, trustedComment, "signature"))});
         QVERIFY(helper.waitForFinished());
         QCOMPARE(helper.exitCode(), exitCode);
         QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
@@ -782,7 +923,7 @@ private slots:
         QFETCH(bool, helper);
         const SigningKey key;
         const QString path = serveSignedInstaller(key);
-        const QByteArray signature = key.sign(path);
+        const QByteArray signature = key.sign(path, kVersion);
         QFile sparse(path);
         QVERIFY(sparse.resize(qint64(4294967297)));  // sparse: nothing of it is on disk
         if (helper) {
@@ -798,6 +939,7 @@ private slots:
         }
         RecordingLauncher launcher;
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         QCOMPARE(DialogState::of(dialog), kComplete);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("larger than any download may be"));
         dialog.findChild<QPushButton*>("btnCancel")->click();
@@ -873,50 +1015,55 @@ private slots:
     }
 
     // The signature is the key holder's word on one release: its signed comment names the file
-    // offered, in the form minisign writes by default, and nothing else stands in for that. The
-    // comment is the signed one, so a rewrite is a mismatch.
-    void theSignatureNamesTheFileOffered_data()
+    // offered and the version offered, in minisign's tab-separated fields, and nothing else
+    // stands in for that. The comment is the signed one, so a rewrite is a mismatch.
+    void theSignatureNamesTheReleaseOffered_data()
     {
         using Verdict = InstallerSignature::Verdict;
-        QTest::addColumn<QByteArray>("signedName");        // the name minisign's default comment gives
-        QTest::addColumn<QByteArray>("trustedComment");    // in place of the default; empty for none
+        QTest::addColumn<QByteArray>("signedName");        // the name minisign's own comment gives
+        QTest::addColumn<QByteArray>("trustedComment");    // in place of minisign's own; empty for none
         QTest::addColumn<QByteArray>("untrustedComment");
         QTest::addColumn<QByteArray>("rewrittenComment");  // put in after signing; empty for none
         QTest::addColumn<int>("verdict");
         const QByteArray offered = "Ordwell-1.2.exe";
-        QTest::newRow("minisign's default") << offered << QByteArray() << QByteArray() << QByteArray() << int(Verdict::Verified);
-        QTest::newRow("the file field alone") << offered << QByteArray("file:Ordwell-1.2.exe") << QByteArray() << QByteArray()
-                                              << int(Verdict::Verified);
-        QTest::newRow("fields in another order")
-            << offered << QByteArray("hashed\tfile:Ordwell-1.2.exe\ttimestamp:1797516055") << QByteArray() << QByteArray()
-            << int(Verdict::Verified);
-        QTest::newRow("another release's default")
+        const auto commented = [&](const char* row, const char* comment, Verdict verdict) {
+            QTest::newRow(row) << offered << QByteArray(comment) << QByteArray() << QByteArray() << int(verdict);
+        };
+        commented("the key holder's form", "file:Ordwell-1.2.exe\tversion:1.2", Verdict::Verified);
+        commented("minisign's fields and the version", "timestamp:1797516055\tfile:Ordwell-1.2.exe\thashed\tversion:1.2",
+                  Verdict::Verified);
+        commented("fields in another order", "version:1.2\thashed\tfile:Ordwell-1.2.exe\ttimestamp:1797516055",
+                  Verdict::Verified);
+        QTest::newRow("minisign's own comment, no version")
+            << offered << QByteArray() << QByteArray() << QByteArray() << int(Verdict::OtherRelease);
+        QTest::newRow("another release's own comment")
             << QByteArray("Ordwell-1.1.exe") << QByteArray() << QByteArray() << QByteArray() << int(Verdict::OtherRelease);
-        QTest::newRow("no file field") << offered << QByteArray("timestamp:1797516055\thashed") << QByteArray()
-                                       << QByteArray() << int(Verdict::OtherRelease);
-        QTest::newRow("a longer name") << offered << QByteArray("timestamp:1797516055\tfile:Ordwell-1.2.exe.old")
-                                       << QByteArray() << QByteArray() << int(Verdict::OtherRelease);
-        QTest::newRow("a name ending in the offered one")
-            << offered << QByteArray("file:old-Ordwell-1.2.exe") << QByteArray() << QByteArray() << int(Verdict::OtherRelease);
-        QTest::newRow("the start of the name") << offered << QByteArray("file:Ordwell-1.2") << QByteArray() << QByteArray()
-                                               << int(Verdict::OtherRelease);
-        QTest::newRow("a blank in place of the tab")
-            << offered << QByteArray("timestamp:1797516055 file:Ordwell-1.2.exe") << QByteArray() << QByteArray()
-            << int(Verdict::OtherRelease);
-        QTest::newRow("another field's name") << offered << QByteArray("filename:Ordwell-1.2.exe") << QByteArray()
-                                              << QByteArray() << int(Verdict::OtherRelease);
-        QTest::newRow("a second file field")
-            << offered << QByteArray("file:Ordwell-1.2.exe\tfile:Ordwell-1.1.exe") << QByteArray() << QByteArray()
-            << int(Verdict::OtherRelease);
-        QTest::newRow("the name only in the unsigned comment")
-            << offered << QByteArray("timestamp:1797516055") << QByteArray("file:Ordwell-1.2.exe") << QByteArray()
-            << int(Verdict::OtherRelease);
-        QTest::newRow("another release's comment rewritten to the name")
-            << QByteArray("Ordwell-1.1.exe") << QByteArray() << QByteArray()
-            << QByteArray("timestamp:1797516055\tfile:Ordwell-1.2.exe\thashed") << int(Verdict::Mismatch);
+        commented("the file field alone", "file:Ordwell-1.2.exe", Verdict::OtherRelease);
+        commented("no file field", "timestamp:1797516055\tversion:1.2", Verdict::OtherRelease);
+        commented("another version", "file:Ordwell-1.2.exe\tversion:1.1", Verdict::OtherRelease);
+        commented("the same number written longer", "file:Ordwell-1.2.exe\tversion:1.2.0", Verdict::OtherRelease);
+        commented("an empty version", "file:Ordwell-1.2.exe\tversion:", Verdict::OtherRelease);
+        commented("a second version field", "file:Ordwell-1.2.exe\tversion:1.2\tversion:1.1", Verdict::OtherRelease);
+        commented("a longer name", "file:Ordwell-1.2.exe.old\tversion:1.2", Verdict::OtherRelease);
+        commented("a name ending in the offered one", "file:old-Ordwell-1.2.exe\tversion:1.2", Verdict::OtherRelease);
+        commented("the start of the name", "file:Ordwell-1.2\tversion:1.2", Verdict::OtherRelease);
+        commented("a blank in place of the tab", "timestamp:1797516055 file:Ordwell-1.2.exe\tversion:1.2",
+                  Verdict::OtherRelease);
+        commented("another field's name", "filename:Ordwell-1.2.exe\tversion:1.2", Verdict::OtherRelease);
+        commented("a second file field", "file:Ordwell-1.2.exe\tfile:Ordwell-1.1.exe\tversion:1.2", Verdict::OtherRelease);
+        // The release "Ordwell-1.2.exe<tab>beta.exe": its name's first part is no release of its own.
+        commented("a name cut at its tab", "file:Ordwell-1.2.exe\tbeta.exe\tversion:1.2", Verdict::OtherRelease);
+        commented("a name cut at its tab, the rest with a colon", "file:Ordwell-1.2.exe\tbeta:2.exe\tversion:1.2",
+                  Verdict::OtherRelease);
+        QTest::newRow("the release only in the unsigned comment")
+            << offered << QByteArray("timestamp:1797516055") << QByteArray("file:Ordwell-1.2.exe\tversion:1.2")
+            << QByteArray() << int(Verdict::OtherRelease);
+        QTest::newRow("another release's comment rewritten to the offer")
+            << QByteArray("Ordwell-1.1.exe") << QByteArray("file:Ordwell-1.1.exe\tversion:1.1") << QByteArray()
+            << QByteArray("file:Ordwell-1.2.exe\tversion:1.2") << int(Verdict::Mismatch);
     }
 
-    void theSignatureNamesTheFileOffered()
+    void theSignatureNamesTheReleaseOffered()
     {
         QFETCH(QByteArray, signedName);
         QFETCH(QByteArray, trustedComment);
@@ -927,7 +1074,7 @@ private slots:
         InstallerSignature::setPublicKey(key.publicLine());
         const QString signedPath = m_runtime->filePath(QString::fromLatin1(signedName));
         writeFile(signedPath, kInstaller);
-        QByteArray signature = trustedComment.isEmpty() ? key.sign(signedPath)
+        QByteArray signature = trustedComment.isEmpty() ? key.signWithMinisignsComments(signedPath)
                                                         : key.signWithComments(signedPath, trustedComment, untrustedComment);
         if (!rewrittenComment.isEmpty())
             signature = withTrustedComment(signature, rewrittenComment);
@@ -935,7 +1082,40 @@ private slots:
         writeFile(offered, kInstaller);
         QFile file(offered);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(int(InstallerSignature::verifyFile(file, QStringLiteral("Ordwell-1.2.exe"), signature)), verdict);
+        QCOMPARE(int(InstallerSignature::verifyFile(file, {QStringLiteral("Ordwell-1.2.exe"), "1.2", "1.1"}, signature)),
+                 verdict);
+    }
+
+    // What the comment says is weighed before the file is read: a signature of another release,
+    // or of one not newer than what it replaces, is refused without a read of an installer
+    // that may be gigabytes long; only the release offered has its file read.
+    void anotherReleaseIsRefusedBeforeTheFileIsRead_data()
+    {
+        using Verdict = InstallerSignature::Verdict;
+        QTest::addColumn<QString>("offeredName");
+        QTest::addColumn<QString>("offeredVersion");
+        QTest::addColumn<QString>("replaces");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("another file") << "Ordwell-1.3.exe" << "1.2" << "1.1" << int(Verdict::OtherRelease);
+        QTest::newRow("another version") << "Ordwell-1.2.exe" << "1.3" << "1.1" << int(Verdict::OtherRelease);
+        QTest::newRow("not newer") << "Ordwell-1.2.exe" << "1.2" << "1.2" << int(Verdict::NotNewer);
+        QTest::newRow("the release offered") << "Ordwell-1.2.exe" << "1.2" << "1.1" << int(Verdict::Unreadable);
+    }
+
+    void anotherReleaseIsRefusedBeforeTheFileIsRead()
+    {
+        QFETCH(QString, offeredName);
+        QFETCH(QString, offeredVersion);
+        QFETCH(QString, replaces);
+        QFETCH(int, verdict);
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        const QString signedPath = m_runtime->filePath(QStringLiteral("Ordwell-1.2.exe"));
+        writeFile(signedPath, kInstaller);
+        const QByteArray signature = key.sign(signedPath, "1.2");
+        FailingReads file;
+        QCOMPARE(int(InstallerSignature::verifyFile(file, {offeredName, offeredVersion, replaces}, signature)), verdict);
+        QCOMPARE(file.reads > 0, verdict == int(InstallerSignature::Verdict::Unreadable));
     }
 
     // A FIFO put at the name after the download: the check neither waits for a writer nor takes
@@ -946,6 +1126,7 @@ private slots:
         const QString path = serveSignedInstaller(key);
         RecordingLauncher launcher;
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         QCOMPARE(DialogState::of(dialog), kComplete);
         QVERIFY(QFile::remove(path));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -964,6 +1145,7 @@ private slots:
         serveSignedInstaller(key);
         RecordingLauncher launcher;
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         dialog.show();
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_COMPARE(launcher.started.size(), 1);
@@ -1010,9 +1192,10 @@ private slots:
         const QString signedCopy = m_runtime->filePath("signed.run");
         writeFile(signedCopy, kInstaller);
         m_server->answer("/dl/setup.run", ScriptedHttpServer::reply(200, kInstaller));
-        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, otherKey.sign(signedCopy)));
+        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, otherKey.sign(signedCopy, kVersion)));
         RecordingLauncher launcher;
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         startTransfer();
         QTRY_COMPARE(DialogState::of(dialog), kComplete);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
@@ -1042,15 +1225,15 @@ private:
     QUrl url(const QByteArray& path) const { return QUrl(QString::fromLatin1(m_server->base() + path)); }
     QString downloaded(const QString& name) const { return m_downloads->filePath(name); }
 
-    // "setup.run" in Downloads with its signature served, signed by the key the program trusts;
-    // the installer starts without elevation.
+    // "setup.run" in Downloads with its signature served, signed by the key the program trusts
+    // as the release kVersion; the installer starts without elevation.
     QString serveSignedInstaller(const SigningKey& key)
     {
         InstallerSignature::setPublicKey(key.publicLine());
         InstallerStart::setElevationProgramOverride(QString());
         const QString path = downloaded("setup.run");
         writeFile(path, kInstaller);
-        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path)));
+        m_server->answer("/dl/setup.run.minisig", ScriptedHttpServer::reply(200, key.sign(path, kVersion)));
         return path;
     }
 

@@ -326,7 +326,7 @@ private slots:
         InstallerSignature::setPublicKey(key.publicLine());
         InstallerStart::setElevationProgramOverride(QString());
         touch("Ordwell.run");
-        const QByteArray signature = key.sign(m_downloads->filePath("Ordwell.run"));
+        const QByteArray signature = key.sign(m_downloads->filePath("Ordwell.run"), "4.1.26");
         m_server->answer("/dl/Ordwell.run.minisig",
                          {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(signature.size())
                               + "\r\nConnection: close\r\n\r\n" + signature.left(10),
@@ -370,6 +370,58 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(launcher.startsAsked(), 0);
         QCOMPARE(upgrade.count(), 0);
+    }
+
+    // The panel tells the download the release it offers and the product's installed version:
+    // an installer signed as that release starts, for this program and for Flowdesk (older than
+    // this program), and a withdrawn one under the offered name does not.
+    void theInstallerIsTheReleaseOfferedForTheProductInstalled_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QByteArray>("signedVersion");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("this program") << "Ordwell" << "" << "4.1.26" << QByteArray("4.1.26") << true;
+        QTest::newRow("Flowdesk") << "Flowdesk" << "1.0.0" << "1.1.0" << QByteArray("1.1.0") << true;
+        QTest::newRow("a withdrawn Flowdesk") << "Flowdesk" << "1.0.0" << "1.1.0" << QByteArray("0.9.0") << false;
+    }
+
+    void theInstallerIsTheReleaseOfferedForTheProductInstalled()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, installed);
+        QFETCH(QString, offered);
+        QFETCH(QByteArray, signedVersion);
+        QFETCH(bool, started);
+        const SigningKey key;
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        const QString file = product + QStringLiteral(".run");
+        touch(file);
+        m_server->answer("/dl/" + file.toLatin1() + ".minisig",
+                         ScriptedHttpServer::reply(200, key.sign(m_downloads->filePath(file), signedVersion)));
+        QJsonObject entry = release(offered, "us");
+        entry["download_global"] = QString::fromLatin1(m_server->base() + "/dl/") + file;
+        m_catalog->set(product, installed, {entry});
+        ManualProgramTime time;
+        RecordingLauncher launcher;
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+        if (!started)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
+        bool refused = false;
+        whenModalOpens<DlgNewVersionMessageBox>(offered, "btnOk", [&](auto&) {
+            whenModalOpens<DlgDownloadMessageBox>("Download Complete", "btnCancel", [&](DlgDownloadMessageBox& dialog) {
+                endDownloadOnceDecided(dialog, launcher, time, refused);
+            });
+        });
+        panel.findChild<QPushButton*>(product == u"Ordwell" ? "btnSoftwareUpdate" : "btnFDUpdate")->click();
+        QTRY_VERIFY(!launcher.started.isEmpty() || refused);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(launcher.started.size(), started ? 1 : 0);
     }
 
     // Every press starts a query thread: each is joined once its answer is out, so that

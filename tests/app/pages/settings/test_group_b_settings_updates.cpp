@@ -1,3 +1,4 @@
+#include "DownloadFixture.h"
 #include "GroupBMembers.h"
 #include "SettingsPageFixture.h"
 #include "ShellTestSupport.h"
@@ -6,6 +7,8 @@
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
 #include "online/DownloadTarget.h"
+#include "online/InstallerSignature.h"
+#include "online/InstallerStart.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "platform/PageTimer.h"
 #include "services/CommonSettingManager.h"
@@ -164,6 +167,75 @@ private slots:
         else
             QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
         QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), !newer);
+    }
+
+    // A device's updater starts only as the release offered and newer than the device's
+    // firmware as the query sent it: not a withdrawn updater under the offered name with its
+    // own genuine signature, nor one that the service's numbers take for newer (a version of
+    // five parts counts 0 there) but that is older part by part.
+    void theUpdaterStartsOnlyNewerThanTheDevicesFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("offered");
+        QTest::addColumn<QByteArray>("signedVersion");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("the release offered") << QByteArray("1.2.3.4 (beta) ") << QByteArray("1.2.3.5")
+                                             << QByteArray("1.2.3.5") << true;
+        QTest::newRow("a withdrawn updater under the offered name")
+            << QByteArray("1.2.3.4 (beta) ") << QByteArray("1.2.3.5") << QByteArray("1.2.3.3") << false;
+        QTest::newRow("older part by part") << QByteArray("4.5.6.7.8") << QByteArray("4.5.6") << QByteArray("4.5.6")
+                                            << false;
+    }
+
+    void theUpdaterStartsOnlyNewerThanTheDevicesFirmware()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, offered);
+        QFETCH(QByteArray, signedVersion);
+        QFETCH(bool, started);
+        QTemporaryDir downloads;
+        const SigningKey key;
+        DownloadTarget::setDownloadFolderOverride(downloads.path());
+        InstallerSignature::setPublicKey(key.publicLine());
+        InstallerStart::setElevationProgramOverride(QString());
+        const auto restore = qScopeGuard([] {
+            DownloadTarget::setDownloadFolderOverride(std::nullopt);
+            InstallerSignature::setPublicKey({});
+            InstallerStart::setElevationProgramOverride(std::nullopt);
+        });
+        const QString updater = downloads.filePath(QStringLiteral("fw.run"));
+        QFile file(updater);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        ScriptedHttpServer& server = m_fixture.server();
+        server.answer("/dl/fw.run.minisig", ScriptedHttpServer::reply(200, key.sign(updater, signedVersion)));
+        const QByteArray address = server.base() + "/dl/fw.run";
+        server.answer(kServicePath, ScriptedHttpServer::reply(200, "[{\"country\":\"us\",\"version\":\"" + offered
+                                                                       + "\",\"download_global\":\"" + address
+                                                                       + "\",\"download_ftp\":\"" + address
+                                                                       + "\",\"description\":\"notes\"}]"));
+        const char* serial = "GBUPD";
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX48Pro, serial, {{"customerVersion", firmware.constData()}});
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial); });
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX48Pro, id);
+        QSignalSpy upgrade(page, &SettingsPage::notifyUpgradeApp);
+        RecordingLauncher launcher;
+        bool refused = false;
+        ManualProgramTime& time = m_fixture.time();
+        if (!started)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
+        whenModalOpens<DlgNewVersionMessageBox>(QString::fromLatin1(offered), QStringLiteral("btnOk"), [&](auto&) {
+            whenModalOpens<DlgDownloadMessageBox>(QStringLiteral("Download Complete"), QStringLiteral("btnCancel"),
+                                                  [&](DlgDownloadMessageBox& dialog) {
+                                                      endDownloadOnceDecided(dialog, launcher, time, refused);
+                                                  });
+        });
+        m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
+        QTRY_VERIFY(upgrade.count() == 1 || refused);
+        QTRY_VERIFY(page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QCOMPARE(launcher.started.size(), started ? 1 : 0);
+        QCOMPARE(upgrade.count(), started ? 1 : 0);
     }
 
     // The first answer marks the badge and the tab silently; a click then counts the check,
