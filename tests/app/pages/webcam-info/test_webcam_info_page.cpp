@@ -728,6 +728,36 @@ private slots:
             << QStringList{};
         QTest::newRow("KM63R focus") << "WidgetKM63RDevInfo" << "btnVideoFocusRestore"
                                      << QStringList{"cbVideoFocus=0"} << QStringList{"focus auto"} << QStringList{};
+        const QStringList everyBasicSlider{"sliderBrightness=10", "sliderContrast=10", "sliderHue=10",
+                                           "sliderSaturation=10", "sliderSharpness=50"};
+        const QStringList everyAdvancedControl{"cbExposureEffect=1", "sliderExposure=20",  "sliderGain=30",
+                                               "cbAntiFlicker=0",    "sliderBacklight=0",  "sliderGamma=70",
+                                               "ckbWhiteBalance=0",  "sliderWhiteBalance=10"};
+        QTest::newRow("KM63 basic") << "WidgetKM63DevInfo" << "btnVideoGeneralRestore" << everyBasicSlider
+                                    << QStringList{"brightness 128", "contrast 34", "hue 0", "saturation 40",
+                                                   "sharpness 5"}
+                                    << QStringList{};
+        QTest::newRow("KM65 advanced")
+            << "WidgetKM65DevInfo" << "btnVideoAdvanceRestore" << everyAdvancedControl
+            << QStringList{"exposure -6",  "exposure auto",         "gain 0",       "powerLineFrequency 2",
+                           "backlightCompensation 1", "gamma 100", "whiteBalance auto", "whiteBalance 4610"}
+            << QStringList{};
+        // Contrast and gamma by the camera's ranges: 0 to 255 (default 128) and 100 to 300 (200).
+        QTest::newRow("KM60P basic") << "WidgetKM60PDevInfo" << "btnVideoGeneralRestore" << everyBasicSlider
+                                     << QStringList{"brightness 133", "contrast 128", "hue 115", "saturation 128",
+                                                    "sharpness 153"}
+                                     << QStringList{};
+        QTest::newRow("KM60P advanced")
+            << "WidgetKM60PDevInfo" << "btnVideoAdvanceRestore" << everyAdvancedControl
+            << QStringList{"exposure -6",  "exposure auto",         "gain 0",       "powerLineFrequency 2",
+                           "backlightCompensation 1", "gamma 200", "whiteBalance auto", "whiteBalance 4610"}
+            << QStringList{};
+        QTest::newRow("KM63L basic") << "WidgetKM63LDevInfo" << "btnVideoGeneralRestore" << everyBasicSlider
+                                     << QStringList{"brightness 0", "contrast 0", "hue 0", "saturation 64",
+                                                    "sharpness 0"}
+                                     << QStringList{};
+        QTest::newRow("KM63L focus") << "WidgetKM63LDevInfo" << "btnVideoFocusRestore"
+                                     << QStringList{"cbVideoFocus=0"} << QStringList{"focus auto"} << QStringList{};
     }
 
     void restoresWriteInTheirOrder()
