@@ -1240,7 +1240,7 @@ private:
     static QString sdkIdOf(const char* serial)
     {
         QString id;
-        QTest::qWaitFor([&] {
+        const bool listed = QTest::qWaitFor([&] {
             KYTSDK::KytList<KYTSDK::Device::KytVideoSourceDevice> videos;
             KYTSDK::Device::Manager::KytDeviceManager::getVideoSourceDeviceList(videos);
             for (std::uint64_t index = 0; index < videos.size(); ++index) {
@@ -1249,7 +1249,7 @@ private:
             }
             return !id.isEmpty();
         });
-        return id;
+        return listed ? id : QString();
     }
 
     static QString idOfType(TORV_DEVICE_TYPE type)

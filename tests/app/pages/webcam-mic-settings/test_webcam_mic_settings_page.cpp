@@ -7,6 +7,7 @@
 
 #include "kytsdk/KytString.h"
 #include "online/DlgDownloadMessageBox.h"
+#include "online/UsageConsent.h"
 #include "online/DlgFeedback.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
@@ -189,7 +190,7 @@ private slots:
         goOnline();
         UtilityToolSdkManager::instance()->closeAllControllers();
         CommonSettingManager::instance()->setSoftwareLanguage(0);
-        CommonSettingManager::instance()->setAgreeUecImprovement(true);
+        storeUsageConsent(true);
         CommonSettingManager::instance()->setGAV4OneDay({});
         DelegateGoogleAnalyticsV4::instance()->refreshDayList();  // as the next start would
     }
@@ -520,7 +521,7 @@ private slots:
         SettingsPage* page = openFor(model, deviceId.isEmpty() ? idOf(model) : deviceId);
         auto* consent = part<QCheckBox>("cbAgreeUecImprovement");
         QVERIFY(consent->isChecked());
-        CommonSettingManager::instance()->setAgreeUecImprovement(false);
+        storeUsageConsent(false);
         page->updateUecImprovement();
         QVERIFY(!consent->isChecked());
         consent->click();
