@@ -35,7 +35,6 @@
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
 #include "sim/DeviceDescription.h"
-#include "sim/ModelCatalog.h"
 #include "sim/VirtualClock.h"
 #include "sim/protocols/HidInterface.h"
 
@@ -1054,7 +1053,7 @@ private slots:
     void vx27ShowsAFractionalRateWithOneDecimal()
     {
         Sim::DeviceDescription vx27;
-        vx27.model = *Sim::ModelCatalog::findByName("VX27");
+        vx27.model = AppBench::catalogueModel("VX27");
         vx27.serial = "B27A1";
         // The product id the page looks its box up by.
         vx27.usbProductIds = {0xb116};

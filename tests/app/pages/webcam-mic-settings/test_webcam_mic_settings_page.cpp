@@ -30,7 +30,6 @@
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
 #include "sim/DeviceDescription.h"
-#include "sim/ModelCatalog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,14 +150,14 @@ private slots:
                                              AppBench::Time::Virtual);
         for (const auto& device : kDevices) {
             Sim::DeviceDescription description;
-            description.model = *Sim::ModelCatalog::findByName(device.model);
+            description.model = AppBench::catalogueModel(device.model);
             description.serial = device.serial;
             description.releaseNumber = kRelease;
             QVERIFY(m_bench->bench().plug(description).ok());
         }
         for (const auto& device : kFreshDevices) {
             Sim::DeviceDescription description;
-            description.model = *Sim::ModelCatalog::findByName(device.model);
+            description.model = AppBench::catalogueModel(device.model);
             description.serial = device.serial;
             QVERIFY(m_bench->bench().plug(description).ok());
             setVersionBlock(device.serial, device.versionBlock);
