@@ -51,6 +51,10 @@ public:
     bool isSendTimerActive() const;
     int sendTimerInterval() const;
 
+    // The consent in force: the user's answer of this run, else the stored one. What a page
+    // shows of the consent is this, so that it never differs from what is sent.
+    bool consented() const;
+
     static bool isOncePerDayEvent(const QString& name);
     // The day check: the stored day list when it is today's, else a new one of today's date.
     // The queue runs it once, at its creation, so a run keeps the day it started on.
@@ -71,7 +75,6 @@ private:
     static Options builtInOptions();
 
     bool sendingConfigured() const;
-    bool consented() const;
     void startSending();
     void loadClientId();
     QUrl collectUrl() const;

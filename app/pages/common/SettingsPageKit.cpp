@@ -49,7 +49,7 @@ bool SettingsPageKit::filterEvent(QWidget* page, const QObject* learnMore, const
 
 void SettingsPageKit::updateUecImprovement(QCheckBox* consent)
 {
-    consent->setChecked(CommonSettingManager::instance()->getAgreeUecImprovement());
+    consent->setChecked(DelegateGoogleAnalyticsV4::instance()->consented());
 }
 
 QString SettingsPageKit::languageName(int language)

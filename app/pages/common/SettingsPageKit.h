@@ -19,7 +19,8 @@ public:
     // language. True when the event is taken.
     static bool filterEvent(QWidget* page, const QObject* learnMore, const QObject* languageCombo,
                             const QObject* watched, const QEvent* event);
-    // Ticks the consent box exactly when the usage-statistics consent is stored.
+    // Ticks the consent box exactly when usage data is sent: the consent in force, the answer
+    // of this run where a save of it failed.
     static void updateUecImprovement(QCheckBox* consent);
 
     // The language name the "AppLanguage" event carries for a stored language number; English

@@ -93,15 +93,35 @@ TEST_F(CapabilityParsing, AudioStructureIsAlwaysFloatWithOneChannelCount)
 
 TEST(MediaFormats, AudioFormatNames)
 {
-    EXPECT_EQ(audioFormatToCaps(3), std::make_pair(std::string("audio/x-raw"), std::string("S16LE")));
-    EXPECT_EQ(audioFormatToCaps(18), std::make_pair(std::string("audio/x-raw"), std::string("U24BE")));
-    EXPECT_EQ(audioFormatToCaps(30), std::make_pair(std::string("audio/x-raw"), std::string("F64BE")));
+    const std::pair<int, const char*> raw[] = {
+        {1, "S8"},     {2, "U8"},     {3, "S16LE"},     {4, "S16BE"},     {5, "U16LE"},     {6, "U16BE"},
+        {7, "S24_32LE"}, {8, "S24_32BE"}, {9, "U24_32LE"}, {10, "U24_32BE"}, {11, "S32LE"}, {12, "S32BE"},
+        {13, "U32LE"}, {14, "U32BE"}, {15, "S24LE"},    {18, "U24BE"},    {19, "S20LE"},    {20, "S20BE"},
+        {21, "U20LE"}, {22, "U20BE"}, {23, "S18LE"},    {24, "S18BE"},    {25, "U18LE"},    {26, "U18BE"},
+        {27, "F32LE"}, {28, "F32BE"}, {29, "F64LE"},    {30, "F64BE"},
+    };
+    for (const auto& [format, name] : raw)
+        EXPECT_EQ(audioFormatToCaps(format), std::make_pair(std::string("audio/x-raw"), std::string(name))) << format;
     EXPECT_EQ(audioFormatToCaps(31), std::make_pair(std::string("audio/x-ac3"), std::string()));
     for (int empty : {0, 16, 17, 32, 99, -1})
         EXPECT_EQ(audioFormatToCaps(empty), std::make_pair(std::string(), std::string())) << empty;
     EXPECT_EQ(videoFormatOfCapsText("P010_10LE"), KYT_VIDEO_FORMAT_P010);
     EXPECT_EQ(videoFormatOfCapsText("video/mpegts"), KYT_VIDEO_FORMAT_TS);
     EXPECT_EQ(videoFormatOfCapsText("bgrx"), KYT_VIDEO_FORMAT_UNKNOWN);
+}
+
+// Each caps text the table knows, with its format id; any other text, however close, is 0.
+TEST(MediaFormats, EveryVideoCapsTextGivesItsFormat)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"YUY2", 1},          {"UYVY", 2},          {"I420", 3},           {"YV12", 4},         {"NV12", 5},
+        {"NV21", 6},          {"P010_10LE", 7},     {"RGB", 8},            {"BGR", 9},          {"image/jpeg", 10},
+        {"video/x-h264", 11}, {"video/x-h265", 12}, {"video/mpegts", 13},  {"RGBA", 14},        {"BGRA", 15},
+        {"BGRx", 16},         {"RGB10A2_LE", 17},   {"P010", 0},           {"video/x-raw", 0},  {"JPEG", 0},
+        {"H.264", 0},         {"BGRX", 0},          {"yuy2", 0},           {"NV12 ", 0},        {"", 0},
+    };
+    for (const auto& [text, format] : cases)
+        EXPECT_EQ(static_cast<int>(videoFormatOfCapsText(text)), format) << text;
 }
 
 TEST(PciAudioCaps, RatesAndChannelCountsAscendingWithBadItemsSkipped)

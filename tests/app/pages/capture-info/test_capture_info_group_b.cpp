@@ -7,6 +7,8 @@
 #include "pages/capture-info/WidgetNQ24DevInfo.h"
 #include "pages/capture-info/WidgetNQ24G2DevInfo.h"
 #include "pages/capture-info/WidgetVX27DevInfo.h"
+#include "kytsdk/KytDeviceManager.h"
+#include "kytsdk/KytVideoSourceDevice.h"
 #include "pages/capture-info/WidgetVX29DevInfo.h"
 #include "pages/capture-info/WidgetVX46G2DevInfo.h"
 #include "pages/capture-info/WidgetVX48DevInfo.h"
@@ -32,6 +34,7 @@
 
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
+#include "sim/DeviceDescription.h"
 #include "sim/VirtualClock.h"
 #include "sim/protocols/HidInterface.h"
 
@@ -1045,6 +1048,31 @@ private slots:
         QVERIFY(part<QLabel>(page, "lblHelp")->text().contains(QStringLiteral("Learn More")));
     }
 
+    // Recognition lists no VX27, but its page opens the box its id names: a rate of 59.94 Hz
+    // shows with one decimal (the VX62's with two).
+    void vx27ShowsAFractionalRateWithOneDecimal()
+    {
+        Sim::DeviceDescription vx27;
+        vx27.model = AppBench::catalogueModel("VX27");
+        vx27.serial = "B27A1";
+        // The product id the page looks its box up by.
+        vx27.usbProductIds = {0xb116};
+        QVERIFY(m_bench.bench().plug(vx27).ok());
+        const QString id = sdkIdOf("B27A1");
+        QVERIFY(!id.isEmpty());
+        Sim::BenchDevice& box = *m_bench.bench().device("B27A1");
+        // Timing 15: 1920 x 1080 progressive at 59.94 Hz.
+        box.updateState([](json& state) { blockOf(state, 10)["data"] = {15, 0x48, 0, 0, 8, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}; });
+        QString shown;
+        {
+            WidgetVX27DevInfo page(nullptr, id);
+            refresh(page);
+            shown = part<QLabel>(page, "labelVX27VideoFormat")->text();
+        }
+        m_bench.unplug("B27A1");
+        QCOMPARE(shown, QStringLiteral("1920x1080p / 59.9 Hz(FPS)"));
+    }
+
 private:
     static void addMemberRows()
     {
@@ -1205,6 +1233,22 @@ private:
                 return entry.key();
         }
         qFatal("no device id for %s", shown.serial);
+    }
+
+    // The SDK's id of the video device with the serial, once listed; recognition lists no VX27.
+    static QString sdkIdOf(const char* serial)
+    {
+        QString id;
+        const bool listed = QTest::qWaitFor([&] {
+            KYTSDK::KytList<KYTSDK::Device::KytVideoSourceDevice> videos;
+            KYTSDK::Device::Manager::KytDeviceManager::getVideoSourceDeviceList(videos);
+            for (std::uint64_t index = 0; index < videos.size(); ++index) {
+                if (QString::fromUtf8(videos.at(index).path.getString()).contains(QLatin1String(serial), Qt::CaseInsensitive))
+                    id = QString::fromUtf8(videos.at(index).id.getString());
+            }
+            return !id.isEmpty();
+        });
+        return listed ? id : QString();
     }
 
     static QString idOfType(TORV_DEVICE_TYPE type)

@@ -163,6 +163,9 @@ private slots:
         m_states.restore(m_bench.bench());
     }
 
+    // A case that failed in another language leaves English to the next.
+    void cleanup() { m_catalogues.install(LanguageCatalogues::English); }
+
     void opensAsItsRowSays_data() { addMemberRows(); }
 
     // The key the device is looked up by, the form, the model word and the parts it has.

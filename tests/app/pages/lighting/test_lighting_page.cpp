@@ -355,6 +355,11 @@ private slots:
                                         << "widgetColorEdit widgetColor widgetCustomColor" << true;
         QTest::newRow("A Breathing") << int(TORV_DEVICE_VX48G2) << "btnBreath" << "" << false;
         QTest::newRow("A Comet") << int(TORV_DEVICE_VX19) << "btnComet" << "" << false;
+        QTest::newRow("A Dancing Flash") << int(TORV_DEVICE_VX48G2) << "btnDanceFlash" << "" << false;
+        const char* const colourless = "widgetColorEdit widgetColor widgetCustomColor";
+        for (const char* button : {"btnCycle", "btnRainbowBreath", "btnRainbowComet", "btnRainbowFlash", "btnWave",
+                                   "btnGlowingYoyo", "btnStarry"})
+            QTest::addRow("A %s", button) << int(TORV_DEVICE_VX48G2) << button << colourless << true;
         QTest::newRow("B Off") << int(TORV_DEVICE_VX16DUO1) << "btnOff"
                                << "widgetColorEdit widgetColor widgetCustomColor widgetSpeed widgetBrightness" << false;
         QTest::newRow("B Static") << int(TORV_DEVICE_VX16DUO2) << "btnStatic" << "widgetSpeed" << false;
@@ -365,6 +370,7 @@ private slots:
         QTest::newRow("B Rainbow Blinking") << int(TORV_DEVICE_VX18) << "btnRainbowBlink"
                                             << "widgetColorEdit widgetColor widgetCustomColor widgetBrightness" << false;
         QTest::newRow("B Blinking") << int(TORV_DEVICE_VX16DUO1) << "btnBlink" << "" << false;
+        QTest::newRow("B Pulsing") << int(TORV_DEVICE_VX16DUO2) << "btnBreath" << "" << false;
         QTest::newRow("VX18 Soft Dream") << int(TORV_DEVICE_VX18) << "btnRainbowWave"
                                          << "widgetColorEdit widgetColor widgetCustomColor widgetSpeed widgetBrightness"
                                          << false;

@@ -6,7 +6,6 @@
 
 #include "sim/Bench.h"
 #include "sim/DeviceDescription.h"
-#include "sim/ModelCatalog.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -42,7 +41,7 @@ namespace {
 Sim::DeviceDescription descriptionOf(TORV_DEVICE_TYPE type, const char* serial)
 {
     Sim::DeviceDescription device;
-    device.model = *Sim::ModelCatalog::findByName(of(type).model);
+    device.model = AppBench::catalogueModel(of(type).model);
     device.serial = serial;
     if (type == TORV_DEVICE_VX27)
         device.usbProductIds = {0xb116};

@@ -13,7 +13,6 @@
 #include "sim/BenchDevice.h"
 #include "sim/BenchDiscovery.h"
 #include "sim/DeviceDescription.h"
-#include "sim/ModelCatalog.h"
 #include "sim/ProcessBench.h"
 #include "sim/SysfsTree.h"
 
@@ -203,7 +202,7 @@ QString SettingsPageFixture::plug(TORV_DEVICE_TYPE type, const char* serial, con
     Sim::DeviceDescription device;
     const bool channel = type == TORV_DEVICE_VX16DUO1 || type == TORV_DEVICE_VX16DUO2;
     const std::string model = channel ? std::string("VX16D") : findTorvModel(type)->key.toString().toStdString();
-    device.model = *Sim::ModelCatalog::findByName(model);
+    device.model = AppBench::catalogueModel(model.c_str());
     device.serial = serial;
     if (channel)
         device.displayName = type == TORV_DEVICE_VX16DUO1 ? "Brightrun Twin - 1" : "Brightrun Twin - 2";

@@ -5,9 +5,11 @@
 
 #include "kytsdk/KytString.h"
 #include "online/DlgFeedback.h"
+#include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "pages/common/PageRoutines.h"
 #include "services/CommonSettingManager.h"
+#include "services/SettingsFile.h"
 #include "services/TorvModelTable.h"
 #include "services/UtilityToolSdkManager.h"
 #include "pages/settings/CompatibilityLauncher.h"
@@ -22,6 +24,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLockFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -102,7 +105,7 @@ private slots:
     {
         m_fixture.reset();
         CommonSettingManager::instance()->setSoftwareLanguage(0);
-        CommonSettingManager::instance()->setAgreeUecImprovement(true);
+        storeUsageConsent(true);
     }
 
     void cleanup() { m_fixture.tearDown(); }
@@ -505,8 +508,8 @@ private slots:
         QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
     }
 
-    // The consent box shows the stored consent and a click stores the new one; the main
-    // window's call after the first-run dialog sets the box again.
+    // The consent box shows the consent in force and a click stores the new one; the main
+    // window's call after the first-run dialog's answer sets the box again.
     void theConsentBoxFollowsTheStore_data()
     {
         addMemberRows();
@@ -515,15 +518,41 @@ private slots:
     void theConsentBoxFollowsTheStore()
     {
         QFETCH(int, type);
-        CommonSettingManager::instance()->setAgreeUecImprovement(false);
+        storeUsageConsent(false);
         SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
         auto* consent = m_fixture.part<QCheckBox>("cbAgreeUecImprovement");
         QVERIFY(!consent->isChecked());
         consent->click();
         QVERIFY(CommonSettingManager::instance()->getAgreeUecImprovement());
-        CommonSettingManager::instance()->setAgreeUecImprovement(false);
+        storeUsageConsent(false);
         page->updateUecImprovement();
         QVERIFY(!consent->isChecked());
+    }
+
+    // A yes whose save fails is in force for the rest of the run: usage data is sent, and every
+    // page's box, the one built afterwards too, is ticked although the store still says no.
+    void theConsentBoxShowsTheConsentInForceAfterAFailedSave()
+    {
+        storeUsageConsent(false);
+        // Another holder of the file's lock, alive: no save gets through while it holds it.
+        QLockFile held(SettingsFile::path() + QStringLiteral(".lock"));
+        QVERIFY(held.lock());
+        storeUsageConsent(true);
+        const bool stored = CommonSettingManager::instance()->getAgreeUecImprovement();
+        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX48);
+        auto* consent = m_fixture.part<QCheckBox>("cbAgreeUecImprovement");
+        const bool shownAtStart = consent->isChecked();
+        page->updateUecImprovement();
+        const bool shownAfterTheAnswer = consent->isChecked();
+        const int mark = SettingsPageFixture::eventMark();
+        m_fixture.part<QPushButton>("btnFAQ")->click();
+        const QStringList sent = SettingsPageFixture::eventsSince(mark);
+        held.unlock();
+
+        QVERIFY(!stored);
+        QVERIFY(shownAtStart);
+        QVERIFY(shownAfterTheAnswer);
+        QCOMPARE(sent, QStringList{"ClickFAQCount="});
     }
 
     // A device that is not found leaves the bare form: no event, no query, an empty panel
@@ -544,7 +573,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(bool, consent);
-        CommonSettingManager::instance()->setAgreeUecImprovement(consent);
+        storeUsageConsent(consent);
         UrlCatcher urls;
         const int mark = SettingsPageFixture::eventMark();
         SettingsPage* page =

@@ -121,6 +121,49 @@ void moveTo(QSlider* control, int position)
     control->setValue(position);
 }
 
+// "name=value" of controls: a slider's position, a combo box's index, a check box's state (1
+// checked). Set with their signals live, as the user's hand does.
+void setControls(const QWidget& page, const QStringList& settings)
+{
+    for (const QString& setting : settings) {
+        const QStringList parts = setting.split(u'=');
+        QWidget* target = part<QWidget>(page, qPrintable(parts[0]));
+        const int value = parts[1].toInt();
+        if (auto* control = qobject_cast<QSlider*>(target))
+            control->setValue(value);
+        else if (auto* list = qobject_cast<QComboBox*>(target))
+            list->setCurrentIndex(value);
+        else
+            static_cast<QCheckBox*>(target)->setChecked(value != 0);
+    }
+}
+
+// What the controls named in settings hold now, in the same form.
+QStringList controlsOf(const QWidget& page, const QStringList& settings)
+{
+    QStringList shown;
+    for (const QString& setting : settings) {
+        const QString name = setting.section(u'=', 0, 0);
+        QWidget* target = part<QWidget>(page, qPrintable(name));
+        int value = 0;
+        if (auto* control = qobject_cast<QSlider*>(target))
+            value = control->value();
+        else if (auto* list = qobject_cast<QComboBox*>(target))
+            value = list->currentIndex();
+        else
+            value = static_cast<QCheckBox*>(target)->isChecked() ? 1 : 0;
+        shown << name + u'=' + QString::number(value);
+    }
+    return shown;
+}
+
+// Moves that take every control of a section away from its default.
+const QStringList kEveryBasicSlider{"sliderBrightness=10", "sliderContrast=10", "sliderHue=10", "sliderSaturation=10",
+                                    "sliderSharpness=50"};
+const QStringList kEveryAdvancedControl{"cbExposureEffect=1", "sliderExposure=20", "sliderGain=30",
+                                        "cbAntiFlicker=0",    "sliderBacklight=0", "sliderGamma=70",
+                                        "ckbWhiteBalance=0",  "sliderWhiteBalance=10"};
+
 QStringList eventsSince(int mark)
 {
     QStringList texts;
@@ -728,6 +771,31 @@ private slots:
             << QStringList{};
         QTest::newRow("KM63R focus") << "WidgetKM63RDevInfo" << "btnVideoFocusRestore"
                                      << QStringList{"cbVideoFocus=0"} << QStringList{"focus auto"} << QStringList{};
+        QTest::newRow("KM63 basic") << "WidgetKM63DevInfo" << "btnVideoGeneralRestore" << kEveryBasicSlider
+                                    << QStringList{"brightness 128", "contrast 34", "hue 0", "saturation 40",
+                                                   "sharpness 5"}
+                                    << QStringList{};
+        QTest::newRow("KM65 advanced")
+            << "WidgetKM65DevInfo" << "btnVideoAdvanceRestore" << kEveryAdvancedControl
+            << QStringList{"exposure -6",  "exposure auto",         "gain 0",       "powerLineFrequency 2",
+                           "backlightCompensation 1", "gamma 100", "whiteBalance auto", "whiteBalance 4610"}
+            << QStringList{};
+        // Contrast and gamma by the camera's ranges: 0 to 255 (default 128) and 100 to 300 (200).
+        QTest::newRow("KM60P basic") << "WidgetKM60PDevInfo" << "btnVideoGeneralRestore" << kEveryBasicSlider
+                                     << QStringList{"brightness 133", "contrast 128", "hue 115", "saturation 128",
+                                                    "sharpness 153"}
+                                     << QStringList{};
+        QTest::newRow("KM60P advanced")
+            << "WidgetKM60PDevInfo" << "btnVideoAdvanceRestore" << kEveryAdvancedControl
+            << QStringList{"exposure -6",  "exposure auto",         "gain 0",       "powerLineFrequency 2",
+                           "backlightCompensation 1", "gamma 200", "whiteBalance auto", "whiteBalance 4610"}
+            << QStringList{};
+        QTest::newRow("KM63L basic") << "WidgetKM63LDevInfo" << "btnVideoGeneralRestore" << kEveryBasicSlider
+                                     << QStringList{"brightness 0", "contrast 0", "hue 0", "saturation 64",
+                                                    "sharpness 0"}
+                                     << QStringList{};
+        QTest::newRow("KM63L focus") << "WidgetKM63LDevInfo" << "btnVideoFocusRestore"
+                                     << QStringList{"cbVideoFocus=0"} << QStringList{"focus auto"} << QStringList{};
     }
 
     void restoresWriteInTheirOrder()
@@ -738,23 +806,54 @@ private slots:
         QFETCH(QStringList, written);
         QFETCH(QStringList, again);
         auto page = open(pageClass);
-        for (const QString& move : moves) {
-            const QStringList parts = move.split(u'=');
-            QWidget* target = part<QWidget>(*page, qPrintable(parts[0]));
-            const int value = parts[1].toInt();
-            if (auto* control = qobject_cast<QSlider*>(target))
-                control->setValue(value);
-            else if (auto* box = qobject_cast<QComboBox*>(target))
-                box->setCurrentIndex(value);
-            else
-                static_cast<QCheckBox*>(target)->setChecked(value != 0);
-        }
+        setControls(*page, moves);
         const std::size_t mark = WebcamBench::mark(m_bench.bench());
         part<QPushButton>(*page, qPrintable(button))->click();
         QCOMPARE(WebcamBench::writesSince(m_bench.bench(), serialOf(pageClass), mark), written);
         const std::size_t second = WebcamBench::mark(m_bench.bench());
         part<QPushButton>(*page, qPrintable(button))->click();
         QCOMPARE(WebcamBench::writesSince(m_bench.bench(), serialOf(pageClass), second), again);
+    }
+
+    // Each restore leaves its controls at their defaults, also where two positions give the
+    // camera the same value.
+    void restoresSetTheirControls_data()
+    {
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QStringList>("defaults");
+        QTest::newRow("KM63 basic") << "WidgetKM63DevInfo" << "btnVideoGeneralRestore" << kEveryBasicSlider
+                                    << QStringList{"sliderBrightness=50", "sliderContrast=36", "sliderHue=50",
+                                                   "sliderSaturation=40", "sliderSharpness=7"};
+        QTest::newRow("KM65 advanced")
+            << "WidgetKM65DevInfo" << "btnVideoAdvanceRestore" << kEveryAdvancedControl
+            << QStringList{"sliderExposure=55", "cbExposureEffect=0", "sliderGain=0",      "cbAntiFlicker=2",
+                           "sliderBacklight=1", "sliderGamma=0",      "ckbWhiteBalance=1", "sliderWhiteBalance=-1"};
+        QTest::newRow("KM60P basic") << "WidgetKM60PDevInfo" << "btnVideoGeneralRestore" << kEveryBasicSlider
+                                     << QStringList{"sliderBrightness=52", "sliderContrast=50", "sliderHue=45",
+                                                    "sliderSaturation=50", "sliderSharpness=60"};
+        QTest::newRow("KM60P advanced")
+            << "WidgetKM60PDevInfo" << "btnVideoAdvanceRestore" << kEveryAdvancedControl
+            << QStringList{"sliderExposure=55", "cbExposureEffect=0", "sliderGain=0",      "cbAntiFlicker=2",
+                           "sliderBacklight=1", "sliderGamma=100",    "ckbWhiteBalance=1", "sliderWhiteBalance=-1"};
+        QTest::newRow("KM63L basic") << "WidgetKM63LDevInfo" << "btnVideoGeneralRestore" << kEveryBasicSlider
+                                     << QStringList{"sliderBrightness=50", "sliderContrast=0", "sliderHue=50",
+                                                    "sliderSaturation=64", "sliderSharpness=0"};
+        QTest::newRow("KM63L focus") << "WidgetKM63LDevInfo" << "btnVideoFocusRestore" << QStringList{"cbVideoFocus=0"}
+                                     << QStringList{"cbVideoFocus=1"};
+    }
+
+    void restoresSetTheirControls()
+    {
+        QFETCH(QString, pageClass);
+        QFETCH(QString, button);
+        QFETCH(QStringList, moves);
+        QFETCH(QStringList, defaults);
+        auto page = open(pageClass);
+        setControls(*page, moves);
+        part<QPushButton>(*page, qPrintable(button))->click();
+        QCOMPARE(controlsOf(*page, defaults), defaults);
     }
 
     // Contrast and gamma of the KM60P cover the span of the camera's range in 100 steps.

@@ -7,6 +7,7 @@
 
 #include "kytsdk/KytString.h"
 #include "online/DlgDownloadMessageBox.h"
+#include "online/UsageConsent.h"
 #include "online/DlgFeedback.h"
 #include "online/DlgNetworkMessageBox.h"
 #include "online/DlgNewVersionMessageBox.h"
@@ -29,7 +30,6 @@
 #include "sim/Bench.h"
 #include "sim/BenchDevice.h"
 #include "sim/DeviceDescription.h"
-#include "sim/ModelCatalog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,14 +150,14 @@ private slots:
                                              AppBench::Time::Virtual);
         for (const auto& device : kDevices) {
             Sim::DeviceDescription description;
-            description.model = *Sim::ModelCatalog::findByName(device.model);
+            description.model = AppBench::catalogueModel(device.model);
             description.serial = device.serial;
             description.releaseNumber = kRelease;
             QVERIFY(m_bench->bench().plug(description).ok());
         }
         for (const auto& device : kFreshDevices) {
             Sim::DeviceDescription description;
-            description.model = *Sim::ModelCatalog::findByName(device.model);
+            description.model = AppBench::catalogueModel(device.model);
             description.serial = device.serial;
             QVERIFY(m_bench->bench().plug(description).ok());
             setVersionBlock(device.serial, device.versionBlock);
@@ -189,7 +189,7 @@ private slots:
         goOnline();
         UtilityToolSdkManager::instance()->closeAllControllers();
         CommonSettingManager::instance()->setSoftwareLanguage(0);
-        CommonSettingManager::instance()->setAgreeUecImprovement(true);
+        storeUsageConsent(true);
         CommonSettingManager::instance()->setGAV4OneDay({});
         DelegateGoogleAnalyticsV4::instance()->refreshDayList();  // as the next start would
     }
@@ -520,7 +520,7 @@ private slots:
         SettingsPage* page = openFor(model, deviceId.isEmpty() ? idOf(model) : deviceId);
         auto* consent = part<QCheckBox>("cbAgreeUecImprovement");
         QVERIFY(consent->isChecked());
-        CommonSettingManager::instance()->setAgreeUecImprovement(false);
+        storeUsageConsent(false);
         page->updateUecImprovement();
         QVERIFY(!consent->isChecked());
         consent->click();

@@ -38,6 +38,36 @@ TEST_F(RTKVideoTest, NoInputReportsAnEmptyProgressiveSignal)
     EXPECT_GE(m_clock.now() - m_start, std::chrono::milliseconds(1100));
 }
 
+// Each chip read of a state read and the milliseconds since the first: the two jack reads 100 ms
+// apart, the jack read's own pace and exactly six idle paces before the stable read, then one pace
+// before each of the timing and the two audio reads.
+TEST_F(RTKVideoTest, SixIdlePacesLieBetweenTheJackReadsAndTheSignalReads)
+{
+    auto controller = openBox("VX48G2", "G1");
+    showInput("G1", {0, 0, 0, 0, 0, 0, 0x38, 0x04, 0x80, 0x07, 0, 0, 0, 0, 0x70, 0x17});
+    m_bench->callLog().clear();
+    KytDeviceStateInfo info;
+    ASSERT_EQ(controller->getDeviceState(info), 0);
+    // The chip library's reads, after the port's selection.
+    std::vector<Sim::CallRecord> reads;
+    for (const Sim::CallRecord& record : calls()) {
+        if (record.callKind.starts_with("chip.AT_"))
+            reads.push_back(record);
+    }
+    ASSERT_FALSE(reads.empty());
+    std::vector<std::pair<std::string, std::int64_t>> timeline;
+    for (const Sim::CallRecord& record : reads)
+        timeline.emplace_back(record.callKind, millisecondsOf(record, reads.front().time));
+    EXPECT_EQ(timeline, (std::vector<std::pair<std::string, std::int64_t>>{
+                            {"chip.AT_GPIO_Get_Param", 0},
+                            {"chip.AT_GPIO_Get_Param", 100},
+                            {"chip.AT_HdmiRX_Get_VideoStable", 800},
+                            {"chip.AT_HdmiRX_GetRawTimingInfo", 900},
+                            {"chip.AT_Audio_Get_HdmiRX_AudioSamplingRate", 1000},
+                            {"chip.AT_Audio_Get_HdmiRX_AudioFormat", 1100},
+                        }));
+}
+
 TEST_F(RTKVideoTest, InterlacedInputReportsFramesAndItsRate)
 {
     auto controller = openBox("VX48G2", "G1");

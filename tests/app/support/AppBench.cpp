@@ -70,7 +70,7 @@ Sim::Bench& AppBench::bench() const
 void AppBench::plug(const char* model, const char* serial, const char* displayName) const
 {
     Sim::DeviceDescription device;
-    device.model = *Sim::ModelCatalog::findByName(model);
+    device.model = catalogueModel(model);
     device.serial = serial;
     if (displayName)
         device.displayName = displayName;
@@ -128,6 +128,14 @@ bool AppBench::waitUntilListed(const std::string& serial, bool listed)
     const bool reached = QTest::qWaitFor([&] { return isListed() == listed; });
     QCoreApplication::sendPostedEvents();
     return reached;
+}
+
+const Sim::ModelInfo& AppBench::catalogueModel(const char* name)
+{
+    const Sim::ModelInfo* model = Sim::ModelCatalog::findByName(name);
+    if (!model)
+        qFatal("the bench has no model %s: a model the tests plug needs its row in sim/ModelCatalog.cpp", name);
+    return *model;
 }
 
 DeviceRecognition::DeviceMap AppBench::deviceMap()

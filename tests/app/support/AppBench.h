@@ -20,6 +20,7 @@ class ManualProgramTime;
 
 namespace Sim {
 class Bench;
+struct ModelInfo;
 }
 
 // The process's device bench for shell tests that plug and unplug devices at run time:
@@ -58,6 +59,8 @@ public:
 
     // The ids in the registry's map now.
     static DeviceRecognition::DeviceMap deviceMap();
+    // The bench's model of that name; a name the bench lacks stops the test, naming it.
+    static const Sim::ModelInfo& catalogueModel(const char* name);
     // The one id that the registry lists now and did not list in before; empty when none.
     static QString newId(const DeviceRecognition::DeviceMap& before);
 
