@@ -217,14 +217,17 @@ private slots:
         QVERIFY(portBackLines().isEmpty());
     }
 
-    // Stop while the port is away ends the look for it: nothing is taken again later.
+    // Stop while the port is away closes the log and ends the look for the port: nothing is
+    // taken again later.
     void stopEndsTheLookForALostPort()
     {
         const QString log = startRecording(TORV_DEVICE_VX48G2, Fixture::kVX48G2, 0xb10c);
         QVERIFY(!log.isEmpty());
         QVERIFY(m_fixture.bench().logPorts().hangUp(Fixture::kVX48G2, 0xb10c).ok());
         QTRY_VERIFY(!Fixture::diagnostics().filter(QStringLiteral(" lost: ")).isEmpty());
+        QCOMPARE(Fixture::accessModesOn(log).size(), 1);
         m_fixture.box().btnStop->click();
+        QVERIFY(Fixture::accessModesOn(log).isEmpty());
         QVERIFY(m_fixture.bench().logPorts().restore(Fixture::kVX48G2, 0xb10c).ok());
         QVERIFY(m_fixture.advance(26000));
         QVERIFY(portBackLines().isEmpty());
