@@ -77,10 +77,8 @@ BenchLogPorts::BenchLogPorts(Bench& bench)
 
 BenchLogPorts::~BenchLogPorts()
 {
-    for (auto& [key, pair] : m_pairs) {
-        close(pair.terminal);
-        close(pair.controller);
-    }
+    for (auto& [key, pair] : m_pairs)
+        closePair(pair);
 }
 
 std::vector<std::uint16_t> BenchLogPorts::logProductIdsOf(const BenchDevice& device)
@@ -122,7 +120,8 @@ std::vector<BenchLogPorts::Port> BenchLogPorts::ports()
                 continue;
             std::lock_guard<std::mutex> lock(m_mutex);
             const Pair& pair = pairFor(device->serial(), productId);
-            listed.push_back({pair.name, pair.path, device->serial(), productId, device->serial()});
+            if (pair.controller >= 0)
+                listed.push_back({pair.name, pair.path, device->serial(), productId, device->serial()});
         }
     }
     return listed;
@@ -135,6 +134,8 @@ Status BenchLogPorts::write(const std::string& serial, std::uint16_t productId, 
         return Status::failure("the log port of " + serial + " is not listed");
     std::lock_guard<std::mutex> lock(m_mutex);
     const Pair& pair = pairFor(serial, productId);
+    if (pair.controller < 0)
+        return Status::failure("the log port of " + serial + " is hung up");
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t count = ::write(pair.controller, bytes.data() + written, bytes.size() - written);
@@ -155,6 +156,13 @@ BenchLogPorts::Pair& BenchLogPorts::pairFor(const std::string& serial, std::uint
     if (found != m_pairs.end())
         return found->second;
     Pair pair;
+    openPair(pair);
+    pair.name = "ttyACM" + std::to_string(m_nextName++);
+    return m_pairs.emplace(key, std::move(pair)).first->second;
+}
+
+void BenchLogPorts::openPair(Pair& pair)
+{
     pair.controller = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (pair.controller < 0 || grantpt(pair.controller) != 0 || unlockpt(pair.controller) != 0)
         throw std::runtime_error(std::string("no pseudo-terminal: ") + std::strerror(errno));
@@ -162,8 +170,36 @@ BenchLogPorts::Pair& BenchLogPorts::pairFor(const std::string& serial, std::uint
     pair.terminal = open(pair.path.c_str(), O_RDWR | O_NOCTTY);
     if (pair.terminal >= 0)
         makeRaw(pair.terminal);
-    pair.name = "ttyACM" + std::to_string(m_nextName++);
-    return m_pairs.emplace(key, std::move(pair)).first->second;
+}
+
+void BenchLogPorts::closePair(Pair& pair)
+{
+    if (pair.terminal >= 0)
+        close(pair.terminal);
+    if (pair.controller >= 0)
+        close(pair.controller);
+    pair.terminal = -1;
+    pair.controller = -1;
+}
+
+Status BenchLogPorts::hangUp(const std::string& serial, std::uint16_t productId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_pairs.find({serial, productId});
+    if (found == m_pairs.end() || found->second.controller < 0)
+        return Status::failure("the log port of " + serial + " is not there to hang up");
+    closePair(found->second);
+    return Status::success();
+}
+
+Status BenchLogPorts::restore(const std::string& serial, std::uint16_t productId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_pairs.find({serial, productId});
+    if (found == m_pairs.end() || found->second.controller >= 0)
+        return Status::failure("the log port of " + serial + " is not hung up");
+    openPair(found->second);
+    return Status::success();
 }
 
 

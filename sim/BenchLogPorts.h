@@ -25,7 +25,8 @@ class BenchDevice;
 //                    11) of that output, its own block where it has one; the microcontroller's
 //                    port b120 while the unit's "debugState" is true
 // A pair is made when its port is first listed and kept for the bench's life, so a port keeps
-// its name ("ttyACM0", numbered in order of first listing) and its path. Thread-safe.
+// its name ("ttyACM0", numbered in order of first listing) and its path, unless a test hangs
+// it up. Thread-safe.
 class BenchLogPorts {
 public:
     static constexpr std::uint16_t kMicrocontrollerProductId = 0xb120;
@@ -49,6 +50,17 @@ public:
     // no more than the terminal holds (the rest is reported as a failure).
     Status write(const std::string& serial, std::uint16_t productId, const Bytes& bytes);
 
+    // Hangs the port up as a USB serial port is when its device resets or leaves the bus: the
+    // bench closes both its sides of the pair, and closing the controlling side makes the kernel
+    // hang up the side the program holds: its reads give end of file and its poll POLLHUP for
+    // good, and the path goes. The port is not listed, and takes no bytes, until restore().
+    // Fails when the port has no pair.
+    Status hangUp(const std::string& serial, std::uint16_t productId);
+    // Brings a hung-up port back as its device's return does: a new pair, with a new path,
+    // under the port's old name; listed again while the output is on. Fails when the port is
+    // not hung up.
+    Status restore(const std::string& serial, std::uint16_t productId);
+
     // Whether the device's troubleshooting output on this port is on.
     static bool isOn(const BenchDevice& device, std::uint16_t productId);
     // The product ids of the device's log ports, on or not.
@@ -56,13 +68,15 @@ public:
 
 private:
     struct Pair {
-        int controller = -1;  // the bench's side
+        int controller = -1;  // the bench's side; -1 while hung up
         int terminal = -1;    // kept open, so writes before the program opens it are kept
         std::string path;
         std::string name;
     };
 
     Pair& pairFor(const std::string& serial, std::uint16_t productId);
+    static void openPair(Pair& pair);
+    static void closePair(Pair& pair);
 
     Bench& m_bench;
     std::mutex m_mutex;

@@ -142,4 +142,41 @@ TEST_F(LogPortsTest, AUvcCaptureBoxListsItsPortWhileItsDebugStateIsOn)
     }
 }
 
+// A hung-up port is what a USB serial port is after its device reset: the side the program
+// holds polls POLLHUP and reads end of file for good, the port is not listed and takes no
+// bytes. Restored, it has a new path under its name and carries bytes again.
+TEST_F(LogPortsTest, AHungUpPortReadsEndOfFileUntilItIsRestoredUnderItsName)
+{
+    set("LP48A", {{"cdc", 1}});
+    const auto before = bench.logPorts().ports();
+    ASSERT_EQ(before.size(), 1U);
+    const int held = open(before[0].path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    EXPECT_FALSE(bench.logPorts().restore("LP48A", 0xb10c).ok());
+
+    ASSERT_TRUE(bench.logPorts().hangUp("LP48A", 0xb10c).ok());
+    for (int look = 0; look < 2; ++look) {
+        pollfd ready{held, POLLIN, 0};
+        ASSERT_EQ(poll(&ready, 1, 5000), 1);
+        EXPECT_TRUE(ready.revents & POLLHUP);
+        char byte = 0;
+        EXPECT_EQ(::read(held, &byte, 1), 0);
+    }
+    EXPECT_TRUE(bench.logPorts().ports().empty());
+    EXPECT_FALSE(bench.logPorts().write("LP48A", 0xb10c, {'x'}).ok());
+    EXPECT_FALSE(bench.logPorts().hangUp("LP48A", 0xb10c).ok());
+    EXPECT_FALSE(bench.logPorts().hangUp("LP92A", 0xb11a).ok());
+
+    ASSERT_TRUE(bench.logPorts().restore("LP48A", 0xb10c).ok());
+    const auto after = bench.logPorts().ports();
+    ASSERT_EQ(after.size(), 1U);
+    EXPECT_EQ(after[0].name, "ttyACM0");
+    EXPECT_NE(after[0].path, before[0].path);
+    ASSERT_TRUE(bench.logPorts().write("LP48A", 0xb10c, {'b', 'a', 'c', 'k'}).ok());
+    EXPECT_EQ(readFrom(after[0].path, 4), "back");
+    char byte = 0;
+    EXPECT_EQ(::read(held, &byte, 1), 0);
+    close(held);
+}
+
 }  // namespace

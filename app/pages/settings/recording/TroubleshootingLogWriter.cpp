@@ -59,24 +59,26 @@ QString TroubleshootingLogWriter::newFileName(const QString& folder) const
     return name;
 }
 
-void TroubleshootingLogWriter::writeRecord(const QString& header, const QString& text)
+bool TroubleshootingLogWriter::writeRecord(const QString& header, const QString& text)
 {
-    put(QLatin1Char('\n') + header + QLatin1Char('\n') + text);
+    return put(QLatin1Char('\n') + header + QLatin1Char('\n') + text);
 }
 
-void TroubleshootingLogWriter::writeChunk(const QString& stamp, const QString& text)
+bool TroubleshootingLogWriter::writeChunk(const QString& stamp, const QString& text)
 {
-    put(m_file.size() == 0 ? stamp + QLatin1Char('\n') + text : text);
+    return put(m_file.size() == 0 ? stamp + QLatin1Char('\n') + text : text);
 }
 
 // Qt's text mode stores a line feed as it is on Linux, so the writer turns it into CR LF itself.
-void TroubleshootingLogWriter::put(const QString& text)
+// The flush reaches the file at once, so its status tells whether the text is on disk.
+bool TroubleshootingLogWriter::put(const QString& text)
 {
     if (m_lineEnds == LineEnds::CrLf)
         *m_out << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     else
         *m_out << text;
     m_out->flush();
+    return m_out->status() == QTextStream::Ok;
 }
 
 bool TroubleshootingLogWriter::isPastLimit() const

@@ -31,10 +31,12 @@ public:
     // Closes the current file and starts a new one in the port's folder, creating the folder
     // (and the application-data folder) when missing. False when it cannot be opened.
     bool createLogFile(const QString& portName);
-    // Appends one record: a line end, the header, a line end and the text.
-    void writeRecord(const QString& header, const QString& text);
-    // Appends a chunk as received; an empty file begins with the stamp and a line end.
-    void writeChunk(const QString& stamp, const QString& text);
+    // Appends one record: a line end, the header, a line end and the text. False when it did
+    // not reach the file (a full disk).
+    bool writeRecord(const QString& header, const QString& text);
+    // Appends a chunk as received; an empty file begins with the stamp and a line end. False as
+    // writeRecord.
+    bool writeChunk(const QString& stamp, const QString& text);
     // The current file has passed kRotationBytes.
     bool isPastLimit() const;
     bool isOpen() const { return m_out != nullptr && m_file.isOpen(); }
@@ -42,10 +44,12 @@ public:
 
     // The file of the last recording, open or closed; empty before the first.
     QString fileName() const { return m_file.fileName(); }
+    // Why the last write or opening failed.
+    QString errorString() const { return m_file.errorString(); }
 
 private:
     QString newFileName(const QString& folder) const;
-    void put(const QString& text);
+    bool put(const QString& text);
 
     QString m_modelCode;
     LineEnds m_lineEnds;

@@ -1,10 +1,21 @@
 #include "pages/settings/recording/TroubleshootingPort.h"
 
-TroubleshootingPort::TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady)
+TroubleshootingPort::TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady,
+                                         std::function<void(const QString& reason)> failed)
     : m_source(std::move(source))
 {
     m_port.setReadBufferSize(kReadBufferBytes);
     QObject::connect(&m_port, &QSerialPort::readyRead, &m_port, std::move(dataReady));
+    // A hung-up terminal reads nothing and is reported again on every turn of the event loop:
+    // the first report ends it. Queued, since the port must not close inside its own read
+    // handling; reports already queued then, and the close's own, find it closed.
+    QObject::connect(
+        &m_port, &QSerialPort::errorOccurred, &m_port,
+        [this, failed = std::move(failed)](QSerialPort::SerialPortError error) {
+            if (m_port.isOpen() && (error == QSerialPort::ReadError || error == QSerialPort::ResourceError))
+                failed(m_port.errorString());
+        },
+        Qt::QueuedConnection);
 }
 
 bool TroubleshootingPort::open(const LogPortInfo& info, QIODevice::OpenMode mode, bool modemLines)
@@ -18,6 +29,7 @@ bool TroubleshootingPort::open(const LogPortInfo& info, QIODevice::OpenMode mode
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(mode))
         return false;
+    m_portName = info.portName;
     m_decoder.reset();
     m_port.blockSignals(false);
     if (modemLines) {

@@ -18,8 +18,11 @@ public:
     // takes stay unread without growing the program.
     static constexpr qint64 kReadBufferBytes = 64 * 1024;
 
-    // dataReady: the port has data; it runs on the GUI thread.
-    TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady);
+    // dataReady: the port has data. failed: reading it failed for good (its terminal hung up,
+    // its device went), told with the reason once the port's own handling is over; the port
+    // is still open then. Both run on the GUI thread.
+    TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady,
+                        std::function<void(const QString& reason)> failed);
 
     const TroubleshootingLogSource& source() const { return m_source; }
 
@@ -28,6 +31,8 @@ public:
     // Closes the port and blocks its signals until the next opening.
     void close();
     bool isOpen() const { return m_port.isOpen(); }
+    // The name of the port of the last opening ("ttyACM0").
+    const QString& portName() const { return m_portName; }
 
     // Reads every byte available and decodes it, cleaned as the layout's entries take it: raw
     // entries as received, tagged ones keeping a line end at the start.
@@ -42,5 +47,6 @@ public:
 private:
     TroubleshootingLogSource m_source;
     QSerialPort m_port;
+    QString m_portName;
     LogTextDecoder m_decoder;
 };

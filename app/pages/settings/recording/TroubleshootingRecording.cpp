@@ -74,8 +74,9 @@ TroubleshootingRecording::TroubleshootingRecording(TroubleshootingRecordingRow r
 {
     for (const TroubleshootingLogSource& source : m_row.sources) {
         const std::size_t index = m_ports.size();
-        m_ports.push_back(
-            std::make_unique<TroubleshootingPort>(source, [this, index] { receiveLogData(*m_ports[index]); }));
+        m_ports.push_back(std::make_unique<TroubleshootingPort>(
+            source, [this, index] { receiveLogData(*m_ports[index]); },
+            [this, index](const QString& reason) { portFailed(*m_ports[index], reason); }));
     }
     if (m_row.switching == TroubleshootingRecordingRow::Switching::PerOutput)
         m_switch = new OutputsDebugSwitch(this);
@@ -240,13 +241,86 @@ void TroubleshootingRecording::openPort(TroubleshootingPort& port, const LogPort
 
 void TroubleshootingRecording::closeSerialLog()
 {
-    for (const auto& port : m_ports) {
-        const QString tail = port->finishText();
-        if (!tail.isEmpty() && m_writer->isOpen())
-            m_writer->writeChunk(timeStamp(), tail);
-        port->close();
-    }
+    endPortLook();
+    for (const auto& port : m_ports)
+        endPort(*port);
     m_writer->close();
+}
+
+void TroubleshootingRecording::endPort(TroubleshootingPort& port)
+{
+    const QString tail = port.finishText();
+    if (!tail.isEmpty() && m_writer->isOpen())
+        m_writer->writeChunk(timeStamp(), tail);
+    port.close();
+}
+
+// The device reset or left: its port is closed and looked for until it is back, into the same
+// log file; a port that stays away a whole switch's wait (the time a device is given to come
+// back with its port) ends the recording as Stop does.
+void TroubleshootingRecording::portFailed(TroubleshootingPort& port, const QString& reason)
+{
+    qCWarning(lcTroubleshooting).noquote() << QStringLiteral("port %1 lost: %2").arg(port.portName(), reason);
+    endPort(port);
+    // A switch under way closes the ports and ends the capture itself.
+    if (isSwitching())
+        return;
+    m_lostPorts.append(&port);
+    if (!m_portLook) {
+        m_looksLeft = m_row.waitMs / kPortLookMs;
+        lookAgainLater();
+    }
+}
+
+void TroubleshootingRecording::lookAgainLater()
+{
+    m_portLook = ProgramTime::current().startSingleShot(kPortLookMs, this, [this] { lookForLostPorts(); });
+}
+
+void TroubleshootingRecording::lookForLostPorts()
+{
+    m_portLook = nullptr;
+    const QList<LogPortInfo> listed = LogPorts::current().availablePorts();
+    const QList<qsizetype> chosen = portsToOpen(listed);
+    for (std::size_t source = 0; source < m_ports.size(); ++source) {
+        TroubleshootingPort& port = *m_ports[source];
+        const qsizetype index = chosen[qsizetype(source)];
+        if (index < 0 || !m_lostPorts.contains(&port) || !port.open(listed[index], m_row.openMode, m_row.modemLines))
+            continue;
+        qCInfo(lcTroubleshooting).noquote() << QStringLiteral("port %1 back").arg(port.portName());
+        m_lostPorts.removeAll(&port);
+    }
+    if (m_lostPorts.isEmpty())
+        return;
+    if (--m_looksLeft > 0) {
+        lookAgainLater();
+        return;
+    }
+    qCWarning(lcTroubleshooting) << "port not back, recording stopped";
+    stopRecordError();
+}
+
+void TroubleshootingRecording::endPortLook()
+{
+    delete m_portLook;
+    m_lostPorts.clear();
+}
+
+// A log that cannot take the text (a full disk, a folder that cannot be made) ends the
+// recording as Stop does, so the page no longer says it is recording. Queued: the ports are
+// not closed inside their own read handling.
+void TroubleshootingRecording::logFailed()
+{
+    qCWarning(lcTroubleshooting).noquote()
+        << QStringLiteral("log %1 not written: %2").arg(m_writer->fileName(), m_writer->errorString());
+    m_writer->close();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_widgets.btnStop->isHidden())
+                stopRecordError();
+        },
+        Qt::QueuedConnection);
 }
 
 void TroubleshootingRecording::release()
@@ -263,17 +337,20 @@ void TroubleshootingRecording::receiveLogData(TroubleshootingPort& port)
             qCDebug(lcTroubleshooting).noquote() << m_row.noLogLine;
         return;
     }
+    bool written = false;
     if (m_row.entryLayout == TroubleshootingRecordingRow::EntryLayout::Raw) {
         const QString stamp = timeStamp();
-        m_writer->writeChunk(stamp, port.read(m_row.entryLayout));
+        written = m_writer->writeChunk(stamp, port.read(m_row.entryLayout));
     } else {
         const QString header = recordHeader(port);
-        m_writer->writeRecord(header, port.read(m_row.entryLayout));
+        written = m_writer->writeRecord(header, port.read(m_row.entryLayout));
     }
-    if (m_writer->isPastLimit()) {
+    if (written && m_writer->isPastLimit()) {
         m_writer->removeOldLogs(m_portName);
-        m_writer->createLogFile(m_portName);
+        written = m_writer->createLogFile(m_portName);
     }
+    if (!written)
+        logFailed();
 }
 
 QString TroubleshootingRecording::recordHeader(const TroubleshootingPort& port) const
@@ -359,9 +436,11 @@ void TroubleshootingRecording::closeDebugBox()
 
 // A switch replaces the pending wait, so the end of an earlier switch never follows a later
 // one: a start's end would open the capture of a device already switched off and send "on"
-// after "switching off". Group A's rows also keep the buttons disabled meanwhile.
+// after "switching off". It ends the look for lost ports too. Group A's rows also keep the
+// buttons disabled meanwhile.
 void TroubleshootingRecording::beginWait(Ending ending)
 {
+    endPortLook();
     delete m_wait;
     const int waitMs = ending == Ending::Cancel ? m_row.cancelWaitMs.value_or(m_row.waitMs) : m_row.waitMs;
     m_wait = ProgramTime::current().startSingleShot(waitMs, this, [this, ending] { finishWait(ending); });

@@ -203,6 +203,13 @@ private:
     QList<qsizetype> portsToOpen(const QList<LogPortInfo>& listed) const;
     void openPort(TroubleshootingPort& port, const LogPortInfo& info);
     void receiveLogData(TroubleshootingPort& port);
+    // Closes the port, its last incomplete character written as U+FFFD.
+    void endPort(TroubleshootingPort& port);
+    void portFailed(TroubleshootingPort& port, const QString& reason);
+    void lookAgainLater();
+    void lookForLostPorts();
+    void endPortLook();
+    void logFailed();
     QString recordHeader(const TroubleshootingPort& port) const;
     static QString timeStamp();
 
@@ -218,6 +225,11 @@ private:
     QPointer<DlgDebugMessageBox> m_debugBox;
     // The one wait of the page: a new switch replaces it, so an old end never runs late.
     QPointer<QObject> m_wait;
+    // Lost ports are looked for this often.
+    static constexpr int kPortLookMs = 1000;
+    QPointer<QObject> m_portLook;
+    int m_looksLeft = 0;
+    QList<TroubleshootingPort*> m_lostPorts;
     bool m_switchRunning = false;
     bool m_cancelEnabled = false;
 };

@@ -119,8 +119,12 @@ void RecordingFixture::reset()
     bench().callLog().clear();
     UtilityToolSdkManager::instance()->closeAllControllers();
     bench().faults().clear();
-    for (const auto& device : bench().devices())
+    for (const auto& device : bench().devices()) {
         device->updateState(::switchLogOutputsOff);
+        // A port that a test hung up is back; the others are not hung up.
+        for (const std::uint16_t productId : Sim::BenchLogPorts::logProductIdsOf(*device))
+            static_cast<void>(bench().logPorts().restore(device->serial(), productId));
+    }
     for (const QString& entry : QDir(appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(appData() + QLatin1Char('/') + entry).removeRecursively();
     RecordingDiagnostics::clear();

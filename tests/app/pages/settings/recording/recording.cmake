@@ -4,6 +4,12 @@ ordwell_add_bench_qttest(test_troubleshooting_recording
     ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.h
     ${CMAKE_CURRENT_LIST_DIR}/test_troubleshooting_recording.cpp)
 
+# A recording whose port hangs up or whose log cannot be written, on bench devices.
+ordwell_add_bench_qttest(test_recording_failures
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_recording_failures.cpp)
+
 # The group B boxes' recording rows on bench devices of the six models.
 ordwell_add_bench_qttest(test_box_recording
     ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.cpp
@@ -14,4 +20,5 @@ ordwell_add_bench_qttest(test_box_recording
 # on its own, outside the batches of the folder's test files.
 set_source_files_properties(
     ${CMAKE_CURRENT_LIST_DIR}/test_box_recording.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_recording_failures.cpp
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
