@@ -3,6 +3,7 @@
 #include "WatchedPipe.h"
 #include "services/CommonSettingManager.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -179,26 +180,34 @@ private slots:
     void theStartRemovesWhatAKilledWriteLeft_data()
     {
         QTest::addColumn<QByteArray>("lock");  // what the lock file holds, unless a live process holds it
-        QTest::addColumn<bool>("removed");  // false: this process holds the lock
+        QTest::addColumn<bool>("live");  // this process holds the lock
+        QTest::addColumn<bool>("removed");
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
-        QTest::newRow("empty lock") << QByteArray() << true;
+        QTest::newRow("empty lock") << QByteArray() << false << true;
         QTest::newRow("lock of a process that is gone")
-            << "2147483646\nordwell\n" + host + "\n" + QSysInfo::machineUniqueId() + "\n" << true;
-        QTest::newRow("lock a live process holds") << QByteArray() << false;
+            << "2147483646\nordwell\n" + host + "\n" + QSysInfo::machineUniqueId() + "\n" << false << true;
+        QTest::newRow("lock a live process holds") << QByteArray() << true << false;
+        // No process of another machine can be judged gone, however old its lock.
+        QTest::newRow("lock of another machine") << QByteArray("4242\nordwell\nanother-host\nanother-machine\n") << false
+                                                 << false;
     }
 
     void theStartRemovesWhatAKilledWriteLeft()
     {
         QFETCH(QByteArray, lock);
+        QFETCH(bool, live);
         QFETCH(bool, removed);
         m_folder->writeFile("SoftwareLanguage=3\n");
         const QString file = m_folder->settingsFile();
-        std::optional<QLockFile> live;
-        if (removed) {
-            writeFile(file + ".lock", lock);
+        std::optional<QLockFile> holder;
+        if (live) {
+            holder.emplace(file + ".lock");
+            QVERIFY(holder->tryLock(0));
         } else {
-            live.emplace(file + ".lock");
-            QVERIFY(live->tryLock(0));
+            writeFile(file + ".lock", lock);
+            QFile left(file + ".lock");
+            QVERIFY(left.open(QIODevice::ReadWrite));
+            QVERIFY(left.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
         }
         // The store's: two marked folders with what a write leaves there, and one that a write
         // killed before it marked it.
