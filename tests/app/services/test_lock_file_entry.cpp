@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,6 +85,27 @@ private slots:
         QLockFile lock(path);
         QCOMPARE(int(LockFileEntry::take(lock, 0).outcome), outcome);
         QCOMPARE(lock.isLocked(), outcome == int(Taking::Taken));
+    }
+
+    // A running program whose file was replaced since (an upgrade) still runs: the kernel
+    // names its file with " (deleted)" after it, which is no part of the program's name.
+    void aProgramWhoseFileIsGoneStillRuns()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("ordwell-sleeper");
+        QVERIFY(QFile::copy("/bin/sleep", program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess sleeper;
+        sleeper.start(program, {"600"});
+        QVERIFY(sleeper.waitForStarted());
+        QVERIFY(QFile::remove(program));
+        const QString path = folder.filePath("held.lock");
+        QVERIFY(writeLock(path, QByteArray::number(sleeper.processId()) + "\nordwell-sleeper\n" + thisHost() + "\n", 0));
+        QLockFile lock(path);
+        const Taking::Outcome outcome = LockFileEntry::take(lock, 0).outcome;
+        sleeper.kill();
+        sleeper.waitForFinished(-1);
+        QCOMPARE(outcome, Taking::Held);
     }
 
     // A live holder keeps the kernel's lock of its file: its lock is never stale, however old.
