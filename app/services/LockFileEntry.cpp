@@ -2,23 +2,219 @@
 
 #include "services/ServiceLog.h"
 
-#include <QDir>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace LockFileEntry {
 
-void removeWhatCannotBeALock(const QString& lockPath)
+namespace {
+
+constexpr int kRetryMs = 10;
+// A lock holds five short lines.
+constexpr qsizetype kContentLimit = 4096;
+
+// What Qt writes into a lock, one a line: the holder's process id, program name, host name,
+// machine id and boot id.
+struct Holder {
+    qint64 pid = 0;
+    QString program;
+    QString host;
+    QByteArray machineId;
+    QByteArray bootId;
+};
+
+QString systemWords(int error)
 {
-    // QFileInfo only asks the file system about the entry; it opens nothing.
-    const QFileInfo entry(lockPath);
-    if (!entry.isSymLink() && (!entry.exists() || entry.isFile()))
-        return;
-    qCInfo(lcServices).noquote() << "Removing what lies at a lock's name and is no lock" << lockPath;
-    if (entry.isDir() && !entry.isSymLink())
-        QDir(lockPath).removeRecursively();
-    else
-        QFile::remove(lockPath);
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Qt's read of a line: up to and with its line end, whose last character it then drops.
+QByteArray takeLine(QByteArray& rest)
+{
+    const qsizetype end = rest.indexOf('\n');
+    const qsizetype length = end < 0 ? rest.size() : end + 1;
+    QByteArray line = rest.left(length);
+    rest.remove(0, length);
+    line.chop(1);
+    return line;
+}
+
+// The holder as Qt reads the lock (as text); none where the first line is no process id above 0.
+std::optional<Holder> holderIn(QByteArray content)
+{
+    content.replace("\r\n", "\n");
+    const QByteArray pidLine = takeLine(content);
+    Holder holder;
+    holder.program = QString::fromUtf8(takeLine(content));
+    holder.host = QString::fromUtf8(takeLine(content));
+    holder.machineId = takeLine(content);
+    holder.bootId = takeLine(content);
+    bool ok = false;
+    holder.pid = pidLine.toLongLong(&ok);
+    if (!ok || holder.pid <= 0)
+        return std::nullopt;
+    return holder;
+}
+
+// The name of the program a process runs, as Qt reads it to tell a reused process id; one no
+// program has where the process cannot be read.
+QString programOf(qint64 pid)
+{
+    char target[PATH_MAX];
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length < 0 || length >= static_cast<ssize_t>(sizeof target))
+        return u"/ERROR/"_s;
+    QByteArray path(target, length);
+    if (path.endsWith(" (deleted)"))
+        path.chop(static_cast<qsizetype>(std::strlen(" (deleted)")));
+    return QFileInfo(QFile::decodeName(path)).fileName();
+}
+
+bool runs(const Holder& holder)
+{
+    if (::kill(static_cast<pid_t>(holder.pid), 0) == -1 && errno == ESRCH)
+        return false;
+    QFileInfo program(holder.program);
+    if (program.isSymLink())
+        program.setFile(program.symLinkTarget());
+    return programOf(holder.pid) == program.fileName();
+}
+
+// Qt's stale rules: a holder of this host (by its machine id where the lock names one) that is
+// gone, or was before the machine last started; else a lock older than the stale time.
+bool isApparentlyStale(const std::optional<Holder>& holder, qint64 ageMs, int staleLockTimeMs, NamelessLock nameless)
+{
+    if (!holder)
+        return nameless == NamelessLock::Stale || (staleLockTimeMs > 0 && ageMs > staleLockTimeMs);
+    bool sameHost = holder->host.isEmpty() || holder->host == QSysInfo::machineHostName();
+    const QByteArray machineId = QSysInfo::machineUniqueId();
+    if (!holder->machineId.isEmpty() && !machineId.isEmpty())
+        sameHost = holder->machineId == machineId;
+    if (sameHost && !holder->bootId.isEmpty() && holder->bootId != QSysInfo::bootUniqueId())
+        return true;
+    if (sameHost && !runs(*holder))
+        return true;
+    return staleLockTimeMs > 0 && ageMs > staleLockTimeMs;
+}
+
+qint64 ageMs(const struct stat& status)
+{
+    const qint64 modifiedMs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return std::abs(QDateTime::currentMSecsSinceEpoch() - modifiedMs);
+}
+
+// A left lock, read without waiting and never opened for writing. A live holder keeps the
+// kernel's lock of its file, which no stale rule overrides; a lock that cannot be read is
+// judged by its age alone, as Qt judges it.
+bool isStale(const QByteArray& path, const QLockFile& lock, NamelessLock nameless)
+{
+    struct stat status {};
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return ::lstat(path.constData(), &status) == 0
+            && isApparentlyStale(std::nullopt, ageMs(status), lock.staleLockTime(), nameless);
+    QByteArray content(kContentLimit, Qt::Uninitialized);
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const ssize_t length = ::read(fd, content.data(), static_cast<size_t>(content.size()));
+    content.resize(std::max<ssize_t>(length, 0));
+    const bool known = ::fstat(fd, &status) == 0;
+    ::close(fd);
+    return free && known && isApparentlyStale(holderIn(content), ageMs(status), lock.staleLockTime(), nameless);
+}
+
+// Why what lies at the lock's name is to go, for the log; none where nothing does.
+std::optional<QString> whatGoes(const QByteArray& path, const QLockFile& lock, NamelessLock nameless)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode))
+        return u"what is no lock"_s;
+    if (isStale(path, lock, nameless))
+        return u"a stale lock"_s;
+    return std::nullopt;
+}
+
+// Without following a link; a folder only when empty.
+int removeEntry(const QByteArray& path)
+{
+    struct stat status {};
+    const bool folder = ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    return (folder ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0 ? 0 : errno;
+}
+
+// The kernel's lock of the folder that holds the lock's name, taken without waiting. -1 where
+// the folder cannot be opened: nothing can be removed or made there then either.
+int guardFolder(const QString& lockPath, bool& busy)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(lockPath).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    busy = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (busy) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+Taking attemptGuarded(QLockFile& lock, NamelessLock nameless)
+{
+    const QString lockPath = QFileInfo(lock.fileName()).absoluteFilePath();
+    const QByteArray path = QFile::encodeName(lockPath);
+    if (const std::optional<QString> what = whatGoes(path, lock, nameless)) {
+        qCInfo(lcServices).noquote() << "Removing" << *what << "at a lock's name" << lockPath;
+        if (const int error = removeEntry(path); error != 0 && error != ENOENT)
+            return {Taking::Blocked, lockPath, systemWords(error)};
+    }
+    if (lock.tryLock(0))
+        return {Taking::Taken, {}, {}};
+    return {lock.error() == QLockFile::LockFailedError ? Taking::Held : Taking::Failed, {}, {}};
+}
+
+Taking attempt(QLockFile& lock, NamelessLock nameless)
+{
+    bool busy = false;
+    const int guard = guardFolder(lock.fileName(), busy);
+    if (busy)
+        return {Taking::Held, {}, {}};
+    const Taking taking = attemptGuarded(lock, nameless);
+    if (guard >= 0)
+        ::close(guard);
+    return taking;
+}
+
+}  // namespace
+
+Taking take(QLockFile& lock, int waitMs, NamelessLock nameless)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        const Taking taking = attempt(lock, nameless);
+        if (taking.outcome != Taking::Held || deadline.hasExpired())
+            return taking;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kRetryMs, deadline.remainingTime())));
+    }
 }
 
 }  // namespace LockFileEntry

@@ -2,13 +2,38 @@
 
 #include <QString>
 
-// What lies at the name of one of Qt's lock files. Qt's lock is a regular file: a folder, a
-// named pipe, a device or a link left at its name by anything but a lock would make every
-// attempt wait for it, or read as held for good, and opening a named pipe waits for ever.
+class QLockFile;
+
+// What lies at the name of one of Qt's lock files, and the taking of the lock. Qt's lock is a
+// regular file: a folder, a named pipe, a device or a link left at its name by anything but a
+// lock would make every attempt wait for it, or read as held for good, and opening a named pipe
+// waits for ever. Qt removes a stale lock only after opening it for writing, so a left lock the
+// user may remove but not write (another user's, or read-only) would read as held for good too.
 namespace LockFileEntry {
 
-// Removes whatever lies at lockPath and cannot be a lock, without opening it; a regular file
-// (a lock, live or stale) is left for the lock's own rules.
-void removeWhatCannotBeALock(const QString& lockPath);
+// What came of an attempt to take a lock.
+struct Taking {
+    enum Outcome {
+        Taken,
+        Held,  // a live process holds it
+        Blocked,  // what lies at its name cannot be removed
+        Failed,  // the lock cannot be made there (no such folder, no right to write it, full disk)
+    };
+    Outcome outcome = Failed;
+    // Blocked: the lock's name and why what lies there cannot be removed, in the system's words.
+    QString path;
+    QString reason;
+};
+
+// How a left lock that names no process (empty, cut short, unreadable) is judged: by its age, as
+// Qt judges it, or as stale at once, where no live taker can have left it so.
+enum class NamelessLock { JudgedByAge, Stale };
+
+// Takes lock, waiting at most waitMs for a live holder to let it go. Each attempt holds the
+// kernel's lock of the lock's folder while it looks at the name, removes what cannot be a lock
+// and a left lock that Qt's stale rules (with lock's stale time) find stale, both unopened for
+// writing, and tries the lock, so that every taker looks only after any other taker's lock
+// exists. A folder at the name goes only when empty: what is inside is not the lock's.
+Taking take(QLockFile& lock, int waitMs, NamelessLock nameless = NamelessLock::JudgedByAge);
 
 }  // namespace LockFileEntry

@@ -106,6 +106,23 @@ QString fileBehind(const QString& path)
     return target.isEmpty() ? file.symLinkTarget() : target;
 }
 
+// Empty when the lock is taken. Qt cannot write the lock either on a full disk.
+std::optional<Failure> takeLock(QLockFile& lock)
+{
+    const LockFileEntry::Taking taking = LockFileEntry::take(lock, kLockWaitMs);
+    switch (taking.outcome) {
+    case LockFileEntry::Taking::Taken:
+        return std::nullopt;
+    case LockFileEntry::Taking::Held:
+        return ownReason("LAB_SETTINGS_LOCKED");
+    case LockFileEntry::Taking::Blocked:
+        return systemReason(taking.reason);
+    case LockFileEntry::Taking::Failed:
+        break;
+    }
+    return ownReason("LAB_SETTINGS_INCOMPLETE");
+}
+
 // The file keeps text, so a value is compared in the form the file gives it.
 bool sameValue(const QVariant& expected, const QVariant& stored)
 {
@@ -216,18 +233,9 @@ std::unique_ptr<QSettings> open()
 // lock that a live process holds is left, with the folders, which may be that process's.
 void removeLeftovers(const QString& path)
 {
-    const QString lockPath = lockPathOf(path);
-    LockFileEntry::removeWhatCannotBeALock(lockPath);
-    QLockFile lock(lockPath);
+    QLockFile lock(lockPathOf(path));
     lock.setStaleLockTime(0);  // stale only once its process is gone, however old
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (QFileInfo::exists(lockPath) && !lock.getLockInfo(&pid, &host, &application)) {
-        qCInfo(lcServices).noquote() << "Removing the settings file's lock that names no process" << lockPath;
-        QFile::remove(lockPath);
-    }
-    if (!lock.tryLock(0))
+    if (LockFileEntry::take(lock, 0, LockFileEntry::NamelessLock::Stale).outcome != LockFileEntry::Taking::Taken)
         return;
     const QFileInfo file(fileBehind(path));
     const auto entries = QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
@@ -254,9 +262,8 @@ std::optional<Failure> store(const QString& path, const QList<Change>& changes)
     if (!mark(copyFolder))
         return ownReason("LAB_SETTINGS_INCOMPLETE");
     QLockFile lock(lockPathOf(path));
-    // Qt cannot write the lock either on a full disk.
-    if (!lock.tryLock(kLockWaitMs))
-        return ownReason(lock.error() == QLockFile::LockFailedError ? "LAB_SETTINGS_LOCKED" : "LAB_SETTINGS_INCOMPLETE");
+    if (std::optional<Failure> failure = takeLock(lock))
+        return failure;
     const QFileInfo before(file);
     const bool existed = before.exists();
     const qint64 sizeBefore = before.size();

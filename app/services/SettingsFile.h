@@ -32,8 +32,8 @@ bool isRefused(const QString& path);
 std::unique_ptr<QSettings> open();
 
 // What a killed write left: a lock of the file that no live process holds, or that cannot be
-// a lock at all (a folder, a named pipe, a link), and the write's folders of copies. Nothing
-// else beside the file is touched, whatever its name.
+// a lock at all (an empty folder, a named pipe, a link), and the write's folders of copies.
+// Nothing else beside the file is touched, whatever its name.
 void removeLeftovers(const QString& path);
 
 // Why a store failed: one of the store's own reasons (a catalogue key, translated when it is

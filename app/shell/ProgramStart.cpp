@@ -83,27 +83,26 @@ QStringList ProgramStart::lockFilePaths()
     return paths;
 }
 
-bool ProgramStart::takeInstanceLock(std::unique_ptr<QLockFile>& lock)
+LockFileEntry::Taking ProgramStart::takeInstanceLock(std::unique_ptr<QLockFile>& lock)
 {
     // Only a lock that another process holds means another instance; a folder where the lock
     // cannot be made (missing, read-only) passes the question on to the next one. The cache
     // folder keeps what lies there across logins: what cannot be a lock would refuse every
-    // start, or hold it for ever in the lock's read of a named pipe.
+    // start, or hold it for ever in the lock's read of a named pipe, and a lock left by a run
+    // as root would be kept for good.
     for (const LockFolder& folder : lockFolders()) {
         if (folder.makeWhenMissing)
             QDir().mkpath(folder.path);
-        LockFileEntry::removeWhatCannotBeALock(lockFileIn(folder));
         auto candidate = std::make_unique<QLockFile>(lockFileIn(folder));
-        if (candidate->tryLock(kLockWaitMs)) {
+        const LockFileEntry::Taking taking = LockFileEntry::take(*candidate, kLockWaitMs);
+        if (taking.outcome == LockFileEntry::Taking::Taken)
             lock = std::move(candidate);
-            return true;
-        }
-        if (candidate->error() == QLockFile::LockFailedError)
-            return false;
+        if (taking.outcome != LockFileEntry::Taking::Failed)
+            return taking;
     }
     // Refusing to start would lock the user out for good; a second instance is the lesser harm.
     qCWarning(lcShell) << "No folder can hold the single-instance lock" << lockFilePaths() << "- starting without one";
-    return true;
+    return {LockFileEntry::Taking::Taken, {}, {}};
 }
 
 QString ProgramStart::fontFamilyOf(int softwareLanguage)
@@ -118,14 +117,17 @@ void ProgramStart::setGStreamerEnvironment(const QString& programFolder)
     qputenv("GST_REGISTRY", gstreamerRegistryPath(pluginFolder).toLatin1());
 }
 
-void ProgramStart::showAlreadyRunningWarning()
+void ProgramStart::showRefusal(const LockFileEntry::Taking& refusal)
 {
     // No setting may be read on this path, so the text follows the user's region.
     LanguageCatalogues catalogues;
     catalogues.install(LanguageCatalogues::languageIndexOfCountryCode(getCountryCode()));
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
-    box.setText(uiText("ProgramStart", "LAB_ALREADY_RUNNING"));
+    if (refusal.outcome == LockFileEntry::Taking::Blocked)
+        box.setText(uiText("ProgramStart", "LAB_LOCK_BLOCKED").arg(refusal.path, refusal.reason));
+    else
+        box.setText(uiText("ProgramStart", "LAB_ALREADY_RUNNING"));
     box.exec();
 }
 
@@ -149,8 +151,8 @@ int ProgramStart::run(QApplication& application)
 int ProgramStart::run(QApplication& application, const std::function<void()>& startBackends)
 {
     std::unique_ptr<QLockFile> lock;
-    if (!takeInstanceLock(lock)) {
-        showAlreadyRunningWarning();
+    if (const LockFileEntry::Taking taking = takeInstanceLock(lock); taking.outcome != LockFileEntry::Taking::Taken) {
+        showRefusal(taking);
         return 1;
     }
     CommonSettingManager* settings = CommonSettingManager::instance();

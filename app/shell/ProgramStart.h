@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/LockFileEntry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,8 @@ public:
     static void applyFont(int softwareLanguage);
 
     // Everything after the application object exists; returns the process exit code:
-    // 1 when another instance holds the lock, else what the event loop returns.
+    // 1 when another instance holds the lock or it cannot be taken, else what the event loop
+    // returns.
     static int run(QApplication& application);
     // The same with startBackends in place of building the program's backends. The backends
     // may start GStreamer, so this runs once the lock is held and GStreamer's environment is
@@ -39,8 +42,10 @@ public:
     static int run(QApplication& application, const std::function<void()>& startBackends);
 
 private:
-    // False when another instance holds the lock. When no folder can hold one, lock stays
-    // empty and the answer is true: the program starts without it, and says so in the log.
-    static bool takeInstanceLock(std::unique_ptr<QLockFile>& lock);
-    static void showAlreadyRunningWarning();
+    // Taken when the start may go on: the lock is held, or no folder can hold one (lock stays
+    // empty, and the log says so). Else Held by another instance, or Blocked by what lies at
+    // the lock's name and cannot be removed.
+    static LockFileEntry::Taking takeInstanceLock(std::unique_ptr<QLockFile>& lock);
+    // The box that tells why the start ends.
+    static void showRefusal(const LockFileEntry::Taking& refusal);
 };

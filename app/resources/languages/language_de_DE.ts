@@ -981,6 +981,11 @@ Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
         <translation>Die Anwendung wird bereits ausgeführt.
 Es darf nur eine Instanz der Anwendung laufen.</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>Die Anwendung kann ihre Sperre nicht setzen.
+Was unter %1 liegt, kann nicht entfernt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

@@ -981,6 +981,11 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>The application is already running.
 Allowed to run only one instance of the application.</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>The application cannot take its lock.
+What lies at %1 cannot be removed: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

@@ -981,6 +981,11 @@ que necesita y evitar que la imagen se distorsione.</translation>
         <translation>La aplicación ya se está ejecutando.
 Solo se permite ejecutar una instancia de la aplicación.</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>La aplicación no puede obtener su bloqueo.
+Lo que hay en %1 no se puede eliminar: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

@@ -981,6 +981,11 @@ suivez les étapes ci-dessous pour mettre en place la résolution
         <translation>L&apos;application est déjà en cours d&apos;exécution.
 Une seule instance de l&apos;application peut être exécutée.</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>L&apos;application ne peut pas prendre son verrou.
+Ce qui se trouve à %1 ne peut pas être supprimé : %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

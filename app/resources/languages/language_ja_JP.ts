@@ -981,6 +981,11 @@ HDMI 出力の映像解像度を
         <translation>アプリケーションはすでに実行中です。
 アプリケーションのインスタンスは 1 つだけ実行できます。</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>アプリケーションはロックを取得できません。
+%1 にある項目を削除できません: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

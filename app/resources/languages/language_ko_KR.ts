@@ -981,6 +981,11 @@ HDMI 출력 비디오 해상도를
         <translation>애플리케이션이 이미 실행 중입니다.
 애플리케이션은 하나의 인스턴스만 실행할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>애플리케이션이 잠금을 얻을 수 없습니다.
+%1에 있는 항목을 제거할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

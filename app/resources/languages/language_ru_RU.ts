@@ -981,6 +981,11 @@
         <translation>Приложение уже запущено.
 Разрешено запускать только один экземпляр приложения.</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>Приложение не может установить свою блокировку.
+То, что находится в %1, нельзя удалить: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

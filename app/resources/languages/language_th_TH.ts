@@ -981,6 +981,11 @@
         <translation>แอปพลิเคชันกำลังทำงานอยู่แล้ว
 อนุญาตให้เรียกใช้แอปพลิเคชันได้เพียงอินสแตนซ์เดียว</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>แอปพลิเคชันไม่สามารถล็อกได้
+ไม่สามารถลบสิ่งที่อยู่ที่ %1 ได้: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

@@ -981,6 +981,11 @@
         <translation>应用程序已在运行。
 仅允许运行一个应用程序实例。</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>应用程序无法获取其锁。
+无法删除 %1 处的项目：%2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

@@ -981,6 +981,11 @@
         <translation>應用程式已在執行中。
 僅允許執行一個應用程式執行個體。</translation>
     </message>
+    <message>
+        <source>LAB_LOCK_BLOCKED</source>
+        <translation>應用程式無法取得其鎖定。
+無法移除 %1 上的項目：%2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetDeviceListCell</name>

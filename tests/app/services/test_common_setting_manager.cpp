@@ -1,15 +1,20 @@
+#include "OrdinaryUser.h"
 #include "SettingsFolder.h"
 #include "WatchedPipe.h"
 #include "services/CommonSettingManager.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -175,26 +180,34 @@ private slots:
     void theStartRemovesWhatAKilledWriteLeft_data()
     {
         QTest::addColumn<QByteArray>("lock");  // what the lock file holds, unless a live process holds it
-        QTest::addColumn<bool>("removed");  // false: this process holds the lock
+        QTest::addColumn<bool>("live");  // this process holds the lock
+        QTest::addColumn<bool>("removed");
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
-        QTest::newRow("empty lock") << QByteArray() << true;
+        QTest::newRow("empty lock") << QByteArray() << false << true;
         QTest::newRow("lock of a process that is gone")
-            << "2147483646\nordwell\n" + host + "\n" + QSysInfo::machineUniqueId() + "\n" << true;
-        QTest::newRow("lock a live process holds") << QByteArray() << false;
+            << "2147483646\nordwell\n" + host + "\n" + QSysInfo::machineUniqueId() + "\n" << false << true;
+        QTest::newRow("lock a live process holds") << QByteArray() << true << false;
+        // No process of another machine can be judged gone, however old its lock.
+        QTest::newRow("lock of another machine") << QByteArray("4242\nordwell\nanother-host\nanother-machine\n") << false
+                                                 << false;
     }
 
     void theStartRemovesWhatAKilledWriteLeft()
     {
         QFETCH(QByteArray, lock);
+        QFETCH(bool, live);
         QFETCH(bool, removed);
         m_folder->writeFile("SoftwareLanguage=3\n");
         const QString file = m_folder->settingsFile();
-        std::optional<QLockFile> live;
-        if (removed) {
-            writeFile(file + ".lock", lock);
+        std::optional<QLockFile> holder;
+        if (live) {
+            holder.emplace(file + ".lock");
+            QVERIFY(holder->tryLock(0));
         } else {
-            live.emplace(file + ".lock");
-            QVERIFY(live->tryLock(0));
+            writeFile(file + ".lock", lock);
+            QFile left(file + ".lock");
+            QVERIFY(left.open(QIODevice::ReadWrite));
+            QVERIFY(left.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
         }
         // The store's: two marked folders with what a write leaves there, and one that a write
         // killed before it marked it.
@@ -445,7 +458,7 @@ private slots:
     void whatCannotBeALockIsRemovedAtStart_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("folder") << "folder";
+        QTest::newRow("empty folder") << "empty folder";
         QTest::newRow("named pipe") << "named pipe";
         QTest::newRow("dangling link") << "dangling link";
     }
@@ -456,8 +469,8 @@ private slots:
         m_folder->writeFile("SoftwareLanguage=3\n");
         const QString lock = m_folder->settingsFile() + ".lock";
         std::optional<WatchedPipe> pipe;
-        if (kind == "folder") {
-            QVERIFY(QDir().mkpath(lock + "/inside"));
+        if (kind == "empty folder") {
+            QVERIFY(QDir().mkpath(lock));
         } else if (kind == "named pipe") {
             pipe.emplace(lock);
             QVERIFY(pipe->made());
@@ -471,6 +484,85 @@ private slots:
             QVERIFY(!pipe->opened());
         store().setSoftwareLanguage(5);
         QCOMPARE(store().getSoftwareLanguage(), 5);
+    }
+
+    // A folder at the lock's name is not the store's to empty: one with the user's notes in it
+    // stays whole, and a write says why it cannot take its lock.
+    void aFolderAtTheLocksNameKeepsWhatIsInIt()
+    {
+        m_folder->writeFile("SoftwareLanguage=3\n");
+        const QString lock = m_folder->settingsFile() + ".lock";
+        QVERIFY(QDir().mkpath(lock));
+        writeFile(lock + "/notes.txt", "kept");
+        QSignalSpy failures(&store(), &CommonSettingManager::saveFailed);
+        store().initDefaults();
+        store().setSoftwareLanguage(5);
+        QCOMPARE(fileContents(lock + "/notes.txt"), QByteArray("kept"));
+        QCOMPARE(store().getSoftwareLanguage(), 3);
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().at(1).toString(), QString::fromLocal8Bit(std::strerror(ENOTEMPTY)));
+    }
+
+    // A settings file that is a link: Qt writes the file it names, so a killed write left its
+    // folder beside that file, and the next start removes it there.
+    void aKilledWritesFolderBesideTheLinkedFileIsRemoved()
+    {
+        const QString target = m_folder->filePath("dotfiles/CommonSetting.ini");
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        writeFile(target, "SoftwareLanguage=3\n");
+        QVERIFY(QDir().mkpath(QFileInfo(m_folder->settingsFile()).path()));
+        QVERIFY(QFile::link(target, m_folder->settingsFile()));
+        const QString leftover = target + ".~ordwell-write-AbC123";
+        QVERIFY(QDir().mkpath(leftover));
+        writeFile(leftover + "/made-by-ordwell", "");
+        writeFile(leftover + "/next", "SoftwareLanguage=");
+        store().initDefaults();
+        QVERIFY(!QFileInfo::exists(leftover));
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"CommonSetting.ini"});
+        QCOMPARE(store().getSoftwareLanguage(), 3);
+    }
+
+    // A lock left by a write that is gone is taken over where the user may remove it but not
+    // write it (a run as root with the user's folders left it, or it is read-only): every
+    // write waited 1 s on it and failed. A live lock still fails the write. Owner and mode
+    // decide nothing for root, so the write runs as a user who is not root.
+    void aStaleLockTheUserCannotWriteIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("left by root, 0644") << "gone, root's" << QStringList{"language:5"};
+        QTest::newRow("the user's, 0444") << "gone, the user's" << QStringList{"language:5"};
+        QTest::newRow("held by another run of the user's")
+            << "live, the user's" << QStringList{"failed:LAB_SETTINGS_LOCKED", "language:3"};
+    }
+
+    void aStaleLockTheUserCannotWriteIsTakenOver()
+    {
+        QFETCH(QString, holder);
+        if (holder == "gone, root's" && !OrdinaryUser::testRunsAsRoot())
+            QSKIP("only root can leave a lock of root's");
+        OrdinaryUser user;
+        QVERIFY(user.isValid());
+        QVERIFY(user.makeFolder("config/Ordwell"));
+        const QString file = user.filePath("config/Ordwell/CommonSetting.ini");
+        writeFile(file, "SoftwareLanguage=3\n");
+        QVERIFY(user.give(file));
+        QProcess otherRun;
+        if (holder == "live, the user's") {
+            user.start(otherRun, {"hold", file + ".lock"});
+            QVERIFY(otherRun.waitForStarted());
+            QVERIFY(otherRun.waitForReadyRead(-1));
+            QCOMPARE(otherRun.readLine(), QByteArray("held:1\n"));
+        } else {
+            const bool usersOwn = holder == "gone, the user's";
+            QVERIFY(user.leaveStaleLock(file + ".lock", usersOwn ? 0444 : 0644, usersOwn));
+        }
+        const OrdinaryUser::Run run = user.run({"write", "5"});
+        QCOMPARE(run.exitCode, 0);
+        QTEST(run.lines, "lines");
+        otherRun.closeWriteChannel();
+        QVERIFY(otherRun.state() == QProcess::NotRunning || otherRun.waitForFinished(-1));
     }
 
     // A fresh lock of another machine (a shared home folder) cannot be judged stale; the write

@@ -1,3 +1,4 @@
+#include "OrdinaryUser.h"
 #include "SettingsFolder.h"
 #include "WatchedPipe.h"
 #include "shell/ProgramStart.h"
@@ -8,12 +9,16 @@
 #include <QFontInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
+
 
 namespace {
 
@@ -312,26 +317,36 @@ private slots:
 
     // The cache folder keeps what lies there across logins: only a lock that a live process
     // holds refuses the start. Anything else at the lock's name refused every start, and a
-    // named pipe held it for ever in the lock's read.
+    // named pipe held it for ever in the lock's read. A folder there is not the lock's to empty:
+    // one with something in it stays, with what is inside, and the start says why it ends.
     void onlyALiveLockRefusesTheStart_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("folder") << "folder" << 0;
-        QTest::newRow("dangling link") << "dangling link" << 0;
-        QTest::newRow("named pipe") << "named pipe" << 0;
-        QTest::newRow("live lock") << "live lock" << 1;
+        QTest::addColumn<bool>("lockedHere");
+        QTest::newRow("empty folder") << "empty folder" << 0 << true;
+        QTest::newRow("folder with a file in it") << "folder with a file in it" << 1 << false;
+        QTest::newRow("link to a folder with a file in it") << "link to a folder with a file in it" << 0 << true;
+        QTest::newRow("dangling link") << "dangling link" << 0 << true;
+        QTest::newRow("named pipe") << "named pipe" << 0 << true;
+        QTest::newRow("live lock") << "live lock" << 1 << true;
     }
 
     void onlyALiveLockRefusesTheStart()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, lockedHere);
         const QString lock = cacheLock();
+        const QString usersFolder = kind == "folder with a file in it" ? lock : m_runtime->filePath("notes");
         QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
         std::optional<WatchedPipe> pipe;
         std::optional<QLockFile> live;
-        if (kind == "folder") {
-            QVERIFY(QDir().mkpath(lock + "/inside"));
+        if (kind == "empty folder") {
+            QVERIFY(QDir().mkpath(lock));
+        } else if (kind.contains("folder with a file in it")) {
+            QVERIFY(QDir().mkpath(usersFolder));
+            writeNotes(usersFolder + "/notes.txt");
+            QVERIFY(kind == "folder with a file in it" || QFile::link(usersFolder, lock));
         } else if (kind == "dangling link") {
             QVERIFY(QFile::link(m_runtime->filePath("gone"), lock));
         } else if (kind == "named pipe") {
@@ -341,17 +356,116 @@ private slots:
             live.emplace(lock);
             QVERIFY(live->tryLock(0));
         }
-        bool lockedHere = false;
+        bool locked = false;
+        QString text;
         whenIdle([&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
                 box->accept();
-            lockedHere = QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink();
+            }
+            locked = QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink();
             closeWindows();
         });
         QTEST(ProgramStart::run(*qApp), "exitCode");
-        QVERIFY(lockedHere);
+        QCOMPARE(locked, lockedHere);
         if (pipe)
             QVERIFY(!pipe->opened());
+        if (kind == "folder with a file in it")
+            QCOMPARE(text, "The application cannot take its lock.\nWhat lies at " + lock
+                               + " cannot be removed: " + QString::fromLocal8Bit(std::strerror(ENOTEMPTY)));
+        if (kind.contains("folder with a file in it"))
+            QCOMPARE(notesIn(usersFolder + "/notes.txt"), QByteArray("kept"));
+    }
+
+    // A lock left by a run that is gone is taken over where the user may remove it but not
+    // write it: a run as root with the user's folders left it, or it is read-only. Qt's own
+    // removal opens it for writing first, so every start waited in "already running", and the
+    // settings file's lock failed every write. A live lock still refuses. Owner and mode
+    // decide nothing for root, so the start runs as a user who is not root.
+    void aStaleLockTheUserCannotWriteIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("lock");  // in the user's folders
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QStringList>("lines");
+        const QString instanceLock = "cache/65465432168465.lock";
+        const QString settingsLock = "config/Ordwell/CommonSetting.ini.lock";
+        const QStringList runs = {"exit:0"};
+        const QStringList refused = {"box:The application is already running.\\nAllowed to run only one instance of the application.",
+                                     "exit:1"};
+        QTest::newRow("instance lock left by root, 0644") << instanceLock << "gone, root's" << runs;
+        QTest::newRow("instance lock of the user's, 0444") << instanceLock << "gone, the user's" << runs;
+        QTest::newRow("settings lock left by root, 0644") << settingsLock << "gone, root's" << runs;
+        QTest::newRow("settings lock of the user's, 0444") << settingsLock << "gone, the user's" << runs;
+        QTest::newRow("instance lock of another run of the user's") << instanceLock << "live, the user's" << refused;
+        QTest::newRow("instance lock of a run as root") << instanceLock << "live, root's" << refused;
+    }
+
+    void aStaleLockTheUserCannotWriteIsTakenOver()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, holder);
+        QFETCH(QStringList, lines);
+        if (holder.endsWith("root's") && !OrdinaryUser::testRunsAsRoot())
+            QSKIP("only root can leave a lock of root's");
+        OrdinaryUser user;
+        QVERIFY(user.isValid());
+        QVERIFY(user.makeFolder("config/Ordwell"));
+        lock = user.filePath(lock);
+        QProcess otherRun;
+        std::optional<QLockFile> rootsRun;
+        if (holder.startsWith("gone")) {
+            const bool usersOwn = holder == "gone, the user's";
+            QVERIFY(user.leaveStaleLock(lock, usersOwn ? 0444 : 0644, usersOwn));
+        } else if (holder == "live, the user's") {
+            user.start(otherRun, {"hold", lock});
+            QVERIFY(otherRun.waitForStarted());
+            QVERIFY(otherRun.waitForReadyRead(-1));
+            QCOMPARE(otherRun.readLine(), QByteArray("held:1\n"));
+        } else {
+            rootsRun.emplace(lock);
+            QVERIFY(rootsRun->tryLock(0));
+        }
+        const OrdinaryUser::Run run = user.run({"start"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines, lines);
+        QCOMPARE(QFileInfo::exists(user.filePath("config/Ordwell/CommonSetting.ini")), lines == QStringList{"exit:0"});
+        otherRun.closeWriteChannel();
+        QVERIFY(otherRun.state() == QProcess::NotRunning || otherRun.waitForFinished(-1));
+    }
+
+    // What lies at the lock's name and cannot be removed is named, with the system's reason,
+    // not taken for another run: in a read-only cache folder the files inside a folder there
+    // were deleted, and the start then said "already running".
+    void aLockThatCannotBeRemovedIsNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder with a file in it") << "folder with a file in it";
+        QTest::newRow("lock left by a run that is gone") << "stale lock";
+    }
+
+    void aLockThatCannotBeRemovedIsNamed()
+    {
+        QFETCH(QString, kind);
+        OrdinaryUser user;
+        QVERIFY(user.isValid());
+        const QString lock = user.filePath("cache/65465432168465.lock");
+        if (kind == "stale lock") {
+            QVERIFY(user.leaveStaleLock(lock, 0644, true));
+        } else {
+            QVERIFY(user.makeFolder("cache/65465432168465.lock"));
+            writeNotes(lock + "/notes.txt");
+            QVERIFY(user.give(lock + "/notes.txt"));
+        }
+        const QFileDevice::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(user.filePath("cache"), readOnly));
+        const OrdinaryUser::Run run = user.run({"start"});
+        QVERIFY(QFile::setPermissions(user.filePath("cache"), readOnly | QFile::WriteOwner));
+        QCOMPARE(run.lines, QStringList({"box:The application cannot take its lock.\\nWhat lies at " + lock
+                                             + " cannot be removed: " + QString::fromLocal8Bit(std::strerror(EACCES)),
+                                         "exit:1"}));
+        QVERIFY(!QFileInfo::exists(user.filePath("config/Ordwell/CommonSetting.ini")));
+        if (kind != "stale lock")
+            QCOMPARE(notesIn(lock + "/notes.txt"), QByteArray("kept"));
     }
 
     // A new account has no cache folder yet: the start makes it and locks there. The runtime
@@ -372,6 +486,19 @@ private slots:
     }
 
 private:
+    static void writeNotes(const QString& path)
+    {
+        QFile notes(path);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QCOMPARE(notes.write("kept"), 4);
+    }
+
+    static QByteArray notesIn(const QString& path)
+    {
+        QFile notes(path);
+        return notes.open(QIODevice::ReadOnly) ? notes.readAll() : QByteArray();
+    }
+
     static void closeWindows()
     {
         for (QWidget* window : QApplication::topLevelWidgets())

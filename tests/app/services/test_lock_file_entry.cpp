@@ -1,0 +1,181 @@
+#include "services/LockFileEntry.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <latch>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using LockFileEntry::Taking;
+
+namespace {
+
+QByteArray thisHost()
+{
+    return QSysInfo::machineHostName().toUtf8();
+}
+
+QByteArray thisProgram()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+}
+
+QByteArray thisProcess()
+{
+    return QByteArray::number(QCoreApplication::applicationPid());
+}
+
+bool writeLock(const QString& path, const QByteArray& content, int ageSeconds)
+{
+    QFile lock(path);
+    return lock.open(QIODevice::WriteOnly) && lock.write(content) == content.size() && lock.flush()
+        && lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+}
+
+}  // namespace
+
+class TestLockFileEntry : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Qt's stale rules with its default stale time (30 s), on a lock left at the name by hand:
+    // no process of Qt's holds the kernel's lock of such a file.
+    void aLeftLockIsJudgedByQtsStaleRules_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<int>("outcome");
+        const QByteArray gone = "999999\nordwell\n";
+        QTest::newRow("a process that is gone, this host") << gone + thisHost() + "\n" << 0 << int(Taking::Taken);
+        QTest::newRow("a process that is gone, no host") << gone + "\n" << 0 << int(Taking::Taken);
+        QTest::newRow("another host, fresh") << gone + "another-host\n" << 0 << int(Taking::Held);
+        QTest::newRow("another host, older than the stale time") << gone + "another-host\n" << 31 << int(Taking::Taken);
+        QTest::newRow("this host's name, another machine")
+            << gone + thisHost() + "\nanother-machine\n" << 0 << int(Taking::Held);
+        QTest::newRow("a live process of another program")
+            << thisProcess() + "\nanother-program\n" + thisHost() + "\n" << 0 << int(Taking::Taken);
+        QTest::newRow("a live process of this program")
+            << thisProcess() + "\n" + thisProgram() + "\n" + thisHost() + "\n" << 0 << int(Taking::Held);
+        QTest::newRow("a live process of this program, before this boot")
+            << thisProcess() + "\n" + thisProgram() + "\n" + thisHost() + "\n" + QSysInfo::machineUniqueId()
+                   + "\nanother-boot\n"
+            << 0 << int(Taking::Taken);
+        QTest::newRow("no process named, fresh") << QByteArray() << 0 << int(Taking::Held);
+        QTest::newRow("no process named, older than the stale time") << QByteArray("x\n") << 31 << int(Taking::Taken);
+    }
+
+    void aLeftLockIsJudgedByQtsStaleRules()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, ageSeconds);
+        QFETCH(int, outcome);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("held.lock");
+        QVERIFY(writeLock(path, content, ageSeconds));
+        QLockFile lock(path);
+        QCOMPARE(int(LockFileEntry::take(lock, 0).outcome), outcome);
+        QCOMPARE(lock.isLocked(), outcome == int(Taking::Taken));
+    }
+
+    // A running program whose file was replaced since (an upgrade) still runs: the kernel
+    // names its file with " (deleted)" after it, which is no part of the program's name.
+    void aProgramWhoseFileIsGoneStillRuns()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("ordwell-sleeper");
+        QVERIFY(QFile::copy("/bin/sleep", program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess sleeper;
+        sleeper.start(program, {"600"});
+        QVERIFY(sleeper.waitForStarted());
+        QVERIFY(QFile::remove(program));
+        const QString path = folder.filePath("held.lock");
+        QVERIFY(writeLock(path, QByteArray::number(sleeper.processId()) + "\nordwell-sleeper\n" + thisHost() + "\n", 0));
+        QLockFile lock(path);
+        const Taking::Outcome outcome = LockFileEntry::take(lock, 0).outcome;
+        sleeper.kill();
+        sleeper.waitForFinished(-1);
+        QCOMPARE(outcome, Taking::Held);
+    }
+
+    // A live holder keeps the kernel's lock of its file: its lock is never stale, however old.
+    void aLiveLockIsKeptHoweverOld()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("held.lock");
+        QLockFile holder(path);
+        QVERIFY(holder.tryLock(0));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+        QLockFile lock(path);
+        QCOMPARE(LockFileEntry::take(lock, 0).outcome, Taking::Held);
+        QVERIFY(QFileInfo(path).isFile());
+    }
+
+    // Where a write of the settings file was killed no live writer left a lock that names no
+    // process: such a lock goes at once.
+    void aNamelessLockCanBeTakenForStale()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("held.lock");
+        QVERIFY(writeLock(path, QByteArray(), 0));
+        QLockFile lock(path);
+        lock.setStaleLockTime(0);
+        QCOMPARE(LockFileEntry::take(lock, 0).outcome, Taking::Held);
+        QCOMPARE(LockFileEntry::take(lock, 0, LockFileEntry::NamelessLock::Stale).outcome, Taking::Taken);
+    }
+
+    // Two takers let go at the same moment, with what cannot be a lock at the name: each looked
+    // and then removed, so the later one removed the lock the earlier one had just taken and
+    // both held it. Many trials, since the two must meet between one's look and its removal.
+    void twoTakersAtOnceNeverBothHoldTheLock_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("named pipe") << "named pipe";
+    }
+
+    void twoTakersAtOnceNeverBothHoldTheLock()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("held.lock");
+        const QByteArray name = QFile::encodeName(path);
+        for (int trial = 0; trial < 200; ++trial) {
+            QVERIFY(kind == "named pipe" ? mkfifo(name.constData(), 0600) == 0
+                                         : symlink("gone", name.constData()) == 0);
+            QLockFile first(path);
+            QLockFile second(path);
+            Taking::Outcome outcomes[2] = {Taking::Failed, Taking::Failed};
+            std::latch go(2);
+            std::latch decided(2);
+            const auto taker = [&](QLockFile& lock, Taking::Outcome& outcome) {
+                go.arrive_and_wait();
+                outcome = LockFileEntry::take(lock, 0).outcome;
+                decided.arrive_and_wait();  // the holder keeps the lock until both have decided
+            };
+            std::thread one(taker, std::ref(first), std::ref(outcomes[0]));
+            std::thread other(taker, std::ref(second), std::ref(outcomes[1]));
+            one.join();
+            other.join();
+            QCOMPARE(int(first.isLocked()) + int(second.isLocked()), 1);
+            QVERIFY((outcomes[0] == Taking::Taken) != (outcomes[1] == Taking::Taken));
+            QVERIFY(outcomes[0] == Taking::Held || outcomes[1] == Taking::Held);
+        }
+    }
+};
+
+#include "QtTestRegistry.h"
+ORDWELL_QTEST_MAIN(TestLockFileEntry)
+#include "test_lock_file_entry.moc"
