@@ -63,6 +63,20 @@ build_project() {
     build_configured
 }
 
+# sanitizer_path PATH: the path as a value of a sanitizer's options (ASAN_OPTIONS and the
+# like), quoted, since those options part at blanks and colons.
+sanitizer_path() {
+    local path=$1
+    if [[ $path != *'"'* ]]; then
+        printf '"%s"' "$path"
+    elif [[ $path != *"'"* ]]; then
+        printf "'%s'" "$path"
+    else
+        echo "a sanitizer's options cannot hold a path with both quotes: $path" >&2
+        return 1
+    fi
+}
+
 # timed NAME COMMAND...: runs one phase of a script and reports its wall and CPU time (the
 # CPU time of every process it waited for) on standard error, and into $ORDWELL_PHASE_LOG
 # when a caller collects the phases.

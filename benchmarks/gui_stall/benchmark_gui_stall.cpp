@@ -19,6 +19,7 @@
 // each re-read, and the VX19 and card lighting pages write on it 50 ms apart: their lines have
 // no aim and stay out of M.
 
+#include "PrivateFolders.h"
 #include "StallMeter.h"
 
 #include "pages/common/StatePolling.h"
@@ -46,7 +47,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -438,11 +438,8 @@ int main(int argc, char* argv[])
     const char* const only = argc > 2 ? argv[2] : "";
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KYTSDK_SIM_BENCH", ORDWELL_GUI_STALL_BENCH, 1);
-    // A settings folder of its own, so that no user's settings are read or written.
-    QTemporaryDir home;
-    setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
-    // Nor does any recording write into the user's data folder.
-    setenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit().constData(), 1);
+    // Settings and recordings too go into folders of the benchmark's own.
+    const PrivateFolders folders;
 
     QApplication application(argc, argv);
     // The settings pages check the network when they are made.

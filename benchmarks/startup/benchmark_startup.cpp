@@ -3,6 +3,8 @@
 // each with the first-paint report preloaded.
 // Prints the median of each and, last, "ratio: R" with R = Ordwell / bare.
 
+#include "PrivateFolders.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -66,20 +68,28 @@ double timeToFirstPaint(const std::string& program)
     return std::chrono::duration<double, std::milli>(painted - start).count();
 }
 
-// A runtime folder of the benchmark's own, inside the session's one, or without a session (CI,
-// a container) in the shared-memory folder: it lies in memory, as for a real start, where the
-// one-instance lock taken on a disk would be flushed to it at every start.
-std::filesystem::path privateRuntimeFolder(const std::filesystem::path& fallback)
+// Where the program's folders lie: inside the session's runtime folder or, without a session
+// (CI, a container), in the shared-memory folder; in memory, so that no start waits for a disk.
+std::filesystem::path inMemoryFolder()
 {
     const char* session = std::getenv("XDG_RUNTIME_DIR");
     const std::filesystem::path sharedMemory = "/dev/shm";
-    const std::filesystem::path parent = session && *session ? std::filesystem::path(session)
-                                         : std::filesystem::is_directory(sharedMemory) ? sharedMemory
-                                                                                       : fallback;
-    const std::filesystem::path folder = parent / "ordwell-benchmark-startup";
-    std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    return folder;
+    if (session && *session)
+        return session;
+    return std::filesystem::is_directory(sharedMemory) ? sharedMemory : std::filesystem::temp_directory_path();
+}
+
+// The loader parts LD_PRELOAD at blanks, which a checkout's path may hold, and LD_LIBRARY_PATH
+// at colons only: the report is named alone and found in its folder.
+void preloadFirstPaintReport()
+{
+    const std::filesystem::path report = ORDWELL_FIRST_PAINT;
+    std::string libraryPath = report.parent_path().string();
+    const char* kept = std::getenv("LD_LIBRARY_PATH");
+    if (kept && *kept)
+        libraryPath += std::string(":") + kept;
+    setenv("LD_LIBRARY_PATH", libraryPath.c_str(), 1);
+    setenv("LD_PRELOAD", report.filename().c_str(), 1);
 }
 
 double median(std::vector<double> values)
@@ -95,14 +105,9 @@ int main(int, char* argv[])
     const std::filesystem::path folder = std::filesystem::absolute(argv[0]).parent_path();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KYTSDK_SIM_BENCH", ORDWELL_DEMO_BENCH, 1);
-    setenv("LD_PRELOAD", ORDWELL_FIRST_PAINT, 1);
-    // Settings and runtime folders of its own, so that no user's settings are read or
-    // written and a running Ordwell's one-instance lock is not met.
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "ordwell-benchmark-startup";
-    const std::filesystem::path runtime = privateRuntimeFolder(home);
-    std::filesystem::create_directories(home);
-    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    preloadFirstPaintReport();
+    // Static, so that the std::exit of a failed start removes them too.
+    static const PrivateFolders folders(inMemoryFolder());
 
     std::vector<double> ordwell;
     std::vector<double> bare;

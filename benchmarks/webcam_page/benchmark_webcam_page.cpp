@@ -9,6 +9,8 @@
 // Prints the build time, the camera requests of the build and the camera's time, and, last,
 // "overhead_ratio: R", R = build time / (requests x per-request latency).
 
+#include "PrivateFolders.h"
+
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
 #include "shell/WidgetDeviceList.h"
@@ -24,7 +26,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/prctl.h>
@@ -161,9 +162,7 @@ int main(int argc, char* argv[])
         return fail("the bench file cannot be loaded");
     bench->host().describe(file.host());
     Sim::installProcessBench(bench);
-    // A settings folder of its own, so that no user's settings are read or written.
-    QTemporaryDir home;
-    setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+    const PrivateFolders folders;
 
     QApplication application(argc, argv);
     LanguageCatalogues catalogues;

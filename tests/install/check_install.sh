@@ -24,8 +24,12 @@ done
 mkdir -m 700 "$prefix/config" "$prefix/cache" "$prefix/data" "$prefix/runtime"
 own_folders=(XDG_CONFIG_HOME="$prefix/config" XDG_CACHE_HOME="$prefix/cache" XDG_DATA_HOME="$prefix/data"
     XDG_RUNTIME_DIR="$prefix/runtime")
+# The loader parts LD_PRELOAD at blanks, which a checkout's path may hold, and LD_LIBRARY_PATH
+# at colons only: the report is named alone and found in its folder.
+preload=(LD_LIBRARY_PATH="$(dirname "$first_paint")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+    LD_PRELOAD="$(basename "$first_paint")")
 output=$(env "${own_folders[@]}" QT_QPA_PLATFORM=offscreen \
-    KYTSDK_SIM_BENCH="$demo_bench" timeout 60 env LD_PRELOAD="$first_paint" "$prefix/usr/bin/ordwell") ||
+    KYTSDK_SIM_BENCH="$demo_bench" timeout 60 env "${preload[@]}" "$prefix/usr/bin/ordwell") ||
     fail "the installed program ended with status $? before its first paint"
 # The SDK's log shares standard output with the report.
 grep -qx painted <<<"$output" || fail "the installed program did not paint its window: $output"
@@ -34,7 +38,7 @@ grep -qx painted <<<"$output" || fail "the installed program did not paint its w
 # that the program chose (beside the program, which this prefix lets the user write), not the
 # user's default one, which GStreamer would read had it started before its environment was set.
 env "${own_folders[@]}" QT_QPA_PLATFORM=offscreen GST_DEBUG=GST_REGISTRY:4 GST_DEBUG_NO_COLOR=1 \
-    timeout 60 env -u KYTSDK_SIM_BENCH LD_PRELOAD="$first_paint" "$prefix/usr/bin/ordwell" \
+    timeout 60 env -u KYTSDK_SIM_BENCH "${preload[@]}" "$prefix/usr/bin/ordwell" \
     >"$prefix/linux-start.out" 2>"$prefix/linux-start.err" ||
     fail "the installed program ended with status $? before its first paint off the bench"
 grep -qx painted "$prefix/linux-start.out" || fail "the installed program did not paint its window off the bench"

@@ -11,12 +11,14 @@
 #include "services/Region.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -95,6 +97,35 @@ protected:
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 };
+
+// System folders that root alone writes on a usual system, where a case may make a folder.
+const QStringList kRootOnlyParents{QStringLiteral("/run"), QStringLiteral("/var/lib"), QStringLiteral("/var/cache")};
+
+// Said here apart from the code under test: owned by root, no write bit for group or others,
+// no link, up to "/".
+bool rootAloneWrites(const QString& path)
+{
+    for (QFileInfo info(path);; info = QFileInfo(info.path())) {
+        if (info.isSymLink() || info.ownerId() != 0 || (info.permissions() & (QFile::WriteGroup | QFile::WriteOther)))
+            return false;
+        if (info.isRoot())
+            return true;
+    }
+}
+
+// A new folder below the first of those that root alone writes, removed with the object; none
+// when there is no such folder or none can be made.
+std::unique_ptr<QTemporaryDir> folderRootAloneWrites()
+{
+    for (const QString& parent : kRootOnlyParents) {
+        if (!rootAloneWrites(parent))
+            continue;
+        auto folder = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/ordwell-root-only-XXXXXX"));
+        if (folder->isValid())
+            return folder;
+    }
+    return nullptr;
+}
 
 // How a process names a descriptor of its own: the path a verified copy starts from.
 bool isOwnDescriptorPath(const QString& path)
@@ -976,8 +1007,9 @@ private slots:
     }
 
     // Any write bit for group or others on the program or its folder lets another than root
-    // change what runs elevated. The folder is made below the test program's own, whose folders
-    // root alone writes, and not in the temporary folder, which everyone may write.
+    // change what runs elevated. The case stands in a system folder that root alone writes,
+    // since the checkout and the temporary folder may lie below one that others may write (/tmp,
+    // a user's home).
     void aWriteBitForGroupOrOthersIsNotRootOnly_data()
     {
         QTest::addColumn<int>("folderMode");
@@ -1002,15 +1034,17 @@ private slots:
         QFETCH(bool, rootOnly);
         if (::geteuid() != 0)
             QSKIP("only root can own the folders of the case");
-        const QTemporaryDir base(QCoreApplication::applicationDirPath() + QStringLiteral("/root-only-XXXXXX"));
-        QVERIFY(base.isValid());
-        const QString folder = base.filePath(QStringLiteral("bin"));
+        const std::unique_ptr<QTemporaryDir> base = folderRootAloneWrites();
+        if (!base)
+            QSKIP(qPrintable(QStringLiteral("no folder of %1 can hold the case with every folder above it writable by root "
+                                            "alone").arg(kRootOnlyParents.join(QStringLiteral(", ")))));
+        const QString folder = base->filePath(QStringLiteral("bin"));
         const QString program = folder + QStringLiteral("/env");
         QVERIFY(QDir().mkdir(folder));
         QVERIFY(QFile::copy(QStringLiteral("/usr/bin/env"), program));
         QCOMPARE(::chmod(QFile::encodeName(program).constData(), mode_t(programMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
-        QVERIFY2(InstallerStart::isRootOnly(base.path()), "a folder above the case is writable by others than root");
+        QVERIFY2(InstallerStart::isRootOnly(base->path()), qPrintable(base->path() + " is taken for writable by others than root"));
         QCOMPARE(InstallerStart::isRootOnly(program), rootOnly);
     }
 

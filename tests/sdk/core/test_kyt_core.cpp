@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/MainLoop.h"
 
+#include "LogTestSupport.h"
 #include "SdkThreadProbe.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,10 @@ TEST(KytCore, SecondInitKeepsTheFirstSettings)
 
 TEST(KytCore, InitAgainAfterUninitTruncatesTheLogAndStartsANewThread)
 {
-    const std::string path = testing::TempDir() + "kytcore-restart.log";
+    // A folder of its own: a file of that name in the shared temporary folder may be another
+    // user's, which this one cannot truncate.
+    const LogTest::TempDir folder;
+    const std::string path = folder.file("kytcore-restart.log");
     testing::internal::CaptureStdout();
     ASSERT_EQ(KytCore::init(Log::INFO, Log::REALTIME, path.c_str()), 0);
     KytModuleInfo::loadModule(KYT_MODULE_OPTIONAL_31, nullptr);
