@@ -1,5 +1,7 @@
 # One helper per test kind, so every test runs with the same environment:
-# offscreen Qt, a private GStreamer registry, and no bench unless a test installs one.
+# offscreen Qt, a private GStreamer registry, no bench unless a test installs one, and
+# configuration, cache and data folders of the build's own, so that no test writes into the
+# user's home or meets the lock of an Ordwell the user runs.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
@@ -7,7 +9,10 @@ set(ORDWELL_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "GST_REGISTRY=${CMAKE_BINARY_DIR}/gst-test-registry.bin"
     "KYTSDK_SIM_BENCH="
-    "ORDWELL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests")
+    "ORDWELL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config"
+    "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache"
+    "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data")
 
 # The tests of one folder that link the same libraries (and start under the same runner) share
 # one program. Each test's name is an interface library of what its own files need: calls on
