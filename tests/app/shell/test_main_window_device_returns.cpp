@@ -290,6 +290,7 @@ private:
     {
         for (const auto& device : m_bench.bench().devices())
             m_bench.unplug(device->serial().c_str());
+        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
         for (const char* box : boxes)
             m_bench.plug("VX48G2", box);
         if (model)
