@@ -234,9 +234,9 @@ UtilityToolSdkManager::ControllerPools& UtilityToolSdkManager::pools()
 
 UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::openDevice(QString& key, QString id, QString name)
 {
-    const VideoPass<CaptureController> pass{m_captureCache, pools().capture, revivals(), [this] { closeDevices(); }, probeCapture,
-                                            setClockOfVX29, &m_deviceReopened, "(Video Device) Open Name:",
-                                            "(Video Device) reOpen Name:"};
+    const VideoPass<CaptureController> pass{
+        m_captureCache, pools().capture, revivals(), [this] { closeDevices(); }, probeCapture, setClockOfVX29,
+        &m_deviceReopened, "(Video Device) Open Name:", "(Video Device) reOpen Name:"};
     CaptureController* result = pass.run(key, id, name);
     findAudioSource(key, id);
     return openSerialPort(key, id, result);
@@ -244,8 +244,8 @@ UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::openDevice(QStr
 
 UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::openVX92Device(QString& key, QString id)
 {
-    const VideoPass<CaptureController> pass{m_vx92Cache, pools().vx92, revivals(), nullptr, probeState, nullptr, nullptr,
-                                            "(Video Device) Open Name:", "(Video Device) reOpen Name:"};
+    const VideoPass<CaptureController> pass{m_vx92Cache, pools().vx92, revivals(), nullptr, probeState, nullptr,
+                                            nullptr, "(Video Device) Open Name:", "(Video Device) reOpen Name:"};
     return pass.run(key, id, QString());
 }
 
@@ -253,9 +253,9 @@ UtilityToolSdkManager::CameraController* UtilityToolSdkManager::openKMDevice(QSt
 {
     if (!name.isEmpty())
         return nullptr;
-    const VideoPass<CameraController> pass{m_webcamCache, pools().webcam, revivals(), [this] { closeKMDevices(); }, probeCamera,
-                                           nullptr, &m_deviceReopened, "(KM Video Device) Open Name:",
-                                           "(KM Video Device) reOpen Name:"};
+    const VideoPass<CameraController> pass{
+        m_webcamCache, pools().webcam, revivals(), [this] { closeKMDevices(); }, probeCamera, nullptr,
+        &m_deviceReopened, "(KM Video Device) Open Name:", "(KM Video Device) reOpen Name:"};
     return pass.run(key, id, name);
 }
 
