@@ -138,21 +138,18 @@ private slots:
             int ms;
         } windows[] = {{"usb speed", 6500}, {"multi-channel", 12000}, {"troubleshooting", 12000}};
         for (const auto& window : windows) {
-            const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s: %s", window.name, name); };
-            row("it leaves after its return") << QString::fromLatin1(window.name) << window.ms
-                                              << QStringList{"-VX48G200W1", "+VX48G200W1", "-VX48G200W1"}
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", window.name, name) << QString::fromLatin1(window.name) << window.ms;
+            };
+            row("it leaves after its return") << QStringList{"-VX48G200W1", "+VX48G200W1", "-VX48G200W1"}
                                               << "VX48G200W2" << false << 1 << 1;
-            row("it leaves for good") << QString::fromLatin1(window.name) << window.ms << QStringList{"-VX48G200W1"} << "VX48G200W2"
-                                      << false << 1 << 1;
-            row("it leaves and comes back") << QString::fromLatin1(window.name) << window.ms
-                                            << QStringList{"-VX48G200W1", "+VX48G200W1"} << "VX48G200W1" << true
-                                            << 2 << 1;
-            row("the other leaves") << QString::fromLatin1(window.name) << window.ms << QStringList{"-VX48G200W2"} << "VX48G200W1"
-                                    << true << 1 << 1;
-            row("it leaves, a third arrives") << QString::fromLatin1(window.name) << window.ms
-                                              << QStringList{"-VX48G200W1", "+VX48G200W0"} << "VX48G200W0"
-                                              << false << 2 << 1;
-            row("no event") << QString::fromLatin1(window.name) << window.ms << QStringList{} << "VX48G200W1" << true << 2 << 0;
+            row("it leaves for good") << QStringList{"-VX48G200W1"} << "VX48G200W2" << false << 1 << 1;
+            row("it leaves and comes back") << QStringList{"-VX48G200W1", "+VX48G200W1"} << "VX48G200W1" << true << 2
+                                            << 1;
+            row("the other leaves") << QStringList{"-VX48G200W2"} << "VX48G200W1" << true << 1 << 1;
+            row("it leaves, a third arrives") << QStringList{"-VX48G200W1", "+VX48G200W0"} << "VX48G200W0" << false
+                                              << 2 << 1;
+            row("no event") << QStringList{} << "VX48G200W1" << true << 2 << 0;
         }
     }
 
