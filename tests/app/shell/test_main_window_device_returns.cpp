@@ -233,6 +233,9 @@ private slots:
                                       << QStringList{"camera.set"};
         QTest::newRow("webcam: KM63") << "KM63" << "KM6300R1" << 0 << "sliderBrightness"
                                       << QStringList{"camera.set"};
+        // The check of Windows Dynamic Lighting reads a page of the box's HID side.
+        QTest::newRow("lighting, threaded: VX48G2") << "VX48G2" << "VX48G200R2" << 1 << ""
+                                                    << QStringList{"hid.input.get"};
         QTest::newRow("lighting, paced: VX16DUO1") << "VX16D" << "VX16D00R2" << 1 << "sliderBrightness"
                                                    << QStringList{"ks.property.set"};
     }
