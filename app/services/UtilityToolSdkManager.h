@@ -60,6 +60,10 @@ public:
     // At shut-down, once pages and workers have stopped and before KytCore::uninit: closes
     // everything still open, the KM87 controller that closeDevices spares included.
     void closeAllControllers();
+    // After devices left and came back: every cached controller that fails its probe is opened
+    // again in place, so that the pages holding it reach the device that came back; one that
+    // cannot be opened leaves its cache. Marks the reopen as a failed probe does.
+    void reopenLostControllers();
     // The cached capture controller; null when there is none.
     CaptureController* getCurrentController();
 

@@ -10,6 +10,8 @@
 #include <QDateTime>
 
 #include <functional>
+#include <map>
+#include <type_traits>
 
 namespace {
 
@@ -57,12 +59,28 @@ void logVideoOpen(const char* text, const KytDevice& record, KytResult result)
                   .arg(result));
 }
 
+// How a cached controller is probed and, once opened again, set up as after its first open.
+struct Revival {
+    std::function<KytResult()> probe;
+    std::function<void()> afterOpen;  // may be null
+};
+// By controller object: one pool's object is never another's.
+using Revivals = std::map<const void*, Revival>;
+
+// Kept as long as the pools, whose objects it names.
+Revivals& revivals()
+{
+    static Revivals* const revivals = new Revivals;
+    return *revivals;
+}
+
 // One video pass: find the source, hand out its cached controller while it answers its probe,
 // else open the key's pooled controller and cache it when the open succeeds.
 template <typename Controller>
 struct VideoPass {
     QMap<QString, Controller*>& cache;
     ControllerPool<Controller>& pool;
+    Revivals& revivals;
     // Run before every open; null for the VX92 outputs, which stay open side by side.
     std::function<void()> closeOthers;
     std::function<KytResult(Controller&, const QString& key, bool named)> probe;
@@ -86,7 +104,27 @@ struct VideoPass {
         if (afterOpen && !named)
             afterOpen(*controller, video);
         cache.insert(cacheKey, controller);
+        remember(*controller, video, named);
         return controller;
+    }
+
+    void remember(Controller& controller, const KytVideoSourceDevice& video, bool named) const
+    {
+        Revival& revival = revivals[&controller];
+        revival.probe = [probe = probe, &controller, path = textOf(video.path), named] {
+            return probe(controller, path, named);
+        };
+        // A card's state read succeeds though the card has gone; its HDCP read fails then.
+        if constexpr (std::is_same_v<Controller, CaptureController>) {
+            if (video.transport == KYT_TRANSPORT_TYPE_PCI)
+                revival.probe = [&controller] {
+                    bool enabled = false;
+                    return controller.getHDCPMode(enabled);
+                };
+        }
+        revival.afterOpen = nullptr;
+        if (afterOpen && !named)
+            revival.afterOpen = [afterOpen = afterOpen, &controller, video] { afterOpen(controller, video); };
     }
 
     Controller* run(QString& key, const QString& id, const QString& name) const
@@ -156,6 +194,29 @@ void setClockOfVX29(CaptureController& controller, const KytVideoSourceDevice& v
         controller.setRTCDateTime(UtilityToolSdkManager::currentRTCDateTime());
 }
 
+// Opens again, in place, each controller of the cache that fails its probe; one that does not
+// open leaves the cache. True when any was opened again.
+template <typename Controller>
+bool reopenLost(QMap<QString, Controller*>& cache, const Revivals& revivals)
+{
+    bool reopened = false;
+    for (const QString& key : cache.keys()) {
+        Controller* controller = cache.value(key);
+        const auto revival = revivals.find(controller);
+        if (revival == revivals.end() || revival->second.probe() == 0)
+            continue;
+        controller->close();
+        const KytResult result = controller->open();
+        logFramed(QStringLiteral("(Lost Device) reOpen Name: %1 Result: %2").arg(key).arg(result));
+        reopened = true;
+        if (result != 0)
+            cache.remove(key);
+        else if (revival->second.afterOpen)
+            revival->second.afterOpen();
+    }
+    return reopened;
+}
+
 }  // namespace
 
 // One object per cache key for the whole run; never destroyed, as pages may hold them.
@@ -173,9 +234,9 @@ UtilityToolSdkManager::ControllerPools& UtilityToolSdkManager::pools()
 
 UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::openDevice(QString& key, QString id, QString name)
 {
-    const VideoPass<CaptureController> pass{m_captureCache, pools().capture, [this] { closeDevices(); }, probeCapture,
-                                            setClockOfVX29, &m_deviceReopened, "(Video Device) Open Name:",
-                                            "(Video Device) reOpen Name:"};
+    const VideoPass<CaptureController> pass{
+        m_captureCache, pools().capture, revivals(), [this] { closeDevices(); }, probeCapture, setClockOfVX29,
+        &m_deviceReopened, "(Video Device) Open Name:", "(Video Device) reOpen Name:"};
     CaptureController* result = pass.run(key, id, name);
     findAudioSource(key, id);
     return openSerialPort(key, id, result);
@@ -183,8 +244,8 @@ UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::openDevice(QStr
 
 UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::openVX92Device(QString& key, QString id)
 {
-    const VideoPass<CaptureController> pass{m_vx92Cache, pools().vx92, nullptr, probeState, nullptr, nullptr,
-                                            "(Video Device) Open Name:", "(Video Device) reOpen Name:"};
+    const VideoPass<CaptureController> pass{m_vx92Cache, pools().vx92, revivals(), nullptr, probeState, nullptr,
+                                            nullptr, "(Video Device) Open Name:", "(Video Device) reOpen Name:"};
     return pass.run(key, id, QString());
 }
 
@@ -192,9 +253,9 @@ UtilityToolSdkManager::CameraController* UtilityToolSdkManager::openKMDevice(QSt
 {
     if (!name.isEmpty())
         return nullptr;
-    const VideoPass<CameraController> pass{m_webcamCache, pools().webcam, [this] { closeKMDevices(); }, probeCamera,
-                                           nullptr, &m_deviceReopened, "(KM Video Device) Open Name:",
-                                           "(KM Video Device) reOpen Name:"};
+    const VideoPass<CameraController> pass{
+        m_webcamCache, pools().webcam, revivals(), [this] { closeKMDevices(); }, probeCamera, nullptr,
+        &m_deviceReopened, "(KM Video Device) Open Name:", "(KM Video Device) reOpen Name:"};
     return pass.run(key, id, name);
 }
 
@@ -234,8 +295,13 @@ UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::openSerialPort(
         logFramed(QStringLiteral("(SerialDevice) %1 Name: %2 Id: %3 Result: %4")
                       .arg(cached ? QStringLiteral("reOpen") : QStringLiteral("Open"), textOf(port.displayName), cacheKey)
                       .arg(opened));
-        if (opened == 0)
+        if (opened == 0) {
             m_captureCache.insert(cacheKey, controller);
+            revivals()[controller].probe = [controller] {
+                KYTSDK::KytString version;
+                return controller->getAPVersion(version);
+            };
+        }
         if (cached || opened == 0)
             key = textOf(port.path);
         if (cached)
@@ -283,6 +349,15 @@ void UtilityToolSdkManager::closeAllControllers()
     pools().capture.closeAll();
     pools().vx92.closeAll();
     pools().webcam.closeAll();
+}
+
+void UtilityToolSdkManager::reopenLostControllers()
+{
+    const bool capture = reopenLost(m_captureCache, revivals());
+    const bool outputs = reopenLost(m_vx92Cache, revivals());
+    const bool webcam = reopenLost(m_webcamCache, revivals());
+    if (capture || outputs || webcam)
+        m_deviceReopened = true;
 }
 
 UtilityToolSdkManager::CaptureController* UtilityToolSdkManager::getCurrentController()

@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QScrollBar>
 
+#include <utility>
+
 using KYTSDK::Device::KytDeviceEvent;
 using KYTSDK::Device::KytDeviceType;
 using KYTSDK::Device::Manager::KytDeviceManager;
@@ -114,8 +116,12 @@ void WidgetDeviceList::onDeviceRemove()
 void WidgetDeviceList::restartDebounce(const char* eventName)
 {
     qCDebug(lcShell) << eventName << m_busy;
-    if (m_busy || m_shutDown)
+    if (m_shutDown)
         return;
+    if (m_busy) {
+        m_droppedWhileBusy = true;
+        return;
+    }
     delete m_debounceTimer;
     m_debounceTimer = ProgramTime::current().startSingleShot(DebounceMs, this, [this] {
         m_debounceTimer.clear();
@@ -125,10 +131,14 @@ void WidgetDeviceList::restartDebounce(const char* eventName)
 
 // The shown device stays while it is listed. One that left is replaced though another device
 // arrived after it (a cable moved to the next port), as its page would go on polling nothing.
+// One that left and came back keeps its pages: the registry reopens the controllers they hold.
 void WidgetDeviceList::handleHotplugBurst()
 {
-    m_deviceMap = UtilityToolSdkManager::instance()->getDeviceMap();
-    if (m_deviceMap.isEmpty()) {
+    UtilityToolSdkManager* registry = UtilityToolSdkManager::instance();
+    m_deviceMap = registry->getDeviceMap();
+    if (m_deviceMap.contains(m_currentDeviceId)) {
+        registry->reopenLostControllers();
+    } else if (m_deviceMap.isEmpty()) {
         stopStateTimer();
         m_currentDeviceId.clear();
         emit onTorvDeviceInsertorRemove();
@@ -146,13 +156,20 @@ void WidgetDeviceList::showFirstDevice()
         showDeviceInfo(m_deviceMap.first(), m_deviceMap.firstKey());
 }
 
-// Windows do not extend each other: the first end that comes clears the busy state.
+// Windows do not extend each other: the first end that comes clears the busy state. The
+// events a window dropped are looked at once when it ends, as after a burst, so that a device
+// that left inside it is not shown for good; a pending handling looks at them itself.
 void WidgetDeviceList::openBusyWindow(int ms, const char* endText)
 {
     m_busy = true;
     ProgramTime::current().startSingleShot(ms, this, [this, endText] {
         qCDebug(lcShell) << endText;
+        if (!m_busy)
+            return;
         m_busy = false;
+        const bool dropped = std::exchange(m_droppedWhileBusy, false);
+        if (dropped && !m_debounceTimer && !m_shutDown)
+            handleHotplugBurst();
     });
 }
 

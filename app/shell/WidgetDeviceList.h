@@ -110,6 +110,8 @@ private:
     // destruction.
     KytSystemInfoV4Thread m_systemInfoThread;
     bool m_busy = false;
+    // A busy window dropped an event since the list last looked at the devices.
+    bool m_droppedWhileBusy = false;
     // After shut-down no pick, hot-plug event or rename passes.
     bool m_shutDown = false;
     // A rebuild waits for the end of a cell's rename box.

@@ -69,6 +69,9 @@ void fill(KYTSDK::KytList<Record>& list, const std::vector<Device>& devices)
         record.id.setString(device.id.c_str());
         record.displayName.setString(device.name.c_str());
         record.path.setString(device.path.c_str());
+        // A card's path names its PCI function, as discovery gives it.
+        if (device.path.find("\\pci#") != std::string::npos)
+            record.transport = KYTSDK::Device::KYT_TRANSPORT_TYPE_PCI;
         list.pushBack(record);
     }
 }

@@ -253,6 +253,96 @@ private slots:
         QCOMPARE(callsOf(kPort).back(), "getAPVersion");
     }
 
+    // After devices left and came back: a cached controller that fails its probe is opened again
+    // in place (the pages' pointer stays the device's controller) and raises the flag; one that
+    // answers is left alone; one that no longer opens leaves its cache.
+    void lostControllersOpenAgainInPlace_data()
+    {
+        QTest::addColumn<QString>("store");  // which open hands the controller out
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<int>("openResult");
+        QTest::addColumn<QStringList>("calls");  // of the device by the reopen
+        QTest::addColumn<bool>("reopened");
+        QTest::addColumn<bool>("cached");  // afterwards
+        const QString vx48 = QString::fromStdString(kVX48);
+        QTest::newRow("answers") << "capture" << "vid_d7e3&pid_b103" << "Z1" << vx48 << QStringList{} << 0
+                                 << QStringList{"getDeviceState"} << false << true;
+        QTest::newRow("back") << "capture" << "vid_d7e3&pid_b103" << "Z1" << vx48 << QStringList{"getDeviceState"} << 0
+                              << QStringList{"getDeviceState", "close", "open"} << true << true;
+        QTest::newRow("gone for good") << "capture" << "vid_d7e3&pid_b103" << "Z1" << vx48
+                                       << QStringList{"getDeviceState"} << -11
+                                       << QStringList{"getDeviceState", "close", "open"} << true << false;
+        QTest::newRow("VX29 back gets the local time")
+            << "capture" << "vid_d7e3&pid_b108" << "T1" << QString::fromStdString(kVX29)
+            << QStringList{"getDeviceState"} << 0 << QStringList{"getDeviceState", "close", "open", "setRTCDateTime"}
+            << true << true;
+        QTest::newRow("KM89 by its own probe")
+            << "capture" << "vid_d7e3&pid_b119" << "K9" << QString::fromStdString(kKM89)
+            << QStringList{"getAutoFramingSensitivity"} << 0
+            << QStringList{"getAutoFramingSensitivity", "close", "open"} << true << true;
+        // A card's state read answers though the card has gone.
+        QTest::newRow("card, state read answers") << "capture" << "subsys_b11fe4b2" << "C1"
+                                                  << QString::fromStdString(kTwin) << QStringList{"getHDCPMode"} << 0
+                                                  << QStringList{"getHDCPMode", "close", "open"} << true << true;
+        QTest::newRow("card answers") << "capture" << "subsys_b11fe4b2" << "C1" << QString::fromStdString(kTwin)
+                                      << QStringList{"getDeviceState"} << 0 << QStringList{"getHDCPMode"} << false
+                                      << true;
+        QTest::newRow("serial port") << "capture" << "vid_d7e3&pid_b10f" << "S1" << QString::fromStdString(kPort)
+                                     << QStringList{"getAPVersion"} << 0
+                                     << QStringList{"getAPVersion", "close", "open"} << true << true;
+        QTest::newRow("VX92 output") << "output" << "vid_d7e3&pid_b11a" << "V1" << QString::fromStdString(kOutput1)
+                                     << QStringList{"getDeviceState"} << 0
+                                     << QStringList{"getDeviceState", "close", "open"} << true << true;
+        QTest::newRow("webcam") << "webcam" << "vid_d7e3&pid_b119" << "K9" << QString::fromStdString(kKM89)
+                                << QStringList{"getValue"} << 0 << QStringList{"getValue", "close", "open"} << true
+                                << true;
+        QTest::newRow("webcam gone for good") << "webcam" << "vid_d7e3&pid_b119" << "K9"
+                                              << QString::fromStdString(kKM89) << QStringList{"getValue"} << -11
+                                              << QStringList{"getValue", "close", "open"} << true << false;
+    }
+
+    void lostControllersOpenAgainInPlace()
+    {
+        QFETCH(QString, store);
+        QFETCH(QString, key);
+        QFETCH(QString, id);
+        QFETCH(QString, path);
+        QFETCH(QStringList, refused);
+        QFETCH(int, openResult);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, reopened);
+        QFETCH(bool, cached);
+        const void* controller = nullptr;
+        if (store == QLatin1String("webcam"))
+            controller = cache()->openKMDevice(key, id, {});
+        else if (store == QLatin1String("output"))
+            controller = cache()->openVX92Device(key, id);
+        else
+            controller = cache()->openDevice(key, id, {});
+        QVERIFY(controller);
+        const std::string device = path.toStdString();
+        for (const QString& call : refused)
+            world().refusedCalls[device].push_back(call.toStdString());
+        world().openResults[device] = openResult;
+        world().calls.clear();
+
+        cache()->reopenLostControllers();
+        QStringList made;
+        for (const std::string& call : callsOf(device))
+            made << QString::fromStdString(call);
+        QCOMPARE(made, calls);
+        QCOMPARE(cache()->isDeviceReopened(), reopened);
+
+        // A controller still cached is probed by the next look; one that left is not.
+        world().refusedCalls.clear();
+        world().calls.clear();
+        cache()->reopenLostControllers();
+        QCOMPARE(callsOf(device).size(), cached ? 1u : 0u);
+    }
+
     void nothingMatchesLeavesTheKey()
     {
         QString key = QStringLiteral("vid_d7e3&pid_beef");
