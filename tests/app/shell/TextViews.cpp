@@ -4,14 +4,18 @@
 
 #include "ManualProgramTime.h"
 
+#include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/common/DevicePage.h"
 #include "pages/common/FormLookup.h"
 #include "pages/hdmi-dialogs/HdmiDialogs.h"
 #include "services/CommonSettingManager.h"
+#include "services/Region.h"
 #include "services/UtilityToolSdkManager.h"
+#include "shell/DeviceInfoPageRow.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPageStack.h"
 #include "shell/ModelTaskbar.h"
+#include "shell/PageFactory.h"
 #include "shell/ProgramStart.h"
 #include "shell/WidgetDeviceList.h"
 
@@ -149,6 +153,37 @@ void lookAtStates(MainWindow& window, QWidget* page, const PageState (&states)[s
     }
 }
 
+bool gatesMultiChannelByRegion(const TorvModel& model)
+{
+    const CaptureInfoPageRow* row = findModelRow(CaptureInfoPageRow::rows(), model.type);
+    return row && row->multiChannel && row->multiChannelGate == CaptureInfoPageRow::MultiChannelGate::RegionalFirmware;
+}
+
+// An information page whose multi-channel needs a firmware of the region, as a user in region
+// "CN" sees it, where the bench device's firmware is below what multi-channel needs: built in the
+// place of the list's page.
+void lookAtRegionalPage(MainWindow& window, const TorvModel& model, ManualProgramTime& time, Findings& findings)
+{
+    QWidget* shown = infoPageOf(window);
+    if (!gatesMultiChannelByRegion(model) || !shown)
+        return;
+    const QString deviceId = FormLookup::require<WidgetDeviceList>(window, "WidgetDeviceList")->currentDeviceId();
+    setRegionNameOverride(QStringLiteral("CN"));
+    std::unique_ptr<DevicePage> page(
+        PageFactory::create({findDeviceInfoPageRow(model.type)->pageClass(), shown->parentWidget(), {deviceId}}));
+    setRegionNameOverride(std::nullopt);
+    if (!page)
+        return;
+    page->setGeometry(shown->geometry());
+    shown->hide();
+    page->show();
+    time.advance(kStartMs);
+    findings.look(window, "info-cn");
+    page->releaseDevice();
+    page.reset();
+    shown->show();
+}
+
 // The HDMI dialog as it opens, on its copy page and with a custom monitor size.
 void lookAtHdmiDialog(const TorvModel& model, const QString& deviceId, ManualProgramTime& time, Findings& findings)
 {
@@ -179,6 +214,7 @@ void lookAtLanguage(MainWindow& window, const TorvModel& model, const QString& d
     showPosition(window, 0);
     findings.look(window, "info");
     lookAtStates(window, infoPageOf(window), kInfoStates, findings);
+    lookAtRegionalPage(window, model, time, findings);
     if (!pages.extraPageClass().isEmpty()) {
         showPosition(window, 1);
         findings.look(window, "extra");

@@ -13,6 +13,12 @@ TextViewsTest::TextViewsTest(std::initializer_list<std::pair<const char*, const 
         m_models << QLatin1String(model);
 }
 
+void TextViewsTest::plugNamed(const char* model, const char* serial, const char* displayName)
+{
+    m_bench.plug(model, serial, displayName);
+    m_models << QLatin1String(model);
+}
+
 void TextViewsTest::initTestCase()
 {
     prepareWindowTests(m_settings);
@@ -25,7 +31,8 @@ void TextViewsTest::everyTextCanBeRead_data()
         const QString key = model.key;
         // The bench's twin box lists as both of its halves.
         const bool onBench = m_models.contains(key) || (key.startsWith(QLatin1String("VX16DUO")) && m_models.contains(QLatin1String("VX16D")));
-        if (onBench)
+        // A model the list never shows has no views.
+        if (onBench && model.listed)
             QTest::addRow("%s", qPrintable(key)) << int(model.type);
     }
 }

@@ -14,6 +14,10 @@ class TextViewsTest : public QObject {
 public:
     explicit TextViewsTest(std::initializer_list<std::pair<const char*, const char*>> devices);
 
+protected:
+    // A device that shows under a name of its own, as each input of a dual-input card does.
+    void plugNamed(const char* model, const char* serial, const char* displayName);
+
 private slots:
     void initTestCase();
     void everyTextCanBeRead_data();
