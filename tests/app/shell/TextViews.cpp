@@ -131,11 +131,11 @@ const PageState kExtraStates[] = {
     {"extra-dynamic-lighting", "widgetDL", &show, &hide, true},
     {"performance-failed", "widgetDesc",
      [](QWidget& widget) {
-         FormLookup::require<QWidget>(*widget.parentWidget()->parentWidget(), "widgetResult")->show();
+         FormLookup::require<QWidget>(*widget.parentWidget(), "widgetResult")->show();
          widget.show();
      },
      [](QWidget& widget) {
-         FormLookup::require<QWidget>(*widget.parentWidget()->parentWidget(), "widgetResult")->hide();
+         FormLookup::require<QWidget>(*widget.parentWidget(), "widgetResult")->hide();
          widget.hide();
      }},
 };
