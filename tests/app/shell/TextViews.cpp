@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ namespace {
 // Long enough for every page's start delay and first reads.
 constexpr int kStartMs = 5000;
 constexpr int kStepMs = 100;
+// Long enough for the list to show a picked device on a loaded machine.
+constexpr int kPickTimeoutMs = 30000;
 
 // The faults of one model in one language, each named once, in the first view that shows it.
 class Findings {
@@ -248,9 +251,11 @@ bool pick(MainWindow& window, const TorvModel& model, const QString& deviceId, M
     const auto shown = [&] {
         return list->currentDeviceId() == deviceId && list->currentPage() && settingsPageOf(window, model);
     };
-    for (int step = 0; step < kStartMs / kStepMs && !shown(); ++step)
+    // The list follows the bench's threads, on a loaded machine later than on the program's time.
+    return !deviceId.isEmpty() && QTest::qWaitFor([&] {
         time.advance(kStepMs);
-    return !deviceId.isEmpty() && shown();
+        return shown();
+    }, kPickTimeoutMs);
 }
 
 }  // namespace
