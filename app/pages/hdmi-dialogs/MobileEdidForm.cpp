@@ -101,7 +101,8 @@ void addMobileRow(QDialog* dialog)
     layout->addWidget(manual);
     layout->addStretch();
     auto* note = make<QLabel>(block, "lblMessage", "LAB_APPLE_INFO", kTextLook);
-    note->setGeometry(kLeft, kNoteTop, kWidth, 36);
+    // The note takes all the room the block grows by below the row: two lines in every language.
+    note->setGeometry(kLeft, kNoteTop, kWidth, kRowTop + kGrowth - kNoteTop);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grow(block, kGrowth);

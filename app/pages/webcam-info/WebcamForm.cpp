@@ -546,7 +546,8 @@ void WebcamForm::buildAiFraming(QWidget* body)
     addGap(methodLayout, 20, 20, QSizePolicy::Fixed);
     auto* detect = make<QPushButton>("btnAiFramingDetect", method);
     detect->setMinimumHeight(28);
-    detect->setMaximumSize(200, 28);
+    // As wide as its text needs: "Pause Detection" runs past 200 px in Russian.
+    detect->setMaximumHeight(28);
     detect->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     detect->setFocusPolicy(Qt::NoFocus);
     WebcamPageSheet::mark(detect, WebcamStyle::ActionButton);

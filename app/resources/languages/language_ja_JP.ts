@@ -1457,7 +1457,7 @@ HDMI 出力の映像解像度を
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
-        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+        <translation>使用には HDMI バージョン 2.1/2.0 の設定が必要です</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>

@@ -129,7 +129,7 @@ private slots:
             row("line_7", "QFrame", "widgetSpeed", {124, 44, 2, 10});
             row("btnResetDefault", "QPushButton", "scrollAreaWidgetContents", {410, 566, 142, 34});
             row("widgetDL", "QWidget", page, {24, 39, 580, 467});
-            row("btnDlSetting", "QPushButton", "widgetCotent", {330, 184, 120, 24});
+            row("btnDlSetting", "QPushButton", "widgetCotent", {320, 184, 130, 24});
         }
         QTest::newRow("VX48G2 title") << "WidgetVX48G2Rgb" << "lblLdState" << "QLabel" << "widgetLightContral"
                                       << QRect(24, 0, 542, 24);

@@ -230,7 +230,7 @@ private slots:
         row("KM89", "lblExposureEffectInfo", "QLabel", {0, 32}, {any, 32});
         row("KM89", "widgetAiFraming", "QWidget", {566, 154}, {any, 154});
         row("KM89", "widgetAiFramingEnable", "QWidget", {0, 66}, {any, any});
-        row("KM89", "btnAiFramingDetect", "QPushButton", {0, 28}, {200, 28});
+        row("KM89", "btnAiFramingDetect", "QPushButton", {0, 28}, {any, 28});
         row("KM89", "cbSensitivity", "QComboBox", {150, 26}, {150, any});
         row("KM89", "widgetAudioNoise", "QWidget", {0, 62}, {any, any});
         row("KM89", "widgetNoiseReduction", "QWidget", {566, 72}, {any, 72});
