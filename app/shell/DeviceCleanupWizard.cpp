@@ -1,6 +1,6 @@
 #include "shell/DeviceCleanupWizard.h"
 
-#include "ui_DlgDeviceRenameTutorial.h"
+#include "shell/ui_DlgDeviceRenameTutorial.h"
 
 #include "platform/PageTimer.h"
 #include "platform/StaleDeviceCleanup.h"

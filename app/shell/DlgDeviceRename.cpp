@@ -1,6 +1,6 @@
 #include "shell/DlgDeviceRename.h"
 
-#include "ui_DlgDeviceRename.h"
+#include "shell/ui_DlgDeviceRename.h"
 
 #include "widgets/DialogStyle.h"
 

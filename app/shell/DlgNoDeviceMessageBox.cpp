@@ -1,6 +1,6 @@
 #include "shell/DlgNoDeviceMessageBox.h"
 
-#include "ui_DlgNoDeviceMessageBox.h"
+#include "shell/ui_DlgNoDeviceMessageBox.h"
 
 #include "widgets/DialogStyle.h"
 

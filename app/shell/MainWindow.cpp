@@ -1,6 +1,6 @@
 #include "shell/MainWindow.h"
 
-#include "ui_MainWindow.h"
+#include "shell/ui_MainWindow.h"
 
 #include "OrdwellVersion.h"
 #include "online/DlgSoftwareServiceNotice.h"

@@ -1,6 +1,6 @@
 #include "shell/WidgetDeviceList.h"
 
-#include "ui_WidgetDeviceList.h"
+#include "shell/ui_WidgetDeviceList.h"
 
 #include "online/DlgNetworkMessageBox.h"
 #include "platform/ProgramTime.h"

@@ -1,6 +1,6 @@
 #include "shell/WidgetDeviceListCell.h"
 
-#include "ui_WidgetDeviceListCell.h"
+#include "shell/ui_WidgetDeviceListCell.h"
 
 #include "services/Region.h"
 #include "shell/DlgDeviceRename.h"

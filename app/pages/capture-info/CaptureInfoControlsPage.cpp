@@ -1,6 +1,6 @@
 #include "pages/capture-info/CaptureInfoControlsPage.h"
 
-#include "ui_WidgetVX29DevInfo.h"
+#include "capture-info/ui_WidgetVX29DevInfo.h"
 
 #include "pages/capture-info/HeadphoneSection.h"
 #include "pages/capture-info/LinkModeSection.h"

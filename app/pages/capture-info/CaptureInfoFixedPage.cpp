@@ -1,6 +1,6 @@
 #include "pages/capture-info/CaptureInfoFixedPage.h"
 
-#include "ui_WidgetVX17DevInfo.h"
+#include "capture-info/ui_WidgetVX17DevInfo.h"
 
 #include "platform/ProgramTime.h"
 #include "services/UtilityToolSdkManager.h"

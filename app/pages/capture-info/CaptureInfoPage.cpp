@@ -1,6 +1,6 @@
 #include "pages/capture-info/CaptureInfoPage.h"
 
-#include "ui_WidgetVX48G2DevInfo.h"
+#include "capture-info/ui_WidgetVX48G2DevInfo.h"
 
 #include "pages/capture-info/AudioMixer.h"
 #include "pages/capture-info/MultiChannelSection.h"

@@ -2,7 +2,7 @@
 
 #include "pages/PageRegistry.h"
 
-#include "ui_WidgetVX64DevInfo.h"
+#include "capture-info/ui_WidgetVX64DevInfo.h"
 
 WidgetVX64DevInfo::WidgetVX64DevInfo(QWidget* parent)
     : DevicePage(parent)

@@ -2,7 +2,7 @@
 
 #include "pages/PageRegistry.h"
 
-#include "ui_WidgetVX92DevInfo.h"
+#include "capture-info/ui_WidgetVX92DevInfo.h"
 
 #include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/common/PageRoutines.h"

@@ -1,6 +1,6 @@
 #include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
 
-#include "ui_DlgCustomEDIDMessageBox.h"
+#include "hdmi-dialogs/ui_DlgCustomEDIDMessageBox.h"
 
 #include "services/UiText.h"
 #include "widgets/DialogStyle.h"

@@ -1,6 +1,6 @@
 #include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 
-#include "ui_DlgEDIDMessageBox.h"
+#include "hdmi-dialogs/ui_DlgEDIDMessageBox.h"
 
 #include "services/UiText.h"
 #include "widgets/DialogStyle.h"

@@ -1,11 +1,11 @@
 #include "pages/hdmi-dialogs/HdmiDialogForm.h"
 
-#include "ui_DlgVX16DUO1Hdmi.h"
-#include "ui_DlgVX29Hdmi.h"
-#include "ui_DlgVX46G2Hdmi.h"
-#include "ui_DlgVX48G2Hdmi.h"
-#include "ui_DlgVX83Hdmi.h"
-#include "ui_DlgVX85Hdmi.h"
+#include "hdmi-dialogs/ui_DlgVX16DUO1Hdmi.h"
+#include "hdmi-dialogs/ui_DlgVX29Hdmi.h"
+#include "hdmi-dialogs/ui_DlgVX46G2Hdmi.h"
+#include "hdmi-dialogs/ui_DlgVX48G2Hdmi.h"
+#include "hdmi-dialogs/ui_DlgVX83Hdmi.h"
+#include "hdmi-dialogs/ui_DlgVX85Hdmi.h"
 
 #include <QScrollArea>
 

@@ -1,7 +1,7 @@
 #include "pages/lighting/LightingForm.h"
 
-#include "ui_WidgetVX16DUO1Rgb.h"
-#include "ui_WidgetVX48G2Rgb.h"
+#include "lighting/ui_WidgetVX16DUO1Rgb.h"
+#include "lighting/ui_WidgetVX48G2Rgb.h"
 
 #include "pages/lighting/LightingPageRow.h"
 

@@ -1,6 +1,6 @@
 #include "pages/mic-info/MicrophoneInfoPage.h"
 
-#include "ui_WidgetHZ40DevInfo.h"
+#include "mic-info/ui_WidgetHZ40DevInfo.h"
 
 MicrophoneInfoPage::MicrophoneInfoPage(const char* pageClass, QWidget* parent)
     : DevicePage(parent)

@@ -2,7 +2,7 @@
 
 #include "pages/PageRegistry.h"
 
-#include "ui_WidgetVX92PerformanceTest.h"
+#include "performance-test/ui_WidgetVX92PerformanceTest.h"
 
 #include "pages/common/FormLookup.h"
 #include "pages/common/OccupancyLine.h"

@@ -1,11 +1,11 @@
 #include "pages/settings/SettingsPage.h"
 
-#include "ui_WidgetKM87Settings.h"
-#include "ui_WidgetVX46G2Settings.h"
-#include "ui_WidgetVX48G2Settings.h"
-#include "ui_WidgetVX48ProSettings.h"
-#include "ui_WidgetVX62Settings.h"
-#include "ui_WidgetVX64PROSettings.h"
+#include "settings/ui_WidgetKM87Settings.h"
+#include "settings/ui_WidgetVX46G2Settings.h"
+#include "settings/ui_WidgetVX48G2Settings.h"
+#include "settings/ui_WidgetVX48ProSettings.h"
+#include "settings/ui_WidgetVX62Settings.h"
+#include "settings/ui_WidgetVX64PROSettings.h"
 
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
