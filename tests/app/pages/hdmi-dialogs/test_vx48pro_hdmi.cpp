@@ -365,6 +365,17 @@ private slots:
         QVERIFY(!boxes.at(0)->isVisible());
     }
 
+    // The VX48Pro's phone note below the mode row has the room the block grows by, two lines of
+    // Thai or Korean with their marks, and wraps in it.
+    void phoneNoteHasTheRoomBelowTheRow()
+    {
+        const auto dialog = open(kPro);
+        auto* note = part<QLabel>(*dialog, "lblMessage");
+        QCOMPARE(note->geometry(), QRect(24, 115, 530, 44));
+        QVERIFY(note->wordWrap());
+        QCOMPARE(note->parentWidget()->objectName(), QStringLiteral("widgetHDMI"));
+    }
+
     // Auto with a phone that locks on 1920x1080 at 120 Hz: the box from 150 ms on, the first
     // candidate "O", the others "X", the find stored and forced at the end, the box closed 3 s
     // later. No modal box opens;
