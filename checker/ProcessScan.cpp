@@ -2,6 +2,8 @@
 
 #include "TraceLog.h"
 
+#include "shared/ProcessExecutable.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -94,22 +96,6 @@ std::optional<std::string> firstLineOf(const std::filesystem::path& file)
 std::optional<std::string> nonEmpty(std::string name)
 {
     return name.empty() ? std::nullopt : std::optional<std::string>(std::move(name));
-}
-
-// The link names the program's file; the kernel adds " (deleted)" once that file is gone (an
-// upgrade replaced it while it runs).
-std::optional<std::string> executableNameOf(const std::filesystem::path& processFolder)
-{
-    constexpr std::string_view Deleted = " (deleted)";
-    std::error_code error;
-    auto name = std::filesystem::read_symlink(processFolder / "exe", error).filename().string();
-    if (error) {
-        return std::nullopt;
-    }
-    if (endsWith(name, Deleted)) {
-        name.resize(name.size() - Deleted.size());
-    }
-    return nonEmpty(std::move(name));
 }
 
 // The arguments are separated by NULs; a program that rewrites its title separates by spaces.
@@ -267,7 +253,7 @@ std::optional<ActiveApp> ProcessScan::appOf(pid_t pid) const
     }
     // The kernel cuts comm to 15 bytes: "gnome-control-center" reads "gnome-control-c".
     const auto folder = m_procRoot / std::to_string(pid);
-    auto name = executableNameOf(folder);
+    auto name = KYTSDK::Platform::executableNameOf(folder);
     if (!name) {
         name = commandNameOf(folder);
     }

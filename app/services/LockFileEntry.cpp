@@ -1,6 +1,7 @@
 #include "services/LockFileEntry.h"
 
 #include "services/ServiceLog.h"
+#include "shared/ProcessExecutable.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -12,10 +13,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -80,15 +81,8 @@ std::optional<Holder> holderIn(QByteArray content)
 // program has where the process cannot be read.
 QString programOf(qint64 pid)
 {
-    char target[PATH_MAX];
-    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
-    if (length < 0 || length >= static_cast<ssize_t>(sizeof target))
-        return u"/ERROR/"_s;
-    QByteArray path(target, length);
-    if (path.endsWith(" (deleted)"))
-        path.chop(static_cast<qsizetype>(std::strlen(" (deleted)")));
-    return QFileInfo(QFile::decodeName(path)).fileName();
+    const std::optional<std::string> name = KYTSDK::Platform::executableNameOf("/proc/" + std::to_string(pid));
+    return name ? QFile::decodeName(name->c_str()) : u"/ERROR/"_s;
 }
 
 bool runs(const Holder& holder)

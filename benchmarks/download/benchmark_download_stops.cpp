@@ -17,6 +17,7 @@
 // 0, nothing copied).
 
 #include "BodyServer.h"
+#include "PrivateFolders.h"
 #include "StallMeter.h"
 
 #include "online/DlgDownloadMessageBox.h"
@@ -262,11 +263,7 @@ int main(int argc, char** argv)
         fail("usage: benchmark_download_stops [MiB]");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Folders of its own, so that no user's settings, data or downloads are touched.
-    const QTemporaryDir home;
-    setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit().constData(), 1);
-    setenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit().constData(), 1);
-    setenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit().constData(), 1);
+    const PrivateFolders folders;
     QApplication application(argc, argv);
     const QTemporaryDir downloadFolder;
     const QDir downloads(downloadFolder.path());
