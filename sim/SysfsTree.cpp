@@ -1,7 +1,8 @@
 #include "SysfsTree.h"
 
+#include "shared/TemporaryFolders.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -21,11 +22,11 @@ std::string hex(unsigned value, int digits, bool prefixed)
 
 fs::path makeTemporaryFolder()
 {
-    std::string pattern = (fs::temp_directory_path() / "ordwell-sysfs-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
+    const auto folder = KYTSDK::Platform::TemporaryFolders::make("ordwell-sysfs");
+    if (!folder) {
         throw std::runtime_error("cannot create a temporary folder");
     }
-    return fs::canonical(pattern);
+    return *folder;
 }
 
 bool isInside(const fs::path& path, const fs::path& folder)
@@ -48,8 +49,7 @@ SysfsTree::SysfsTree()
 
 SysfsTree::~SysfsTree()
 {
-    std::error_code error;
-    fs::remove_all(m_base, error);
+    KYTSDK::Platform::TemporaryFolders::remove(m_base);
 }
 
 const fs::path& SysfsTree::base() const

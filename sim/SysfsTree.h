@@ -14,10 +14,12 @@ struct PciIds {
     unsigned revision = 0;
 };
 
-// A sysfs tree in a fresh temporary folder, laid out like the kernel's: devices under
-// devices/pci0000:00, class entries and bus/pci/devices as relative links into it, and every
-// node's "device" link pointing at its device folder. USB devices hang under an xHCI host
-// controller that is a PCI function itself, as on real machines. Removed with the object.
+// A sysfs tree in a fresh folder of the temporary folder (TMPDIR, so a test can put it in a
+// folder of its own), laid out like the kernel's: devices under devices/pci0000:00, class
+// entries and bus/pci/devices as relative links into it, and every node's "device" link
+// pointing at its device folder. USB devices hang under an xHCI host controller that is a PCI
+// function itself, as on real machines. Removed with the object, or when the process ends if
+// the object outlives it.
 class SysfsTree {
 public:
     SysfsTree();

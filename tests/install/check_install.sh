@@ -19,11 +19,11 @@ for file in share/applications/ordwell.desktop share/pixmaps/ordwell.png lib/ude
     [ -f "$prefix/usr/$file" ] || fail "$file is not installed"
 done
 
-# Configuration, cache, data and runtime folders of its own: no user's settings or files, and no
-# running Ordwell's lock, which lies in the cache folder.
-mkdir -m 700 "$prefix/config" "$prefix/cache" "$prefix/data" "$prefix/runtime"
+# Configuration, cache, data, runtime and temporary folders of its own: no user's settings or
+# files, and no running Ordwell's lock, which lies in the cache folder.
+mkdir -m 700 "$prefix/config" "$prefix/cache" "$prefix/data" "$prefix/runtime" "$prefix/tmp"
 own_folders=(XDG_CONFIG_HOME="$prefix/config" XDG_CACHE_HOME="$prefix/cache" XDG_DATA_HOME="$prefix/data"
-    XDG_RUNTIME_DIR="$prefix/runtime")
+    XDG_RUNTIME_DIR="$prefix/runtime" TMPDIR="$prefix/tmp")
 # The loader parts LD_PRELOAD at blanks, which a checkout's path may hold, and LD_LIBRARY_PATH
 # at colons only: the report is named alone and found in its folder.
 preload=(LD_LIBRARY_PATH="$(dirname "$first_paint")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
@@ -33,6 +33,10 @@ output=$(env "${own_folders[@]}" QT_QPA_PLATFORM=offscreen \
     fail "the installed program ended with status $? before its first paint"
 # The SDK's log shares standard output with the report.
 grep -qx painted <<<"$output" || fail "the installed program did not paint its window: $output"
+# What the bench made in the temporary folder (its sysfs tree, its chip lock) goes when the
+# program ends.
+left=$(find "$prefix/tmp" -mindepth 1 -maxdepth 1)
+[ -z "$left" ] || fail "the program on the bench left in the temporary folder: $left"
 
 # Off the bench the program's own backends start GStreamer: its plug-in registry must be the one
 # that the program chose (beside the program, which this prefix lets the user write), not the
