@@ -436,6 +436,9 @@ int main(int argc, char* argv[])
     if (durationMs == 0)
         return fail("usage: benchmark_gui_stall [duration-ms from 1 to 600000 [scenario name part]]");
     const char* const only = argc > 2 ? argv[2] : "";
+    // A run of every scenario takes minutes: each line goes out as it is printed, also into a
+    // pipe or a file, so a run stopped early keeps what it measured.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KYTSDK_SIM_BENCH", ORDWELL_GUI_STALL_BENCH, 1);
     // Settings and recordings too go into folders of the benchmark's own.

@@ -8,6 +8,8 @@
 // meters' total bytes a second over the bare pipelines'. Aim: at least 0.9, so that a slow
 // meter never gives a user a false "failed".
 
+#include "PrivateFolders.h"
+
 #include "pages/performance-test/UsbSpeedTest.h"
 #include "platform/GstVideoCaps.h"
 #include "platform/linux/LinuxVideoReader.h"
@@ -139,6 +141,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: benchmark_usb_meter [duration-ms above %d]\n", kWarmUpMs);
         return 1;
     }
+    // GStreamer's plug-in registry too goes into a cache folder of the benchmark's own.
+    const PrivateFolders folders;
     QCoreApplication application(argc, argv);
     gst_init(&argc, &argv);
     TestSourceStreams streams;

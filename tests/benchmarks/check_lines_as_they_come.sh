@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# check_lines_as_they_come.sh BENCHMARK: the stall benchmark, its standard output a file, runs
+# the VX48G2's scenarios, each measured for 15 s: the first scenario's figure must be in the
+# file while the later ones still run, not only when the program ends.
+set -euo pipefail
+
+benchmark=$1
+own=$(mktemp -d)
+pid=
+stop() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$own"
+}
+trap stop EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A stopped run leaves its folders in the temporary folder: this test's own.
+TMPDIR=$own "$benchmark" 15000 VX48G2 >"$own/output" 2>"$own/errors" &
+pid=$!
+# Four minutes at most for the first scenario: a loaded machine starts the SDK slowly.
+for ((step = 0; step < 2400; step++)); do
+    if grep -q "stall_ms:" "$own/output"; then
+        echo "first figure seen while the run goes on: $(grep "stall_ms:" "$own/output")"
+        exit 0
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "the run ended before its first figure came out: $(cat "$own/output" "$own/errors")"
+    sleep 0.1
+done
+fail "no figure came out in four minutes"
