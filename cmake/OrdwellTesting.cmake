@@ -1,7 +1,7 @@
 # One helper per test kind, so every test runs with the same environment:
 # offscreen Qt, a private GStreamer registry, no bench unless a test installs one, and
-# configuration, cache and data folders of the build's own, so that no test writes into the
-# user's home or meets the lock of an Ordwell the user runs.
+# configuration, cache, data and runtime folders of the build's own, so that no test writes into
+# the user's home or meets the lock of an Ordwell the user runs.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
@@ -12,7 +12,12 @@ set(ORDWELL_TEST_ENV
     "ORDWELL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests"
     "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config"
     "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache"
-    "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data")
+    "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data"
+    "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-home/runtime")
+# Without a runtime folder, or with one that others may enter, Qt and PulseAudio make their own
+# in /tmp (runtime-<user>, pulse-XXXXXXXXXXXX) and leave it there.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/runtime)
+file(CHMOD ${CMAKE_BINARY_DIR}/test-home/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # The tests of one folder that link the same libraries (and start under the same runner) share
 # one program. Each test's name is an interface library of what its own files need: calls on

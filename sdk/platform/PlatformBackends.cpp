@@ -14,13 +14,11 @@
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimXuTransport.h"
 #include "shared/SysfsRoot.h"
+#include "shared/TemporaryFolders.h"
 #include "sim/Bench.h"
 #include "sim/ProcessBench.h"
 
-#include <cstdlib>
 #include <mutex>
-#include <string>
-#include <system_error>
 
 namespace KYTSDK::Platform {
 
@@ -34,19 +32,17 @@ const SysfsRoot& systemSysfs()
     return *sysfs;
 }
 
-// A fresh folder that is removed with the last holder; the system's lock folder when none can
-// be made.
+// A fresh folder that is removed with the last holder, or when the process ends if a holder
+// lives on; the system's lock folder when none can be made.
 std::shared_ptr<const std::filesystem::path> privateLockFolder()
 {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "kytsdk-chip-lock-XXXXXX").string();
-    if (error || ::mkdtemp(pattern.data()) == nullptr)
+    const auto folder = TemporaryFolders::make("kytsdk-chip-lock");
+    if (!folder)
         return std::make_shared<const std::filesystem::path>(WinNamedMutex::defaultFolder());
-    return std::shared_ptr<const std::filesystem::path>(new std::filesystem::path(pattern),
-                                                        [](const std::filesystem::path* folder) {
-                                                            std::error_code ignored;
-                                                            std::filesystem::remove_all(*folder, ignored);
-                                                            delete folder;
+    return std::shared_ptr<const std::filesystem::path>(new std::filesystem::path(*folder),
+                                                        [](const std::filesystem::path* made) {
+                                                            TemporaryFolders::remove(*made);
+                                                            delete made;
                                                         });
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_lines_as_they_come.sh BENCHMARK: the stall benchmark, its standard output a file, runs
 # the VX48G2's scenarios, each measured for 15 s: the first scenario's figure must be in the
-# file while the later ones still run, not only when the program ends.
+# file before the second one's, not later, when something else flushes the output or the
+# program ends.
 set -euo pipefail
 
 benchmark=$1
@@ -21,16 +22,27 @@ fail() {
     exit 1
 }
 
+# Still running, not ended and waiting to be reaped.
+running() {
+    local state
+    state=$(cut -d ' ' -f 3 "/proc/$pid/stat" 2>/dev/null) && [ "$state" != Z ]
+}
+
 # A stopped run leaves its folders in the temporary folder: this test's own.
 TMPDIR=$own "$benchmark" 15000 VX48G2 >"$own/output" 2>"$own/errors" &
 pid=$!
-# Four minutes at most for the first scenario: a loaded machine starts the SDK slowly.
+# Four minutes at most for the first scenario: a loaded machine starts the SDK slowly. The
+# output is looked at ten times a second, and the shortest scenario takes seconds.
 for ((step = 0; step < 2400; step++)); do
-    if grep -q "stall_ms:" "$own/output"; then
-        echo "first figure seen while the run goes on: $(grep "stall_ms:" "$own/output")"
+    figures=$(grep -c " stall_ms:" "$own/output" || true)
+    if [ "$figures" -gt 1 ]; then
+        fail "the first figure came out only with later ones: $(cat "$own/output")"
+    fi
+    if [ "$figures" -eq 1 ]; then
+        echo "first figure seen on its own: $(grep " stall_ms:" "$own/output")"
         exit 0
     fi
-    kill -0 "$pid" 2>/dev/null || fail "the run ended before its first figure came out: $(cat "$own/output" "$own/errors")"
+    running || fail "the run ended before its first figure came out: $(cat "$own/output" "$own/errors")"
     sleep 0.1
 done
 fail "no figure came out in four minutes"

@@ -14,10 +14,13 @@
 #include "platform/WinNamedMutex.h"
 
 #include "InstalledBench.h"
+#include "OwnTemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -82,6 +85,22 @@ TEST(PlatformBackendsTest, EachBenchLocksItsChipInAFolderOfItsOwn)
 
     first.reset();
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// The device manager never releases its backends: their chip-lock folder goes when the process
+// ends.
+TEST(PlatformBackendsTest, BenchBackendsThatOutliveTheirProcessLeaveNoChipLockFolder)
+{
+    const OwnTemporaryFolder temporary;
+    EXPECT_EXIT(
+        {
+            auto* const clock = new Sim::VirtualClock;
+            const auto bench = std::make_shared<Sim::Bench>(*clock);
+            const auto* const backends = new std::shared_ptr<const PlatformBackends>(PlatformBackends::onBench(bench));
+            std::exit(temporary.holds((*backends)->chipLockFolder()) ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(temporary.isEmpty());
 }
 
 TEST(PlatformBackendsTest, TheSdkChoosesFromTheProcessBenchOnlyWhenItRestarts)
