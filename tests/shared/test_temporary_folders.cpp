@@ -40,12 +40,21 @@ TEST(TemporaryFoldersTest, AForkedChildsEndLeavesItsParentsTreeAlone)
     EXPECT_TRUE(fs::is_directory(tree.sysRoot()));
 }
 
-TEST(TemporaryFoldersTest, ATreeDestroyedWhileItsProcessRunsGoesAtOnce)
+// A tree destroyed early is forgotten: a folder that another program makes under the freed
+// name before this process ends is not taken for its own.
+TEST(TemporaryFoldersTest, TheEndLeavesAFolderMadeUnderAFreedNameAlone)
 {
     const OwnTemporaryFolder temporary;
-    const fs::path base = Sim::SysfsTree().base();
-    EXPECT_TRUE(temporary.holds(base));
-    EXPECT_FALSE(fs::exists(base));
+    const fs::path freed = temporary.path() / "freed";
+    EXPECT_EXIT(
+        {
+            const fs::path base = Sim::SysfsTree().base();
+            fs::create_directory(base);
+            fs::create_directory_symlink(base, freed);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_directory(freed));
 }
 
 }  // namespace
