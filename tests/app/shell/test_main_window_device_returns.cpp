@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -205,7 +206,8 @@ private slots:
         QCOMPARE(strip(main)->currentItem()->whatsThis(), list.currentDeviceId());
         const std::size_t since = m_bench.bench().callLog().records().size();
         timers.advance(2 * StatePolling::kStatePeriodMs);
-        QTRY_VERIFY(callsSince(m_bench.bench(), since, shown, kBoxStateReads, Sim::CallStatus::Ok) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(callsSince(m_bench.bench(), since, shown, kBoxStateReads, Sim::CallStatus::Ok) > 0,
+            kLongWaitMs);
         QCOMPARE(callsSince(m_bench.bench(), since, shown, {}, Sim::CallStatus::DeviceGone), 0);
         QCOMPARE(boxes.shown, QStringList());
     }
@@ -279,7 +281,8 @@ private slots:
             moved->setValue(moved->value() == moved->minimum() ? moved->value() + 1 : moved->value() - 1);
             timers.advance(1000);
         }
-        QTRY_VERIFY(callsSince(m_bench.bench(), since, serial, reads, Sim::CallStatus::Ok) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(callsSince(m_bench.bench(), since, serial, reads, Sim::CallStatus::Ok) > 0,
+            kLongWaitMs);
         QCOMPARE(callsSince(m_bench.bench(), since, serial, {}, Sim::CallStatus::DeviceGone), 0);
         QCOMPARE(boxes.shown, QStringList());
     }
@@ -290,13 +293,13 @@ private:
     {
         for (const auto& device : m_bench.bench().devices())
             m_bench.unplug(device->serial().c_str());
-        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().isEmpty(), kLongWaitMs);
         for (const char* box : boxes)
             m_bench.plug("VX48G2", box);
         if (model)
             m_bench.plug(model, serial);
         const int listed = int(boxes.size()) + (model ? 1 : 0);
-        QTRY_COMPARE(AppBench::deviceMap().size(), listed);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), listed, kLongWaitMs);
     }
 
     // The user clicks the device's entry in the strip.

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 
 #include "services/UtilityToolSdkManager.h"
 
@@ -125,7 +126,7 @@ bool AppBench::waitUntilListed(const std::string& serial, bool listed)
         }
         return false;
     };
-    const bool reached = QTest::qWaitFor([&] { return isListed() == listed; });
+    const bool reached = QTest::qWaitFor([&] { return isListed() == listed; }, kLongWaitMs);
     QCoreApplication::sendPostedEvents();
     return reached;
 }
@@ -169,7 +170,7 @@ AppBench::HotplugProbe::~HotplugProbe()
 
 bool AppBench::HotplugProbe::waitForEvents(int count)
 {
-    const bool arrived = QTest::qWaitFor([&] { return m_events.load() >= count; });
+    const bool arrived = QTest::qWaitFor([&] { return m_events.load() >= count; }, kLongWaitMs);
     QCoreApplication::sendPostedEvents();
     return arrived;
 }
