@@ -205,9 +205,9 @@ private slots:
         QCOMPARE(rebuilt.count(), rebuilds);
         QCOMPARE(strip(main)->currentItem()->whatsThis(), list.currentDeviceId());
         const std::size_t since = m_bench.bench().callLog().records().size();
-        timers.advance(2 * StatePolling::kStatePeriodMs);
-        QTRY_VERIFY_WITH_TIMEOUT(callsSince(m_bench.bench(), since, shown, kBoxStateReads, Sim::CallStatus::Ok) > 0,
-            kLongWaitMs);
+        QVERIFY(AppBench::advanceUntil(timers, StatePolling::kStatePeriodMs, [&] {
+            return callsSince(m_bench.bench(), since, shown, kBoxStateReads, Sim::CallStatus::Ok) > 0;
+        }));
         QCOMPARE(callsSince(m_bench.bench(), since, shown, {}, Sim::CallStatus::DeviceGone), 0);
         QCOMPARE(boxes.shown, QStringList());
     }
@@ -273,16 +273,16 @@ private slots:
         QVERIFY(samePages(pages, shownPages(main)));
 
         const std::size_t since = m_bench.bench().callLog().records().size();
-        if (slider.isEmpty()) {
-            timers.advance(2 * StatePolling::kStatePeriodMs);
-        } else {
+        int stepMs = StatePolling::kStatePeriodMs;
+        if (!slider.isEmpty()) {
             auto* moved = pages[position]->findChild<QSlider*>(slider);
             QVERIFY2(moved, pages[position]->metaObject()->className());
             moved->setValue(moved->value() == moved->minimum() ? moved->value() + 1 : moved->value() - 1);
-            timers.advance(1000);
+            stepMs = 1000;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(callsSince(m_bench.bench(), since, serial, reads, Sim::CallStatus::Ok) > 0,
-            kLongWaitMs);
+        QVERIFY(AppBench::advanceUntil(timers, stepMs, [&] {
+            return callsSince(m_bench.bench(), since, serial, reads, Sim::CallStatus::Ok) > 0;
+        }));
         QCOMPARE(callsSince(m_bench.bench(), since, serial, {}, Sim::CallStatus::DeviceGone), 0);
         QCOMPARE(boxes.shown, QStringList());
     }

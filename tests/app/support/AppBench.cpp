@@ -114,6 +114,18 @@ bool AppBench::advanceWith(ManualProgramTime& time, int ms) const
     return followed;
 }
 
+bool AppBench::advanceUntil(ManualProgramTime& time, int stepMs, const std::function<bool()>& reached)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (reached())
+                return true;
+            time.advance(stepMs);
+            return false;
+        },
+        kLongWaitMs);
+}
+
 bool AppBench::waitUntilListed(const std::string& serial, bool listed)
 {
     const QString mark = QString::fromStdString(serial);
