@@ -288,17 +288,24 @@ private slots:
     }
 
 private:
-    // Only the given VX48G2 (and the device of the model given) on the bench, all listed.
+    // Only the given VX48G2 (and the device of the model given) on the bench, all listed, and
+    // their hot-plug events in: on a loaded machine one that came late would reach the window's
+    // list and start a debounce of its own.
     void plugOnly(std::initializer_list<const char*> boxes, const char* model = nullptr, const char* serial = nullptr)
     {
-        for (const auto& device : m_bench.bench().devices())
+        AppBench::HotplugProbe probe;
+        int events = 0;
+        for (const auto& device : m_bench.bench().devices()) {
             m_bench.unplug(device->serial().c_str());
+            events += kEventsPerDevice;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().isEmpty(), kLongWaitMs);
         for (const char* box : boxes)
             m_bench.plug("VX48G2", box);
         if (model)
             m_bench.plug(model, serial);
         const int listed = int(boxes.size()) + (model ? 1 : 0);
+        QVERIFY(probe.waitForEvents(events + kEventsPerDevice * listed));
         QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), listed, kLongWaitMs);
     }
 
