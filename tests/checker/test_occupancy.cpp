@@ -66,6 +66,8 @@ TEST_F(OccupancyTest, HolderIsNamedByItsProgramsFileWhole)
          "gnome-control-center-search-provider"},
         {"no file: a title set with spaces", nullptr, "/opt/google/chrome/chrome --type=renderer\0"s, "chrome"},
         {"no file: an argument without a folder", nullptr, "obs\0--startvirtualcam\0"s, "obs"},
+        {"no file: the first argument, not a later file's", nullptr,
+         "/usr/bin/obs\0--profile\0/home/user/.config/obs-studio/basic/profiles/Live\0"s, "obs"},
         {"no file, no arguments (a process that is ending)", nullptr, ""s, "gnome-control-c"},
         {"neither can be read", nullptr, std::nullopt, "gnome-control-c"},
     };

@@ -1,3 +1,5 @@
+#include "LongWait.h"
+
 #include "sim/BenchTimer.h"
 #include "sim/VirtualClock.h"
 
@@ -36,7 +38,7 @@ TEST(BenchTimer, OnTheRealClockActionsAfterADropStillRun)
         first.get_future().get();
         timer.dropPending();
         timer.after(0ms, [&] { second.set_value(); });
-        ASSERT_EQ(second.get_future().wait_for(10s), std::future_status::ready) << "round " << round;
+        ASSERT_EQ(second.get_future().wait_for(std::chrono::milliseconds(kLongWaitMs)), std::future_status::ready) << "round " << round;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "DownloadFixture.h"
 #include "InstallerSwapper.h"
+#include "LongWait.h"
 #include "ShellTestSupport.h"
 
 #include "OrdwellVersion.h"
@@ -200,13 +201,14 @@ private slots:
         const int downloadsBefore = queuedEventNames().count("CheckFwDownloadCount");
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/mirror/setup.run"));
         startTransfer();
-        QTRY_VERIFY(DialogState::of(dialog) == kComplete || DialogState::of(dialog) == kFailed);
+        QTRY_VERIFY_WITH_TIMEOUT(DialogState::of(dialog) == kComplete || DialogState::of(dialog) == kFailed,
+            kLongWaitMs);
         QCOMPARE(DialogState::of(dialog), complete ? kComplete : kFailed);
         QCOMPARE(QFile::exists(downloaded("setup.run")), complete);
         if (complete)
             QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
         QCOMPARE(queuedEventNames().count("CheckFwDownloadCount") - downloadsBefore, complete ? 1 : 0);
-        QTRY_COMPARE(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList(), kLongWaitMs);
     }
 
     void progressWithAndWithoutALength_data()
@@ -224,9 +226,9 @@ private slots:
         m_server->answer("/dl/setup.run", {raw(headers, part(kInstaller.left(1000))), true});
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         startTransfer();
-        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
         m_server->continueOpen(part(kInstaller.mid(1000)) + (length ? QByteArray() : chunk({})), true);
-        QTRY_COMPARE(DialogState::of(dialog), kComplete);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kComplete, kLongWaitMs);
         QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
     }
 
@@ -268,7 +270,7 @@ private slots:
         QVERIFY(reply);
         QVERIFY(reply->readBufferSize() > 0);
         QVERIFY(reply->readBufferSize() <= 8 * 1024 * 1024);
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kLongWaitMs);
         QVERIFY(contentOf(downloaded("big.bin")) == body);
     }
 
@@ -298,13 +300,13 @@ private slots:
         QVERIFY(reply);
         // Connected after the manager: once it fires, the manager has written what came.
         QSignalSpy firstPart(reply, &QNetworkReply::readyRead);
-        QTRY_VERIFY(firstPart.count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(firstPart.count() > 0, kLongWaitMs);
         if (!complete)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("body over the bound"));
         m_server->continueOpen(chunk(body.mid(600)) + chunk({}), true);
-        QTRY_COMPARE(finished.count() + failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, kLongWaitMs);
         QCOMPARE(finished.count(), complete ? 1 : 0);
-        QTRY_COMPARE(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList(), kLongWaitMs);
         if (complete)
             QCOMPARE(contentOf(downloaded("setup.run")).size(), 1000);
     }
@@ -316,14 +318,14 @@ private slots:
                                {{raw(headers, kInstaller.left(2000)), true}, ScriptedHttpServer::reply(200, kInstaller)});
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/other/setup.run"));
         startTransfer();
-        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receiveDownloadError"));
         m_server->dropConnections();
-        QTRY_COMPARE(DialogState::of(dialog), kFailed);
-        QTRY_COMPARE(filesInDownloads(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kFailed, kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), QStringList(), kLongWaitMs);
         dialog.findChild<QPushButton*>("btnRefresh")->click();
         startTransfer();
-        QTRY_COMPARE(DialogState::of(dialog), kComplete);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kComplete, kLongWaitMs);
         QCOMPARE(m_server->requests.size(), 2);
         QCOMPARE(m_server->requests.last().path, QByteArray("/dl/setup.run"));
         QVERIFY(!m_server->requests.last().headers.contains("range"));
@@ -351,15 +353,15 @@ private slots:
                                {{raw(headers, kInstaller.left(3000)), true}, ScriptedHttpServer::reply(200, kInstaller)});
         DlgDownloadMessageBox first(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         startTransfer();
-        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
         DlgDownloadMessageBox second(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         startTransfer();
-        QTRY_COMPARE(DialogState::of(second), kComplete);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(second), kComplete, kLongWaitMs);
         QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
         m_server->continueOpen(kInstaller.mid(3000), true);
-        QTRY_COMPARE(DialogState::of(first), kComplete);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(first), kComplete, kLongWaitMs);
         QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
-        QTRY_COMPARE(filesInDownloads(), QStringList{"setup.run"});
+        QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), QStringList{"setup.run"}, kLongWaitMs);
     }
 
     void aFolderOfTheNameIsNoDownload()
@@ -369,7 +371,7 @@ private slots:
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         QCOMPARE(DialogState::of(dialog).button, QStringLiteral("Cancel"));
         startTransfer();
-        QTRY_COMPARE(DialogState::of(dialog), kFailed);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kFailed, kLongWaitMs);
         QVERIFY(QFileInfo(downloaded("setup.run")).isDir());
     }
 
@@ -389,15 +391,15 @@ private slots:
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         dialog.show();
         startTransfer();
-        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
         if (button.isEmpty())
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
             dialog.findChild<QPushButton*>(button)->click();
         QCOMPARE(dialog.result(), 0);
         QVERIFY(!dialog.isVisible());
-        QTRY_COMPARE(filesInDownloads(), QStringList());
-        QTRY_COMPARE(m_server->openConnections(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), QStringList(), kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, kLongWaitMs);
         m_server->continueOpen(kInstaller.mid(2000), true);
         QCoreApplication::processEvents();
         QCOMPARE(filesInDownloads(), QStringList());
@@ -482,7 +484,7 @@ private slots:
         m_server->answer(path, ScriptedHttpServer::reply(200, kInstaller));
         DlgDownloadMessageBox dialog(nullptr, url("/dl/fw-g.bin"), url("/mirror/fw-m.bin"));
         startTransfer();
-        QTRY_COMPARE(DialogState::of(dialog), kComplete);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kComplete, kLongWaitMs);
         QCOMPARE(m_server->requests.value(0).path, path);
         QCOMPARE(filesInDownloads(), QStringList{QString::fromLatin1(path.mid(path.lastIndexOf('/') + 1))});
     }
@@ -597,7 +599,7 @@ private slots:
         if (outcome == "opened") {
             QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         } else if (outcome == "started") {
-            QTRY_COMPARE(launcher.started.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 1, kLongWaitMs);
             const ProcessRequest& request = launcher.started.first();
             if (signature == "good, elevated") {
                 // The helper checks the download again on the privileged side.
@@ -614,7 +616,7 @@ private slots:
             QCOMPARE(copyFolders(), QStringList());
             QVERIFY(!QFileInfo(path).isExecutable());
         } else {
-            QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+            QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kInstallRefused, kLongWaitMs);
             QCOMPARE(contentOf(path), before);
             QVERIFY(launcher.started.isEmpty());
             QVERIFY(desktop.opened.isEmpty());
@@ -679,10 +681,10 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
         dialog.findChild<QPushButton*>("btnCancel")->click();
         if (started) {
-            QTRY_COMPARE(launcher.started.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 1, kLongWaitMs);
             return;
         }
-        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kInstallRefused, kLongWaitMs);
         QVERIFY(launcher.started.isEmpty());
         QCOMPARE(contentOf(path), kInstaller);  // it was there before the dialog: it stays
     }
@@ -705,7 +707,7 @@ private slots:
         dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         QCOMPARE(DialogState::of(dialog), kComplete);
         dialog.findChild<QPushButton*>("btnCancel")->click();
-        QTRY_VERIFY(contentOf(marker).contains('|'));
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(marker).contains('|'), kLongWaitMs);
         // The private copy ran from its descriptor, in the download's folder.
         const QStringList ran = QString::fromUtf8(contentOf(marker)).split('|');
         QVERIFY2(isOwnDescriptorPath(ran.value(0)), qPrintable(ran.value(0)));
@@ -740,7 +742,7 @@ private slots:
         dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         dialog.show();
         dialog.findChild<QPushButton*>("btnCancel")->click();
-        QTRY_COMPARE(m_server->openConnections(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
         if (end == "time limit") {
             m_time->advance(DlgDownloadMessageBox::kSignatureTimeLimitMs - 1);
             QCOMPARE(m_server->openConnections(), 1);
@@ -756,7 +758,7 @@ private slots:
             QVERIFY(!dialog.isVisible());
             QCOMPARE(dialog.result(), 0);
         }
-        QTRY_COMPARE(m_server->openConnections(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, kLongWaitMs);
         m_server->continueOpen(signature.mid(10), true);
         QCoreApplication::processEvents();
         m_time->advance(DlgDownloadMessageBox::kEndAfterInstallMs);
@@ -788,7 +790,7 @@ private slots:
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         dialog.findChild<QPushButton*>("btnCancel")->click();
-        QTRY_COMPARE(launcher.started.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 1, kLongWaitMs);
         QVERIFY(!rewritten);
         QCOMPARE(startedBytes, kInstaller);
     }
@@ -831,7 +833,8 @@ private slots:
             DlgDownloadMessageBox dialog(nullptr, url("/dl/" + name.toLatin1()), url("/dl/" + name.toLatin1()));
             dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
             dialog.findChild<QPushButton*>("btnCancel")->click();
-            QTRY_VERIFY(linesOf(elevated ? ends : marker).size() == runs + 1 || DialogState::of(dialog) == kInstallRefused);
+            QTRY_VERIFY_WITH_TIMEOUT(linesOf(elevated ? ends : marker).size() == runs + 1 || DialogState::of(dialog) == kInstallRefused,
+                kLongWaitMs);
             if (DialogState::of(dialog) != kInstallRefused)
                 ++runs;
         }
@@ -974,7 +977,7 @@ private slots:
         QCOMPARE(DialogState::of(dialog), kComplete);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("larger than any download may be"));
         dialog.findChild<QPushButton*>("btnCancel")->click();
-        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kInstallRefused, kLongWaitMs);
         QVERIFY(launcher.started.isEmpty());
         QCOMPARE(QFileInfo(path).size(), qint64(4294967297));
     }
@@ -1166,7 +1169,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the installer"));
         dialog.findChild<QPushButton*>("btnCancel")->click();
-        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kInstallRefused, kLongWaitMs);
         QVERIFY(launcher.started.isEmpty());
         QVERIFY(QFileInfo(path).exists());
     }
@@ -1182,7 +1185,7 @@ private slots:
         dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         dialog.show();
         dialog.findChild<QPushButton*>("btnCancel")->click();
-        QTRY_COMPARE(launcher.started.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 1, kLongWaitMs);
         dialog.findChild<QPushButton*>("btnClose")->click();
         QCOMPARE(dialog.result(), 1);
         QCOMPARE(m_time->pending(&dialog), 0);
@@ -1231,10 +1234,10 @@ private slots:
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         dialog.setRelease(QString::fromLatin1(kVersion), kReplaced);
         startTransfer();
-        QTRY_COMPARE(DialogState::of(dialog), kComplete);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kComplete, kLongWaitMs);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
         dialog.findChild<QPushButton*>("btnCancel")->click();
-        QTRY_COMPARE(DialogState::of(dialog), kInstallRefused);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kInstallRefused, kLongWaitMs);
         QCOMPARE(filesInDownloads(), QStringList());
         QVERIFY(launcher.started.isEmpty());
     }
@@ -1246,13 +1249,13 @@ private slots:
         UrlCatcher desktop;
         DlgDownloadMessageBox dialog(nullptr, url("/dl/pack.zip"), url("/dl/pack.zip"));
         startTransfer();
-        QTRY_COMPARE(m_server->requests.size(), 1);
-        QTRY_COMPARE(m_server->openConnections(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
         m_server->dropConnections();
-        QTRY_COMPARE(DialogState::of(dialog), kFailed);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kFailed, kLongWaitMs);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QVERIFY(desktop.opened.isEmpty());
-        QTRY_COMPARE(filesInDownloads(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), QStringList(), kLongWaitMs);
     }
 
 private:

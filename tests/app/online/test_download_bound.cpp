@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "ScriptedHttpServer.h"
 
@@ -44,7 +45,7 @@ private slots:
         QSignalSpy failed(&manager, &DownloadManager::dloadFail);
         manager.append(QUrl(QString::fromLatin1(server.base() + "/dl/setup.run")));
         time.advance(DownloadManager::kStartDelayMs);
-        QTRY_COMPARE(failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kLongWaitMs);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "FixtureFiles.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "ScriptedHttpServer.h"
 #include "SettingsFolder.h"
@@ -207,7 +208,7 @@ private slots:
         whenModalOpens<DlgFeedbackMessageBox>("Submission Complete", "btnOk");
         dialog.show();
         dialog.findChild<QPushButton*>("btnSend")->click();
-        QTRY_VERIFY(!dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kLongWaitMs);
         QCOMPARE(server.requests.size(), 1);
         const auto& request = server.requests.first();
         QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
@@ -233,7 +234,7 @@ private slots:
         useSupportService(QString::fromLatin1(server.base()));
         DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
         m_time->advance(DlgFeedback::kPackUsbDelayMs);
-        QTRY_VERIFY(QFile::exists(dialog.uploadFilePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dialog.uploadFilePath()), kLongWaitMs);
         QFile archive(dialog.uploadFilePath());
         QVERIFY(archive.open(QIODevice::ReadOnly));
         const QByteArray packed = archive.readAll();
@@ -242,7 +243,7 @@ private slots:
         whenModalOpens<DlgFeedbackMessageBox>("Submission Complete", "btnOk");
         dialog.show();
         dialog.findChild<QPushButton*>("btnSend")->click();
-        QTRY_VERIFY(!dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kLongWaitMs);
         const auto items = decodedForm(server.requests.first().body);
         QCOMPARE(valueOf(items, "pc_model"), QStringLiteral("Vendor & Sons+ Z790 = 100%"));
         QCOMPARE(valueOf(items, "pc_chipset"), QStringLiteral("Vendor & Sons+ Z790 = 100%"));
@@ -278,7 +279,7 @@ private slots:
         const QFileDevice::Permissions othersAndGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
             | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         QVERIFY(!(QFileInfo(dialog.archiveFolder()).permissions() & othersAndGroup));
-        QTRY_VERIFY(QFile::exists(dialog.uploadFilePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dialog.uploadFilePath()), kLongWaitMs);
         QCOMPARE(FixtureFiles::unzipListing(dialog.uploadFilePath()), entries);
     }
 
@@ -304,7 +305,7 @@ private slots:
         whenModalOpens<DlgFeedbackMessageBox>("Submission Failed", "btnOk");
         dialog.show();
         dialog.findChild<QPushButton*>("btnSend")->click();
-        QTRY_VERIFY(!dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kLongWaitMs);
     }
 
     void categoryLayouts_data()

@@ -1,3 +1,5 @@
+#include "LongWait.h"
+
 #include "online/InstallerCopy.h"
 
 #include <QCoreApplication>
@@ -125,7 +127,7 @@ private slots:
         copying.join();
         QVERIFY(copyBegun);
         QVERIFY(!copy);
-        QTRY_COMPARE(memoryCopySize(), qint64(-1));
+        QTRY_COMPARE_WITH_TIMEOUT(memoryCopySize(), qint64(-1), kLongWaitMs);
         QVERIFY(g_closer != 0);
         QVERIFY(g_closer != copier);
     }

@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "ScriptedHttpServer.h"
 #include "SettingsFolder.h"
@@ -130,7 +131,7 @@ private slots:
         QSignalSpy app(&api, &SoftwareInfoApi::requestLatestApp);
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         (api.*query)(QStringLiteral("1.0.0.0"));
-        QTRY_COMPARE(app.count() + fw.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(app.count() + fw.count(), 1, kLongWaitMs);
         QCOMPARE(fw.count(), firmware ? 1 : 0);
         QCOMPARE(m_server->requests.size(), 1);
         const ScriptedHttpServer::Request& request = m_server->requests.first();
@@ -151,7 +152,7 @@ private slots:
         SoftwareInfoApi api;
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
-        QTRY_COMPARE(fw.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fw.count(), 1, kLongWaitMs);
         QCOMPARE(fw.first().at(0).toBool(), true);
         QCOMPARE(testServer.requests.size(), 1);
         QVERIFY(m_server->requests.isEmpty());
@@ -204,7 +205,7 @@ private slots:
         SoftwareInfoApi api;
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         api.getLatestFW_VX48G2(current);
-        QTRY_COMPARE(fw.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fw.count(), 1, kLongWaitMs);
         QCOMPARE(fw.first().at(0).toBool(), !answer.isEmpty());
         QCOMPARE(fw.first().at(1).toStringList(), answer);
     }
@@ -216,7 +217,7 @@ private slots:
         SoftwareInfoApi api;
         QSignalSpy app(&api, &SoftwareInfoApi::requestLatestApp);
         api.getLatestApp(QStringLiteral("4.1.25"));
-        QTRY_COMPARE(app.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(app.count(), 1, kLongWaitMs);
         QCOMPARE(app.first().at(0).toBool(), false);
         QCOMPARE(m_server->requests.size(), 1);
     }
@@ -241,9 +242,9 @@ private slots:
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         QSignalSpy app(&api, &SoftwareInfoApi::requestLatestApp);
         api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
-        QTRY_VERIFY(!api.findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!api.findChildren<QNetworkReply*>().isEmpty(), kLongWaitMs);
         // The reply is released once it has ended.
-        QTRY_VERIFY(api.findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(api.findChildren<QNetworkReply*>().isEmpty(), kLongWaitMs);
         QCOMPARE(fw.count() + app.count(), 0);
     }
 
@@ -272,8 +273,8 @@ private slots:
         SoftwareInfoApi api;
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
-        QTRY_VERIFY(!api.findChildren<QNetworkReply*>().isEmpty());
-        QTRY_VERIFY(api.findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!api.findChildren<QNetworkReply*>().isEmpty(), kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(api.findChildren<QNetworkReply*>().isEmpty(), kLongWaitMs);
         QCOMPARE(fw.count(), answered ? 1 : 0);
     }
 
@@ -294,13 +295,13 @@ private slots:
         SoftwareInfoApi api;
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
-        QTRY_COMPARE(m_server->openConnections(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
         time.advance(30000 - 1);
         QCoreApplication::processEvents();
         QCOMPARE(m_server->openConnections(), 1);
         time.advance(1);
-        QTRY_COMPARE(m_server->openConnections(), 0);
-        QTRY_VERIFY(api.findChildren<QNetworkReply*>().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(api.findChildren<QNetworkReply*>().isEmpty(), kLongWaitMs);
         QCOMPARE(fw.count(), 0);
         QCOMPARE(time.pending(), 0);
     }
@@ -313,8 +314,8 @@ private slots:
         SoftwareInfoApi api;
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
-        QTRY_COMPARE(fw.count(), 1);
-        QTRY_COMPARE(time.pending(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(fw.count(), 1, kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(time.pending(), 0, kLongWaitMs);
         time.advance(30000);
         QCOMPARE(fw.count(), 1);
     }
@@ -329,7 +330,7 @@ private slots:
         auto api = std::make_unique<SoftwareInfoApi>();
         QSignalSpy fw(api.get(), &SoftwareInfoApi::requestLatestFW);
         api->getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
-        QTRY_VERIFY(silent.hasPendingConnections());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), kLongWaitMs);
         api.reset();
         QCoreApplication::processEvents();
         QCOMPARE(fw.count(), 0);
@@ -342,7 +343,7 @@ private slots:
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
         api.getLatestFW_VX48G2(QStringLiteral("1.0.9.0"));
-        QTRY_COMPARE(fw.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(fw.count(), 2, kLongWaitMs);
         QList<bool> answers{fw.at(0).at(0).toBool(), fw.at(1).at(0).toBool()};
         std::sort(answers.begin(), answers.end());
         QCOMPARE(answers, (QList<bool>{false, true}));

@@ -1,4 +1,5 @@
 #include "DownloadFixture.h"
+#include "LongWait.h"
 #include "ShellTestSupport.h"
 
 #include "online/DlgDownloadMessageBox.h"
@@ -148,7 +149,7 @@ private slots:
         QSignalSpy tips(&panel, &WidgetSoftwareUpgrade::notifySettingUpgradeTip);
         panel.initialize();
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         QCOMPARE(m_catalog->queries("Ordwell"), 1);
         QCOMPARE(m_catalog->queries("Flowdesk"), 1);
         QCOMPARE(m_catalog->queries("FlowdeskObsPlugin"), 1);
@@ -165,7 +166,7 @@ private slots:
         // The newer release is gone: the mark goes, and with no product left, the hint.
         m_catalog->set("Ordwell", {}, {});
         panel.querySoftwareUpdate(Torvane::Ordwell, false);
-        QTRY_COMPARE(answers.count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 4, kLongWaitMs);
         QVERIFY(!shown(panel, "imgUpdateAppTip"));
         QCOMPARE(tips.last(), QVariantList{false});
     }
@@ -189,7 +190,7 @@ private slots:
         WidgetSoftwareUpgrade panel;
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         const auto ordwell = std::find_if(answers.cbegin(), answers.cend(), [](const QVariantList& answer) {
             return answer.at(4).value<Torvane::ObsProduct>() == Torvane::Ordwell;
         });
@@ -227,7 +228,7 @@ private slots:
         WidgetSoftwareUpgrade panel;
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         ScriptedHttpServer down;  // answers every probe with 404
         NetworkEndpoints endpoints = NetworkEndpoints::current();
         endpoints.publicSite = QString::fromLatin1(down.base());
@@ -249,9 +250,9 @@ private slots:
         WidgetSoftwareUpgrade panel;
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         panel.findChild<QPushButton*>("btnFDPlugUpdate")->click();
-        QTRY_COMPARE(answers.count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 4, kLongWaitMs);
         const auto boxes = panel.findChildren<DlgNetworkMessageBox*>();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first()->findChild<QLabel*>("labelTitle")->text(), QStringLiteral("No Update Required"));
@@ -277,15 +278,15 @@ private slots:
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         QSignalSpy upgrade(&panel, &WidgetSoftwareUpgrade::notifyUpgradeApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         const int updatesBefore = queuedEventNames().count("CheckAppUpdateCount");
 
         bool notice = false;
         whenModalOpens<DlgNewVersionMessageBox>(thisApplication ? "4.1.26" : "1.1.0", "btnOk");
         answerDownload(time, notice);
         panel.findChild<QPushButton*>(thisApplication ? "btnSoftwareUpdate" : "btnFDUpdate")->click();
-        QTRY_COMPARE(answers.count(), 4);
-        QTRY_COMPARE(desktop.opened.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 4, kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.opened.size(), 1, kLongWaitMs);
         QCOMPARE(desktop.opened.first(), QUrl::fromLocalFile(m_downloads->filePath(product + ".zip")));
         QCOMPARE(notice, thisApplication);
         QCOMPARE(upgrade.count(), thisApplication ? 1 : 0);
@@ -305,14 +306,14 @@ private slots:
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         QSignalSpy upgrade(&panel, &WidgetSoftwareUpgrade::notifyUpgradeApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, kLongWaitMs);
         panel.findChild<QPushButton*>("btnFDUpdate")->click();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         bool notice = false;
         whenModalOpens<DlgNewVersionMessageBox>("4.1.26", "btnOk");
         answerDownload(time, notice);
         m_catalog->release("Ordwell");
-        QTRY_COMPARE(upgrade.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(upgrade.count(), 1, kLongWaitMs);
         QVERIFY(notice);
     }
 
@@ -340,7 +341,7 @@ private slots:
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         QSignalSpy upgrade(&panel, &WidgetSoftwareUpgrade::notifyUpgradeApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
 
         whenModalOpens<DlgNewVersionMessageBox>("4.1.26", "btnOk");
         bool closed = false;
@@ -361,9 +362,9 @@ private slots:
         });
         poll->start(0);
         panel.findChild<QPushButton*>("btnSoftwareUpdate")->click();
-        QTRY_VERIFY(closed);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTRY_COMPARE(m_server->openConnections(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(closed, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 0, kLongWaitMs);
         m_server->continueOpen(signature.mid(10), true);
         QCoreApplication::processEvents();
         time.advance(DlgDownloadMessageBox::kEndAfterInstallMs);
@@ -409,7 +410,7 @@ private slots:
         WidgetSoftwareUpgrade panel;
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         if (!started)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not verify"));
         bool refused = false;
@@ -419,8 +420,8 @@ private slots:
             });
         });
         panel.findChild<QPushButton*>(product == u"Ordwell" ? "btnSoftwareUpdate" : "btnFDUpdate")->click();
-        QTRY_VERIFY(!launcher.started.isEmpty() || refused);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(!launcher.started.isEmpty() || refused, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kLongWaitMs);
         QCOMPARE(launcher.started.size(), started ? 1 : 0);
     }
 
@@ -434,11 +435,11 @@ private slots:
         connect(&api, &Torvane::ModuleInfoApi::infoFound, this, [&answers] { ++answers; });
         for (int press = 0; press < 3; ++press)
             api.downloadLatestInfo(Torvane::Flowdesk, 3, {});
-        QTRY_COMPARE(answers, 3);
-        QTRY_COMPARE(api.unjoinedQueries(), std::size_t(0));
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 3, kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(api.unjoinedQueries(), std::size_t(0), kLongWaitMs);
         api.downloadLatestInfo(Torvane::Flowdesk, 3, {});
-        QTRY_COMPARE(answers, 4);
-        QTRY_COMPARE(api.unjoinedQueries(), std::size_t(0));
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 4, kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(api.unjoinedQueries(), std::size_t(0), kLongWaitMs);
     }
 
     void retranslationKeepsTheVersions()
@@ -447,7 +448,7 @@ private slots:
         WidgetSoftwareUpgrade panel;
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         m_catalogues.install(4);
         panel.retranslate();
         const QString german = panel.findChild<QPushButton*>("btnFDUpdate")->text();

@@ -1,3 +1,5 @@
+#include "LongWait.h"
+
 #include "online/KytSystemInfoV4Thread.h"
 #include "online/SystemInfoReader.h"
 
@@ -160,7 +162,7 @@ private slots:
         Qt::HANDLE runner = nullptr;
         connect(&thread, &QThread::started, &thread, [&runner] { runner = QThread::currentThreadId(); }, Qt::DirectConnection);
         thread.start();
-        QVERIFY(thread.wait(10000));
+        QVERIFY(thread.wait(kLongWaitMs));
         QVERIFY(runner != QThread::currentThreadId());
         QCOMPARE(thread.m_eventName, QStringLiteral("SystemInfoPC"));
         QCOMPARE(thread.m_params.keys(), (QStringList{"CPU", "Platform", "SystemLanguage"}));
@@ -180,7 +182,7 @@ private slots:
         SystemInfoReader::setMachineOverride(tree.reader());
         KytSystemInfoV4Thread thread;
         thread.start();
-        QVERIFY(thread.wait(10000));
+        QVERIFY(thread.wait(kLongWaitMs));
         QCOMPARE(thread.m_cpu, QStringLiteral("CPU Not Found"));
         QCOMPARE(thread.m_params.value("CPU"), QStringLiteral("CPU Not Found"));
         QCOMPARE(thread.m_motherboard, QStringLiteral("Motherboard Not Found"));

@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "ShellTestSupport.h"
 
 #include "platform/DeviceInventory.h"
@@ -148,7 +149,7 @@ private slots:
         QTemporaryDir folder;
         LinuxProcessLauncher launcher;
         QVERIFY(launcher.startDetached({"/usr/bin/touch", {"started"}, folder.path()}));
-        QTRY_VERIFY(QFile::exists(folder.filePath("started")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("started")), kLongWaitMs);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not an absolute path"));
         QVERIFY(!launcher.startDetached({"touch", {"again"}, folder.path()}));
         QVERIFY(!launcher.startDetached({"/nonexistent/tool", {}, folder.path()}));
@@ -162,7 +163,7 @@ private slots:
         int cancelled = 0;
         time.startSingleShot(0, &context, [&] { ++runs; });
         delete time.startSingleShot(0, &context, [&] { ++cancelled; });
-        QTRY_COMPARE(runs, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, 1, kLongWaitMs);
         QCoreApplication::processEvents();
         QCOMPARE(runs, 1);
         QCOMPARE(cancelled, 0);
@@ -178,7 +179,7 @@ private slots:
         pausing->start();
         stop = true;
         time.wakePauses();
-        QVERIFY(pausing->wait(10000));
+        QVERIFY(pausing->wait(kLongWaitMs));
         QVERIFY(!paused);
         QVERIFY(!time.pauseUnlessStopped(60000, stop));
         const std::atomic<bool> running{false};

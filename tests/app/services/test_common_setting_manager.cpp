@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "OrdinaryUser.h"
 #include "SettingsFolder.h"
 #include "WatchedPipe.h"
@@ -429,7 +430,7 @@ private slots:
         QCOMPARE(store().getSoftwareLanguage(), 3);
         QCOMPARE(store().getFirstExecuteProgram(), false);
         QCOMPARE(store().getGAV4Uuid(), uuid);
-        QTRY_COMPARE(failures.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, kLongWaitMs);
         QCOMPARE(failures.first().at(0).toString(), file);
         QCOMPARE(failures.first().at(1).toString(), QStringLiteral("LAB_SETTINGS_INCOMPLETE"));
 
@@ -499,7 +500,7 @@ private slots:
         store().setSoftwareLanguage(5);
         QCOMPARE(fileContents(lock + "/notes.txt"), QByteArray("kept"));
         QCOMPARE(store().getSoftwareLanguage(), 3);
-        QTRY_COMPARE(failures.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, kLongWaitMs);
         QCOMPARE(failures.first().at(1).toString(), QString::fromLocal8Bit(std::strerror(ENOTEMPTY)));
     }
 
@@ -575,7 +576,7 @@ private slots:
         store().setSoftwareLanguage(5);
         QCOMPARE(store().getSoftwareLanguage(), 3);
         QCOMPARE(fileContents(m_folder->settingsFile()), QByteArray("SoftwareLanguage=3\n"));
-        QTRY_COMPARE(failures.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, kLongWaitMs);
         QCOMPARE(failures.first().at(1).toString(), QStringLiteral("LAB_SETTINGS_LOCKED"));
     }
 
@@ -590,7 +591,7 @@ private slots:
         store().setSoftwareLanguage(4);
         QCOMPARE(store().getSoftwareLanguage(), 0);
         QVERIFY(!pipe.opened());
-        QTRY_COMPARE(failures.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, kLongWaitMs);
         QCOMPARE(failures.first().at(1).toString(), QStringLiteral("LAB_SETTINGS_NOT_A_FILE"));
         QVERIFY(!QFileInfo(m_folder->settingsFile()).isFile());
     }

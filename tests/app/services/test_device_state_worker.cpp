@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "ScriptedSdk.h"
 #include "services/DeviceStateWorker.h"
 
@@ -24,7 +25,7 @@ KYTSDK::Device::KytVideoSourceDevice record()
 void runOnce(DeviceStateWorker& worker)
 {
     worker.start();
-    QVERIFY(worker.wait(10000));
+    QVERIFY(worker.wait(kLongWaitMs));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "SettingsFolder.h"
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
@@ -134,7 +135,7 @@ private slots:
             m_queue->logEvent(QStringLiteral("HdcpDetection"), {{QStringLiteral("Result"), QString::number(event)}});
         QVERIFY(m_queue->isSendTimerActive());
         QVERIFY(waitForRequests(3));
-        QTRY_VERIFY(!m_queue->isSendTimerActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_queue->isSendTimerActive(), kLongWaitMs);
         for (int event = 0; event < 3; ++event) {
             const QJsonObject params =
                 QJsonDocument::fromJson(m_collector->requests.at(event).body)["events"][0]["params"].toObject();
@@ -179,7 +180,7 @@ private slots:
         m_queue->firstRunConsentAnswered();
         QFETCH(int, sent);
         QCOMPARE(m_queue->isSendTimerActive(), agreed);
-        QTRY_VERIFY(!m_queue->isSendTimerActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_queue->isSendTimerActive(), kLongWaitMs);
         QCOMPARE(m_queue->queuedEventCount(), 0);
         QVERIFY(waitForRequests(sent));
         QCOMPARE(m_collector->requests.size(), sent);
@@ -287,8 +288,8 @@ private slots:
         m_queue->logEvent(QStringLiteral("ClickFAQCount"), {});
         m_queue->consentGiven(true);
         m_queue->logEvent(QStringLiteral("Sentinel"), {});
-        QTRY_VERIFY(postedNames().contains(QStringLiteral("Sentinel")));
-        QTRY_COMPARE(postedNames(), posted);
+        QTRY_VERIFY_WITH_TIMEOUT(postedNames().contains(QStringLiteral("Sentinel")), kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(postedNames(), posted, kLongWaitMs);
     }
 
     void emptyKeysSwitchSendingOff()
@@ -329,7 +330,7 @@ private:
 
     bool waitForRequests(int count)
     {
-        return QTest::qWaitFor([&] { return m_collector->requests.size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return m_collector->requests.size() >= count; }, kLongWaitMs);
     }
 
     std::unique_ptr<SettingsFolder> m_folder;

@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "PageReleaseTest.h"
 
 #include "HdmiDialogFixture.h"
@@ -160,7 +161,7 @@ void PageReleaseTest::cleanup()
         if (serial && m_bench.bench().device(serial))
             m_bench.unplug(serial);
     }
-    QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().isEmpty(), kLongWaitMs);
 }
 
 void PageReleaseTest::thePageOutlivesTheBoxAndSendsNothingAfterIt_data()
@@ -195,7 +196,7 @@ void PageReleaseTest::run(const PageReleaseCase& shown)
     m_caseSerial = shown.serial;
     m_bench.plug(shown.model, shown.serial);
     bench.device(shown.serial)->updateState([&](nlohmann::json& state) { state.merge_patch(shown.state); });
-    QTRY_COMPARE(AppBench::deviceMap().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 1, kLongWaitMs);
     const QString id = AppBench::deviceMap().keys().value(0);
 
     ManualProgramTime timers;
@@ -237,9 +238,9 @@ void PageReleaseTest::run(const PageReleaseCase& shown)
         arrive(timers, list);
     if (shown.open)
         shown.open(*page, world);
-    QTRY_VERIFY(left);
+    QTRY_VERIFY_WITH_TIMEOUT(left, kLongWaitMs);
     QVERIFY(heldThroughTheLoop);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kLongWaitMs);
     // Joined, so that a failure names the signals.
     QCOMPARE(signalsSent(spies).join(QStringLiteral(", ")), QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

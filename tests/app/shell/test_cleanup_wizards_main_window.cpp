@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -111,7 +112,7 @@ private slots:
             m_bench.plug("VX85", "VX8500B4");
         if (!m_bench.bench().device("VX83V200B5"))
             m_bench.plug("VX83V2", "VX83V200B5");
-        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 2, kLongWaitMs);
     }
 
     void cleanup() { Sim::processBench()->faults().clear(); }
@@ -216,7 +217,7 @@ private slots:
         m_bench.unplug("VX8500B4");
         m_bench.unplug("VX83V200B5");
         QVERIFY(probe.waitForEvents(4));  // each device's video and audio sources
-        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().isEmpty(), kLongWaitMs);
         timers.advance(AppBench::kHotplugDebounceMs);
         int prompts = 0;
         whenModalOpens<DlgNoDeviceMessageBox>(QStringLiteral("Please make sure the device is connected, then click "

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
@@ -95,7 +96,7 @@ private slots:
         const qsizetype before = AppBench::deviceMap().size();
         for (const char* serial : serials)
             m_bench.plug("VX85", serial);
-        QTRY_COMPARE(AppBench::deviceMap().size(), before + 3);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), before + 3, kLongWaitMs);
         {
             WidgetDeviceList list;
             const QStringList texts = entryTexts(list);
@@ -104,7 +105,7 @@ private slots:
         }
         for (const char* serial : serials)
             m_bench.unplug(serial);
-        QTRY_COMPARE(AppBench::deviceMap().size(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), before, kLongWaitMs);
     }
 
     // Plug a device, pick it, unplug it: the strip and the shown page follow, each change only
@@ -196,6 +197,42 @@ private slots:
         timers.advance(6500);
         list.onDeviceInsert();
         QCOMPARE(timers.pending(&list), 2);  // the long window's end and the debounce
+    }
+
+    // A window that ends while a handling is pending leaves what it dropped to that handling:
+    // the strip is rebuilt once, when the debounce ends, and shows the devices of both events.
+    void aWindowEndingBeforeAPendingHandlingLeavesItToThatHandling()
+    {
+        ManualProgramTime timers;
+        WidgetDeviceList list;
+        const auto* strip = list.findChild<QListWidget*>("listWidgetDeviceList");
+        const int entries = strip->count();
+        const qsizetype devices = AppBench::deviceMap().size();
+        QSignalSpy rebuilt(strip->model(), &QAbstractItemModel::modelReset);
+        list.onChangedUsbSpeed();  // its end, at 6500, clears the busy state
+        timers.advance(1000);
+        list.onChangedUsbSpeed();  // its end comes at 7500
+        timers.advance(5500);
+        AppBench::HotplugProbe probe;
+        m_bench.plug("KM89", "KM8900Y1");
+        QVERIFY(probe.waitForEvents(kEventsPerCamera));  // handled at 9000
+        timers.advance(500);
+        list.onMultiChannelChanged();  // busy again, until the end at 7500
+        m_bench.plug("KM89", "KM8900Y2");
+        QVERIFY(probe.waitForEvents(2 * kEventsPerCamera));  // dropped
+        timers.advance(500);
+        QCOMPARE(rebuilt.count(), 0);
+        timers.advance(1499);
+        QCOMPARE(rebuilt.count(), 0);
+        timers.advance(1);
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(strip->count(), entries + 2);
+        timers.advance(12000);  // past the multi-channel window's end
+        QCOMPARE(rebuilt.count(), 1);
+
+        m_bench.unplug("KM8900Y1");
+        m_bench.unplug("KM8900Y2");
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), devices, kLongWaitMs);
     }
 
 private:

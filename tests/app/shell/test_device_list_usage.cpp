@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
@@ -65,7 +66,7 @@ private slots:
         ManualProgramTime timers;
         WidgetDeviceList list;
         QVERIFY(queued("User"));
-        QTRY_VERIFY(queued("SystemInfoPC"));
+        QTRY_VERIFY_WITH_TIMEOUT(queued("SystemInfoPC"), kLongWaitMs);
         const QStringList names = queuedNames();
         QVERIFY(names.indexOf("User") < names.indexOf("SystemInfoPC"));
         const EventParams expected{{"SystemLanguage", QLocale::languageToString(QLocale::system().language())},

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -129,7 +130,7 @@ private slots:
     {
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         m_bench.unplug("KM8900A1");
-        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().isEmpty(), kLongWaitMs);
         m_settings->writeFile(flags(true, true));
         ManualProgramTime timers;
         MainWindow window;

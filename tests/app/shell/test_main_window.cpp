@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -155,7 +156,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(deviceList(window));
+        QTRY_VERIFY_WITH_TIMEOUT(deviceList(window), kLongWaitMs);
         QCOMPARE(deviceList(window)->currentDeviceId(), AppBench::deviceMap().firstKey());
         QVERIFY(taskbar(window));
         QVERIFY(window.findChild<QLabel*>("bgMask")->isHidden());
@@ -175,7 +176,7 @@ private slots:
         MainWindow window(nullptr, startSdk, MainWindow::StartMoment::AfterFirstPaint);
         CloseOnFirstPaint closer(window);
         window.show();
-        QTRY_VERIFY(!window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kLongWaitMs);
         QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
         QCOMPARE(sdkStarts, 0);
         QVERIFY(!deviceList(window));
@@ -283,7 +284,7 @@ private slots:
         QCOMPARE(QString(taskbar(window)->metaObject()->className()), expected);
         QCOMPARE(deviceList(window)->currentDeviceId(), AppBench::deviceMap().firstKey());
         m_bench.plug(vx48g2First ? "VX48G2" : "KM89", vx48g2First ? "VX48G200A1" : "KM8900A1");
-        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 2, kLongWaitMs);
     }
 
     void sdkStartFailureShowsAnErrorBox()
@@ -327,7 +328,7 @@ private slots:
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());  // the lists follow hot-plug while it runs
         m_bench.unplug("VX48G200A1");
         m_bench.unplug("KM8900A1");
-        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().isEmpty(), kLongWaitMs);
         ManualProgramTime timers;
         MainWindow window;
         window.show();

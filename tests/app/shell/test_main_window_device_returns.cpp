@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -204,8 +205,9 @@ private slots:
         QCOMPARE(rebuilt.count(), rebuilds);
         QCOMPARE(strip(main)->currentItem()->whatsThis(), list.currentDeviceId());
         const std::size_t since = m_bench.bench().callLog().records().size();
-        timers.advance(2 * StatePolling::kStatePeriodMs);
-        QTRY_VERIFY(callsSince(m_bench.bench(), since, shown, kBoxStateReads, Sim::CallStatus::Ok) > 0);
+        QVERIFY(AppBench::advanceUntil(timers, StatePolling::kStatePeriodMs, [&] {
+            return callsSince(m_bench.bench(), since, shown, kBoxStateReads, Sim::CallStatus::Ok) > 0;
+        }));
         QCOMPARE(callsSince(m_bench.bench(), since, shown, {}, Sim::CallStatus::DeviceGone), 0);
         QCOMPARE(boxes.shown, QStringList());
     }
@@ -271,32 +273,40 @@ private slots:
         QVERIFY(samePages(pages, shownPages(main)));
 
         const std::size_t since = m_bench.bench().callLog().records().size();
-        if (slider.isEmpty()) {
-            timers.advance(2 * StatePolling::kStatePeriodMs);
-        } else {
+        int stepMs = StatePolling::kStatePeriodMs;
+        if (!slider.isEmpty()) {
             auto* moved = pages[position]->findChild<QSlider*>(slider);
             QVERIFY2(moved, pages[position]->metaObject()->className());
             moved->setValue(moved->value() == moved->minimum() ? moved->value() + 1 : moved->value() - 1);
-            timers.advance(1000);
+            stepMs = 1000;
         }
-        QTRY_VERIFY(callsSince(m_bench.bench(), since, serial, reads, Sim::CallStatus::Ok) > 0);
+        QVERIFY(AppBench::advanceUntil(timers, stepMs, [&] {
+            return callsSince(m_bench.bench(), since, serial, reads, Sim::CallStatus::Ok) > 0;
+        }));
         QCOMPARE(callsSince(m_bench.bench(), since, serial, {}, Sim::CallStatus::DeviceGone), 0);
         QCOMPARE(boxes.shown, QStringList());
     }
 
 private:
-    // Only the given VX48G2 (and the device of the model given) on the bench, all listed.
+    // Only the given VX48G2 (and the device of the model given) on the bench, all listed, and
+    // their hot-plug events in: on a loaded machine one that came late would reach the window's
+    // list and start a debounce of its own.
     void plugOnly(std::initializer_list<const char*> boxes, const char* model = nullptr, const char* serial = nullptr)
     {
-        for (const auto& device : m_bench.bench().devices())
+        AppBench::HotplugProbe probe;
+        int events = 0;
+        for (const auto& device : m_bench.bench().devices()) {
             m_bench.unplug(device->serial().c_str());
-        QTRY_VERIFY(AppBench::deviceMap().isEmpty());
+            events += kEventsPerDevice;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().isEmpty(), kLongWaitMs);
         for (const char* box : boxes)
             m_bench.plug("VX48G2", box);
         if (model)
             m_bench.plug(model, serial);
         const int listed = int(boxes.size()) + (model ? 1 : 0);
-        QTRY_COMPARE(AppBench::deviceMap().size(), listed);
+        QVERIFY(probe.waitForEvents(events + kEventsPerDevice * listed));
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), listed, kLongWaitMs);
     }
 
     // The user clicks the device's entry in the strip.

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -101,7 +102,7 @@ private slots:
         }
         if (!m_bench.bench().device(kWebcam))
             m_bench.plug("KM89", kWebcam);
-        QTRY_COMPARE(AppBench::deviceMap().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 1, kLongWaitMs);
     }
 
     // The last device leaves: 2500 ms after its events the window is dimmed and, 1200 ms later,
@@ -228,7 +229,7 @@ private slots:
         QFETCH(bool, kept);
         plug("VX48G200E1");
         plug("VX48P00E1");
-        QTRY_COMPARE(AppBench::deviceMap().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 3, kLongWaitMs);
         const QString vx48g2 = AppBench::deviceMap().key(TORV_DEVICE_VX48G2);
         ManualProgramTime timers;
         MainWindow window;
@@ -299,7 +300,8 @@ private slots:
         m_bench.unplug(kWebcam);
         plugVX92("V92OUT1", outputs);
         const QString listed = QStringLiteral("vid_d7e3&pid_%1").arg(outputs.first(), 4, 16, QLatin1Char('0'));
-        QTRY_VERIFY(UtilityToolSdkManager::instance()->hasDevice(listed) && AppBench::deviceMap().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(UtilityToolSdkManager::instance()->hasDevice(listed) && AppBench::deviceMap().isEmpty(),
+            kLongWaitMs);
 
         ManualProgramTime timers;
         MainWindow window;

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "PageReleaseSteps.h"
 #include "ScriptedHttpServer.h"
@@ -419,8 +420,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         enterWait(model.isEmpty() ? TORV_DEVICE_COUNT : modelNamed(model));
-        QTRY_VERIFY(run.acted);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(run.acted, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kLongWaitMs);
         // What the end of the wait queued.
         QCoreApplication::sendPostedEvents();
         if (m_wait == Wait::RenameBox) {
@@ -503,8 +504,8 @@ private slots:
             return;
         if (!notice)
             openBox();
-        QTRY_VERIFY(run.acted);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(run.acted, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kLongWaitMs);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const bool kept = m_boxEvent == BoxEvent::Language || (isWindowBox(m_box) && !close);
@@ -582,7 +583,8 @@ private:
         keepNetworkOnLoopback();
         QWidget& page = settingsPage();
         PageReleaseSteps::click(page, "btnVX48G2FWUpdate");
-        QTRY_VERIFY(page.findChild<DlgNetworkMessageBox*>() && page.findChild<DlgNetworkMessageBox*>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChild<DlgNetworkMessageBox*>() && page.findChild<DlgNetworkMessageBox*>()->isVisible(),
+            kLongWaitMs);
         actAt(*page.findChild<DlgNetworkMessageBox*>());
     }
 
@@ -598,10 +600,12 @@ private:
                                                 box.findChild<QLineEdit*>("edDeviceName")->setText(QString::fromLatin1(kTypedName));
                                             });
             PageReleaseSteps::click(cell, "btnEditDeviceName");
-            QTRY_VERIFY((wizard = m_run->window.findChild<DlgDeviceRenameTutorial*>()) && wizard->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT((wizard = m_run->window.findChild<DlgDeviceRenameTutorial*>()) && wizard->isVisible(),
+                kLongWaitMs);
         } else {
             PageReleaseSteps::click(cell, "btndDeleteDevice");
-            QTRY_VERIFY((wizard = m_run->window.findChild<DlgDeviceDeleteTutorial*>()) && wizard->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT((wizard = m_run->window.findChild<DlgDeviceDeleteTutorial*>()) && wizard->isVisible(),
+                kLongWaitMs);
         }
         actAt(*wizard);
     }
@@ -694,7 +698,7 @@ private:
         m_run = &run;
         run.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&run.window));
-        QTRY_VERIFY(probesAnswered(run.service, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(probesAnswered(run.service, 1), kLongWaitMs);
         run.timers.advance(kMaskDelayMs);
     }
 
@@ -712,7 +716,7 @@ private:
     {
         const DeviceRecognition::DeviceMap before = AppBench::deviceMap();
         m_bench.plug(device.model, device.serial);
-        QTRY_COMPARE(AppBench::deviceMap().size(), before.size() + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), before.size() + 1, kLongWaitMs);
         m_ids[device.serial] = AppBench::newId(before);
     }
 
@@ -720,7 +724,7 @@ private:
     {
         const QString id = m_ids.at(serial);
         m_bench.unplug(serial);
-        QTRY_VERIFY(!AppBench::deviceMap().contains(id));
+        QTRY_VERIFY_WITH_TIMEOUT(!AppBench::deviceMap().contains(id), kLongWaitMs);
     }
 
     const char* serialOf(const QString& id) const
@@ -764,7 +768,7 @@ private:
         const int before = probes(m_run->service);
         clickEntry(*list(), id);
         m_run->timers.advance(kPickDelayMs);
-        QTRY_VERIFY(probesAnswered(m_run->service, before + 1));
+        QTRY_VERIFY_WITH_TIMEOUT(probesAnswered(m_run->service, before + 1), kLongWaitMs);
         QCOMPARE(list()->currentDeviceId(), id);
     }
 

@@ -126,8 +126,9 @@ private slots:
 
             const std::size_t before = m_bench.bench().callLog().records().size();
             timers.advance(kRecordingWaitMs - 2 * AppBench::kHotplugDebounceMs);
-            timers.advance(StatePolling::kStatePeriodMs);
-            QTRY_VERIFY2(workerStateReadsSince(m_bench.bench(), serial, before, Sim::CallStatus::Ok) > 0, step.name);
+            QVERIFY2(AppBench::advanceUntil(timers, StatePolling::kStatePeriodMs, [&] {
+                return workerStateReadsSince(m_bench.bench(), serial, before, Sim::CallStatus::Ok) > 0;
+            }), step.name);
             // No poll while the box was away or through the controller of before the switch;
             // the mixer's confirmation runs are not the polling and may meet the box gone.
             QCOMPARE(workerStateReadsSince(m_bench.bench(), serial, switched, Sim::CallStatus::DeviceGone), 0);

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -68,7 +69,7 @@ private slots:
         QVERIFY(QDir().mkpath(file));
 
         consent->click();
-        QTRY_COMPARE(tipBoxes(window).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(tipBoxes(window).size(), 1, kLongWaitMs);
         DlgTipMessageBox* box = tipBoxes(window).first();
         QVERIFY(box->isVisible());
         QCOMPARE(box->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("Reminder"));
@@ -79,7 +80,7 @@ private slots:
         deliverAnnouncedFailures();
         QCOMPARE(tipBoxes(window).size(), 1);
         box->findChild<QPushButton*>("btnOk")->click();
-        QTRY_VERIFY(tipBoxes(window).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(tipBoxes(window).isEmpty(), kLongWaitMs);
         consent->click();
         deliverAnnouncedFailures();
         QVERIFY(tipBoxes(window).isEmpty());
@@ -98,7 +99,7 @@ private slots:
         CommonSettingManager::instance()->initDefaults();
         ManualProgramTime timers;
         MainWindow window;
-        QTRY_COMPARE(tipBoxes(window).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(tipBoxes(window).size(), 1, kLongWaitMs);
         QCOMPARE(messageOf(*tipBoxes(window).first()),
                  "Settings cannot be saved in " + QDir::toNativeSeparators(m_settings->settingsFile())
                      + " (another program holds its lock). Changes made now will be lost when Ordwell closes.");

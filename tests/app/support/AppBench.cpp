@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 
 #include "services/UtilityToolSdkManager.h"
 
@@ -113,6 +114,18 @@ bool AppBench::advanceWith(ManualProgramTime& time, int ms) const
     return followed;
 }
 
+bool AppBench::advanceUntil(ManualProgramTime& time, int stepMs, const std::function<bool()>& reached)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (reached())
+                return true;
+            time.advance(stepMs);
+            return false;
+        },
+        kLongWaitMs);
+}
+
 bool AppBench::waitUntilListed(const std::string& serial, bool listed)
 {
     const QString mark = QString::fromStdString(serial);
@@ -125,7 +138,7 @@ bool AppBench::waitUntilListed(const std::string& serial, bool listed)
         }
         return false;
     };
-    const bool reached = QTest::qWaitFor([&] { return isListed() == listed; });
+    const bool reached = QTest::qWaitFor([&] { return isListed() == listed; }, kLongWaitMs);
     QCoreApplication::sendPostedEvents();
     return reached;
 }
@@ -169,7 +182,7 @@ AppBench::HotplugProbe::~HotplugProbe()
 
 bool AppBench::HotplugProbe::waitForEvents(int count)
 {
-    const bool arrived = QTest::qWaitFor([&] { return m_events.load() >= count; });
+    const bool arrived = QTest::qWaitFor([&] { return m_events.load() >= count; }, kLongWaitMs);
     QCoreApplication::sendPostedEvents();
     return arrived;
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,11 @@ public:
     // advanceClock, then the program's time by as much: a box back on the bus is listed before
     // the program's waits that end on the way run.
     [[nodiscard]] bool advanceWith(ManualProgramTime& time, int ms) const;
+    // Moves the program's time on by stepMs at a time, the other threads running between, until
+    // reached holds; false when it did not within kLongWaitMs. A page's tick starts a run of its
+    // worker only once the last run ended: on a loaded machine a run can outlast every tick of
+    // one advance, and the read the test waits for comes at a tick after them.
+    [[nodiscard]] static bool advanceUntil(ManualProgramTime& time, int stepMs, const std::function<bool()>& reached);
 
     // The ids in the registry's map now.
     static DeviceRecognition::DeviceMap deviceMap();

@@ -1,3 +1,5 @@
+#include "LongWait.h"
+
 #include "tools/FramePacedStreams.h"
 #include "tools/FramePacedTime.h"
 
@@ -158,7 +160,7 @@ private slots:
         UsbSpeedTest meter;
         meter.setDeviceName(outputName(*bench, unit.serial));
         meter.start();
-        QTRY_VERIFY_WITH_TIMEOUT(meter.getSpeed() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(meter.getSpeed() > 0, kLongWaitMs);
         meter.stop();
         QCOMPARE(meter.getSpeed(), 373'368'441);
     }

@@ -1,3 +1,5 @@
+#include "LongWait.h"
+
 #include "widgets/ModalRun.h"
 
 #include <QCloseEvent>
@@ -171,7 +173,7 @@ private slots:
 
         QVERIFY(!kept);
         QVERIFY(aliveAtTheLoopsEnd);
-        QTRY_VERIFY(page.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), kLongWaitMs);
     }
 
     void aLoopOfAPageThatStaysReportsItKept()

@@ -1,4 +1,5 @@
 #include "DiscoveryBenchFixture.h"
+#include "LongWait.h"
 
 #include "core/MainLoop.h"
 #include "sim/ModelCatalog.h"
@@ -23,7 +24,7 @@ void EventLog::onDefaultAudio(KYTSDK::Device::KytDeviceType type, const char* id
 bool EventLog::waitFor(std::size_t count)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_events.size() >= count; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(kLongWaitMs), [&] { return m_events.size() >= count; });
 }
 
 std::vector<Event> EventLog::events()

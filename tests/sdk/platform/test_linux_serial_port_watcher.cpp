@@ -1,3 +1,5 @@
+#include "LongWait.h"
+
 #include "core/MainLoop.h"
 #include "platform/linux/LinuxSerialPortWatcher.h"
 
@@ -82,7 +84,7 @@ protected:
     std::vector<Change> changes(std::size_t count, std::optional<SerialPortWatcher::Change> kind = {})
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::seconds(10), [&] {
+        m_changed.wait_for(lock, std::chrono::milliseconds(kLongWaitMs), [&] {
             const auto counted = std::count_if(m_changes.begin(), m_changes.end(),
                                                [&](const Change& change) { return !kind || change.first == *kind; });
             return static_cast<std::size_t>(counted) >= count;

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -135,7 +136,7 @@ private slots:
         m_folder.writeFile("GAV4_MEASUREMENT_ID=G-TEST1\nGAV4_API_SECRET=secret\nAgreeUecImprovement=true\n");
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 5, kLongWaitMs);
     }
 
     void init()
@@ -611,10 +612,10 @@ private slots:
         Member gone = kMixerMembers[1];
         gone.serial = "MIX85GONE";
         m_bench.plug("VX85", "MIX85GONE");
-        QTRY_COMPARE(AppBench::deviceMap().size(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 6, kLongWaitMs);
         open(gone);
         m_bench.unplug("MIX85GONE");
-        QTRY_COMPARE(AppBench::deviceMap().size(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 5, kLongWaitMs);
         for (int run = 0; run < 3; ++run)
             refresh();
         const int mark = eventMark();

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "ModelSets.h"
 #include "SettingsFolder.h"
@@ -294,7 +295,7 @@ private slots:
                            "FirstExecuteProgram=true\n");
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY(AppBench::deviceMap().size() >= 8);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().size() >= 8, kLongWaitMs);
     }
 
     // Every group B model is a member here or has its page tested on its own: one in neither
@@ -429,13 +430,13 @@ private slots:
         const QByteArray serial = QByteArray("L") + member(pageClass).serial;
         const Member shown = onDevice(member(pageClass), serial.constData());
         m_bench.plug(shown.modelCode, shown.serial);
-        QTRY_VERIFY(hasId(shown));
+        QTRY_VERIFY_WITH_TIMEOUT(hasId(shown), kLongWaitMs);
         const QString id = idOf(shown);
         unplug(shown);
         const auto page = std::unique_ptr<DevicePage>(shown.make(id));
         QVERIFY(!part<QPushButton>(*page, "btnHelp")->isHidden());
         m_bench.plug(shown.modelCode, shown.serial);
-        QTRY_VERIFY(AppBench::deviceMap().contains(id));
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().contains(id), kLongWaitMs);
         setSignal(shown, true);
         setHdcp(shown, false);
         for (int run = 0; run < 2; ++run)
@@ -878,7 +879,7 @@ private slots:
         clock.waitUntilSlept(kHeadphoneSettle * (++pass));
         QCOMPARE(headphoneByte(shown), 5);
         time.advance(200);
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(kLongWaitMs));
         QCOMPARE(headphoneByte(shown), 5);
 
         part<QSlider>(*page, "sliderHeadphone")->setValue(7);
@@ -1208,9 +1209,9 @@ private:
         // The thread may reach its pause after a move of the time: the time moves on until it ends.
         for (int pass = 0; pass < 1000 && !thread->wait(2); ++pass)
             time.advance(200);
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(kLongWaitMs));
         QCoreApplication::processEvents();
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(kLongWaitMs));
     }
 
     bool hasId(const Member& shown) const
@@ -1247,7 +1248,7 @@ private:
                     id = QString::fromUtf8(videos.at(index).id.getString());
             }
             return !id.isEmpty();
-        });
+        }, kLongWaitMs);
         return listed ? id : QString();
     }
 
@@ -1307,7 +1308,7 @@ private:
     {
         const int sources = AppBench::deviceMap().size();
         m_bench.unplug(shown.serial);
-        QTRY_VERIFY(AppBench::deviceMap().size() < sources);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().size() < sources, kLongWaitMs);
     }
 
     std::deque<std::string> m_serials;

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "ModelSets.h"
 #include "SettingsFolder.h"
@@ -340,7 +341,7 @@ private slots:
         m_bench.plug("VX16D", "V16D1", "Brightrun Twin - 1");
         m_bench.plug("VX16D", "V16D2", "Brightrun Twin - 2");
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 22);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 22, kLongWaitMs);
     }
 
     // Every group A model is a member here or has its page tested on its own: one in neither
@@ -590,7 +591,7 @@ private slots:
         // A mixer run under way still ends its cycle on the controller it took before: the
         // log is the clicks' alone once every thread of the page has ended.
         finishRun(*page);
-        QTRY_VERIFY(!threadsRunning(*page));
+        QTRY_VERIFY_WITH_TIMEOUT(!threadsRunning(*page), kLongWaitMs);
         m_bench.bench().callLog().clear();
         const int withoutController = eventMark();
         part<QRadioButton>(*page, "rbHDCPOn")->click();
@@ -820,7 +821,7 @@ private slots:
         }
 
         m_bench.plug(shown.modelCode, shown.serial);
-        QTRY_VERIFY(AppBench::deviceMap().contains(id));
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().contains(id), kLongWaitMs);
         setSignal(shown, k1080p60);
         setHdcp(shown, false);
         for (int run = 0; run < 3; ++run)
@@ -1020,7 +1021,7 @@ private:
     {
         const int sources = AppBench::deviceMap().size();
         m_bench.unplug(shown.serial);
-        QTRY_VERIFY(AppBench::deviceMap().size() < sources);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().size() < sources, kLongWaitMs);
     }
 
     static void turnWheel(QWidget* widget)

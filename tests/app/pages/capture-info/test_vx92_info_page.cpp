@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
@@ -373,7 +374,7 @@ private slots:
         openPage();
         showDeviceState(time);
         plugUnit("V92TWO", kEveryOutput, {});
-        QTRY_COMPARE(UtilityToolSdkManager::instance()->getVX92Count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(UtilityToolSdkManager::instance()->getVX92Count(), 2, kLongWaitMs);
         finishRuns(*m_page);
         const std::size_t mark = m_bench.bench().callLog().records().size();
 
@@ -391,7 +392,7 @@ private slots:
 
         m_bench.unplug("V92TWO");
         m_plugged.pop_back();
-        QTRY_COMPARE(UtilityToolSdkManager::instance()->getVX92Count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(UtilityToolSdkManager::instance()->getVX92Count(), 1, kLongWaitMs);
         time.advance(1200);
         QVERIFY(!box->isVisible());
         finishRuns(*m_page);
@@ -579,7 +580,7 @@ private slots:
         openPage();
         showDeviceState(time);
         plugUnit("V92LANG2", kEveryOutput, {});
-        QTRY_COMPARE(UtilityToolSdkManager::instance()->getVX92Count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(UtilityToolSdkManager::instance()->getVX92Count(), 2, kLongWaitMs);
         time.advance(1200);
         auto* box = m_page->findChild<DlgMultiDeviceMessageBox*>();
         QVERIFY(box);
@@ -694,7 +695,7 @@ private:
                 return std::find(unit.outputs.begin(), unit.outputs.end(), output) != unit.outputs.end();
             };
             const auto plugged = std::count_if(m_plugged.begin(), m_plugged.end(), hasOutput);
-            QTRY_COMPARE(listedSources(output), plugged);
+            QTRY_COMPARE_WITH_TIMEOUT(listedSources(output), plugged, kLongWaitMs);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "AppBench.h"
 #include "BenchStates.h"
 #include "HdmiDialogFixture.h"
+#include "LongWait.h"
 #include "ScriptedFileChooser.h"
 #include "SettingsFolder.h"
 
@@ -57,7 +58,7 @@ private slots:
     {
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 1, kLongWaitMs);
         const QString id = AppBench::deviceMap().keys().value(0);
         const TorvModel* card = findTorvModel(TORV_DEVICE_VX18);
         QVERIFY(card);

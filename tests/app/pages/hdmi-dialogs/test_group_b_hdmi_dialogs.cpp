@@ -2,6 +2,7 @@
 #include "BenchStates.h"
 #include "DialogParts.h"
 #include "HdmiDialogFixture.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "ScriptedFileChooser.h"
 #include "SettingsFolder.h"
@@ -147,7 +148,7 @@ private slots:
             });
         }
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY(everyDeviceListed());
+        QTRY_VERIFY_WITH_TIMEOUT(everyDeviceListed(), kLongWaitMs);
         m_states.keep(m_bench.bench());
     }
 

@@ -3,6 +3,7 @@
 #include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -84,7 +85,7 @@ private slots:
     {
         startInEnglish(m_folder, m_catalogues);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 1, kLongWaitMs);
         m_id = AppBench::deviceMap().keys().value(0);
         m_states.keep(m_bench.bench());
     }

@@ -3,6 +3,7 @@
 #include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "ScriptedFileChooser.h"
 #include "SettingsFolder.h"
@@ -182,7 +183,7 @@ private slots:
         m_bench.plug("VX16D", "V16M2", "Brightrun Twin - 2");
         m_bench.plug("VX18", "V18M1", "Any card name");
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY(everyMemberListed());
+        QTRY_VERIFY_WITH_TIMEOUT(everyMemberListed(), kLongWaitMs);
         m_states.keep(m_bench.bench());
     }
 

@@ -3,6 +3,7 @@
 #include "DialogParts.h"
 #include "EdidDecode.h"
 #include "HdmiDialogFixture.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -132,7 +133,7 @@ private slots:
     {
         startInEnglish(m_folder, m_catalogues);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 2, kLongWaitMs);
         m_states.keep(m_bench.bench());
         m_custom = fileBytes(sourcePath("vx48pro_custom_2.0_edid.bin"));
         m_default = fileBytes(sourcePath("vx48pro_default_2.0_edid.bin"));
@@ -468,7 +469,8 @@ private slots:
         m_time.advance(300);
         ModalRecorder recorder;
         m_time.advance(3 * kTick);
-        QTRY_COMPARE(recorder.boxes, QStringList{"DlgCustomEDIDMessageBox: No matching resolution found. Restoring default."});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{"DlgCustomEDIDMessageBox: No matching resolution found. Restoring default."},
+            kLongWaitMs);
         m_time.advance(300);
         QCOMPARE(tableImage(kPro), m_default);
         QVERIFY(!part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked());
@@ -496,7 +498,8 @@ private slots:
         QCOMPARE(results(finished), QList<int>{});
         QCOMPARE(recorder.boxes, QStringList{});
         m_time.advance(kTick);
-        QTRY_COMPARE(recorder.boxes, QStringList{"DlgCustomEDIDMessageBox: Close this page and reset"});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{"DlgCustomEDIDMessageBox: Close this page and reset"},
+            kLongWaitMs);
         QCOMPARE(results(finished), QList<int>{1});
         m_bench.bench().callLog().clear();
         m_time.advance(10 * kTick);
@@ -664,7 +667,7 @@ private slots:
         m_bench.bench().callLog().clear();
         ModalRecorder recorder;
         m_time.advance(1);
-        QTRY_COMPARE(recorder.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes.size(), 1, kLongWaitMs);
         QVERIFY2(recorder.boxes.at(0).startsWith(message.left(36)), qPrintable(recorder.boxes.at(0)));
         QVERIFY(!dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
         m_time.advance(5 * kTick);

@@ -1,5 +1,6 @@
 #include "LightingBench.h"
 #include "LightingPageFixture.h"
+#include "LongWait.h"
 
 #include "pages/lighting/LightingPageRow.h"
 #include "pages/lighting/ThreadedLightingWriter.h"
@@ -120,7 +121,7 @@ private slots:
         qRegisterMetaType<DEVICE_CDC_STATE>("DEVICE_CDC_STATE");
         m_fixture.setUp();
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 6, kLongWaitMs);
     }
 
     void init() { m_fixture.reset(); }

@@ -1,5 +1,6 @@
 #include "AppBench.h"
 #include "LightingBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
@@ -42,7 +43,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 1, kLongWaitMs);
     }
 
     void init()
@@ -77,7 +78,7 @@ private slots:
         m_time->advance(199);
         QCOMPARE(stateReports(m_mark).size(), std::size_t(1));
         m_time->advance(1);
-        QVERIFY(m_thread->wait(5000));
+        QVERIFY(m_thread->wait(kLongWaitMs));
         const std::vector<StateReport> reports = stateReports(m_mark);
         QCOMPARE(reports.size(), std::size_t(2));
         QCOMPARE(reports[0].speed, -1);
@@ -172,9 +173,9 @@ private slots:
         m_thread->setController(nullptr);
         m_thread->setSpeed(1);
         m_thread->start();
-        QVERIFY(m_thread->wait(5000));
+        QVERIFY(m_thread->wait(kLongWaitMs));
         QCoreApplication::sendPostedEvents();
-        QVERIFY(m_thread->wait(5000));
+        QVERIFY(m_thread->wait(kLongWaitMs));
         QVERIFY(LightingBench::recordsOf(m_bench.bench(), kSerial, m_mark).empty());
     }
 

@@ -1,3 +1,5 @@
+#include "LongWait.h"
+
 #include "pages/performance-test/UsbSpeedTest.h"
 #include "platform/sim/SimProgramTime.h"
 #include "platform/sim/SimVideoStreams.h"
@@ -317,7 +319,7 @@ private:
         });
         clock.advance(100ms);
         // A guard against a hang, not a wait the test needs.
-        return stopped.wait_for(10s) == std::future_status::ready;
+        return stopped.wait_for(std::chrono::milliseconds(kLongWaitMs)) == std::future_status::ready;
     }
 };
 

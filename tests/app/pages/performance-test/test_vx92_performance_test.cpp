@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
@@ -159,7 +160,7 @@ private slots:
         // Discovery drops the outputs one by one: one still listed would pass the next plug's
         // wait for it.
         for (std::uint16_t output : kEveryOutput)
-            QTRY_VERIFY(!UtilityToolSdkManager::instance()->hasDevice(key(output)));
+            QTRY_VERIFY_WITH_TIMEOUT(!UtilityToolSdkManager::instance()->hasDevice(key(output)), kLongWaitMs);
     }
 
     // Each listed output is measured with its own data: the channel shown after a run is the
@@ -421,9 +422,10 @@ private:
         QVERIFY(m_bench.bench().plug(unit).ok());
         m_plugged.push_back(serial);
         for (std::uint16_t output : outputs)
-            QTRY_VERIFY(UtilityToolSdkManager::instance()->hasDevice(key(output)));
+            QTRY_VERIFY_WITH_TIMEOUT(UtilityToolSdkManager::instance()->hasDevice(key(output)), kLongWaitMs);
         // Every output named apart once all of them are listed.
-        QTRY_VERIFY(UtilityToolSdkManager::instance()->getDeviceNameByPid(key(outputs.front())).contains(u'['));
+        QTRY_VERIFY_WITH_TIMEOUT(UtilityToolSdkManager::instance()->getDeviceNameByPid(key(outputs.front())).contains(u'['),
+            kLongWaitMs);
     }
 
     // The page, with the streams and the meters on the program's virtual time.

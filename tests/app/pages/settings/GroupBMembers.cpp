@@ -1,4 +1,5 @@
 #include "GroupBMembers.h"
+#include "LongWait.h"
 
 #include "AppBench.h"
 #include "services/SdkDeviceLists.h"
@@ -68,7 +69,7 @@ QString plug(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const char* se
     if (!status.ok())
         qFatal("cannot plug %s: %s", serial, status.message().c_str());
     QString id;
-    if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }))
+    if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }, kLongWaitMs))
         qFatal("%s did not arrive", serial);
     return id;
 }

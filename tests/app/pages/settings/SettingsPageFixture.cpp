@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "SettingsPageFixture.h"
 
 #include "services/CommonSettingManager.h"
@@ -211,7 +212,7 @@ QString SettingsPageFixture::plug(TORV_DEVICE_TYPE type, const char* serial, con
     if (!status.ok())
         qFatal("cannot plug %s: %s", serial, status.message().c_str());
     QString id;
-    if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }))
+    if (!QTest::qWaitFor([&] { return !(id = idOf(type, serial)).isEmpty(); }, kLongWaitMs))
         qFatal("%s did not arrive", serial);
     return id;
 }

@@ -2,6 +2,7 @@
 #include "BenchStates.h"
 #include "DialogParts.h"
 #include "HdmiDialogFixture.h"
+#include "LongWait.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -150,7 +151,7 @@ private slots:
     {
         startInEnglish(m_folder, m_catalogues);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY(everyDeviceListed());
+        QTRY_VERIFY_WITH_TIMEOUT(everyDeviceListed(), kLongWaitMs);
         m_states.keep(m_bench.bench());
     }
 

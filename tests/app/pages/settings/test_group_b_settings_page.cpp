@@ -1,4 +1,5 @@
 #include "GroupBMembers.h"
+#include "LongWait.h"
 #include "ModelSets.h"
 #include "SettingsPageFixture.h"
 #include "ShellTestSupport.h"
@@ -98,7 +99,8 @@ private slots:
         GroupBMembers::setUp(m_fixture);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         for (const Member& member : GroupBMembers::all())
-            QTRY_VERIFY2(!GroupBMembers::idOf(member.type, member.serial).isEmpty(), member.model);
+            QTRY_VERIFY2_WITH_TIMEOUT(!GroupBMembers::idOf(member.type, member.serial).isEmpty(), member.model,
+                kLongWaitMs);
     }
 
     void init()

@@ -1,5 +1,6 @@
 #include "DownloadFixture.h"
 #include "GroupBMembers.h"
+#include "LongWait.h"
 #include "SettingsPageFixture.h"
 #include "ShellTestSupport.h"
 
@@ -72,7 +73,8 @@ private slots:
         GroupBMembers::setUp(m_fixture);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
         for (const Member& member : GroupBMembers::all())
-            QTRY_VERIFY2(!GroupBMembers::idOf(member.type, member.serial).isEmpty(), member.model);
+            QTRY_VERIFY2_WITH_TIMEOUT(!GroupBMembers::idOf(member.type, member.serial).isEmpty(), member.model,
+                kLongWaitMs);
     }
 
     void init()
@@ -103,14 +105,14 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, productId);
         SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
-        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
         const QUrlQuery fields = fieldsOf(GroupBMembers::firmwareQueries(m_fixture).first());
         QCOMPARE(fields.queryItemValue(QStringLiteral("os")), QStringLiteral("6"));
         QCOMPARE(fields.queryItemValue(QStringLiteral("p_id")), productId);
         QCOMPARE(fields.queryItemValue(QStringLiteral("p_category_s")), QStringLiteral("20"));
         QCOMPARE(fields.queryItemValue(QStringLiteral("torvane_api")), QStringLiteral("capvault_express"));
         // The answer (no newer release) hides the badge.
-        QTRY_VERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), kLongWaitMs);
         QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
     }
 
@@ -126,9 +128,9 @@ private slots:
         QVERIFY(released);
         const QPointer<DevicePage> alive = released;
         released->releasePage();
-        QTRY_VERIFY(alive.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kLongWaitMs);
         GroupBMembers::open(m_fixture, TORV_DEVICE_VX62G2);
-        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
         // The reachability probe, then the query, of the second page alone.
         QStringList asked;
         for (const ScriptedHttpServer::Request& request : m_fixture.server().requests)
@@ -163,9 +165,9 @@ private slots:
                                                     [&](auto&) { offered = true; });
         m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
         if (newer)
-            QTRY_VERIFY(offered);
+            QTRY_VERIFY_WITH_TIMEOUT(offered, kLongWaitMs);
         else
-            QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 1, kLongWaitMs);
         QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), !newer);
     }
 
@@ -232,8 +234,8 @@ private slots:
                                                   });
         });
         m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
-        QTRY_VERIFY(upgrade.count() == 1 || refused);
-        QTRY_VERIFY(page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(upgrade.count() == 1 || refused, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChildren<DlgDownloadMessageBox*>().isEmpty(), kLongWaitMs);
         QCOMPARE(launcher.started.size(), started ? 1 : 0);
         QCOMPARE(upgrade.count(), started ? 1 : 0);
     }
@@ -256,7 +258,7 @@ private slots:
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         QSignalSpy upgrade(page, &SettingsPage::notifyUpgradeApp);
         auto* badge = m_fixture.part<QLabel>("imgUpdateFWTip");
-        QTRY_VERIFY(tips.contains(QVariantList{true}));
+        QTRY_VERIFY_WITH_TIMEOUT(tips.contains(QVariantList{true}), kLongWaitMs);
         QVERIFY(!badge->isHidden());
         QVERIFY(!SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")));
         QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
@@ -273,7 +275,7 @@ private slots:
                                                   });
         });
         m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
-        QTRY_VERIFY(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty(), kLongWaitMs);
         QCOMPARE(upgrade.count(), 1);
         QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(updater.fileName())});
         const QStringList events = SettingsPageFixture::eventsSince(mark);
@@ -304,9 +306,9 @@ private slots:
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         // The automatic check's answer; the update panel sends its own marks meanwhile.
         if (newerFirmware)
-            QTRY_VERIFY(tips.contains(QVariantList{true}));
+            QTRY_VERIFY_WITH_TIMEOUT(tips.contains(QVariantList{true}), kLongWaitMs);
         else
-            QTRY_VERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+            QTRY_VERIFY_WITH_TIMEOUT(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), kLongWaitMs);
         tips.clear();
         emit page->findChild<WidgetSoftwareUpgrade*>()->notifySettingUpgradeTip(panel);
         QCOMPARE(tips.isEmpty() ? QVariantList{} : tips.first(), relayed);
@@ -321,10 +323,10 @@ private slots:
         SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64PRO);
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         auto* badge = m_fixture.part<QLabel>("imgUpdateFWTip");
-        QTRY_VERIFY(!badge->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!badge->isHidden(), kLongWaitMs);
         m_fixture.offerFirmware({});
         m_fixture.part<QPushButton>("btnVX64PROFWUpdate")->click();
-        QTRY_VERIFY(badge->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(badge->isHidden(), kLongWaitMs);
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
         QVERIFY(!tips.contains(QVariantList{false}));
     }
@@ -348,7 +350,7 @@ private slots:
         const auto model = TORV_DEVICE_TYPE(type);
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
         SettingsPage* page = GroupBMembers::open(m_fixture, model);
-        QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 1, kLongWaitMs);
         QCoreApplication::processEvents();
         QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
         QCOMPARE(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), badgeHidden);
@@ -379,10 +381,10 @@ private slots:
         m_fixture.time().advance(1);
         const QString read = version->text();
         QVERIFY(!read.isEmpty() && !read.contains(u' ') && !read.contains(QStringLiteral("0.0.0")));
-        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
         QVERIFY(timer->isActive());
         m_fixture.time().advance(3000);
-        QTRY_VERIFY(!page->findChild<PageTimer*>());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->findChild<PageTimer*>(), kLongWaitMs);
         QCOMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
     }
 
@@ -414,7 +416,7 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
         } else {
-            QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
         }
     }
 
@@ -445,8 +447,8 @@ private slots:
         QSignalSpy upgrade(page, &SettingsPage::notifyUpgradeApp);
         QCOMPARE(m_fixture.part<QLabel>("labelSoftwareVersion")->text(), QStringLiteral("v4.1.25"));
         // Both first answers only show their badges.
-        QTRY_VERIFY(!m_fixture.part<QLabel>("imgUpdateAppTip")->isHidden());
-        QTRY_VERIFY(!m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture.part<QLabel>("imgUpdateAppTip")->isHidden(), kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), kLongWaitMs);
         QCOMPARE(applicationQueries(m_fixture).size(), 1);
         QCOMPARE(fieldsOf(applicationQueries(m_fixture).first()).queryItemValue(QStringLiteral("p_category_s")),
                  QStringLiteral("45"));
@@ -464,7 +466,7 @@ private slots:
                                                   });
         });
         m_fixture.part<QPushButton>("btnSoftwareUpdate")->click();
-        QTRY_VERIFY(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty(), kLongWaitMs);
         QCOMPARE(applicationQueries(m_fixture).size(), 2);
         QCOMPARE(upgrade.count(), 1);
         const QStringList events = SettingsPageFixture::eventsSince(mark);
@@ -492,12 +494,12 @@ private slots:
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         auto* firmwareBadge = m_fixture.part<QLabel>("imgUpdateFWTip");
         auto* appBadge = m_fixture.part<QLabel>("imgUpdateAppTip");
-        QTRY_VERIFY(!firmwareBadge->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!firmwareBadge->isHidden(), kLongWaitMs);
         QVERIFY(appBadge->isHidden());
         m_fixture.server().answer(kServicePath, ScriptedHttpServer::reply(200, "[]"));
         tips.clear();
         m_fixture.part<QPushButton>("btnSoftwareUpdate")->click();
-        QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 1, kLongWaitMs);
         QVERIFY(appBadge->isHidden());
         QVERIFY(!firmwareBadge->isHidden());
         QVERIFY(tips.isEmpty());
@@ -589,7 +591,7 @@ private slots:
             QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
             QVERIFY(page->findChild<PageTimer*>());
         } else {
-            QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
         }
     }
 
@@ -619,7 +621,7 @@ private slots:
         SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX27, id);
         auto* label = m_fixture.part<QLabel>("lblFwVersion");
         QCOMPARE(label->text(), shown);
-        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
         QCOMPARE(m_fixture.time().pending(page), rereads ? 1 : 0);
         label->setText(QStringLiteral("marked"));
         m_fixture.time().advance(2999);
@@ -638,7 +640,7 @@ private slots:
     void anOfflineClickAsksNoApplicationQuery()
     {
         SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_VX64PRO);
-        QTRY_COMPARE(applicationQueries(m_fixture).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(applicationQueries(m_fixture).size(), 1, kLongWaitMs);
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
         m_fixture.part<QPushButton>("btnSoftwareUpdate")->click();
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);

@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "SettingsPageFixture.h"
 
 #include "services/UtilityToolSdkManager.h"
@@ -52,7 +53,7 @@ private slots:
     {
         m_fixture.setUp();
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 8, kLongWaitMs);
     }
     void init() { m_fixture.reset(); }
     void cleanup() { m_fixture.tearDown(); }

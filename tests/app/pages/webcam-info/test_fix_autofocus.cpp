@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "SettingsFolder.h"
 #include "WebcamBench.h"
 
@@ -83,7 +84,7 @@ private slots:
         qInstallMessageHandler(collect);
         m_catalogues.install(LanguageCatalogues::English);
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 1, kLongWaitMs);
         m_start = m_bench.bench().device(kKM63R)->state();
         FixAutoFocusController::setLibraryFolder(m_folder.path());
     }

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ModelSets.h"
 #include "SettingsFolder.h"
 
@@ -275,7 +276,7 @@ private slots:
         const auto page = build("WidgetKM87DevInfo");
         page->show();
         const QWidget* body = page->findChild<QWidget*>("widgetNoiseReduction");
-        QTRY_COMPARE(body->height(), 46);
+        QTRY_COMPARE_WITH_TIMEOUT(body->height(), 46, kLongWaitMs);
         QCOMPARE(body->minimumHeight(), 46);
     }
 

@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ModelSets.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
@@ -211,7 +212,7 @@ private slots:
         m_bench.plug("KM63R", "KM63RT1");
         // The KM63R's focus chip answers through the stand-in of its vendor's library.
         FixAutoFocusController::setLibraryFolder(QStringLiteral(ORDWELL_PROGRAM_DIR));
-        QTRY_COMPARE(AppBench::deviceMap().size(), int(std::size(kMembers)));
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), int(std::size(kMembers)), kLongWaitMs);
         // The model starts framing with noise reduction on; the tests start from every feature off.
         WebcamBench::setFeatures(m_bench.bench(), kKM89, {});
         for (const Member& member : kMembers)

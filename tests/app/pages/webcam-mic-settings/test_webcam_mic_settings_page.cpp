@@ -1,4 +1,5 @@
 #include "AppBench.h"
+#include "LongWait.h"
 #include "ModelSets.h"
 #include "ManualProgramTime.h"
 #include "ScriptedHttpServer.h"
@@ -164,7 +165,8 @@ private slots:
         }
         setRegionNameOverride(QStringLiteral("US"));
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), int(std::size(kDevices) + std::size(kFreshDevices)));
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), int(std::size(kDevices) + std::size(kFreshDevices)),
+            kLongWaitMs);
         DownloadTarget::setDownloadFolderOverride(m_downloads.path());
     }
 
@@ -251,7 +253,7 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(m_server->requests.size(), 0);
         } else {
-            QTRY_COMPARE(firmwareQueries(), QStringList{productId});
+            QTRY_COMPARE_WITH_TIMEOUT(firmwareQueries(), QStringList{productId}, kLongWaitMs);
         }
 
         page->findChild<QPushButton*>(QStringLiteral("btnFeedback"))->click();
@@ -349,7 +351,7 @@ private slots:
         connect(page, &SettingsPage::notifyUpgradeTip, this,
                 [&](bool show) { emitted << QStringLiteral("tip %1").arg(show); });
         connect(page, &SettingsPage::notifyUpgradeApp, this, [&] { emitted << QStringLiteral("app"); });
-        QTRY_VERIFY(emitted.contains(QStringLiteral("tip 1")));
+        QTRY_VERIFY_WITH_TIMEOUT(emitted.contains(QStringLiteral("tip 1")), kLongWaitMs);
         auto* badge = part<QLabel>("imgUpdateFWTip");
         QVERIFY(badge->isVisibleTo(page));
         QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
@@ -361,7 +363,7 @@ private slots:
         whenModalOpens<DlgNewVersionMessageBox>(QStringLiteral("9.9.9.9"), QStringLiteral("btnOk"));
         answerDownload(chosenFile);
         part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())))->click();
-        QTRY_COMPARE(emitted, (QStringList{"app", "tip 1"}));
+        QTRY_COMPARE_WITH_TIMEOUT(emitted, (QStringList{"app", "tip 1"}), kLongWaitMs);
         QVERIFY(chosenFile.endsWith(QStringLiteral("fw.zip")));
         QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(m_downloads.filePath(QStringLiteral("fw.zip")))});
         QVERIFY(eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")));
@@ -378,13 +380,13 @@ private slots:
         offerFirmware(page->findChild<QLabel*>(QStringLiteral("lblFwVersion"))->text().toLatin1());
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         auto* badge = part<QLabel>("imgUpdateFWTip");
-        QTRY_VERIFY(badge->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(badge->isHidden(), kLongWaitMs);
         QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
         auto* button = part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())));
         button->click();
-        QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 1, kLongWaitMs);
         button->click();
-        QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 2, kLongWaitMs);
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().first()->findChild<QLabel*>("labelTitle")->text(),
                  QStringLiteral("No Update Required"));
         QVERIFY(tips.contains(QVariantList{false}));
@@ -399,7 +401,7 @@ private slots:
         offerFirmware("9.9.9.9");
         NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
         SettingsPage* page = openFirmwareMember(TORV_DEVICE_TYPE(type));
-        QTRY_COMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 1, kLongWaitMs);
         QCOMPARE(m_server->requests.size(), 0);
         auto* badge = part<QLabel>("imgUpdateFWTip");
         QVERIFY(badge->isVisibleTo(page));
@@ -407,7 +409,7 @@ private slots:
         goOnline();
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())))->click();
-        QTRY_VERIFY(tips.contains(QVariantList{true}));
+        QTRY_VERIFY_WITH_TIMEOUT(tips.contains(QVariantList{true}), kLongWaitMs);
         QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
     }
@@ -567,11 +569,11 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(firmwareQueries(), QStringList());
         } else {
-            QTRY_COMPARE(firmwareQueries(), QStringList{productId});
+            QTRY_COMPARE_WITH_TIMEOUT(firmwareQueries(), QStringList{productId}, kLongWaitMs);
         }
         QSignalSpy translated(page, &SettingsPage::notifyTranslateUpdate);
         part<QComboBox>("cbSoftwareLanguage")->setCurrentIndex(5);
-        QTRY_COMPARE(translated.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(translated.count(), 1, kLongWaitMs);
     }
 
     // No member shows a key for a text in any language.

@@ -1,6 +1,7 @@
 #include "RealtekBench.h"
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -137,23 +138,28 @@ TEST_F(RTKLightingTest, DynamicLightingIsReadFromPageFour)
 
 TEST_F(RTKLightingTest, CapabilitiesAndRanges)
 {
-    struct Case {
+    // Whether colour, speed, brightness and direction can be set, in that order: each of the
+    // sixteen effects, and Off and a pattern past the list, which have none.
+    const struct {
         int pattern;
-        bool colour, speed, brightness, direction;
+        const char* flags;
+    } table[] = {
+        {14, "1000"}, {15, "1110"}, {16, "1100"}, {17, "0110"}, {18, "0111"}, {19, "0110"},
+        {20, "1111"}, {21, "0111"}, {22, "1111"}, {23, "0111"}, {24, "0110"}, {25, "0110"},
+        {26, "0110"}, {27, "1110"}, {28, "1100"}, {29, "0110"}, {11, "0000"}, {30, "0000"},
     };
-    for (const Case& entry : {Case{14, true, false, false, false}, Case{18, false, true, true, true},
-                              Case{22, true, true, true, true}, Case{28, true, true, false, false},
-                              Case{11, false, false, false, false}, Case{30, false, false, false, false}}) {
+    for (const auto& entry : table) {
         SCOPED_TRACE(entry.pattern);
-        bool colour = !entry.colour;
-        bool speed = !entry.speed;
-        bool brightness = !entry.brightness;
-        bool direction = !entry.direction;
+        // Each flag starts as what it must not come out as.
+        bool colour = entry.flags[0] == '0';
+        bool speed = entry.flags[1] == '0';
+        bool brightness = entry.flags[2] == '0';
+        bool direction = entry.flags[3] == '0';
         ASSERT_EQ(m_controller->getLEDPatternCapability(static_cast<KytLEDPattern>(entry.pattern), colour, speed,
                                                          brightness, direction),
                   0);
-        EXPECT_EQ(std::vector<bool>({colour, speed, brightness, direction}),
-                  std::vector<bool>({entry.colour, entry.speed, entry.brightness, entry.direction}));
+        const std::string flags{colour ? '1' : '0', speed ? '1' : '0', brightness ? '1' : '0', direction ? '1' : '0'};
+        EXPECT_EQ(flags, entry.flags);
     }
     KYTSDK::KytList<KytLEDPattern> patterns;
     ASSERT_EQ(m_controller->getSupportedLEDPattern(patterns), 0);

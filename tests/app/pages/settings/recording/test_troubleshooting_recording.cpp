@@ -1,3 +1,4 @@
+#include "LongWait.h"
 #include "RecordingFixture.h"
 
 #include "pages/settings/recording/TroubleshootingLogWriter.h"
@@ -87,7 +88,7 @@ private slots:
         qRegisterMetaType<DEVICE_CDC_STATE>("DEVICE_CDC_STATE");
         m_fixture.setUp();
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY(AppBench::deviceMap().size() >= 4);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().size() >= 4, kLongWaitMs);
     }
 
     void init() { m_fixture.reset(); }
@@ -165,7 +166,8 @@ private slots:
         const QStringList logs = Fixture::logsIn(recording.logFolder());
         QCOMPARE(logs.size(), 1);
         QVERIFY(QRegularExpression(QStringLiteral("^VX48G2_\\d{8}_\\d{6}\\.log$")).match(logs.front()).hasMatch());
-        QTRY_VERIFY(!box.findChild<DlgDebugMessageBox*>() || !box.findChild<DlgDebugMessageBox*>()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!box.findChild<DlgDebugMessageBox*>() || !box.findChild<DlgDebugMessageBox*>()->isVisible(),
+            kLongWaitMs);
         QVERIFY(box.btnStop->isEnabled());
         QVERIFY(box.btnCancel->isEnabled());
     }
@@ -181,11 +183,11 @@ private slots:
         QVERIFY(!log.isEmpty());
 
         m_fixture.sendLog(Fixture::kVX48G2, kVX48G2Port, bytesOf("abc\n\r\n\rdef\n\r ghi\tjk"));
-        QTRY_COMPARE(recordBodies(Fixture::contentOf(log)).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recordBodies(Fixture::contentOf(log)).size(), 1, kLongWaitMs);
         m_fixture.sendLog(Fixture::kVX48G2, kVX48G2Port, bytesOf("\nnext\xE4\xB8"));
-        QTRY_COMPARE(recordBodies(Fixture::contentOf(log)).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(recordBodies(Fixture::contentOf(log)).size(), 2, kLongWaitMs);
         m_fixture.sendLog(Fixture::kVX48G2, kVX48G2Port, bytesOf("\xAD end"));
-        QTRY_COMPARE(recordBodies(Fixture::contentOf(log)).size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(recordBodies(Fixture::contentOf(log)).size(), 3, kLongWaitMs);
 
         const QByteArray content = Fixture::contentOf(log);
         QVERIFY(content.startsWith('\n'));
@@ -231,12 +233,12 @@ private slots:
         };
         QVERIFY(growTo(TroubleshootingLogWriter::kRotationBytes));
         m_fixture.sendLog(Fixture::kVX48G2, kVX48G2Port, bytesOf("at the limit"));
-        QTRY_VERIFY(Fixture::contentOf(full).contains("at the limit"));
+        QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(full).contains("at the limit"), kLongWaitMs);
         QCOMPARE(Fixture::logsIn(folder), logs);
 
         QVERIFY(growTo(TroubleshootingLogWriter::kRotationBytes + 1));
         m_fixture.sendLog(Fixture::kVX48G2, kVX48G2Port, bytesOf("passes"));
-        QTRY_VERIFY(!Fixture::logsIn(folder).contains(QLatin1String("VX48G2_old3.log")));
+        QTRY_VERIFY_WITH_TIMEOUT(!Fixture::logsIn(folder).contains(QLatin1String("VX48G2_old3.log")), kLongWaitMs);
         QVERIFY(Fixture::contentOf(full).contains("passes"));
         const QStringList rotated = Fixture::logsIn(folder);
         QCOMPARE(rotated.size(), 5);
@@ -245,7 +247,7 @@ private slots:
         QCOMPARE(newest.size(), 1);
         m_fixture.sendLog(Fixture::kVX48G2, kVX48G2Port, bytesOf("after"));
         const QString next = folder + QLatin1Char('/') + newest.front();
-        QTRY_VERIFY(Fixture::contentOf(next).endsWith("after"));
+        QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(next).endsWith("after"), kLongWaitMs);
         QVERIFY(!Fixture::contentOf(full).contains("after"));
     }
 
@@ -346,7 +348,7 @@ private slots:
         const QString log = onlyLogIn(recording.logFolder());
         QVERIFY(!log.isEmpty());
         m_fixture.sendLog(serial, vx17 ? kVX17Port : kVX48G2Port, bytesOf("resumed"));
-        QTRY_VERIFY(Fixture::contentOf(log).endsWith("resumed"));
+        QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(log).endsWith("resumed"), kLongWaitMs);
     }
 
     // A resume sets the debug level 0 and the debug connection on, in that order, as the row
@@ -444,7 +446,7 @@ private slots:
         const QString log = onlyLogIn(recording.logFolder());
         QVERIFY(!log.isEmpty());
         m_fixture.sendLog(serial, vx17 ? kVX17Port : kVX48G2Port, bytesOf("back on the bus"));
-        QTRY_VERIFY(Fixture::contentOf(log).endsWith("back on the bus"));
+        QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(log).endsWith("back on the bus"), kLongWaitMs);
 
         m_fixture.box().btnStop->click();
         QCOMPARE(m_fixture.lastSwitchOf(serial), 0);
@@ -464,7 +466,7 @@ private slots:
             const QString log = onlyLogIn(recording.logFolder());
             QVERIFY(!log.isEmpty());
             m_fixture.sendLog(serial, kVX48G2Port, bytesOf(QByteArray(serial)));
-            QTRY_VERIFY(Fixture::contentOf(log).endsWith(serial));
+            QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(log).endsWith(serial), kLongWaitMs);
         }
     }
 
@@ -532,9 +534,9 @@ private slots:
         QVERIFY(!log.isEmpty());
 
         m_fixture.sendLog(Fixture::kVX92, 0xb11a, bytesOf("\nfirst"));
-        QTRY_VERIFY(Fixture::contentOf(log).endsWith("first"));
+        QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(log).endsWith("first"), kLongWaitMs);
         m_fixture.sendLog(Fixture::kVX92, Sim::BenchLogPorts::kMicrocontrollerProductId, bytesOf("mcu"));
-        QTRY_VERIFY(Fixture::contentOf(log).endsWith("mcu"));
+        QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(log).endsWith("mcu"), kLongWaitMs);
 
         const QByteArray content = Fixture::contentOf(log);
         const QRegularExpression entry(QStringLiteral(
@@ -570,7 +572,7 @@ private slots:
         QCOMPARE(countOf(Fixture::diagnostics(), QStringLiteral("MCU port is open")), 1);
         QVERIFY(recording.portName().isEmpty());
         m_fixture.sendLog(Fixture::kVX92, Sim::BenchLogPorts::kMicrocontrollerProductId, bytesOf("unread"));
-        QTRY_VERIFY(Fixture::diagnostics().contains(QStringLiteral("m_logOut null")));
+        QTRY_VERIFY_WITH_TIMEOUT(Fixture::diagnostics().contains(QStringLiteral("m_logOut null")), kLongWaitMs);
         QVERIFY(QDir(m_fixture.appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
 
