@@ -408,12 +408,8 @@ private slots:
         QFETCH(QString, answeredFirst);
         QFETCH(QList<BoxStep>, steps);
         ScriptedHttpServer server;
-        server.answer("/Capvault_support/capvault_support_api.php", {{}, true});
-        useSupportService(QString::fromLatin1(server.base()));
         DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
-        fill(dialog, "a@example.com", "Ann", "first");
-        dialog.show();
-        dialog.findChild<QPushButton*>("btnSend")->click();
+        submitHeldOpen(server, dialog);
         dialog.findChild<QPlainTextEdit*>("edSuggestDescribe")->setPlainText("second");
         dialog.findChild<QPushButton*>("btnSend")->click();
         QCOMPARE(boxesShown(dialog), QStringList({"Submit Data", "Submit Data"}));
@@ -430,12 +426,8 @@ private slots:
     void anAnswerDuringTheHintLeavesTheHint()
     {
         ScriptedHttpServer server;
-        server.answer("/Capvault_support/capvault_support_api.php", {{}, true});
-        useSupportService(QString::fromLatin1(server.base()));
         DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
-        fill(dialog, "a@example.com", "Ann", "first");
-        dialog.show();
-        dialog.findChild<QPushButton*>("btnSend")->click();
+        submitHeldOpen(server, dialog);
         QTRY_COMPARE(server.requests.size(), 1);
         const QList<BoxStep> steps{{"Hints", "Hints + Submit Data", "first", ""},
                                    {"Submission Complete", "Hints + Submission Complete", "", "btnOk"},
@@ -564,6 +556,17 @@ private slots:
     }
 
 private:
+    // The form filled in with the description "first" and submitted, to a server that
+    // answers only when told (answerRequest).
+    static void submitHeldOpen(ScriptedHttpServer& server, DlgFeedback& dialog)
+    {
+        server.answer("/Capvault_support/capvault_support_api.php", {{}, true});
+        useSupportService(QString::fromLatin1(server.base()));
+        fill(dialog, "a@example.com", "Ann", "first");
+        dialog.show();
+        dialog.findChild<QPushButton*>("btnSend")->click();
+    }
+
     static void useSupportService(const QString& base)
     {
         NetworkEndpoints endpoints = NetworkEndpoints::defaults();
