@@ -146,6 +146,8 @@ void DlgDownloadMessageBox::showComplete()
 
 void DlgDownloadMessageBox::showFailed()
 {
+    // A busy bar, left from a report without a length, would say the download goes on.
+    m_ui->progressBarPercent->setRange(0, 100);
     m_ui->labelDownloadLeftTime->setText(uiText(this, "LAB_DOWNLOAD_FAILED"));
     m_ui->labelDownloadLeftTime->show();
     m_ui->btnRefresh->show();

@@ -210,8 +210,9 @@ void DlgFeedback::sendFeedback()
     }
     QNetworkRequest request(QUrl(NetworkEndpoints::current().supportService + kSupportPath));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    m_networkManager->post(request, requestBody());
+    QNetworkReply* reply = m_networkManager->post(request, requestBody());
     DlgFeedbackMessageBox* box = newMessageBox(DlgFeedbackMessageBox::Sending);
+    m_sendingBoxes.insert(reply, box);
     box->show();
 }
 
@@ -219,7 +220,8 @@ void DlgFeedback::onReplyFinished(QNetworkReply* reply)
 {
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
-    if (DlgFeedbackMessageBox* box = m_messageBox)
+    // Only this request's own box: another request's, a hint or a result being read stays.
+    if (DlgFeedbackMessageBox* box = m_sendingBoxes.take(reply))
         box->done(0);
     if (ModalRun::exec(newMessageBox(error == QNetworkReply::NoError ? DlgFeedbackMessageBox::Done
                                                                        : DlgFeedbackMessageBox::Failed)))
@@ -235,11 +237,11 @@ void DlgFeedback::onCloseRequested()
 
 DlgFeedbackMessageBox* DlgFeedback::newMessageBox(int state)
 {
-    m_messageBox = new DlgFeedbackMessageBox(this);
-    m_messageBox->setState(state);
-    m_messageBox->activateWindow();
-    m_messageBox->raise();
-    return m_messageBox;
+    auto* box = new DlgFeedbackMessageBox(this);
+    box->setState(state);
+    box->activateWindow();
+    box->raise();
+    return box;
 }
 
 void DlgFeedback::collectUsbData()

@@ -3,6 +3,7 @@
 #include "online/KytSystemInfoV4Thread.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
@@ -22,7 +23,8 @@ class DlgFeedback;
 // The feedback form: a category, the matter, a name and an e-mail address, optionally the
 // PC's description and the packed troubleshooting logs, sent as one form-encoded POST to the
 // maker's support service. From its opening it gathers, in the background, the system
-// information, a USB tree report and the archive to attach. Shown modeless.
+// information, a USB tree report and the archive to attach. Shown modeless. Each Submit
+// sends anew, with a sending box of its own that its answer closes.
 class DlgFeedback : public QDialog {
     Q_OBJECT
 
@@ -79,7 +81,8 @@ private:
     int m_progress = 0;
     QNetworkAccessManager* m_networkManager = nullptr;
     KytSystemInfoV4Thread m_systemInfoThread;
-    QPointer<DlgFeedbackMessageBox> m_messageBox;
+    // Each request on its way and its sending box, which its answer alone closes.
+    QHash<const QNetworkReply*, QPointer<DlgFeedbackMessageBox>> m_sendingBoxes;
     // On Linux the temporary folder is shared between users: the archives go into one of
     // the dialog's own, readable by the owner only.
     QTemporaryDir m_archiveFolder;

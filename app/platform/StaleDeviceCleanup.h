@@ -23,6 +23,10 @@ public:
 
     virtual ~StaleDeviceCleanup() = default;
 
+    // Whether the system keeps entries of disconnected devices at all. Where it keeps none,
+    // no listing can tell whether a device is unplugged, and none needs to: nothing is left
+    // behind to remove.
+    virtual bool keepsDisconnectedEntries() const { return true; }
     // Synchronous, at most kListingTimeLimitMs.
     virtual DisconnectedDeviceListing listDisconnectedDevices() = 0;
     // Returns at once. Whatever runs the clean-up writes the marker file once it has ended,

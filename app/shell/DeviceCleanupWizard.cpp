@@ -142,12 +142,15 @@ void DeviceCleanupWizard::goPrevious()
 }
 
 // A click while a clean-up waits starts afresh: the old marker goes, so only the new
-// clean-up's end can end the new poll.
+// clean-up's end can end the new poll. Where the system keeps no entries of disconnected
+// devices, none tells that the device is unplugged, and there is none to remove: the rename
+// wizard's check would refuse every clean-up, so it is not made.
 void DeviceCleanupWizard::startCleanup()
 {
     showStatus("LAB_PLEASE_WAIT");
     StaleDeviceCleanup& cleanup = StaleDeviceCleanup::current();
-    if (m_row.checksUnplugged && !entriesListed(cleanup.listDisconnectedDevices())) {
+    if (m_row.checksUnplugged && cleanup.keepsDisconnectedEntries()
+        && !entriesListed(cleanup.listDisconnectedDevices())) {
         showStatus("LAB_ALREADY_REMOVE_DEVICE");
         return;
     }

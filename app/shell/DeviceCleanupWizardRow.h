@@ -12,7 +12,8 @@ struct DeviceCleanupWizardRow {
     // Three pages (remove device, command, insert device) with Previous and Next; else the
     // command page alone.
     bool pagesRemoveAndInsert;
-    // Before a clean-up, the device's entries must be among the disconnected ones.
+    // Before a clean-up, the device's entries must be among the disconnected ones, where the
+    // system keeps such entries.
     bool checksUnplugged;
     // A reset empties the status line; else it keeps the last result.
     bool resetEmptiesStatus;

@@ -1,5 +1,10 @@
 #include "platform/linux/LinuxStaleDeviceCleanup.h"
 
+bool LinuxStaleDeviceCleanup::keepsDisconnectedEntries() const
+{
+    return false;
+}
+
 DisconnectedDeviceListing LinuxStaleDeviceCleanup::listDisconnectedDevices()
 {
     return {DisconnectedDeviceListing::Outcome::Listed, {}};

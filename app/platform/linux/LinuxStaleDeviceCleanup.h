@@ -6,6 +6,7 @@
 // nothing to remove, so it writes its marker at once. Nothing runs with raised rights.
 class LinuxStaleDeviceCleanup : public StaleDeviceCleanup {
 public:
+    bool keepsDisconnectedEntries() const override;
     DisconnectedDeviceListing listDisconnectedDevices() override;
     void startCleanup(const QString& instancePattern, const QString& markerPath) override;
 };

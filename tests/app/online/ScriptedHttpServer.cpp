@@ -31,12 +31,24 @@ void ScriptedHttpServer::answerInTurn(const QByteArray& path, const QList<Respon
 void ScriptedHttpServer::continueOpen(const QByteArray& bytes, bool close)
 {
     for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
-        if (socket->state() != QAbstractSocket::ConnectedState)
-            continue;
-        socket->write(bytes);
-        if (close)
-            socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            continueOn(*socket, bytes, close);
     }
+}
+
+void ScriptedHttpServer::continueRequest(qsizetype index, const QByteArray& bytes, bool close)
+{
+    QTcpSocket* socket = m_requestSockets.value(index);
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        qFatal("request %lld has no open connection", static_cast<long long>(index));
+    continueOn(*socket, bytes, close);
+}
+
+void ScriptedHttpServer::continueOn(QTcpSocket& socket, const QByteArray& bytes, bool close)
+{
+    socket.write(bytes);
+    if (close)
+        socket.disconnectFromHost();
 }
 
 ScriptedHttpServer::Response ScriptedHttpServer::reply(int status, const QByteArray& body,
@@ -87,6 +99,7 @@ void ScriptedHttpServer::serve(QTcpSocket* socket)
     request.body = buffer.mid(headerEnd + 4, length);
     m_buffers.remove(socket);
     requests << request;
+    m_requestSockets << socket;
     QList<Response>& answers = m_answers[QByteArray::fromPercentEncoding(request.path)];
     const Response response = answers.isEmpty() ? reply(404, "not scripted")
                             : answers.size() > 1 ? answers.takeFirst()

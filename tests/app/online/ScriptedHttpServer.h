@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QTcpServer>
 
 #include <functional>
@@ -42,6 +43,8 @@ public:
 
     // Sends more to every connection left open, then closes them when asked.
     void continueOpen(const QByteArray& bytes, bool close);
+    // The same on the connection of requests[index] alone, which must still be open.
+    void continueRequest(qsizetype index, const QByteArray& bytes, bool close);
     // Closes every connection left open at once, mid-reply: the client has what was sent so far.
     void dropConnections();
     // Connections that neither side has closed yet.
@@ -49,8 +52,11 @@ public:
 
 private:
     void serve(QTcpSocket* socket);
+    static void continueOn(QTcpSocket& socket, const QByteArray& bytes, bool close);
 
     QTcpServer m_server;
     QHash<QByteArray, QList<Response>> m_answers;
     QHash<QTcpSocket*, QByteArray> m_buffers;
+    // The connection of each request, in the order of requests.
+    QList<QPointer<QTcpSocket>> m_requestSockets;
 };

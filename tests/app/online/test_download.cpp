@@ -256,6 +256,29 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>("labelDownloadLeftTime")->text(), leftTime);
     }
 
+    // A busy bar beside "Download Failed" would say the download goes on.
+    void aFailureAfterAReportWithoutALengthStillsTheBar()
+    {
+        m_server->answer("/dl/setup.run", {raw(kChunked, chunk(kInstaller.left(1000))), true});
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
+        const auto* bar = dialog.findChild<QProgressBar*>("progressBarPercent");
+        startTransfer();
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        // The network layer reports progress only once 100 ms of its own clock have passed
+        // since the last report: a chunk more at each look until a report has come.
+        const auto busyAfterAChunkMore = [&] {
+            m_server->continueOpen(chunk("more"), false);
+            return bar->maximum() == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(busyAfterAChunkMore(), 30000);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receiveDownloadError"));
+        m_server->dropConnections();
+        QTRY_COMPARE(DialogState::of(dialog), kFailed);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 0);
+    }
+
     // A server faster than the window writes: the reply holds at most a few MiB not yet
     // written (the network waits for the disk), and the whole body still arrives.
     void aFastBodyIsReadThroughABoundedBuffer()

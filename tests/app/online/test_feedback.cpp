@@ -12,6 +12,7 @@
 #include "services/NetworkEndpoints.h"
 #include "services/Region.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -81,6 +83,80 @@ QStringList layoutOf(const DlgFeedback& dialog)
     return places;
 }
 
+// The titles of the form's boxes on screen, sorted.
+QStringList boxesShown(const DlgFeedback& dialog)
+{
+    QStringList titles;
+    for (const auto* box : dialog.findChildren<DlgFeedbackMessageBox*>()) {
+        if (box->isVisible())
+            titles << box->findChild<QLabel*>("labelTitle")->text();
+    }
+    titles.sort();
+    return titles;
+}
+
+// The support request sent with this description, answered now: "first" with 200, any other
+// with 500.
+void answerRequest(ScriptedHttpServer& server, const QString& description)
+{
+    for (qsizetype index = 0; index < server.requests.size(); ++index) {
+        if (decodedForm(server.requests.at(index).body).contains({QStringLiteral("description"), description})) {
+            server.continueRequest(index,
+                                   ScriptedHttpServer::reply(description == QLatin1String("first") ? 200 : 500, "").bytes,
+                                   true);
+            return;
+        }
+    }
+    qFatal("no request describes %s", qPrintable(description));
+}
+
+// One modal box the form runs, in the order they come to the front: the title it shows, the
+// boxes on screen then (boxesShown, joined by " + "), and what the user and the server do
+// while it is in front: the request answered then (by its description), the button pressed.
+struct BoxStep {
+    QString title;
+    QString shown;
+    QString answered;
+    QString button;
+};
+
+// Plays the steps, each once its box is the modal one in front, from inside the form's loops.
+class BoxScript : public QObject {
+public:
+    BoxScript(const DlgFeedback& dialog, ScriptedHttpServer& server, QList<BoxStep> steps)
+        : m_steps(std::move(steps))
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this, &dialog, &server] {
+            auto* box = qobject_cast<DlgFeedbackMessageBox*>(QApplication::activeModalWidget());
+            if (m_steps.isEmpty() || !box || box->findChild<QLabel*>("labelTitle")->text() != m_steps.first().title)
+                return;
+            const BoxStep step = m_steps.takeFirst();
+            seen << boxesShown(dialog).join(QStringLiteral(" + "));
+            if (!step.answered.isEmpty())
+                answerRequest(server, step.answered);
+            if (!step.button.isEmpty())
+                box->findChild<QPushButton*>(step.button)->click();
+        });
+        m_poll.start(0);
+    }
+
+    bool done() const { return m_steps.isEmpty(); }
+    // What each step saw on screen.
+    QStringList seen;
+
+private:
+    QList<BoxStep> m_steps;
+    QTimer m_poll;
+};
+
+QStringList shownAtEachStep(const QList<BoxStep>& steps)
+{
+    QStringList shown;
+    for (const BoxStep& step : steps)
+        shown << step.shown;
+    return shown;
+}
+
 const QString kReportTip = QStringLiteral("What issue did you encounter and what steps did you take at that time?");
 const QString kSuggestionTip =
     QStringLiteral("We\u2019d love to hear your suggestions for improving functionality or other feedback.");
@@ -91,6 +167,8 @@ const QStringList kAllKeys{"email", "country", "phone", "product", "description"
                            "pc_vga", "pc_sound", "other_platform", "upload_f1", "buy_status", "where_buy"};
 
 }  // namespace
+
+Q_DECLARE_METATYPE(BoxStep)
 
 class TestFeedback : public QObject {
     Q_OBJECT
@@ -308,6 +386,61 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kLongWaitMs);
     }
 
+    // A double click on Submit sends twice; each answer closes the sending box of its own
+    // request and shows its result over whatever is open, closing nothing else.
+    void eachAnswerClosesItsOwnSendingBox_data()
+    {
+        QTest::addColumn<QString>("answeredFirst");
+        QTest::addColumn<QList<BoxStep>>("steps");
+        QTest::newRow("answers in order") << "first"
+                                          << QList<BoxStep>{
+                                                 {"Submission Complete", "Submission Complete + Submit Data", "second", ""},
+                                                 {"Submission Failed", "Submission Complete + Submission Failed", "", "btnOk"},
+                                                 {"Submission Complete", "Submission Complete", "", "btnOk"}};
+        QTest::newRow("the second answered first")
+            << "second"
+            << QList<BoxStep>{{"Submission Failed", "Submission Failed + Submit Data", "first", ""},
+                              {"Submission Complete", "Submission Complete + Submission Failed", "", "btnOk"},
+                              {"Submission Failed", "Submission Failed", "", "btnOk"}};
+    }
+
+    void eachAnswerClosesItsOwnSendingBox()
+    {
+        QFETCH(QString, answeredFirst);
+        QFETCH(QList<BoxStep>, steps);
+        ScriptedHttpServer server;
+        DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
+        submitHeldOpen(server, dialog);
+        dialog.findChild<QPlainTextEdit*>("edSuggestDescribe")->setPlainText("second");
+        dialog.findChild<QPushButton*>("btnSend")->click();
+        QCOMPARE(boxesShown(dialog), QStringList({"Submit Data", "Submit Data"}));
+        QTRY_COMPARE(server.requests.size(), 2);
+        BoxScript script(dialog, server, steps);
+        answerRequest(server, answeredFirst);
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 30000);
+        QCOMPARE(script.seen, shownAtEachStep(steps));
+        QCOMPARE(boxesShown(dialog), QStringList());
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // The hint asked for by Cancel stays for the user when the answer comes meanwhile.
+    void anAnswerDuringTheHintLeavesTheHint()
+    {
+        ScriptedHttpServer server;
+        DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
+        submitHeldOpen(server, dialog);
+        QTRY_COMPARE(server.requests.size(), 1);
+        const QList<BoxStep> steps{{"Hints", "Hints + Submit Data", "first", ""},
+                                   {"Submission Complete", "Hints + Submission Complete", "", "btnOk"},
+                                   {"Hints", "Hints", "", "btnCancle"}};
+        BoxScript script(dialog, server, steps);
+        dialog.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 30000);
+        QCOMPARE(script.seen, shownAtEachStep(steps));
+        QCOMPARE(boxesShown(dialog), QStringList());
+        QVERIFY(!dialog.isVisible());
+    }
+
     void categoryLayouts_data()
     {
         QTest::addColumn<QList<int>>("categories");
@@ -424,6 +557,17 @@ private slots:
     }
 
 private:
+    // The form filled in with the description "first" and submitted, to a server that
+    // answers only when told (answerRequest).
+    static void submitHeldOpen(ScriptedHttpServer& server, DlgFeedback& dialog)
+    {
+        server.answer("/Capvault_support/capvault_support_api.php", {{}, true});
+        useSupportService(QString::fromLatin1(server.base()));
+        fill(dialog, "a@example.com", "Ann", "first");
+        dialog.show();
+        dialog.findChild<QPushButton*>("btnSend")->click();
+    }
+
     static void useSupportService(const QString& base)
     {
         NetworkEndpoints endpoints = NetworkEndpoints::defaults();

@@ -3,6 +3,7 @@
 
 #include "platform/linux/LinuxStaleDeviceCleanup.h"
 #include "shell/DlgDeviceDeleteTutorial.h"
+#include "shell/DlgDeviceRenameTutorial.h"
 #include "shell/LanguageCatalogues.h"
 
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 // Without a bench: Linux keeps no entries of disconnected devices, so a clean-up has nothing
-// to do and ends in success at the first poll.
+// to do and ends in success at the first poll, in either wizard.
 class TestLinuxDeviceCleanup : public QObject {
     Q_OBJECT
 
@@ -46,16 +49,35 @@ private slots:
         QVERIFY(QFile::exists(marker));
     }
 
-    void theCleanupWizardShowsSuccessAfterOnePoll()
+    void bothWizardsShowSuccessAfterOnePoll_data()
     {
-        QVERIFY(!QDir(m_dataFolder.filePath(QStringLiteral("data"))).exists());
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("the rename wizard") << true;
+        QTest::newRow("the clean-up wizard") << false;
+    }
+
+    // No entry could tell the rename wizard that the device is unplugged, and none is left to
+    // remove: its clean-up goes ahead as the clean-up wizard's does.
+    void bothWizardsShowSuccessAfterOnePoll()
+    {
+        QFETCH(bool, rename);
+        const QString dataFolder = m_dataFolder.filePath(QStringLiteral("data"));
+        QDir(dataFolder).removeRecursively();
         ManualProgramTime time;
-        DlgDeviceDeleteTutorial wizard(nullptr, QStringLiteral("PID_b102"));
-        auto* uninstall = wizard.findChild<QPushButton*>("btnUninstallCmd");
+        std::unique_ptr<DeviceCleanupWizard> wizard;
+        if (rename)
+            wizard = std::make_unique<DlgDeviceRenameTutorial>(nullptr, QStringLiteral("PID_b102"));
+        else
+            wizard = std::make_unique<DlgDeviceDeleteTutorial>(nullptr, QStringLiteral("PID_b102"));
+        if (rename)
+            wizard->findChild<QPushButton*>("btnNext")->click();
+        auto* uninstall = wizard->findChild<QPushButton*>("btnUninstallCmd");
         uninstall->click();
+        QCOMPARE(wizard->findChild<QLabel*>("lblCmdResult")->text(), QStringLiteral("Please wait"));
+        QVERIFY(DeviceCleanupWizard::markerPath().startsWith(QDir::toNativeSeparators(dataFolder)));
         QVERIFY(QFile::exists(DeviceCleanupWizard::markerPath()));
         time.advance(DeviceCleanupWizard::PollPeriodMs);
-        QCOMPARE(wizard.findChild<QLabel*>("lblCmdResult")->text(), QStringLiteral("Device uninstalled successfully"));
+        QCOMPARE(wizard->findChild<QLabel*>("lblCmdResult")->text(), QStringLiteral("Device uninstalled successfully"));
         QVERIFY(!uninstall->isEnabled());
     }
 
