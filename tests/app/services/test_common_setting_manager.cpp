@@ -608,18 +608,11 @@ private slots:
         OrdinaryUser user;
         QVERIFY(user.isValid());
         QVERIFY(user.makeFolder("config/Ordwell"));
-        for (const QString& folder : {QFileInfo(user.filePath("home")).path(), user.filePath("config"),
-                                      user.filePath("config/Ordwell")})
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(AnotherAccountsFlock::openToEveryone(
+            {QFileInfo(user.filePath("home")).path(), user.filePath("config"), user.filePath("config/Ordwell")}));
         QCOMPARE(user.run({"write", "3"}).lines, QStringList{"language:3"});
         held = user.filePath(held);
-        if (anotherAccountsGuard) {
-            QVERIFY(QFile::remove(held));
-            QFile guard(held);
-            QVERIFY(guard.open(QIODevice::WriteOnly));
-            QCOMPARE(::fchown(guard.handle(), AnotherAccountsFlock::uid(), AnotherAccountsFlock::uid()), 0);
-        }
+        QVERIFY(!anotherAccountsGuard || AnotherAccountsFlock::leaveFileAt(held));
         const AnotherAccountsFlock anotherAccount(held);
         QCOMPARE(anotherAccount.held(), held.endsWith("Ordwell") || anotherAccountsGuard);
         const OrdinaryUser::Run run = user.run({"write", "5"});

@@ -514,17 +514,10 @@ private slots:
             QSKIP("only root can run a process as another account");
         OrdinaryUser user;
         QVERIFY(user.isValid());
-        for (const QString& folder : {QFileInfo(user.filePath("home")).path(), user.filePath("cache")})
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(AnotherAccountsFlock::openToEveryone({QFileInfo(user.filePath("home")).path(), user.filePath("cache")}));
         QCOMPARE(user.run({"start"}).lines, QStringList{"exit:0"});
         held = user.filePath(held);
-        if (anotherAccountsGuard) {
-            QVERIFY(QFile::remove(held));
-            QFile guard(held);
-            QVERIFY(guard.open(QIODevice::WriteOnly));
-            QCOMPARE(::fchown(guard.handle(), AnotherAccountsFlock::uid(), AnotherAccountsFlock::uid()), 0);
-        }
+        QVERIFY(!anotherAccountsGuard || AnotherAccountsFlock::leaveFileAt(held));
         const AnotherAccountsFlock anotherAccount(held);
         QCOMPARE(anotherAccount.held(), held.endsWith("cache") || anotherAccountsGuard);
         const OrdinaryUser::Run run = user.run({"start"});

@@ -1,6 +1,11 @@
 #include "AnotherAccountsFlock.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 #include <grp.h>
 #include <unistd.h>
@@ -17,9 +22,18 @@ bool AnotherAccountsFlock::available()
     return ::geteuid() == 0;
 }
 
-uid_t AnotherAccountsFlock::uid()
+bool AnotherAccountsFlock::openToEveryone(const QStringList& folders)
 {
-    return kAnotherAccount;
+    return std::all_of(folders.cbegin(), folders.cend(), [](const QString& folder) {
+        return ::chmod(QFile::encodeName(folder).constData(), 0755) == 0;
+    });
+}
+
+bool AnotherAccountsFlock::leaveFileAt(const QString& path)
+{
+    QFile::remove(path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && ::fchown(file.handle(), kAnotherAccount, kAnotherAccount) == 0;
 }
 
 // The system's flock(1) lies where every account reaches it; it holds the lock while its

@@ -2,8 +2,7 @@
 
 #include <QProcess>
 #include <QString>
-
-#include <sys/types.h>
+#include <QStringList>
 
 // The kernel's lock (flock) of a path, held by an account that is neither root nor the
 // OrdinaryUser's, as another local user could hold it, until the object goes. Only root can
@@ -11,7 +10,10 @@
 class AnotherAccountsFlock {
 public:
     static bool available();
-    static uid_t uid();
+    // Lets every account open the folders, as a first start used to make them (0755).
+    static bool openToEveryone(const QStringList& folders);
+    // Puts an empty file of the account's at path, in place of the file there.
+    static bool leaveFileAt(const QString& path);
 
     explicit AnotherAccountsFlock(const QString& path);
     ~AnotherAccountsFlock();
