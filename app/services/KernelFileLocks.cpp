@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 #include <sys/sysmacros.h>
 
@@ -10,20 +11,19 @@ namespace KernelFileLocks {
 
 namespace {
 
+std::optional<qulonglong> number(const QByteArray& text, int base)
+{
+    bool read = false;
+    const qulonglong value = text.toULongLong(&read, base);
+    return read ? std::optional(value) : std::nullopt;
+}
+
 // A row names its file as "major:minor:inode", the device numbers in hexadecimal.
 bool namesFile(const QByteArray& field, dev_t device, ino_t inode)
 {
     const QList<QByteArray> parts = field.split(':');
-    if (parts.size() != 3)
-        return false;
-    bool majorRead = false;
-    bool minorRead = false;
-    bool inodeRead = false;
-    const qulonglong majorNumber = parts[0].toULongLong(&majorRead, 16);
-    const qulonglong minorNumber = parts[1].toULongLong(&minorRead, 16);
-    const qulonglong inodeNumber = parts[2].toULongLong(&inodeRead, 10);
-    return majorRead && minorRead && inodeRead && majorNumber == major(device) && minorNumber == minor(device)
-        && inodeNumber == inode;
+    return parts.size() == 3 && number(parts[0], 16) == major(device) && number(parts[1], 16) == minor(device)
+        && number(parts[2], 10) == inode;
 }
 
 // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10953113 0 EOF", a waiter's row with "->" after the

@@ -172,7 +172,7 @@ int openGuard(const QString& guardPath)
         return errno == EEXIST ? ::open(guard.constData(), flags) : -1;
     struct stat folder {};
     if (::geteuid() == 0 && ::stat(QFile::encodeName(QFileInfo(guardPath).path()).constData(), &folder) == 0
-        && folder.st_uid != 0 && ::fchown(made, folder.st_uid, folder.st_gid) != 0)
+        && ::fchown(made, folder.st_uid, folder.st_gid) != 0)
         qCWarning(lcServices).noquote() << "Cannot give the lock's guard to the folder's owner" << guardPath;
     return made;
 }
@@ -180,7 +180,8 @@ int openGuard(const QString& guardPath)
 // The kernel's lock of the guard beside the lock, taken without waiting: Held while another
 // taker looks, Blocked where the guard is not a file of the user's own (anyone who can open it
 // could hold it for good). Where nothing lies at its name and it cannot be made, nothing can
-// be removed or made in the folder either, and the attempt goes on without it (fd stays -1).
+// be removed or made in the folder either, and the attempt goes on without it. fd is the
+// guard's descriptor when Taken, -1 where there is none.
 Taking takeGuard(const QString& lockPath, int& fd)
 {
     const QString guardPath = lockPath + u".guard"_s;
@@ -198,10 +199,8 @@ Taking takeGuard(const QString& lockPath, int& fd)
         taking = {Taking::Blocked, guardPath, systemWords(EPERM)};
     else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         taking = {Taking::Held, {}, {}};
-    if (taking.outcome != Taking::Taken) {
+    if (taking.outcome != Taking::Taken)
         ::close(fd);
-        fd = -1;
-    }
     return taking;
 }
 

@@ -15,10 +15,9 @@ bool make(const QString& path)
     const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (QFileInfo(folder).isDir())
         return true;
-    const QString parent = QFileInfo(folder).path();
-    if (parent != folder && !make(parent))
-        return false;
-    // Another start may make it at the same moment.
+    if (const QString parent = QFileInfo(folder).path(); parent != folder)
+        make(parent);
+    // Another start may make it at the same moment; where the parent is missing, this fails.
     return ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) == 0 || (errno == EEXIST && QFileInfo(folder).isDir());
 }
 

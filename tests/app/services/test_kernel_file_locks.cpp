@@ -84,6 +84,8 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(KernelFileLocks::anyHeld(makedev(0xfe, 0), 10953113, folder.filePath("missing")));
         QVERIFY(KernelFileLocks::anyHeld(makedev(0xfe, 0), 10953113, folder.path()));
+        // Opens, and fails at its first read.
+        QVERIFY(KernelFileLocks::anyHeld(makedev(0xfe, 0), 10953113, "/proc/self/mem"));
     }
 
 private:
