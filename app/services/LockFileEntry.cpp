@@ -1,5 +1,6 @@
 #include "services/LockFileEntry.h"
 
+#include "services/KernelFileLocks.h"
 #include "services/ServiceLog.h"
 #include "shared/ProcessExecutable.h"
 
@@ -119,14 +120,15 @@ qint64 ageMs(const struct stat& status)
 }
 
 // A left lock, read without waiting and never opened for writing. A live holder keeps the
-// kernel's lock of its file, which no stale rule overrides; a lock that cannot be read is
-// judged by its age alone, as Qt judges it.
+// kernel's lock of its file, which no stale rule overrides: where the lock cannot be opened
+// (another user's, 0600) the kernel's table tells whether anyone holds it, and only one that
+// no process holds is judged, by its age alone, as Qt judges a lock it cannot read.
 bool isStale(const QByteArray& path, const QLockFile& lock, NamelessLock nameless)
 {
     struct stat status {};
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return ::lstat(path.constData(), &status) == 0
+        return ::lstat(path.constData(), &status) == 0 && !KernelFileLocks::anyHeld(status.st_dev, status.st_ino)
             && isApparentlyStale(std::nullopt, ageMs(status), lock.staleLockTime(), nameless);
     QByteArray content(kContentLimit, Qt::Uninitialized);
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -158,18 +160,48 @@ int removeEntry(const QByteArray& path)
     return (folder ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0 ? 0 : errno;
 }
 
-// The kernel's lock of the folder that holds the lock's name, taken without waiting. -1 where
-// the folder cannot be opened: nothing can be removed or made there then either.
-int guardFolder(const QString& lockPath, bool& busy)
+// A guard that root makes in another user's folder (a run as root with the user's folders) is
+// given to the folder's owner: as root's it would block every later start of the user's. Only
+// a guard this call made is given away; one found at the name may be a link to any file.
+int openGuard(const QString& guardPath)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(lockPath).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    busy = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    if (busy) {
-        ::close(fd);
-        return -1;
+    const QByteArray guard = QFile::encodeName(guardPath);
+    constexpr int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int made = ::open(guard.constData(), flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    if (made < 0)
+        return errno == EEXIST ? ::open(guard.constData(), flags) : -1;
+    struct stat folder {};
+    if (::geteuid() == 0 && ::stat(QFile::encodeName(QFileInfo(guardPath).path()).constData(), &folder) == 0
+        && ::fchown(made, folder.st_uid, folder.st_gid) != 0)
+        qCWarning(lcServices).noquote() << "Cannot give the lock's guard to the folder's owner" << guardPath;
+    return made;
+}
+
+// The kernel's lock of the guard beside the lock, taken without waiting: Held while another
+// taker looks, Blocked where the guard is not a file of the user's own (anyone who can open it
+// could hold it for good). Where nothing lies at its name and it cannot be made, nothing can
+// be removed or made in the folder either, and the attempt goes on without it. fd is the
+// guard's descriptor when Taken, -1 where there is none.
+Taking takeGuard(const QString& lockPath, int& fd)
+{
+    const QString guardPath = lockPath + u".guard"_s;
+    const QByteArray guard = QFile::encodeName(guardPath);
+    fd = openGuard(guardPath);
+    struct stat status {};
+    if (fd < 0) {
+        const int error = errno;
+        if (::lstat(guard.constData(), &status) != 0)
+            return {Taking::Taken, {}, {}};
+        return {Taking::Blocked, guardPath, systemWords(error)};
     }
-    return fd;
+    Taking taking{Taking::Taken, {}, {}};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (status.st_uid != ::geteuid() && ::geteuid() != 0))
+        taking = {Taking::Blocked, guardPath, systemWords(EPERM)};
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        taking = {Taking::Held, {}, {}};
+    if (taking.outcome != Taking::Taken)
+        ::close(fd);
+    return taking;
 }
 
 Taking attemptGuarded(QLockFile& lock, NamelessLock nameless)
@@ -188,10 +220,10 @@ Taking attemptGuarded(QLockFile& lock, NamelessLock nameless)
 
 Taking attempt(QLockFile& lock, NamelessLock nameless)
 {
-    bool busy = false;
-    const int guard = guardFolder(lock.fileName(), busy);
-    if (busy)
-        return {Taking::Held, {}, {}};
+    int guard = -1;
+    if (const Taking guarding = takeGuard(QFileInfo(lock.fileName()).absoluteFilePath(), guard);
+        guarding.outcome != Taking::Taken)
+        return guarding;
     const Taking taking = attemptGuarded(lock, nameless);
     if (guard >= 0)
         ::close(guard);

@@ -16,11 +16,12 @@ struct Taking {
     enum Outcome {
         Taken,
         Held,  // a live process holds it
-        Blocked,  // what lies at its name cannot be removed
+        Blocked,  // what lies at its name cannot be removed, or at its guard's is not the user's file
         Failed,  // the lock cannot be made there (no such folder, no right to write it, full disk)
     };
     Outcome outcome = Failed;
-    // Blocked: the lock's name and why what lies there cannot be removed, in the system's words.
+    // Blocked: the lock's or its guard's name and why what lies there is in the way, in the
+    // system's words.
     QString path;
     QString reason;
 };
@@ -30,10 +31,13 @@ struct Taking {
 enum class NamelessLock { JudgedByAge, Stale };
 
 // Takes lock, waiting at most waitMs for a live holder to let it go. Each attempt holds the
-// kernel's lock of the lock's folder while it looks at the name, removes what cannot be a lock
-// and a left lock that Qt's stale rules (with lock's stale time) find stale, both unopened for
-// writing, and tries the lock, so that every taker looks only after any other taker's lock
-// exists. A folder at the name goes only when empty: what is inside is not the lock's.
+// kernel's lock of a guard beside the lock (its name and ".guard", a file of the user's own
+// that only the user can open, kept for later takers) while it looks at the name, removes what
+// cannot be a lock and a left lock that Qt's stale rules (with lock's stale time) find stale,
+// both unopened for writing, and tries the lock, so that every taker looks only after any
+// other taker's lock exists. A folder at the name goes only when empty: what is inside is not
+// the lock's. A guard of another account's, or what is no file, at the guard's name is
+// Blocked, naming the guard.
 Taking take(QLockFile& lock, int waitMs, NamelessLock nameless = NamelessLock::JudgedByAge);
 
 }  // namespace LockFileEntry

@@ -2,6 +2,7 @@
 
 #include "services/AtomicFileWrite.h"
 #include "services/LockFileEntry.h"
+#include "services/PrivateFolders.h"
 #include "services/ServiceLog.h"
 #include "services/UiText.h"
 
@@ -116,7 +117,8 @@ std::optional<Failure> takeLock(QLockFile& lock)
     case LockFileEntry::Taking::Held:
         return ownReason("LAB_SETTINGS_LOCKED");
     case LockFileEntry::Taking::Blocked:
-        return systemReason(taking.reason);
+        // What is in the way is named, as the system names a file it cannot use.
+        return systemReason(taking.path + u": "_s + taking.reason);
     case LockFileEntry::Taking::Failed:
         break;
     }
@@ -255,7 +257,7 @@ std::optional<Failure> store(const QString& path, const QList<Change>& changes)
     if (isRefused(path))
         return ownReason("LAB_SETTINGS_NOT_A_FILE");
     const QString file = fileBehind(path);
-    QDir().mkpath(QFileInfo(file).path());
+    PrivateFolders::make(QFileInfo(file).path());
     const QTemporaryDir copyFolder(file + kCopyFolderInfix + u"XXXXXX"_s);
     if (!copyFolder.isValid())
         return systemReason(copyFolder.errorString());

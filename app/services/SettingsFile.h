@@ -37,7 +37,8 @@ std::unique_ptr<QSettings> open();
 void removeLeftovers(const QString& path);
 
 // Why a store failed: one of the store's own reasons (a catalogue key, translated when it is
-// shown, which may be after a language is installed) or the system's words.
+// shown, which may be after a language is installed) or the system's words, after the name of
+// what lies in the way where something at the lock's or its guard's name blocks the write.
 struct Failure {
     const char* key = nullptr;
     QString systemText;

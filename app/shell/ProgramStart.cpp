@@ -3,6 +3,7 @@
 #include "platform/ProgramBackends.h"
 #include "services/CommonSettingManager.h"
 #include "services/LockFileEntry.h"
+#include "services/PrivateFolders.h"
 #include "services/Region.h"
 #include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
@@ -92,7 +93,7 @@ LockFileEntry::Taking ProgramStart::takeInstanceLock(std::unique_ptr<QLockFile>&
     // as root would be kept for good.
     for (const LockFolder& folder : lockFolders()) {
         if (folder.makeWhenMissing)
-            QDir().mkpath(folder.path);
+            PrivateFolders::make(folder.path);
         auto candidate = std::make_unique<QLockFile>(lockFileIn(folder));
         const LockFileEntry::Taking taking = LockFileEntry::take(*candidate, kLockWaitMs);
         if (taking.outcome == LockFileEntry::Taking::Taken)

@@ -1,3 +1,4 @@
+#include "AnotherAccountsFlock.h"
 #include "LongWait.h"
 #include "OrdinaryUser.h"
 #include "SettingsFolder.h"
@@ -14,14 +15,19 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -438,7 +444,7 @@ private slots:
         QCOMPARE(store().getCustomEdidList(), timingList);
         QCOMPARE(store().getGAV4Uuid(), uuid);
         QCOMPARE(QFileInfo(file).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("CommonSetting.ini")});
+                 QStringList({QStringLiteral("CommonSetting.ini"), QStringLiteral("CommonSetting.ini.lock.guard")}));
         QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 
@@ -501,7 +507,7 @@ private slots:
         QCOMPARE(fileContents(lock + "/notes.txt"), QByteArray("kept"));
         QCOMPARE(store().getSoftwareLanguage(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, kLongWaitMs);
-        QCOMPARE(failures.first().at(1).toString(), QString::fromLocal8Bit(std::strerror(ENOTEMPTY)));
+        QCOMPARE(failures.first().at(1).toString(), lock + ": " + QString::fromLocal8Bit(std::strerror(ENOTEMPTY)));
     }
 
     // A settings file that is a link: Qt writes the file it names, so a killed write left its
@@ -526,22 +532,26 @@ private slots:
 
     // A lock left by a write that is gone is taken over where the user may remove it but not
     // write it (a run as root with the user's folders left it, or it is read-only): every
-    // write waited 1 s on it and failed. A live lock still fails the write. Owner and mode
-    // decide nothing for root, so the write runs as a user who is not root.
+    // write waited 1 s on it and failed. A live lock still fails the write, and stays, however
+    // old: one the user cannot read (root's, 0600) was taken for stale by its age, two
+    // writers on one file. Owner and mode decide nothing for root, so the write runs as a
+    // user who is not root.
     void aStaleLockTheUserCannotWriteIsTakenOver_data()
     {
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("left by root, 0644") << "gone, root's" << QStringList{"language:5"};
+        const QStringList refused = {"failed:LAB_SETTINGS_LOCKED", "language:3"};
+        QTest::newRow("left by root, 0644") << "gone, root's, 0644" << QStringList{"language:5"};
+        QTest::newRow("left by root, 0600") << "gone, root's, 0600" << QStringList{"language:5"};
         QTest::newRow("the user's, 0444") << "gone, the user's" << QStringList{"language:5"};
-        QTest::newRow("held by another run of the user's")
-            << "live, the user's" << QStringList{"failed:LAB_SETTINGS_LOCKED", "language:3"};
+        QTest::newRow("held by another run of the user's") << "live, the user's" << refused;
+        QTest::newRow("held by a run as root, 0600, two hours old") << "live, root's" << refused;
     }
 
     void aStaleLockTheUserCannotWriteIsTakenOver()
     {
         QFETCH(QString, holder);
-        if (holder == "gone, root's" && !OrdinaryUser::testRunsAsRoot())
+        if (holder.contains("root's") && !OrdinaryUser::testRunsAsRoot())
             QSKIP("only root can leave a lock of root's");
         OrdinaryUser user;
         QVERIFY(user.isValid());
@@ -549,21 +559,93 @@ private slots:
         const QString file = user.filePath("config/Ordwell/CommonSetting.ini");
         writeFile(file, "SoftwareLanguage=3\n");
         QVERIFY(user.give(file));
+        const QString lock = file + ".lock";
         QProcess otherRun;
+        std::optional<QLockFile> rootsRun;
         if (holder == "live, the user's") {
-            user.start(otherRun, {"hold", file + ".lock"});
+            user.start(otherRun, {"hold", lock});
             QVERIFY(otherRun.waitForStarted());
             QVERIFY(otherRun.waitForReadyRead(-1));
             QCOMPARE(otherRun.readLine(), QByteArray("held:1\n"));
+        } else if (holder == "live, root's") {
+            rootsRun.emplace(lock);
+            QVERIFY(rootsRun->tryLock(0));
+            QFile left(lock);
+            QVERIFY(left.open(QIODevice::ReadWrite));
+            QVERIFY(left.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+            QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0600), 0);
         } else {
             const bool usersOwn = holder == "gone, the user's";
-            QVERIFY(user.leaveStaleLock(file + ".lock", usersOwn ? 0444 : 0644, usersOwn));
+            QVERIFY(user.leaveStaleLock(lock, usersOwn ? 0444 : holder.endsWith("0600") ? 0600 : 0644, usersOwn));
         }
         const OrdinaryUser::Run run = user.run({"write", "5"});
         QCOMPARE(run.exitCode, 0);
         QTEST(run.lines, "lines");
+        QCOMPARE(QFileInfo::exists(lock), holder.startsWith("live"));
         otherRun.closeWriteChannel();
         QVERIFY(otherRun.state() == QProcess::NotRunning || otherRun.waitForFinished(-1));
+    }
+
+    // Another account that can open the user's folders (a first start made them 0755) held
+    // the kernel's lock of the settings folder, and every write waited and failed as "another
+    // program holds its lock". The guard beside the lock is the user's alone; one another
+    // account put at its name is named.
+    void anotherAccountCannotShutTheUserOut_data()
+    {
+        QTest::addColumn<QString>("held");  // in the user's folders
+        QTest::addColumn<bool>("anotherAccountsGuard");
+        QTest::newRow("the settings folder") << "config/Ordwell" << false;
+        QTest::newRow("the guard's name") << "config/Ordwell/CommonSetting.ini.lock.guard" << false;
+        QTest::newRow("another account's file at the guard's name")
+            << "config/Ordwell/CommonSetting.ini.lock.guard" << true;
+    }
+
+    void anotherAccountCannotShutTheUserOut()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, anotherAccountsGuard);
+        if (!AnotherAccountsFlock::available())
+            QSKIP("only root can run a process as another account");
+        OrdinaryUser user;
+        QVERIFY(user.isValid());
+        QVERIFY(user.makeFolder("config/Ordwell"));
+        QVERIFY(AnotherAccountsFlock::openToEveryone(
+            {QFileInfo(user.filePath("home")).path(), user.filePath("config"), user.filePath("config/Ordwell")}));
+        QCOMPARE(user.run({"write", "3"}).lines, QStringList{"language:3"});
+        held = user.filePath(held);
+        QVERIFY(!anotherAccountsGuard || AnotherAccountsFlock::leaveFileAt(held));
+        const AnotherAccountsFlock anotherAccount(held);
+        QCOMPARE(anotherAccount.held(), held.endsWith("Ordwell") || anotherAccountsGuard);
+        const OrdinaryUser::Run run = user.run({"write", "5"});
+        QCOMPARE(run.exitCode, 0);
+        if (anotherAccountsGuard)
+            QCOMPARE(run.lines, QStringList({"failed:" + held + ": " + QString::fromLocal8Bit(std::strerror(EACCES)),
+                                             "language:3"}));
+        else
+            QCOMPARE(run.lines, QStringList{"language:5"});
+    }
+
+    // A writer holds the lock for the few milliseconds of one write: a write that meets it
+    // waits up to 1 s for it to go. The holder lets go half a second into the wait, which a
+    // wait cut short has given up before.
+    void aLockLetGoWithinTheWaitLetsTheWriteThrough()
+    {
+        m_folder->writeFile("SoftwareLanguage=3\n");
+        QLockFile writer(m_folder->settingsFile() + ".lock");
+        QVERIFY(writer.tryLock(0));
+        std::latch writing(2);
+        std::thread letGo([&] {
+            writing.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            writer.unlock();
+        });
+        QSignalSpy failures(&store(), &CommonSettingManager::saveFailed);
+        writing.arrive_and_wait();
+        store().setSoftwareLanguage(5);
+        letGo.join();
+        QCOMPARE(store().getSoftwareLanguage(), 5);
+        QCoreApplication::sendPostedEvents(&store(), QEvent::MetaCall);
+        QCOMPARE(failures.size(), 0);
     }
 
     // A fresh lock of another machine (a shared home folder) cannot be judged stale; the write

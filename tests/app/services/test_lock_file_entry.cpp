@@ -13,6 +13,7 @@
 #include <latch>
 #include <thread>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +67,10 @@ private slots:
             << thisProcess() + "\nanother-program\n" + thisHost() + "\n" << 0 << int(Taking::Taken);
         QTest::newRow("a live process of this program")
             << thisProcess() + "\n" + thisProgram() + "\n" + thisHost() + "\n" << 0 << int(Taking::Held);
+        QTest::newRow("a live process of this program, this boot")
+            << thisProcess() + "\n" + thisProgram() + "\n" + thisHost() + "\n" + QSysInfo::machineUniqueId() + "\n"
+                   + QSysInfo::bootUniqueId() + "\n"
+            << 0 << int(Taking::Held);
         QTest::newRow("a live process of this program, before this boot")
             << thisProcess() + "\n" + thisProgram() + "\n" + thisHost() + "\n" + QSysInfo::machineUniqueId()
                    + "\nanother-boot\n"
@@ -134,6 +139,102 @@ private slots:
         lock.setStaleLockTime(0);
         QCOMPARE(LockFileEntry::take(lock, 0).outcome, Taking::Held);
         QCOMPARE(LockFileEntry::take(lock, 0, LockFileEntry::NamelessLock::Stale).outcome, Taking::Taken);
+    }
+
+    // Each attempt looks at the lock's name under the kernel's lock of a guard beside it, a
+    // file of the user's own that only the user can open: another account that could open the
+    // lock's folder, which the folder's lock was, held it and shut every start out.
+    void theGuardBesideTheLockIsTheUsersAlone()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("held.lock");
+        const mode_t umaskBefore = ::umask(0);
+        QLockFile lock(path);
+        const Taking::Outcome outcome = LockFileEntry::take(lock, 0).outcome;
+        ::umask(umaskBefore);
+        QCOMPARE(outcome, Taking::Taken);
+        lock.unlock();
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(folder.filePath("held.lock.guard")).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        QCOMPARE(int(status.st_mode & 07777), 0600);
+        QCOMPARE(status.st_uid, ::geteuid());
+    }
+
+    // A run as root with another user's folders gives the guard it makes to the folder's
+    // owner, whose every later start it would block as root's; never a file it found at the
+    // guard's name, which may be a link to one of root's own.
+    void rootGivesTheGuardItMakesToTheFoldersOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root runs with another user's folders");
+        QTemporaryDir folder;
+        QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
+        const QByteArray guard = QFile::encodeName(folder.filePath("held.lock.guard"));
+        QLockFile first(folder.filePath("held.lock"));
+        QCOMPARE(LockFileEntry::take(first, 0).outcome, Taking::Taken);
+        first.unlock();
+        struct stat status {};
+        QCOMPARE(::lstat(guard.constData(), &status), 0);
+        QCOMPARE(status.st_uid, uid_t(65534));
+        QTemporaryDir rootsFolder;
+        const QByteArray rootsFile = QFile::encodeName(rootsFolder.filePath("roots"));
+        QVERIFY(writeLock(QFile::decodeName(rootsFile), "root's own", 0));
+        QCOMPARE(::unlink(guard.constData()), 0);
+        QCOMPARE(::link(rootsFile.constData(), guard.constData()), 0);
+        QLockFile second(folder.filePath("held.lock"));
+        QCOMPARE(LockFileEntry::take(second, 0).outcome, Taking::Taken);
+        QCOMPARE(::lstat(rootsFile.constData(), &status), 0);
+        QCOMPARE(status.st_uid, uid_t(0));
+    }
+
+    // While another taker holds the guard it is looking: the lock is neither judged nor made.
+    void aTakerWaitsWhileAnotherHoldsTheGuard()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("held.lock");
+        QFile guard(folder.filePath("held.lock.guard"));
+        QVERIFY(guard.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(guard.handle(), LOCK_EX | LOCK_NB), 0);
+        QVERIFY(writeLock(path, "999999\nordwell\n" + thisHost() + "\n", 0));
+        QLockFile lock(path);
+        QCOMPARE(LockFileEntry::take(lock, 50).outcome, Taking::Held);
+        QCOMPARE(QFile(path).size(), 16 + thisHost().size());
+        QCOMPARE(::flock(guard.handle(), LOCK_UN), 0);
+        QCOMPARE(LockFileEntry::take(lock, 0).outcome, Taking::Taken);
+    }
+
+    // What is no file at the guard's name is not the lock's to remove: the lock is not taken,
+    // and the guard's name is given.
+    void whatIsNoFileAtTheGuardsNameBlocksTheLock_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("named pipe") << "named pipe";
+    }
+
+    void whatIsNoFileAtTheGuardsNameBlocksTheLock()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString guard = folder.filePath("held.lock.guard");
+        const QByteArray name = QFile::encodeName(guard);
+        if (kind == "folder")
+            QCOMPARE(::mkdir(name.constData(), 0700), 0);
+        else if (kind == "dangling link")
+            QCOMPARE(::symlink("gone", name.constData()), 0);
+        else
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        QLockFile lock(folder.filePath("held.lock"));
+        const Taking taking = LockFileEntry::take(lock, 0);
+        QCOMPARE(taking.outcome, Taking::Blocked);
+        QCOMPARE(taking.path, guard);
+        QVERIFY(!lock.isLocked());
+        QVERIFY(!QFileInfo::exists(folder.filePath("held.lock")));
+        struct stat status {};
+        QCOMPARE(::lstat(name.constData(), &status), 0);
+        QVERIFY(!S_ISREG(status.st_mode));
     }
 
     // Two takers let go at the same moment, with what cannot be a lock at the name: each looked

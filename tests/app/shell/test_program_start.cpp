@@ -1,3 +1,4 @@
+#include "AnotherAccountsFlock.h"
 #include "OrdinaryUser.h"
 #include "SettingsFolder.h"
 #include "WatchedPipe.h"
@@ -18,6 +19,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 namespace {
@@ -380,32 +385,46 @@ private slots:
     // A lock left by a run that is gone is taken over where the user may remove it but not
     // write it: a run as root with the user's folders left it, or it is read-only. Qt's own
     // removal opens it for writing first, so every start waited in "already running", and the
-    // settings file's lock failed every write. A live lock still refuses. Owner and mode
-    // decide nothing for root, so the start runs as a user who is not root.
+    // settings file's lock failed every write. A live lock still refuses, and stays, however
+    // old: one the user cannot read (root's, 0600) was taken for stale by its age, and two
+    // instances ran, or two writers wrote one file. Owner and mode decide nothing for root, so
+    // the start runs as a user who is not root.
     void aStaleLockTheUserCannotWriteIsTakenOver_data()
     {
         QTest::addColumn<QString>("lock");  // in the user's folders
-        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("holder");  // "gone", or "live" (root's two hours old)
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<int>("mode");  // -1: as the holder made it
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("stored");  // the settings file was written
         const QString instanceLock = "cache/65465432168465.lock";
         const QString settingsLock = "config/Ordwell/CommonSetting.ini.lock";
         const QStringList runs = {"exit:0"};
         const QStringList refused = {"box:The application is already running.\\nAllowed to run only one instance of the application.",
                                      "exit:1"};
-        QTest::newRow("instance lock left by root, 0644") << instanceLock << "gone, root's" << runs;
-        QTest::newRow("instance lock of the user's, 0444") << instanceLock << "gone, the user's" << runs;
-        QTest::newRow("settings lock left by root, 0644") << settingsLock << "gone, root's" << runs;
-        QTest::newRow("settings lock of the user's, 0444") << settingsLock << "gone, the user's" << runs;
-        QTest::newRow("instance lock of another run of the user's") << instanceLock << "live, the user's" << refused;
-        QTest::newRow("instance lock of a run as root") << instanceLock << "live, root's" << refused;
+        QTest::newRow("instance lock left by root, 0644") << instanceLock << "gone" << "root" << 0644 << runs << true;
+        QTest::newRow("instance lock left by root, 0600") << instanceLock << "gone" << "root" << 0600 << runs << true;
+        QTest::newRow("instance lock of the user's, 0444") << instanceLock << "gone" << "user" << 0444 << runs << true;
+        QTest::newRow("settings lock left by root, 0644") << settingsLock << "gone" << "root" << 0644 << runs << true;
+        QTest::newRow("settings lock left by root, 0600") << settingsLock << "gone" << "root" << 0600 << runs << true;
+        QTest::newRow("settings lock of the user's, 0444") << settingsLock << "gone" << "user" << 0444 << runs << true;
+        QTest::newRow("instance lock of another run of the user's") << instanceLock << "live" << "user" << -1 << refused
+                                                                    << false;
+        QTest::newRow("instance lock of a run as root") << instanceLock << "live" << "root" << -1 << refused << false;
+        QTest::newRow("instance lock of a run as root, 0600") << instanceLock << "live" << "root" << 0600 << refused
+                                                              << false;
+        QTest::newRow("settings lock of a run as root, 0600") << settingsLock << "live" << "root" << 0600 << runs
+                                                              << false;
     }
 
     void aStaleLockTheUserCannotWriteIsTakenOver()
     {
         QFETCH(QString, lock);
         QFETCH(QString, holder);
+        QFETCH(QString, owner);
+        QFETCH(int, mode);
         QFETCH(QStringList, lines);
-        if (holder.endsWith("root's") && !OrdinaryUser::testRunsAsRoot())
+        if (owner == "root" && !OrdinaryUser::testRunsAsRoot())
             QSKIP("only root can leave a lock of root's");
         OrdinaryUser user;
         QVERIFY(user.isValid());
@@ -413,10 +432,9 @@ private slots:
         lock = user.filePath(lock);
         QProcess otherRun;
         std::optional<QLockFile> rootsRun;
-        if (holder.startsWith("gone")) {
-            const bool usersOwn = holder == "gone, the user's";
-            QVERIFY(user.leaveStaleLock(lock, usersOwn ? 0444 : 0644, usersOwn));
-        } else if (holder == "live, the user's") {
+        if (holder == "gone") {
+            QVERIFY(user.leaveStaleLock(lock, mode, owner == "user"));
+        } else if (owner == "user") {
             user.start(otherRun, {"hold", lock});
             QVERIFY(otherRun.waitForStarted());
             QVERIFY(otherRun.waitForReadyRead(-1));
@@ -424,13 +442,107 @@ private slots:
         } else {
             rootsRun.emplace(lock);
             QVERIFY(rootsRun->tryLock(0));
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+            QVERIFY(mode < 0 || ::chmod(QFile::encodeName(lock).constData(), static_cast<mode_t>(mode)) == 0);
         }
         const OrdinaryUser::Run run = user.run({"start"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines, lines);
-        QCOMPARE(QFileInfo::exists(user.filePath("config/Ordwell/CommonSetting.ini")), lines == QStringList{"exit:0"});
+        QTEST(QFileInfo::exists(user.filePath("config/Ordwell/CommonSetting.ini")), "stored");
+        QCOMPARE(QFileInfo::exists(lock), holder == "live");
         otherRun.closeWriteChannel();
         QVERIFY(otherRun.state() == QProcess::NotRunning || otherRun.waitForFinished(-1));
+    }
+
+    // Qt's stale rules on a lock that names a process running the program it names, where
+    // nothing but those rules decides: no process holds the kernel's lock of it, and the user
+    // cannot write it, so Qt's own removal cannot take it either. Written before the machine
+    // last started, the process is another that got the same id: stale. Written since: held.
+    void aLockNamingARunningProgramIsJudgedByItsBoot_data()
+    {
+        QTest::addColumn<QByteArray>("boot");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("written before this boot") << QByteArray("another-boot") << QStringList{"exit:0"};
+        QTest::newRow("written this boot")
+            << QSysInfo::bootUniqueId()
+            << QStringList{"box:The application is already running.\\nAllowed to run only one instance of the application.",
+                           "exit:1"};
+    }
+
+    void aLockNamingARunningProgramIsJudgedByItsBoot()
+    {
+        QFETCH(QByteArray, boot);
+        OrdinaryUser user;
+        QVERIFY(user.isValid());
+        QProcess running;
+        user.start(running, {"hold", user.filePath("tmp/another.lock")});
+        QVERIFY(running.waitForStarted());
+        QVERIFY(running.waitForReadyRead(-1));
+        const QString lock = user.filePath("cache/65465432168465.lock");
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(running.processId()) + "\nlock_helper_for_tests\n" + QSysInfo::machineHostName().toUtf8()
+                   + "\n" + QSysInfo::machineUniqueId() + "\n" + boot + "\n");
+        file.close();
+        QVERIFY(user.give(lock));
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const OrdinaryUser::Run run = user.run({"start"});
+        running.closeWriteChannel();
+        QVERIFY(running.waitForFinished(-1));
+        QTEST(run.lines, "lines");
+    }
+
+    // Another account that can open the user's folders (a first start made them 0755) held
+    // the kernel's lock of the cache folder, and every start said "already running". The guard
+    // beside the lock is the user's alone; one another account put at its name is named.
+    void anotherAccountCannotShutTheUserOut_data()
+    {
+        QTest::addColumn<QString>("held");  // in the user's folders
+        QTest::addColumn<bool>("anotherAccountsGuard");
+        QTest::newRow("the cache folder") << "cache" << false;
+        QTest::newRow("the guard's name") << "cache/65465432168465.lock.guard" << false;
+        QTest::newRow("another account's file at the guard's name") << "cache/65465432168465.lock.guard" << true;
+    }
+
+    void anotherAccountCannotShutTheUserOut()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, anotherAccountsGuard);
+        if (!AnotherAccountsFlock::available())
+            QSKIP("only root can run a process as another account");
+        OrdinaryUser user;
+        QVERIFY(user.isValid());
+        QVERIFY(AnotherAccountsFlock::openToEveryone({QFileInfo(user.filePath("home")).path(), user.filePath("cache")}));
+        QCOMPARE(user.run({"start"}).lines, QStringList{"exit:0"});
+        held = user.filePath(held);
+        QVERIFY(!anotherAccountsGuard || AnotherAccountsFlock::leaveFileAt(held));
+        const AnotherAccountsFlock anotherAccount(held);
+        QCOMPARE(anotherAccount.held(), held.endsWith("cache") || anotherAccountsGuard);
+        const OrdinaryUser::Run run = user.run({"start"});
+        QCOMPARE(run.exitCode, 0);
+        if (anotherAccountsGuard)
+            QCOMPARE(run.lines, QStringList({"box:The application cannot take its lock.\\nWhat lies at " + held
+                                                 + " cannot be removed: " + QString::fromLocal8Bit(std::strerror(EACCES)),
+                                             "exit:1"}));
+        else
+            QCOMPARE(run.lines, QStringList{"exit:0"});
+    }
+
+    // A first start makes the folders it needs the user's alone, as the XDG base directory
+    // rules ask; the guards beside its two locks too.
+    void theFoldersAFirstStartMakesAreTheUsersAlone()
+    {
+        OrdinaryUser user;
+        QVERIFY(user.isValid());
+        QVERIFY(QDir(user.filePath("cache")).removeRecursively());
+        QVERIFY(QDir(user.filePath("config")).removeRecursively());
+        QCOMPARE(user.run({"start"}).lines, QStringList{"exit:0"});
+        for (const char* made : {"cache", "config", "config/Ordwell"})
+            QVERIFY2(modeAndOwnerOf(user.filePath(made)) == std::make_pair(040700, OrdinaryUser::uid()), made);
+        for (const char* guard : {"cache/65465432168465.lock.guard", "config/Ordwell/CommonSetting.ini.lock.guard"})
+            QVERIFY2(modeAndOwnerOf(user.filePath(guard)) == std::make_pair(0100600, OrdinaryUser::uid()), guard);
     }
 
     // What lies at the lock's name and cannot be removed is named, with the system's reason,
@@ -491,6 +603,14 @@ private:
         QFile notes(path);
         QVERIFY(notes.open(QIODevice::WriteOnly));
         QCOMPARE(notes.write("kept"), 4);
+    }
+
+    static std::pair<int, uid_t> modeAndOwnerOf(const QString& path)
+    {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return {-1, 0};
+        return {static_cast<int>(status.st_mode), status.st_uid};
     }
 
     static QByteArray notesIn(const QString& path)
