@@ -11,21 +11,34 @@ using Label = SettingsPageRow::VersionLabel;
 using KYTSDK::KytResult;
 using KYTSDK::KytString;
 
-QString readVersion(Controller* controller, KytResult (Controller::*read)(KytString&))
+struct Read {
+    QString text;
+    bool succeeded = false;
+};
+using VersionRead = KytResult (Controller::*)(KytString&);
+
+Read readOne(Controller* controller, VersionRead read)
 {
     if (!controller)
         return {};
     KytString version;
-    (controller->*read)(version);
-    return QString::fromUtf8(version.getString());
+    const KytResult result = (controller->*read)(version);
+    return {QString::fromUtf8(version.getString()), result == 0};
+}
+
+// The label shows a failed read as the text it left.
+QString readVersion(Controller* controller, VersionRead read)
+{
+    return readOne(controller, read).text;
 }
 
 // The release number of the USB device behind the device id's video or audio source.
-QString readUsbRelease(const QString& deviceId, KYTSDK::Device::KytDeviceType source)
+Read readUsbRelease(const QString& deviceId, KYTSDK::Device::KytDeviceType source)
 {
     KYTSDK::Device::KytUSBDeviceInfo info;
-    KYTSDK::Device::Manager::KytDeviceManager::getUSBDeviceInfo(deviceId.toUtf8().constData(), source, info);
-    return QString::fromUtf8(info.version.getString());
+    const KytResult result =
+        KYTSDK::Device::Manager::KytDeviceManager::getUSBDeviceInfo(deviceId.toUtf8().constData(), source, info);
+    return {QString::fromUtf8(info.version.getString()), result == 0};
 }
 
 QString withoutBlanks(QString text)
@@ -73,27 +86,30 @@ FirmwareVersionReader::Reading FirmwareVersionReader::read(const SettingsPageRow
 {
     switch (row.versionLabel) {
     case Label::DriverAp: {
-        const QString driver = readVersion(controller, &Controller::getDriverVersion);
-        return {driver, QStringLiteral("%1 (%2)").arg(driver, readVersion(controller, &Controller::getAPVersion))};
+        const Read driver = readOne(controller, &Controller::getDriverVersion);
+        return {driver.text, QStringLiteral("%1 (%2)").arg(driver.text, readVersion(controller, &Controller::getAPVersion)),
+                driver.succeeded};
     }
     case Label::Driver: {
-        const QString driver = readVersion(controller, &Controller::getDriverVersion);
-        return {driver, driver};
+        const Read driver = readOne(controller, &Controller::getDriverVersion);
+        return {driver.text, driver.text, driver.succeeded};
     }
     case Label::UsbVideoRelease:
     case Label::UsbAudioRelease: {
         const auto source = row.versionLabel == Label::UsbAudioRelease ? KYTSDK::Device::KYT_DEVICE_TYPE_AUDIO_SOURCE
                                                                         : KYTSDK::Device::KYT_DEVICE_TYPE_VIDEO_SOURCE;
-        const QString release = row.shownVersion(readUsbRelease(deviceId, source));
-        return {release, release};
+        const Read usb = readUsbRelease(deviceId, source);
+        const QString release = row.shownVersion(usb.text);
+        return {release, release, usb.succeeded};
     }
     case Label::ApWithoutBlanks: {
-        const QString ap = withoutBlanks(readVersion(controller, &Controller::getAPVersion));
-        return {ap, ap};
+        const Read ap = readOne(controller, &Controller::getAPVersion);
+        const QString version = withoutBlanks(ap.text);
+        return {version, version, ap.succeeded};
     }
     default: {
-        const QString ap = readVersion(controller, &Controller::getAPVersion);
-        return {ap, apLabel(row.versionLabel, controller, ap)};
+        const Read ap = readOne(controller, &Controller::getAPVersion);
+        return {ap.text, apLabel(row.versionLabel, controller, ap.text), ap.succeeded};
     }
     }
 }

@@ -97,6 +97,7 @@ private:
     bool checkLatestFW();
     // The firmware version as the query sends it.
     QString queriedFirmwareVersion() const;
+    bool firmwareVersionKnown() const;
     void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, Answers& answers);
     void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
     void relayDebugState(const QString& serial, bool enable);
@@ -111,8 +112,9 @@ private:
     const SettingsPageRow& m_row;
     std::unique_ptr<FormTexts> m_texts;
     SoftwareInfoApi m_softwareInfoApi;
-    // The firmware (or driver, or USB release) version as read.
+    // The firmware (or driver, or USB release) version as read, and whether its read succeeded.
     QString m_version;
+    bool m_versionRead = false;
     Answers m_firmwareAnswers;
     Answers m_applicationAnswers;
     // The tab's update mark is shown; the last firmware answer found a newer firmware.

@@ -185,6 +185,10 @@ private slots:
             << QByteArray("1.2.3.4 (beta) ") << QByteArray("1.2.3.5") << QByteArray("1.2.3.3") << false;
         QTest::newRow("older part by part") << QByteArray("4.5.6.7.8") << QByteArray("4.5.6") << QByteArray("4.5.6")
                                             << false;
+        // Newer than the label's "1.2.3.4 (beta) " read with its last part as 0, older than the
+        // version the query sent.
+        QTest::newRow("older than the version sent") << QByteArray("1.2.3.4 (beta) ") << QByteArray("1.2.3.3.0.0.1")
+                                                     << QByteArray("1.2.3.3.0.0.1") << false;
     }
 
     void theUpdaterStartsOnlyNewerThanTheDevicesFirmware()
@@ -236,6 +240,47 @@ private slots:
         QTRY_VERIFY(page->findChildren<DlgDownloadMessageBox*>().isEmpty());
         QCOMPARE(launcher.started.size(), started ? 1 : 0);
         QCOMPARE(upgrade.count(), started ? 1 : 0);
+    }
+
+    // A page that could not read its device's firmware version, or read a text that names no
+    // release, asks for no update and offers none, at its start or on a click: the check ends
+    // without a query and without a box, and the label shows what the read left.
+    void aFirmwareVersionNotReadOffersNoUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QByteArray>("firmware");  // the device's version text
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the read fails") << QByteArray("GBNV1") << QByteArray("1.2.3.4") << true << "";
+        QTest::newRow("all zeros") << QByteArray("GBNV2") << QByteArray("0.0.0.0") << false << "0.0.0.0";
+        QTest::newRow("no number") << QByteArray("GBNV3") << QByteArray("unknown") << false << "unknown";
+    }
+
+    void aFirmwareVersionNotReadOffersNoUpdate()
+    {
+        QFETCH(QByteArray, serial);
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, readFails);
+        QFETCH(QString, shown);
+        m_fixture.offerFirmware(kNewest);
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX48Pro, serial.constData(),
+                                               {{"customerVersion", firmware.constData()}});
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial.constData()); });
+        if (readFails)
+            m_fixture.bench().faults().failAlways(serial.toStdString(), "AT_Get_Customer_Ver", {});
+        ModalSweeper sweeper;
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX48Pro, id);
+        QVERIFY2(m_fixture.part<QLabel>("lblFwVersion")->text().startsWith(shown + u" ("),
+                 qPrintable(m_fixture.part<QLabel>("lblFwVersion")->text()));
+        // Each check asks whether the service is reachable before it would query.
+        QTRY_COMPARE(reachabilityProbes(), 1);
+        m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
+        QTRY_COMPARE(reachabilityProbes(), 2);
+        QCoreApplication::processEvents();
+        QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+        QVERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
+        QCOMPARE(sweeper.shown, QStringList());
     }
 
     // The first answer marks the badge and the tab silently; a click then counts the check,
@@ -647,6 +692,13 @@ private slots:
     }
 
 private:
+    int reachabilityProbes() const
+    {
+        const QList<ScriptedHttpServer::Request>& requests = m_fixture.server().requests;
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [](const ScriptedHttpServer::Request& request) { return request.path == "/"; }));
+    }
+
     // The bench answers the console tool from its first console device: what it prints for a
     // device whose controller has not read its version yet.
     void setConsoleOutput(const std::string& output) const
