@@ -102,7 +102,22 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QString, productId);
-        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        // The bench's VX29 gives its AP version in hexadecimal ("1.2.a.0"), which names no
+        // release and is not checked: a VX29 whose AP version has decimal digits alone stands in.
+        const bool hexadecimal = type == TORV_DEVICE_VX29;
+        const char* decimal = "GBDEC29";
+        if (hexadecimal) {
+            GroupBMembers::plug(m_fixture, TORV_DEVICE_VX29, decimal, nlohmann::json::object());
+            m_fixture.setVersionBytes(decimal, 14, {1, 2, 9, 0});
+        }
+        const auto unplug = qScopeGuard([&] {
+            if (hexadecimal)
+                m_fixture.unplug(decimal);
+        });
+        SettingsPage* page = hexadecimal
+                                 ? GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX29,
+                                                          GroupBMembers::idOf(TORV_DEVICE_VX29, decimal))
+                                 : GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
         QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
         const QUrlQuery fields = fieldsOf(GroupBMembers::firmwareQueries(m_fixture).first());
         QCOMPARE(fields.queryItemValue(QStringLiteral("os")), QStringLiteral("6"));
@@ -244,7 +259,8 @@ private slots:
 
     // A page that could not read its device's firmware version, or read a text that names no
     // release, asks for no update and offers none, at its start or on a click: the check ends
-    // without a query and without a box, and the label shows what the read left.
+    // without a query and without a box, the tab gets no mark, the badge stays as the form
+    // builds it (as when no answer comes), and the label shows what the read left.
     void aFirmwareVersionNotReadOffersNoUpdate_data()
     {
         QTest::addColumn<QByteArray>("serial");
@@ -267,10 +283,11 @@ private slots:
                                                {{"customerVersion", firmware.constData()}});
         const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial.constData()); });
         if (readFails)
-            m_fixture.bench().faults().failAlways(serial.toStdString(), "AT_Get_Customer_Ver", {});
+            m_fixture.bench().faults().failAlways(serial.toStdString(), "chip.AT_Get_Customer_Ver", {});
         ModalSweeper sweeper;
         SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX48Pro, id);
-        QVERIFY2(m_fixture.part<QLabel>("lblFwVersion")->text().startsWith(shown + u" ("),
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
+        QVERIFY2(m_fixture.part<QLabel>("lblFwVersion")->text().startsWith(shown + QStringLiteral(" (")),
                  qPrintable(m_fixture.part<QLabel>("lblFwVersion")->text()));
         // Each check asks whether the service is reachable before it would query.
         QTRY_COMPARE(reachabilityProbes(), 1);
@@ -278,7 +295,7 @@ private slots:
         QTRY_COMPARE(reachabilityProbes(), 2);
         QCoreApplication::processEvents();
         QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
-        QVERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        QVERIFY(!tips.contains(QVariantList{true}));
         QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
         QCOMPARE(sweeper.shown, QStringList());
     }
@@ -603,11 +620,14 @@ private slots:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("console");  // what the VX64's console tool prints
         QTest::addColumn<bool>("unread");
-        QTest::newRow("VX64, 0.0.0") << int(TORV_DEVICE_VX64) << "GBUN1" << "FW_VER: 0.0.0\r\n" << true;
-        // No version printed: the SDK answers 0.0.0.0, which holds 0.0.0 without equalling it.
-        QTest::newRow("VX64, 0.0.0.0") << int(TORV_DEVICE_VX64) << "GBUN2" << "no version\r\n" << false;
-        QTest::newRow("VX64, 1.0.7") << int(TORV_DEVICE_VX64) << "GBUN3" << "FW_VER: 1.0.7\r\n" << false;
-        QTest::newRow("VX64PRO, ends in 0.0.0.0") << int(TORV_DEVICE_VX64PRO) << "GBUN4" << "no version\r\n" << true;
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("VX64, 0.0.0") << int(TORV_DEVICE_VX64) << "GBUN1" << "FW_VER: 0.0.0\r\n" << true << false;
+        // No version printed: the SDK answers 0.0.0.0, which holds 0.0.0 without equalling it,
+        // and names no release: it is not read again, nor checked.
+        QTest::newRow("VX64, 0.0.0.0") << int(TORV_DEVICE_VX64) << "GBUN2" << "no version\r\n" << false << false;
+        QTest::newRow("VX64, 1.0.7") << int(TORV_DEVICE_VX64) << "GBUN3" << "FW_VER: 1.0.7\r\n" << false << true;
+        QTest::newRow("VX64PRO, ends in 0.0.0.0") << int(TORV_DEVICE_VX64PRO) << "GBUN4" << "no version\r\n" << true
+                                                  << false;
     }
 
     void whatCountsAsUnread()
@@ -616,6 +636,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, console);
         QFETCH(bool, unread);
+        QFETCH(bool, checked);
         const QByteArray device = serial.toLatin1();
         const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_TYPE(type), device.constData(), nlohmann::json::object());
         const auto unplug = qScopeGuard([&] {
@@ -633,8 +654,12 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
             QVERIFY(page->findChild<PageTimer*>());
-        } else {
+        } else if (checked) {
             QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        } else {
+            QTRY_COMPARE(reachabilityProbes(), 1);
+            QCoreApplication::processEvents();
+            QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
         }
     }
 
@@ -646,9 +671,10 @@ private slots:
         QTest::addColumn<QList<int>>("apBytes");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("rereads");
-        QTest::newRow("0.0.0.0") << "GB27Z1" << QList<int>{0, 0, 0, 0} << "0.0.0.0 (1.2.0.5)" << true;
-        QTest::newRow("1.0.0.0") << "GB27Z2" << QList<int>{1, 0, 0, 0} << "1.0.0.0 (1.2.0.5)" << true;
-        QTest::newRow("1.6.0.0") << "GB27Z3" << QList<int>{1, 6, 0, 0} << "1.6.0.0 (1.2.0.5)" << false;
+        QTest::addColumn<int>("checks");  // 0.0.0.0 names no release: it is not checked
+        QTest::newRow("0.0.0.0") << "GB27Z1" << QList<int>{0, 0, 0, 0} << "0.0.0.0 (1.2.0.5)" << true << 0;
+        QTest::newRow("1.0.0.0") << "GB27Z2" << QList<int>{1, 0, 0, 0} << "1.0.0.0 (1.2.0.5)" << true << 1;
+        QTest::newRow("1.6.0.0") << "GB27Z3" << QList<int>{1, 6, 0, 0} << "1.6.0.0 (1.2.0.5)" << false << 1;
     }
 
     void theVX27ReadsAnAllZeroVersionOnceMore()
@@ -657,6 +683,7 @@ private slots:
         QFETCH(QList<int>, apBytes);
         QFETCH(QString, shown);
         QFETCH(bool, rereads);
+        QFETCH(int, checks);
         const QByteArray device = serial.toLatin1();
         const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX27, device.constData(), nlohmann::json::object());
         const auto unplug = qScopeGuard([&] { m_fixture.unplug(device.constData()); });
@@ -664,7 +691,8 @@ private slots:
         SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX27, id);
         auto* label = m_fixture.part<QLabel>("lblFwVersion");
         QCOMPARE(label->text(), shown);
-        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QTRY_COMPARE(reachabilityProbes(), 1);
+        QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), checks);
         QCOMPARE(m_fixture.time().pending(page), rereads ? 1 : 0);
         label->setText(QStringLiteral("marked"));
         m_fixture.time().advance(2999);
@@ -676,7 +704,7 @@ private slots:
         m_fixture.time().advance(3000);
         QCOMPARE(label->text(), QStringLiteral("marked"));
         QCoreApplication::processEvents();
-        QCOMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QCOMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), checks);
     }
 
     // Offline at a click: the network-error box, and no application query.
