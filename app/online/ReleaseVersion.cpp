@@ -11,21 +11,15 @@ namespace ReleaseVersion {
 
 namespace {
 
-bool isAsciiDigit(QChar character)
-{
-    return character >= QLatin1Char('0') && character <= QLatin1Char('9');
-}
-
-// Only ASCII digits: QString's own conversion would take blanks, a sign, or digits of other
-// scripts.
+// std::from_chars takes ASCII digits alone: no blank, no sign, no digit of another script
+// (which toLatin1 turns into '?'), and no part that overflows.
 std::optional<quint64> partNumber(const QString& part)
 {
-    if (part.isEmpty() || !std::all_of(part.cbegin(), part.cend(), isAsciiDigit))
-        return std::nullopt;
     const QByteArray digits = part.toLatin1();
+    const char* const end = digits.constData() + digits.size();
     quint64 value = 0;
-    const auto [end, error] = std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
-    if (error != std::errc() || end != digits.constData() + digits.size())
+    const auto [stop, error] = std::from_chars(digits.constData(), end, value);
+    if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;
 }

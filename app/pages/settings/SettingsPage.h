@@ -111,7 +111,8 @@ private:
 
     const SettingsPageRow& m_row;
     std::unique_ptr<FormTexts> m_texts;
-    SoftwareInfoApi m_softwareInfoApi;
+    // A child of the page: the queries under way are the page's.
+    SoftwareInfoApi m_softwareInfoApi{this};
     // The firmware (or driver, or USB release) version as read, and whether its read succeeded.
     QString m_version;
     bool m_versionRead = false;

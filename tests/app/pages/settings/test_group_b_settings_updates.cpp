@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -291,10 +292,10 @@ private slots:
                  qPrintable(m_fixture.part<QLabel>("lblFwVersion")->text()));
         // Each check asks whether the service is reachable before it would query.
         QTRY_COMPARE(reachabilityProbes(), 1);
+        verifyNoFirmwareQuery(*page);
         m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
-        QTRY_COMPARE(reachabilityProbes(), 2);
-        QCoreApplication::processEvents();
-        QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+        QCOMPARE(reachabilityProbes(), 2);
+        verifyNoFirmwareQuery(*page);
         QVERIFY(!tips.contains(QVariantList{true}));
         QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
         QCOMPARE(sweeper.shown, QStringList());
@@ -658,8 +659,7 @@ private slots:
             QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
         } else {
             QTRY_COMPARE(reachabilityProbes(), 1);
-            QCoreApplication::processEvents();
-            QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+            verifyNoFirmwareQuery(*page);
         }
     }
 
@@ -692,6 +692,8 @@ private slots:
         auto* label = m_fixture.part<QLabel>("lblFwVersion");
         QCOMPARE(label->text(), shown);
         QTRY_COMPARE(reachabilityProbes(), 1);
+        if (checks == 0)
+            verifyNoFirmwareQuery(*page);
         QTRY_COMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), checks);
         QCOMPARE(m_fixture.time().pending(page), rereads ? 1 : 0);
         label->setText(QStringLiteral("marked"));
@@ -720,6 +722,14 @@ private slots:
     }
 
 private:
+    // A query the page sent is still under way (its reply is the page's) or has reached the
+    // server: neither, and the page sent none.
+    void verifyNoFirmwareQuery(const SettingsPage& page) const
+    {
+        QVERIFY(page.findChildren<QNetworkReply*>().isEmpty());
+        QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+    }
+
     int reachabilityProbes() const
     {
         const QList<ScriptedHttpServer::Request>& requests = m_fixture.server().requests;
