@@ -11,34 +11,21 @@ using Label = SettingsPageRow::VersionLabel;
 using KYTSDK::KytResult;
 using KYTSDK::KytString;
 
-struct Read {
-    QString text;
-    bool succeeded = false;
-};
-using VersionRead = KytResult (Controller::*)(KytString&);
-
-Read readOne(Controller* controller, VersionRead read)
+QString readVersion(Controller* controller, KytResult (Controller::*read)(KytString&))
 {
     if (!controller)
         return {};
     KytString version;
-    const KytResult result = (controller->*read)(version);
-    return {QString::fromUtf8(version.getString()), result == 0};
-}
-
-// The label shows a failed read as the text it left.
-QString readVersion(Controller* controller, VersionRead read)
-{
-    return readOne(controller, read).text;
+    (controller->*read)(version);
+    return QString::fromUtf8(version.getString());
 }
 
 // The release number of the USB device behind the device id's video or audio source.
-Read readUsbRelease(const QString& deviceId, KYTSDK::Device::KytDeviceType source)
+QString readUsbRelease(const QString& deviceId, KYTSDK::Device::KytDeviceType source)
 {
     KYTSDK::Device::KytUSBDeviceInfo info;
-    const KytResult result =
-        KYTSDK::Device::Manager::KytDeviceManager::getUSBDeviceInfo(deviceId.toUtf8().constData(), source, info);
-    return {QString::fromUtf8(info.version.getString()), result == 0};
+    KYTSDK::Device::Manager::KytDeviceManager::getUSBDeviceInfo(deviceId.toUtf8().constData(), source, info);
+    return QString::fromUtf8(info.version.getString());
 }
 
 QString withoutBlanks(QString text)
@@ -86,30 +73,27 @@ FirmwareVersionReader::Reading FirmwareVersionReader::read(const SettingsPageRow
 {
     switch (row.versionLabel) {
     case Label::DriverAp: {
-        const Read driver = readOne(controller, &Controller::getDriverVersion);
-        return {driver.text, QStringLiteral("%1 (%2)").arg(driver.text, readVersion(controller, &Controller::getAPVersion)),
-                driver.succeeded};
+        const QString driver = readVersion(controller, &Controller::getDriverVersion);
+        return {driver, QStringLiteral("%1 (%2)").arg(driver, readVersion(controller, &Controller::getAPVersion))};
     }
     case Label::Driver: {
-        const Read driver = readOne(controller, &Controller::getDriverVersion);
-        return {driver.text, driver.text, driver.succeeded};
+        const QString driver = readVersion(controller, &Controller::getDriverVersion);
+        return {driver, driver};
     }
     case Label::UsbVideoRelease:
     case Label::UsbAudioRelease: {
         const auto source = row.versionLabel == Label::UsbAudioRelease ? KYTSDK::Device::KYT_DEVICE_TYPE_AUDIO_SOURCE
                                                                         : KYTSDK::Device::KYT_DEVICE_TYPE_VIDEO_SOURCE;
-        const Read usb = readUsbRelease(deviceId, source);
-        const QString release = row.shownVersion(usb.text);
-        return {release, release, usb.succeeded};
+        const QString release = row.shownVersion(readUsbRelease(deviceId, source));
+        return {release, release};
     }
     case Label::ApWithoutBlanks: {
-        const Read ap = readOne(controller, &Controller::getAPVersion);
-        const QString version = withoutBlanks(ap.text);
-        return {version, version, ap.succeeded};
+        const QString ap = withoutBlanks(readVersion(controller, &Controller::getAPVersion));
+        return {ap, ap};
     }
     default: {
-        const Read ap = readOne(controller, &Controller::getAPVersion);
-        return {ap.text, apLabel(row.versionLabel, controller, ap.text), ap.succeeded};
+        const QString ap = readVersion(controller, &Controller::getAPVersion);
+        return {ap, apLabel(row.versionLabel, controller, ap)};
     }
     }
 }

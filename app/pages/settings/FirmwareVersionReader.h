@@ -12,10 +12,9 @@ public:
     struct Reading {
         QString version;
         QString label;
-        bool versionRead = false;  // the read of the version succeeded
     };
 
     // Each version is read into a text of its own, so a failed read shows an empty text; without
-    // a controller every controller read is empty and none succeeded.
+    // a controller every controller read is empty.
     static Reading read(const SettingsPageRow& row, PageDevice::Controller* controller, const QString& deviceId);
 };

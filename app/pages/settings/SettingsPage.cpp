@@ -286,7 +286,6 @@ void SettingsPage::readVersions()
 {
     const FirmwareVersionReader::Reading reading = FirmwareVersionReader::read(m_row, controller(), m_deviceId);
     m_version = reading.version;
-    m_versionRead = reading.versionRead;
     m_versionLabel->setText(reading.label);
 }
 
@@ -387,14 +386,14 @@ QString SettingsPage::queriedFirmwareVersion() const
     return m_row.sentVersion == Row::SentVersion::Cleaned ? SettingsPageKit::queriedVersion(m_version) : m_version;
 }
 
-// A failed read, or a text that names no release ("", "0.0.0.0"), is no version an updater may
-// replace: every release would count as newer. The members that re-read their version wait
-// for it to be read.
+// A failed read leaves an empty text; it, or a text that names no release ("0.0.0.0"), is no
+// version an updater may replace: every release would count as newer. The members that re-read
+// their version wait for it to be read.
 bool SettingsPage::firmwareVersionKnown() const
 {
     if (m_row.rereadsEveryPeriod() && m_row.unread(m_version))
         return false;
-    return m_versionRead && ReleaseVersion::isReadable(queriedFirmwareVersion());
+    return ReleaseVersion::isReadable(queriedFirmwareVersion());
 }
 
 bool SettingsPage::checkLatestApp()

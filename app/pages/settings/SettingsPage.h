@@ -113,9 +113,8 @@ private:
     std::unique_ptr<FormTexts> m_texts;
     // A child of the page: the queries under way are the page's.
     SoftwareInfoApi m_softwareInfoApi{this};
-    // The firmware (or driver, or USB release) version as read, and whether its read succeeded.
+    // The firmware (or driver, or USB release) version as read.
     QString m_version;
-    bool m_versionRead = false;
     Answers m_firmwareAnswers;
     Answers m_applicationAnswers;
     // The tab's update mark is shown; the last firmware answer found a newer firmware.

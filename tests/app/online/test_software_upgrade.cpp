@@ -221,12 +221,14 @@ private slots:
         QTest::newRow("against an empty part") << "4.2" << "4..1" << false;
         QTest::newRow("a letter after a newer part") << "4.2.x" << "4.1.25" << false;
         QTest::newRow("an overflowing part after a newer one") << "4.2.99999999999999999999" << "4.1.25" << false;
+        QTest::newRow("a part with a suffix") << "4.2.0-beta" << "4.1.25" << false;
         QTest::newRow("a signed part") << "4.2.+1" << "4.1.25" << false;
         QTest::newRow("a blank in a part") << "4.2. 1" << "4.1.25" << false;
         QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0664.\u0662") << "4.1.25" << false;
         QTest::newRow("full-width digits") << QString::fromUtf8("\uff14.\uff12") << "4.1.25" << false;
         QTest::newRow("the largest part that fits") << "4.1.18446744073709551615" << "4.1.25" << true;
         QTest::newRow("leading zeros") << "4.1.026" << "4.1.25" << true;
+        QTest::newRow("no part above 1 but one") << "0.0.2" << "0.0.1" << true;
     }
 
     void isNewerVersion()

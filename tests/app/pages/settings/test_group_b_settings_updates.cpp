@@ -293,6 +293,8 @@ private slots:
         // Each check asks whether the service is reachable before it would query.
         QTRY_COMPARE(reachabilityProbes(), 1);
         verifyNoFirmwareQuery(*page);
+        // The update panel's checks follow all the same.
+        QTRY_VERIFY(!m_fixture.part<QLabel>("labelFDVersion")->text().isEmpty());
         m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
         QCOMPARE(reachabilityProbes(), 2);
         verifyNoFirmwareQuery(*page);
