@@ -724,11 +724,12 @@ private slots:
     }
 
 private:
-    // A query the page sent is still under way (its reply is the page's) or has reached the
-    // server: neither, and the page sent none.
+    // A query the page sent is under way while its reply (the page's) lives, and has reached the
+    // server once the reply is done: once the page's queries are all done, the server heard
+    // every firmware query the page sent.
     void verifyNoFirmwareQuery(const SettingsPage& page) const
     {
-        QVERIFY(page.findChildren<QNetworkReply*>().isEmpty());
+        QTRY_VERIFY(page.findChildren<QNetworkReply*>().isEmpty());
         QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
     }
 
