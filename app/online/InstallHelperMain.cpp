@@ -2,7 +2,9 @@
 // installer that verifies (online/InstallerHelper.h).
 #include "online/InstallerHelper.h"
 
+#include "OrdwellVersion.h"
+
 int main(int argc, char** argv)
 {
-    return InstallerHelper::run(argc, argv);
+    return InstallerHelper::run(argc, argv, QString::fromLatin1(kOrdwellVersion));
 }

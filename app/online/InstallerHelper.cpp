@@ -1,7 +1,5 @@
 #include "online/InstallerHelper.h"
 
-#include "OrdwellVersion.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,32 +8,34 @@
 
 namespace InstallerHelper {
 
-InstallerSignature::Release releaseOf(const QString& fileName)
+InstallerSignature::Release releaseOf(const QString& fileName, const QString& programVersion)
 {
     InstallerSignature::Release release{fileName, std::nullopt, std::nullopt};
     if (fileName.startsWith(QLatin1String(kProgramInstallerPrefix), Qt::CaseInsensitive))
-        release.replaces = QString::fromLatin1(kOrdwellVersion);
+        release.replaces = programVersion;
     return release;
 }
 
-std::unique_ptr<InstallerCopy> verifiedCopy(const QString& filePath, const QByteArray& signatureText)
+std::unique_ptr<InstallerCopy> verifiedCopy(const QString& filePath, const QByteArray& signatureText,
+                                            const QString& programVersion)
 {
     std::unique_ptr<InstallerCopy> copy = InstallerCopy::make(filePath);
     if (!copy
-        || InstallerSignature::verifyFile(copy->file(), releaseOf(QFileInfo(filePath).fileName()), signatureText)
+        || InstallerSignature::verifyFile(copy->file(), releaseOf(QFileInfo(filePath).fileName(), programVersion),
+                                          signatureText)
                != InstallerSignature::Verdict::Verified)
         return nullptr;
     return copy;
 }
 
-int run(int argc, char** argv)
+int run(int argc, char** argv, const QString& programVersion)
 {
     if (argc != kArgumentCount + 1) {
         std::fputs("usage: ordwell-install-helper INSTALLER SIGNATURE-TEXT\n", stderr);
         return 2;
     }
     const QString filePath = QFile::decodeName(argv[1]);
-    const std::unique_ptr<InstallerCopy> copy = verifiedCopy(filePath, QByteArray(argv[2]));
+    const std::unique_ptr<InstallerCopy> copy = verifiedCopy(filePath, QByteArray(argv[2]), programVersion);
     if (!copy || !copy->setInheritable(true)) {
         std::fputs("ordwell-install-helper: the installer does not verify; it is not started\n", stderr);
         return 1;

@@ -19,15 +19,17 @@ inline constexpr int kArgumentCount = 2;
 
 // The helper is not told the offer, only the file: it holds the signature to the file's name
 // and, for this program's own installer (a name that begins with kProgramInstallerPrefix, in
-// any case), to this program's version, which the release must be newer than.
+// any case), to the program's version, which the release must be newer than.
 inline constexpr const char* kProgramInstallerPrefix = "Ordwell-";
-InstallerSignature::Release releaseOf(const QString& fileName);
+InstallerSignature::Release releaseOf(const QString& fileName, const QString& programVersion);
 
 // The sealed copy of the file when its signature verifies; none otherwise.
-std::unique_ptr<InstallerCopy> verifiedCopy(const QString& filePath, const QByteArray& signatureText);
+std::unique_ptr<InstallerCopy> verifiedCopy(const QString& filePath, const QByteArray& signatureText,
+                                            const QString& programVersion);
 
 // The helper program: runs the verified copy in place of itself and returns only when it
-// cannot (the exit code: 2 for wrong arguments, 1 for a file that is not started).
-int run(int argc, char** argv);
+// cannot (the exit code: 2 for wrong arguments, 1 for a file that is not started). The
+// program's version is the one built in (kOrdwellVersion); tests hand it others.
+int run(int argc, char** argv, const QString& programVersion);
 
 }  // namespace InstallerHelper

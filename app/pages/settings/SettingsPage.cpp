@@ -7,6 +7,7 @@
 #include "settings/ui_WidgetVX62Settings.h"
 #include "settings/ui_WidgetVX64PROSettings.h"
 
+#include "online/ReleaseVersion.h"
 #include "online/UsageConsent.h"
 #include "online/WidgetSoftwareUpgrade.h"
 #include "pages/common/SettingsPageKit.h"
@@ -368,13 +369,13 @@ bool SettingsPage::eventFilter(QObject* watched, QEvent* event)
     return DevicePage::eventFilter(watched, event);
 }
 
-// The members that re-read their version ask nothing until it is read.
+// Without the device's firmware version the check ends without a query and without a box.
 bool SettingsPage::checkLatestFW()
 {
     const UpdateOffer::Reach reach = UpdateOffer::reachService(this);
     if (reach != UpdateOffer::Reach::Online)
         return reach == UpdateOffer::Reach::Offline;
-    if (m_row.rereadsEveryPeriod() && m_row.unread(m_version))
+    if (!firmwareVersionKnown())
         return true;
     m_softwareInfoApi.getLatestFW(m_row.firmwareProduct(), queriedFirmwareVersion());
     return true;
@@ -383,6 +384,16 @@ bool SettingsPage::checkLatestFW()
 QString SettingsPage::queriedFirmwareVersion() const
 {
     return m_row.sentVersion == Row::SentVersion::Cleaned ? SettingsPageKit::queriedVersion(m_version) : m_version;
+}
+
+// A failed read leaves an empty text; it, or a text that names no release ("0.0.0.0"), is no
+// version an updater may replace: every release would count as newer. The members that re-read
+// their version wait for it to be read.
+bool SettingsPage::firmwareVersionKnown() const
+{
+    if (m_row.rereadsEveryPeriod() && m_row.unread(m_version))
+        return false;
+    return ReleaseVersion::isReadable(queriedFirmwareVersion());
 }
 
 bool SettingsPage::checkLatestApp()

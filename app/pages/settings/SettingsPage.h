@@ -97,6 +97,7 @@ private:
     bool checkLatestFW();
     // The firmware version as the query sends it.
     QString queriedFirmwareVersion() const;
+    bool firmwareVersionKnown() const;
     void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, Answers& answers);
     void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
     void relayDebugState(const QString& serial, bool enable);
@@ -110,7 +111,8 @@ private:
 
     const SettingsPageRow& m_row;
     std::unique_ptr<FormTexts> m_texts;
-    SoftwareInfoApi m_softwareInfoApi;
+    // A child of the page: the queries under way are the page's.
+    SoftwareInfoApi m_softwareInfoApi{this};
     // The firmware (or driver, or USB release) version as read.
     QString m_version;
     Answers m_firmwareAnswers;

@@ -680,6 +680,10 @@ private slots:
                                                           << "4.1.25.1" << "4.1.25" << true;
         QTest::newRow("no version signed") << QByteArray("file:Ordwell.run") << "4.1.26" << "4.1.25" << false;
         QTest::newRow("no release told") << QByteArray("file:Ordwell.run\tversion:4.1.26") << "-" << "-" << false;
+        // What it replaces, unread or no version: nothing is newer than it.
+        for (const char* unknown : {"", "0", "0.0.0", "unknown", "1.x", "99999999999999999999"})
+            QTest::newRow(qPrintable(QStringLiteral("replaces \"%1\"").arg(QLatin1String(unknown))))
+                << QByteArray("file:Ordwell.run\tversion:1.0.8") << "1.0.8" << QString::fromLatin1(unknown) << false;
     }
 
     void onlyTheReleaseOfferedAndNewerStarts()
@@ -951,19 +955,25 @@ private slots:
         QFETCH(QByteArray, fileName);
         QFETCH(QByteArray, trustedComment);
         QFETCH(int, exitCode);
-        const SigningKey key;
-        const QString marker = m_downloads->filePath("marker");
-        const QString script = downloaded(QString::fromUtf8(fileName));
-        writeFile(script, "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
-        QProcess helper;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORDWELL_TEST_INSTALL_KEY", QString::fromLatin1(key.publicLine()));
-        helper.setProcessEnvironment(environment);
-        helper.start(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER),
-                     {script, QString::fromUtf8(key.signWithComments(script, trustedComment, "signature"))});
-        QVERIFY(helper.waitForFinished());
-        QCOMPARE(helper.exitCode(), exitCode);
-        QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
+        runInstallHelper(fileName, trustedComment, std::nullopt, exitCode);
+    }
+
+    // The program's own version unread, or no version: no installer of the program is newer.
+    void theInstallHelperRunsNoProgramNewerThanAnUnknownVersion_data()
+    {
+        QTest::addColumn<QString>("programVersion");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("an older program") << "1.0.7" << 0;
+        for (const char* unknown : {"", "0", "0.0.0", "unknown", "1.x", "99999999999999999999"})
+            QTest::newRow(qPrintable(QStringLiteral("the program's version \"%1\"").arg(QLatin1String(unknown))))
+                << QString::fromLatin1(unknown) << 1;
+    }
+
+    void theInstallHelperRunsNoProgramNewerThanAnUnknownVersion()
+    {
+        QFETCH(QString, programVersion);
+        QFETCH(int, exitCode);
+        runInstallHelper("Ordwell-1.0.8.sh", "file:Ordwell-1.0.8.sh\tversion:1.0.8", programVersion, exitCode);
     }
 
     // A file over the download's 4 GiB bound already at the name is refused before it is
@@ -1111,6 +1121,11 @@ private slots:
                   Verdict::OtherRelease);
         commented("another field's name", "filename:Ordwell-1.2.exe\tversion:1.2", Verdict::OtherRelease);
         commented("a second file field", "file:Ordwell-1.2.exe\tfile:Ordwell-1.1.exe\tversion:1.2", Verdict::OtherRelease);
+        // Neither field is taken over the other: the offered value second is no better.
+        commented("a second version field, the offered one second", "file:Ordwell-1.2.exe\tversion:1.1\tversion:1.2",
+                  Verdict::OtherRelease);
+        commented("a second file field, the offered one second", "file:Ordwell-1.1.exe\tfile:Ordwell-1.2.exe\tversion:1.2",
+                  Verdict::OtherRelease);
         // The release "Ordwell-1.2.exe<tab>beta.exe": its name's first part is no release of its own.
         commented("a name cut at its tab", "file:Ordwell-1.2.exe\tbeta.exe\tversion:1.2", Verdict::OtherRelease);
         commented("a name cut at its tab, the rest with a colon", "file:Ordwell-1.2.exe\tbeta:2.exe\tversion:1.2",
@@ -1334,6 +1349,28 @@ private:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The install helper as a process on a script signed with the comment; the program's
+    // version the one built in unless given.
+    void runInstallHelper(const QByteArray& fileName, const QByteArray& trustedComment,
+                          const std::optional<QString>& programVersion, int exitCode)
+    {
+        const SigningKey key;
+        const QString marker = m_downloads->filePath("marker");
+        const QString script = downloaded(QString::fromUtf8(fileName));
+        writeFile(script, "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
+        QProcess helper;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORDWELL_TEST_INSTALL_KEY", QString::fromLatin1(key.publicLine()));
+        if (programVersion)
+            environment.insert("ORDWELL_TEST_PROGRAM_VERSION", *programVersion);
+        helper.setProcessEnvironment(environment);
+        helper.start(QStringLiteral(ORDWELL_TEST_INSTALL_HELPER),
+                     {script, QString::fromUtf8(key.signWithComments(script, trustedComment, "signature"))});
+        QVERIFY(helper.waitForFinished());
+        QCOMPARE(helper.exitCode(), exitCode);
+        QCOMPARE(contentOf(marker), exitCode == 0 ? QByteArray("ran\n") : QByteArray());
     }
 
     static void writeFile(const QString& path, const QByteArray& content)

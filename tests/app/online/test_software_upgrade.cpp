@@ -212,7 +212,24 @@ private slots:
         QTest::newRow("equal") << "4.1.25" << "4.1.25" << false;
         QTest::newRow("older") << "4.1.3" << "4.1.25" << false;
         QTest::newRow("x5 counts 0") << "4.1.x5" << "4.1.0" << false;
-        QTest::newRow("anything against nothing") << "0.0.1" << "" << true;
+        // A version that tells no release, on either side, is never newer nor older.
+        QTest::newRow("anything against nothing") << "0.0.1" << "" << false;
+        QTest::newRow("against 0") << "1.0.8" << "0" << false;
+        QTest::newRow("against 0.0.0") << "1.0.8" << "0.0.0" << false;
+        QTest::newRow("against unknown") << "1.0.8" << "unknown" << false;
+        QTest::newRow("against 1.x") << "1.0.8" << "1.x" << false;
+        QTest::newRow("against an overflowing part") << "1.0.8" << "99999999999999999999" << false;
+        QTest::newRow("against an empty part") << "4.2" << "4..1" << false;
+        QTest::newRow("a letter after a newer part") << "4.2.x" << "4.1.25" << false;
+        QTest::newRow("an overflowing part after a newer one") << "4.2.99999999999999999999" << "4.1.25" << false;
+        QTest::newRow("a part with a suffix") << "4.2.0-beta" << "4.1.25" << false;
+        QTest::newRow("a signed part") << "4.2.+1" << "4.1.25" << false;
+        QTest::newRow("a blank in a part") << "4.2. 1" << "4.1.25" << false;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0664.\u0662") << "4.1.25" << false;
+        QTest::newRow("full-width digits") << QString::fromUtf8("\uff14.\uff12") << "4.1.25" << false;
+        QTest::newRow("the largest part that fits") << "4.1.18446744073709551615" << "4.1.25" << true;
+        QTest::newRow("leading zeros") << "4.1.026" << "4.1.25" << true;
+        QTest::newRow("no part above 1 but one") << "0.0.2" << "0.0.1" << true;
     }
 
     void isNewerVersion()
@@ -440,6 +457,24 @@ private slots:
         api.downloadLatestInfo(Torvane::Flowdesk, 3, {});
         QTRY_COMPARE_WITH_TIMEOUT(answers, 4, kLongWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(api.unjoinedQueries(), std::size_t(0), kLongWaitMs);
+    }
+
+    // A product that is not installed has no version a release could replace: its row shows
+    // "N/A", and its release is neither marked nor offered.
+    void aProductNotInstalledIsNotOffered()
+    {
+        m_catalog->set("Flowdesk", {}, {release("1.1.0")});
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        panel.initialize();
+        QTRY_COMPARE(answers.count(), 3);
+        QCOMPARE(text(panel, "labelFDVersion"), QStringLiteral("N/A"));
+        QVERIFY(!shown(panel, "imgUpdateAppTip_2"));
+        const auto flowdesk = std::find_if(answers.cbegin(), answers.cend(), [](const QVariantList& answer) {
+            return answer.at(4).value<Torvane::ObsProduct>() == Torvane::Flowdesk;
+        });
+        QVERIFY(flowdesk != answers.cend());
+        QCOMPARE(flowdesk->at(0).toBool(), false);
     }
 
     void retranslationKeepsTheVersions()

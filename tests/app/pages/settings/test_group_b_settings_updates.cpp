@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -104,7 +105,22 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QString, productId);
-        SettingsPage* page = GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
+        // The bench's VX29 gives its AP version in hexadecimal ("1.2.a.0"), which names no
+        // release and is not checked: a VX29 whose AP version has decimal digits alone stands in.
+        const bool hexadecimal = type == TORV_DEVICE_VX29;
+        const char* decimal = "GBDEC29";
+        if (hexadecimal) {
+            GroupBMembers::plug(m_fixture, TORV_DEVICE_VX29, decimal, nlohmann::json::object());
+            m_fixture.setVersionBytes(decimal, 14, {1, 2, 9, 0});
+        }
+        const auto unplug = qScopeGuard([&] {
+            if (hexadecimal)
+                m_fixture.unplug(decimal);
+        });
+        SettingsPage* page = hexadecimal
+                                 ? GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX29,
+                                                          GroupBMembers::idOf(TORV_DEVICE_VX29, decimal))
+                                 : GroupBMembers::open(m_fixture, TORV_DEVICE_TYPE(type));
         QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
         const QUrlQuery fields = fieldsOf(GroupBMembers::firmwareQueries(m_fixture).first());
         QCOMPARE(fields.queryItemValue(QStringLiteral("os")), QStringLiteral("6"));
@@ -187,6 +203,10 @@ private slots:
             << QByteArray("1.2.3.4 (beta) ") << QByteArray("1.2.3.5") << QByteArray("1.2.3.3") << false;
         QTest::newRow("older part by part") << QByteArray("4.5.6.7.8") << QByteArray("4.5.6") << QByteArray("4.5.6")
                                             << false;
+        // Newer than the label's "1.2.3.4 (beta) " read with its last part as 0, older than the
+        // version the query sent.
+        QTest::newRow("older than the version sent") << QByteArray("1.2.3.4 (beta) ") << QByteArray("1.2.3.3.0.0.1")
+                                                     << QByteArray("1.2.3.3.0.0.1") << false;
     }
 
     void theUpdaterStartsOnlyNewerThanTheDevicesFirmware()
@@ -238,6 +258,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->findChildren<DlgDownloadMessageBox*>().isEmpty(), kLongWaitMs);
         QCOMPARE(launcher.started.size(), started ? 1 : 0);
         QCOMPARE(upgrade.count(), started ? 1 : 0);
+    }
+
+    // A page that could not read its device's firmware version, or read a text that names no
+    // release, asks for no update and offers none, at its start or on a click: the check ends
+    // without a query and without a box, the tab gets no mark, the badge stays as the form
+    // builds it (as when no answer comes), and the label shows what the read left.
+    void aFirmwareVersionNotReadOffersNoUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QByteArray>("firmware");  // the device's version text
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the read fails") << QByteArray("GBNV1") << QByteArray("1.2.3.4") << true << "";
+        QTest::newRow("all zeros") << QByteArray("GBNV2") << QByteArray("0.0.0.0") << false << "0.0.0.0";
+        QTest::newRow("no number") << QByteArray("GBNV3") << QByteArray("unknown") << false << "unknown";
+    }
+
+    void aFirmwareVersionNotReadOffersNoUpdate()
+    {
+        QFETCH(QByteArray, serial);
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, readFails);
+        QFETCH(QString, shown);
+        m_fixture.offerFirmware(kNewest);
+        const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX48Pro, serial.constData(),
+                                               {{"customerVersion", firmware.constData()}});
+        const auto unplug = qScopeGuard([&] { m_fixture.unplug(serial.constData()); });
+        if (readFails)
+            m_fixture.bench().faults().failAlways(serial.toStdString(), "chip.AT_Get_Customer_Ver", {});
+        ModalSweeper sweeper;
+        SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX48Pro, id);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
+        QVERIFY2(m_fixture.part<QLabel>("lblFwVersion")->text().startsWith(shown + QStringLiteral(" (")),
+                 qPrintable(m_fixture.part<QLabel>("lblFwVersion")->text()));
+        // Each check asks whether the service is reachable before it would query.
+        QTRY_COMPARE_WITH_TIMEOUT(reachabilityProbes(), 1, kLongWaitMs);
+        verifyNoFirmwareQuery(*page);
+        // The update panel's checks follow all the same.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture.part<QLabel>("labelFDVersion")->text().isEmpty(), kLongWaitMs);
+        m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
+        QCOMPARE(reachabilityProbes(), 2);
+        verifyNoFirmwareQuery(*page);
+        QVERIFY(!tips.contains(QVariantList{true}));
+        QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
+        QCOMPARE(sweeper.shown, QStringList());
     }
 
     // The first answer marks the badge and the tab silently; a click then counts the check,
@@ -560,11 +625,14 @@ private slots:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("console");  // what the VX64's console tool prints
         QTest::addColumn<bool>("unread");
-        QTest::newRow("VX64, 0.0.0") << int(TORV_DEVICE_VX64) << "GBUN1" << "FW_VER: 0.0.0\r\n" << true;
-        // No version printed: the SDK answers 0.0.0.0, which holds 0.0.0 without equalling it.
-        QTest::newRow("VX64, 0.0.0.0") << int(TORV_DEVICE_VX64) << "GBUN2" << "no version\r\n" << false;
-        QTest::newRow("VX64, 1.0.7") << int(TORV_DEVICE_VX64) << "GBUN3" << "FW_VER: 1.0.7\r\n" << false;
-        QTest::newRow("VX64PRO, ends in 0.0.0.0") << int(TORV_DEVICE_VX64PRO) << "GBUN4" << "no version\r\n" << true;
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("VX64, 0.0.0") << int(TORV_DEVICE_VX64) << "GBUN1" << "FW_VER: 0.0.0\r\n" << true << false;
+        // No version printed: the SDK answers 0.0.0.0, which holds 0.0.0 without equalling it,
+        // and names no release: it is not read again, nor checked.
+        QTest::newRow("VX64, 0.0.0.0") << int(TORV_DEVICE_VX64) << "GBUN2" << "no version\r\n" << false << false;
+        QTest::newRow("VX64, 1.0.7") << int(TORV_DEVICE_VX64) << "GBUN3" << "FW_VER: 1.0.7\r\n" << false << true;
+        QTest::newRow("VX64PRO, ends in 0.0.0.0") << int(TORV_DEVICE_VX64PRO) << "GBUN4" << "no version\r\n" << true
+                                                  << false;
     }
 
     void whatCountsAsUnread()
@@ -573,6 +641,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, console);
         QFETCH(bool, unread);
+        QFETCH(bool, checked);
         const QByteArray device = serial.toLatin1();
         const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_TYPE(type), device.constData(), nlohmann::json::object());
         const auto unplug = qScopeGuard([&] {
@@ -590,8 +659,11 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
             QVERIFY(page->findChild<PageTimer*>());
-        } else {
+        } else if (checked) {
             QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(reachabilityProbes(), 1, kLongWaitMs);
+            verifyNoFirmwareQuery(*page);
         }
     }
 
@@ -603,9 +675,10 @@ private slots:
         QTest::addColumn<QList<int>>("apBytes");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("rereads");
-        QTest::newRow("0.0.0.0") << "GB27Z1" << QList<int>{0, 0, 0, 0} << "0.0.0.0 (1.2.0.5)" << true;
-        QTest::newRow("1.0.0.0") << "GB27Z2" << QList<int>{1, 0, 0, 0} << "1.0.0.0 (1.2.0.5)" << true;
-        QTest::newRow("1.6.0.0") << "GB27Z3" << QList<int>{1, 6, 0, 0} << "1.6.0.0 (1.2.0.5)" << false;
+        QTest::addColumn<int>("checks");  // 0.0.0.0 names no release: it is not checked
+        QTest::newRow("0.0.0.0") << "GB27Z1" << QList<int>{0, 0, 0, 0} << "0.0.0.0 (1.2.0.5)" << true << 0;
+        QTest::newRow("1.0.0.0") << "GB27Z2" << QList<int>{1, 0, 0, 0} << "1.0.0.0 (1.2.0.5)" << true << 1;
+        QTest::newRow("1.6.0.0") << "GB27Z3" << QList<int>{1, 6, 0, 0} << "1.6.0.0 (1.2.0.5)" << false << 1;
     }
 
     void theVX27ReadsAnAllZeroVersionOnceMore()
@@ -614,6 +687,7 @@ private slots:
         QFETCH(QList<int>, apBytes);
         QFETCH(QString, shown);
         QFETCH(bool, rereads);
+        QFETCH(int, checks);
         const QByteArray device = serial.toLatin1();
         const QString id = GroupBMembers::plug(m_fixture, TORV_DEVICE_VX27, device.constData(), nlohmann::json::object());
         const auto unplug = qScopeGuard([&] { m_fixture.unplug(device.constData()); });
@@ -621,7 +695,10 @@ private slots:
         SettingsPage* page = GroupBMembers::openFor(m_fixture, TORV_DEVICE_VX27, id);
         auto* label = m_fixture.part<QLabel>("lblFwVersion");
         QCOMPARE(label->text(), shown);
-        QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), 1, kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(reachabilityProbes(), 1, kLongWaitMs);
+        if (checks == 0)
+            verifyNoFirmwareQuery(*page);
+        QTRY_COMPARE_WITH_TIMEOUT(GroupBMembers::firmwareQueries(m_fixture).size(), checks, kLongWaitMs);
         QCOMPARE(m_fixture.time().pending(page), rereads ? 1 : 0);
         label->setText(QStringLiteral("marked"));
         m_fixture.time().advance(2999);
@@ -633,7 +710,7 @@ private slots:
         m_fixture.time().advance(3000);
         QCOMPARE(label->text(), QStringLiteral("marked"));
         QCoreApplication::processEvents();
-        QCOMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), 1);
+        QCOMPARE(GroupBMembers::firmwareQueries(m_fixture).size(), checks);
     }
 
     // Offline at a click: the network-error box, and no application query.
@@ -649,6 +726,22 @@ private slots:
     }
 
 private:
+    // A query the page sent is under way while its reply (the page's) lives, and has reached the
+    // server once the reply is done: once the page's queries are all done, the server heard
+    // every firmware query the page sent.
+    void verifyNoFirmwareQuery(const SettingsPage& page) const
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<QNetworkReply*>().isEmpty(), kLongWaitMs);
+        QVERIFY(GroupBMembers::firmwareQueries(m_fixture).isEmpty());
+    }
+
+    int reachabilityProbes() const
+    {
+        const QList<ScriptedHttpServer::Request>& requests = m_fixture.server().requests;
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [](const ScriptedHttpServer::Request& request) { return request.path == "/"; }));
+    }
+
     // The bench answers the console tool from its first console device: what it prints for a
     // device whose controller has not read its version yet.
     void setConsoleOutput(const std::string& output) const

@@ -214,7 +214,8 @@ private slots:
         QTest::addColumn<QString>("version");  // empty: the AP version
         QTest::addColumn<QString>("feedbackModel");
         QTest::addColumn<QString>("productId");  // empty: no firmware check at all
-        QTest::newRow("KM87") << int(TORV_DEVICE_KM87) << QString() << "KM87" << "28";
+        // "KM87-1.0.12" names no release: the page asks for none.
+        QTest::newRow("KM87") << int(TORV_DEVICE_KM87) << QString() << "KM87" << QString();
         QTest::newRow("KM65") << int(TORV_DEVICE_KM65) << "0.1.0.2" << "KM65" << "29";
         QTest::newRow("KM63") << int(TORV_DEVICE_KM63) << "0.1.0.2" << "KM63" << QString();
         QTest::newRow("KM60P") << int(TORV_DEVICE_KM60P) << "0.1.0.2" << "KM60P" << QString();
@@ -251,7 +252,10 @@ private slots:
 
         if (productId.isEmpty()) {
             QCoreApplication::processEvents();
-            QCOMPARE(m_server->requests.size(), 0);
+            QCOMPARE(firmwareQueries(), QStringList());
+            // The KM87 still asks whether the service is reachable.
+            if (model != TORV_DEVICE_KM87)
+                QCOMPARE(m_server->requests.size(), 0);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(firmwareQueries(), QStringList{productId}, kLongWaitMs);
         }
@@ -550,7 +554,8 @@ private slots:
         QTest::newRow("KM89") << int(TORV_DEVICE_KM89) << QString();
         QTest::newRow("HZ40") << int(TORV_DEVICE_HZ40) << QString();
         QTest::newRow("HZ45") << int(TORV_DEVICE_HZ45) << QString();
-        QTest::newRow("HZ40G2") << int(TORV_DEVICE_HZ40G2) << "51";
+        // Without its device the version is not read: nothing is asked.
+        QTest::newRow("HZ40G2") << int(TORV_DEVICE_HZ40G2) << QString();
     }
 
     void aMemberWithoutItsDeviceStillRuns()
@@ -606,9 +611,11 @@ private:
     SettingsPage* open(TORV_DEVICE_TYPE type) { return openFor(type, idOf(type)); }
 
     // The page's marks from firmware answers alone: the update panel's own marks are cut off.
+    // The bench's first KM87 answers "KM87-1.0.12", which names no release and is not checked:
+    // the KM87 of a plain version stands in for it.
     SettingsPage* openFirmwareMember(TORV_DEVICE_TYPE type)
     {
-        SettingsPage* page = open(type);
+        SettingsPage* page = type == TORV_DEVICE_KM87 ? openFor(type, idOfSerial("KM87PLAIN")) : open(type);
         QObject::disconnect(page->findChild<WidgetSoftwareUpgrade*>(), nullptr, page, nullptr);
         return page;
     }
