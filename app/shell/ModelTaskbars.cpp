@@ -5,9 +5,9 @@
 
 ModelTaskbar* createModelTaskbar(int type, QWidget* parent)
 {
-    const auto* create = type >= 0 && type < TORV_DEVICE_COUNT
-                             ? TaskbarRegistry::find(findTorvModel(type)->taskbarClass())
-                             : nullptr;
+    // A value inside the enumeration may still lack its model row or its member.
+    const TorvModel* model = type >= 0 && type < TORV_DEVICE_COUNT ? findTorvModel(type) : nullptr;
+    const auto* create = model ? TaskbarRegistry::find(model->taskbarClass()) : nullptr;
     if (!create) {
         qCWarning(lcShell) << "No tab bar for model type" << type;
         return nullptr;

@@ -328,8 +328,11 @@ private slots:
             for (const QString& text : readableTexts(*dialog))
                 QVERIFY2(!text.contains(QLatin1String("LAB_")), qPrintable(QLatin1String(shown.dialogClass) + u' ' + text));
             if (const auto* info = dialog->findChild<QLabel*>(QStringLiteral("label_10"))) {
+                QVERIFY2(info->toolTip() != uiText(HdmiDialogRow::kFamilyContext, "LAB_HDMI_CHANGE_RESOLUTION_INFO"),
+                         qPrintable(QStringLiteral("%1 shows its family's tool tip: %2 lacks its context %1")
+                                        .arg(QLatin1String(shown.dialogClass),
+                                             LanguageCatalogues::resourcePaths().value(language))));
                 QCOMPARE(info->toolTip(), uiText(shown.dialogClass, "LAB_HDMI_CHANGE_RESOLUTION_INFO"));
-                QVERIFY(info->toolTip() != uiText(HdmiDialogRow::kFamilyContext, "LAB_HDMI_CHANGE_RESOLUTION_INFO"));
             }
             QCOMPARE(part<QLabel>(*dialog, "labelTitle")->text(),
                      uiText(HdmiDialogRow::kFamilyContext, "LAB_VIDEO_SOURCE_COMPATIBILITY"));
@@ -827,12 +830,12 @@ private:
     bool everyDeviceListed() const
     {
         for (const Member& shown : kMembers) {
-            if (deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty())
+            if (AppBench::deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty())
                 return false;
         }
         for (const Firmware& box : kFirmware) {
             const TORV_DEVICE_TYPE type = QLatin1String(box.model) == QLatin1String("VX29") ? TORV_DEVICE_VX29 : TORV_DEVICE_VX46G2;
-            if (deviceIdOf(m_bench.bench(), box.serial, type).isEmpty())
+            if (AppBench::deviceIdOf(m_bench.bench(), box.serial, type).isEmpty())
                 return false;
         }
         return true;
