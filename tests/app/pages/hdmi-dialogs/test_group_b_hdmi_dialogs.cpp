@@ -147,7 +147,8 @@ private slots:
             });
         }
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY(everyDeviceListed());
+        QTRY_VERIFY2(unlistedDevices().isEmpty(),
+                     qPrintable(QStringLiteral("not listed as their model: ") + unlistedDevices().join(QStringLiteral(", "))));
         m_states.keep(m_bench.bench());
     }
 
@@ -827,18 +828,21 @@ private:
 
     Sim::BenchDevice& device(const char* serial) const { return *m_bench.bench().device(serial); }
 
-    bool everyDeviceListed() const
+    // The members' and the firmware boxes' serials that the registry does not list as their
+    // model, by model: a model the registry cannot recognise is named, not just waited for.
+    QStringList unlistedDevices() const
     {
+        QStringList unlisted;
         for (const Member& shown : kMembers) {
             if (AppBench::deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty())
-                return false;
+                unlisted << QStringLiteral("%1 (%2)").arg(QLatin1String(shown.dialogClass), QLatin1String(shown.serial));
         }
         for (const Firmware& box : kFirmware) {
             const TORV_DEVICE_TYPE type = QLatin1String(box.model) == QLatin1String("VX29") ? TORV_DEVICE_VX29 : TORV_DEVICE_VX46G2;
             if (AppBench::deviceIdOf(m_bench.bench(), box.serial, type).isEmpty())
-                return false;
+                unlisted << QStringLiteral("%1 (%2)").arg(QLatin1String(box.model), QLatin1String(box.serial));
         }
-        return true;
+        return unlisted;
     }
 
     QString idOf(const QString& serial, TORV_DEVICE_TYPE type) const
