@@ -5,8 +5,8 @@
 
 ModelTaskbar* createModelTaskbar(int type, QWidget* parent)
 {
-    // A value inside the enumeration may still lack its model row or its member.
-    const TorvModel* model = type >= 0 && type < TORV_DEVICE_COUNT ? findTorvModel(type) : nullptr;
+    // A value may lack its model row (findTorvModel warns of that) or the row its member.
+    const TorvModel* model = findTorvModel(type);
     const auto* create = model ? TaskbarRegistry::find(model->taskbarClass()) : nullptr;
     if (!create) {
         qCWarning(lcShell) << "No tab bar for model type" << type;
