@@ -270,6 +270,9 @@ void MainWindow::switchTaskbar(TORV_DEVICE_TYPE taskbar, QString deviceId)
     if (!isModel(taskbar))
         return;
     ModelTaskbar* bar = createModelTaskbar(taskbar, m_taskbarArea);
+    // A model whose tab bar member is missing shows no tabs and no pages; its warning names it.
+    if (!bar)
+        return;
     bar->setGeometry(m_taskbarArea->rect());
     bar->show();
     connect(bar, &ModelTaskbar::taskbarClicked, this, &MainWindow::switchContent);

@@ -5,9 +5,9 @@
 
 ModelTaskbar* createModelTaskbar(int type, QWidget* parent)
 {
-    const auto* create = type >= 0 && type < TORV_DEVICE_COUNT
-                             ? TaskbarRegistry::find(findTorvModel(type)->taskbarClass())
-                             : nullptr;
+    // A value may lack its model row (findTorvModel warns of that) or the row its member.
+    const TorvModel* model = findTorvModel(type);
+    const auto* create = model ? TaskbarRegistry::find(model->taskbarClass()) : nullptr;
     if (!create) {
         qCWarning(lcShell) << "No tab bar for model type" << type;
         return nullptr;

@@ -189,11 +189,24 @@ std::string labelOf(const std::string& name, int modelId)
     return (name.empty() ? std::string("model") : name) + " " + std::to_string(modelId);
 }
 
+// A case's blocks are the named block constants above (block(selector, bytes)); a bare selector
+// of the earlier case form fails naming the case's model, not as a json type error.
+bool isBlock(const json& expected)
+{
+    return expected.is_object() && expected.contains("selector") && expected["selector"].is_number_integer();
+}
+
 std::vector<int> selectorsOf(const std::vector<json>& blocks)
 {
     std::vector<int> selectors;
-    for (const json& expected : blocks)
+    for (const json& expected : blocks) {
+        if (!isBlock(expected)) {
+            ADD_FAILURE() << "the case lists " << expected.dump()
+                          << " where a block constant belongs: block(selector, bytes), as kInputState";
+            continue;
+        }
         selectors.push_back(expected["selector"].get<int>());
+    }
     return selectors;
 }
 
@@ -201,6 +214,8 @@ std::vector<int> selectorsOf(const std::vector<json>& blocks)
 void expectSameBlocks(const json& blocks, const std::vector<json>& expected)
 {
     for (std::size_t index = 0; index < expected.size() && index < blocks.size(); ++index) {
+        if (!isBlock(expected[index]))
+            continue;
         SCOPED_TRACE("selector " + expected[index]["selector"].dump());
         EXPECT_EQ(blocks[index].dump(), expected[index].dump());
     }

@@ -18,41 +18,61 @@ namespace {
 
 const QString kCatalogueFolder = QStringLiteral(ORDWELL_CATALOGUE_SOURCE_DIR);
 
-// The contexts named after each model's classes that hold texts: the families' shared texts
-// under their reference members, and a member's own where its texts differ.
-const std::map<std::string, QStringList> kOwnContexts = {
-    {"VX48", {"DlgVX48Hdmi"}},
-    {"VX18", {"WidgetVX18Rgb"}},
-    {"VX16DUO1", {"WidgetVX16DUO1Rgb"}},
-    {"VX16DUO2", {}},
+// Each model's members whose texts the catalogues hold: `own`, those with a context named after
+// them (the families' shared texts under their reference members, and a member's own where its
+// texts differ), and `family`, those that show their family's texts alone. Every member a model's
+// row names stands in one of the two, so a new model's row says for each whether its texts differ.
+struct MemberContexts {
+    QStringList own;
+    QStringList family;
+};
+
+const std::map<std::string, MemberContexts> kContexts = {
+    {"VX48", {{"DlgVX48Hdmi"}, {"WidgetVX48DevInfo", "WidgetVX48Settings", "WidgetVX48Taskbar"}}},
+    {"VX18",
+     {{"WidgetVX18Rgb"},
+      {"WidgetVX18DevInfo", "WidgetVX18Settings", "DlgVX18Hdmi", "WidgetVX18Taskbar"}}},
+    {"VX16DUO1",
+     {{"WidgetVX16DUO1Rgb"},
+      {"WidgetVX16DUO1DevInfo", "WidgetVX16DUO1Settings", "DlgVX16DUO1Hdmi", "WidgetVX16DUO1Taskbar"}}},
+    {"VX16DUO2",
+     {{},
+      {"WidgetVX16DUO2DevInfo", "WidgetVX16DUO2Rgb", "WidgetVX16DUO2Settings", "DlgVX16DUO2Hdmi", "WidgetVX16DUO2Taskbar"}}},
     {"VX48G2",
-     {"DlgVX48G2Hdmi", "WidgetVX48G2DevInfo", "WidgetVX48G2Rgb", "WidgetVX48G2Settings", "WidgetVX48G2Taskbar"}},
-    {"VX19", {}},
-    {"VX17", {}},
-    {"VX83", {"DlgVX83Hdmi"}},
-    {"VX83V2", {"DlgVX83V2Hdmi"}},
-    {"VX85", {}},
-    {"VX64PRO", {}},
-    {"VX64", {}},
-    {"VX29", {"DlgVX29Hdmi"}},
-    {"VX48Pro", {"DlgVX48ProHdmi"}},
-    {"VX62", {}},
-    {"VX62G2", {}},
-    {"VX46G2", {"DlgVX46G2Hdmi"}},
-    {"VX92", {"DlgVX92Hdmi", "WidgetVX92DevInfo", "WidgetVX92PerformanceTest"}},
-    {"NQ24", {}},
-    {"NQ24G2", {"DlgNQ24G2Hdmi"}},
-    {"KM87", {"WidgetKM87Settings"}},
-    {"KM89", {"WidgetKM89DevInfo"}},
-    {"KM65", {}},
-    {"KM63", {}},
-    {"KM60P", {}},
-    {"KM63R", {}},
-    {"KM63L", {}},
-    {"VX27", {}},
-    {"HZ40", {}},
-    {"HZ45", {}},
-    {"HZ40G2", {}},
+     {{"DlgVX48G2Hdmi", "WidgetVX48G2DevInfo", "WidgetVX48G2Rgb", "WidgetVX48G2Settings", "WidgetVX48G2Taskbar"},
+      {}}},
+    {"VX19",
+     {{},
+      {"WidgetVX19DevInfo", "WidgetVX19Rgb", "WidgetVX19Settings", "DlgVX19Hdmi", "WidgetVX19Taskbar"}}},
+    {"VX17", {{}, {"WidgetVX17DevInfo", "WidgetVX17Settings", "DlgVX17Hdmi", "WidgetVX17Taskbar"}}},
+    {"VX83", {{"DlgVX83Hdmi"}, {"WidgetVX83DevInfo", "WidgetVX83Settings", "WidgetVX83Taskbar"}}},
+    {"VX83V2", {{"DlgVX83V2Hdmi"}, {"WidgetVX83V2DevInfo", "WidgetVX83V2Settings", "WidgetVX83V2Taskbar"}}},
+    {"VX85", {{}, {"WidgetVX85DevInfo", "WidgetVX85Settings", "DlgVX85Hdmi", "WidgetVX85Taskbar"}}},
+    {"VX64PRO", {{}, {"WidgetVX64PRODevInfo", "WidgetVX64PROSettings", "WidgetVX64PROTaskbar"}}},
+    {"VX64", {{}, {"WidgetVX64DevInfo", "WidgetVX64Settings", "WidgetVX64Taskbar"}}},
+    {"VX29", {{"DlgVX29Hdmi"}, {"WidgetVX29DevInfo", "WidgetVX29Settings", "WidgetVX29Taskbar"}}},
+    {"VX48Pro",
+     {{"DlgVX48ProHdmi"},
+      {"WidgetVX48ProDevInfo", "WidgetVX48ProSettings", "WidgetVX48ProTaskbar"}}},
+    {"VX62", {{}, {"WidgetVX62DevInfo", "WidgetVX62Settings", "WidgetVX62Taskbar"}}},
+    {"VX62G2", {{}, {"WidgetVX62G2DevInfo", "WidgetVX62G2Settings", "DlgVX62G2Hdmi", "WidgetVX62G2Taskbar"}}},
+    {"VX46G2", {{"DlgVX46G2Hdmi"}, {"WidgetVX46G2DevInfo", "WidgetVX46G2Settings", "WidgetVX46G2Taskbar"}}},
+    {"VX92",
+     {{"DlgVX92Hdmi", "WidgetVX92DevInfo", "WidgetVX92PerformanceTest"},
+      {"WidgetVX92Settings", "WidgetVX92Taskbar"}}},
+    {"NQ24", {{}, {"WidgetNQ24DevInfo", "WidgetNQ24Settings", "WidgetNQ24Taskbar"}}},
+    {"NQ24G2", {{"DlgNQ24G2Hdmi"}, {"WidgetNQ24G2DevInfo", "WidgetNQ24G2Settings", "WidgetNQ24G2Taskbar"}}},
+    {"KM87", {{"WidgetKM87Settings"}, {"WidgetKM87DevInfo", "WidgetKM87Taskbar"}}},
+    {"KM89", {{"WidgetKM89DevInfo"}, {"WidgetKM89Settings", "WidgetKM89Taskbar"}}},
+    {"KM65", {{}, {"WidgetKM65DevInfo", "WidgetKM65Settings", "WidgetKM65Taskbar"}}},
+    {"KM63", {{}, {"WidgetKM63DevInfo", "WidgetKM63Settings", "WidgetKM63Taskbar"}}},
+    {"KM60P", {{}, {"WidgetKM60PDevInfo", "WidgetKM60PSettings", "WidgetKM60PTaskbar"}}},
+    {"KM63R", {{}, {"WidgetKM63RDevInfo", "WidgetKM63RSettings", "WidgetKM63RTaskbar"}}},
+    {"KM63L", {{}, {"WidgetKM63LDevInfo", "WidgetKM63LSettings", "WidgetKM63LTaskbar"}}},
+    {"VX27", {{}, {"WidgetVX27DevInfo", "WidgetVX27Settings", "WidgetVX27Taskbar"}}},
+    {"HZ40", {{}, {"WidgetHZ40DevInfo", "WidgetHZ40Settings", "WidgetHZ40Taskbar"}}},
+    {"HZ45", {{}, {"WidgetHZ45DevInfo", "WidgetHZ45Settings", "WidgetHZ45Taskbar"}}},
+    {"HZ40G2", {{}, {"WidgetHZ40G2DevInfo", "WidgetHZ40G2Settings", "WidgetHZ40G2Taskbar"}}},
 };
 
 // "language_en_US.ts" ... "language_th_TH.ts": the sources of the catalogues the program loads.
@@ -108,10 +128,30 @@ private slots:
     void everyModelHasItsRow()
     {
         ModelSets::Keys listed;
-        for (const auto& [key, contexts] : kOwnContexts)
+        for (const auto& [key, contexts] : kContexts)
             listed.insert(key);
         const QByteArray gap = ModelSets::gap(ModelSets::all(), listed);
         QVERIFY2(gap.isEmpty(), gap.constData());
+    }
+
+    // The members the model's row names, each with its texts its own or its family's: a row that
+    // leaves one out fails by the model's key and the member, where the member would show its
+    // family's texts without a word.
+    void everyMemberStandsInItsModelsRow()
+    {
+        QStringList unlisted;
+        for (const TorvModel& model : torvModelTable()) {
+            const auto row = kContexts.find(model.key.toString().toStdString());
+            if (row == kContexts.end())
+                continue;
+            for (const QByteArray& name : ModelSets::memberClassesOf(model)) {
+                const QString member = QString::fromLatin1(name);
+                if (!row->second.own.contains(member) && !row->second.family.contains(member))
+                    unlisted << model.key.toString() + QStringLiteral(": ") + member;
+            }
+        }
+        QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("neither own nor family in the model's row: ")
+                                                + unlisted.join(QStringLiteral(", "))));
     }
 
     void everyCatalogue_data()
@@ -128,8 +168,8 @@ private slots:
         QFETCH(QString, file);
         const QSet<QString> contexts = contextsOf(file);
         QStringList missing;
-        for (const auto& [key, own] : kOwnContexts) {
-            for (const QString& context : own) {
+        for (const auto& [key, members] : kContexts) {
+            for (const QString& context : members.own) {
                 if (!contexts.contains(context))
                     missing << QString::fromStdString(key) + QStringLiteral(": ") + context;
             }
@@ -137,11 +177,11 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(file + QStringLiteral(" lacks ") + missing.join(QStringLiteral(", "))));
         QStringList unlisted;
         for (const TorvModel& model : torvModelTable()) {
-            const auto row = kOwnContexts.find(model.key.toString().toStdString());
+            const auto row = kContexts.find(model.key.toString().toStdString());
             for (const QByteArray& name : classesOf(model)) {
                 const QString context = QString::fromLatin1(name);
                 if (contexts.contains(context)
-                    && (row == kOwnContexts.end() || !row->second.contains(context)))
+                    && (row == kContexts.end() || !row->second.own.contains(context)))
                     unlisted << model.key.toString() + QStringLiteral(": ") + context;
             }
         }

@@ -1,3 +1,5 @@
+#include "ModelSets.h"
+
 #include "services/TorvModelTable.h"
 
 #include <QSet>
@@ -10,6 +12,11 @@ private slots:
     void everyValueHasItsOwnRow()
     {
         const QList<TorvModel>& table = torvModelTable();
+        QStringList lacking;
+        for (int type = int(table.size()); type < TORV_DEVICE_COUNT; ++type)
+            lacking << ModelSets::valueName(type);
+        QVERIFY2(lacking.isEmpty(), qPrintable(QStringLiteral("kModelRows (app/services/TorvModelTable.cpp) has no row for ")
+                                               + lacking.join(QStringLiteral(", "))));
         QCOMPARE(table.size(), int(TORV_DEVICE_COUNT));
         QSet<QString> keys;
         for (int type = 0; type < table.size(); ++type) {

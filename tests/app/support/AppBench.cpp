@@ -11,6 +11,7 @@
 
 #include "InstalledBench.h"
 #include "ManualProgramTime.h"
+#include "ModelSets.h"
 
 #include "kytsdk/KytDeviceManager.h"
 #include "kytsdk/KytVideoSourceDevice.h"
@@ -25,8 +26,12 @@ AppBench::AppBench(std::initializer_list<std::pair<const char*, const char*>> de
                    const QJsonObject& host)
 {
     QJsonArray list;
-    for (const auto& [model, serial] : devices)
+    for (const auto& [model, serial] : devices) {
+        // The bench refuses a whole file that names a model it lacks and serves no device at
+        // all; stop here instead, naming the model.
+        catalogueModel(model);
         list.append(QJsonObject{{"model", model}, {"serial", serial}});
+    }
     QFile file(m_folder.filePath("bench.json"));
     if (file.open(QIODevice::WriteOnly))
         file.write(QJsonDocument(QJsonObject{{"devices", list}, {"host", host}}).toJson());
@@ -49,7 +54,8 @@ void AppBench::installVirtualBench(const QString& benchFile)
 {
     m_installed = std::make_unique<InstalledBench>();
     const Sim::BenchFile file = Sim::BenchFile::read(benchFile.toStdString());
-    const Sim::Status status = m_installed->bench().plugAll(file.devices());
+    // A file the bench refuses holds no devices; plugging none would leave the test an empty bench.
+    const Sim::Status status = file.status().ok() ? m_installed->bench().plugAll(file.devices()) : file.status();
     if (!status.ok())
         qFatal("cannot build the bench: %s", status.message().c_str());
     m_installed->bench().host().describe(file.host());
@@ -154,6 +160,23 @@ const Sim::ModelInfo& AppBench::catalogueModel(const char* name)
 DeviceRecognition::DeviceMap AppBench::deviceMap()
 {
     return UtilityToolSdkManager::instance()->getDeviceMap();
+}
+
+// A card's id names its slot, a box's its serial.
+QString AppBench::deviceIdOf(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type)
+{
+    const std::shared_ptr<Sim::BenchDevice> device = bench.device(serial);
+    if (!device)
+        qFatal("the bench has no device %s of the %s: a model the tests plug needs its row in sim/ModelCatalog.cpp",
+               serial, ModelSets::keyOf(type).c_str());
+    const QByteArray mark = QByteArray::fromStdString(device->pciAddress().empty() ? device->serial() : device->pciAddress());
+    const DeviceRecognition::DeviceMap devices = deviceMap();
+    for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
+        const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
+        if (entry.value() == type && id.contains(mark.toLower()))
+            return entry.key();
+    }
+    return {};
 }
 
 QString AppBench::newId(const DeviceRecognition::DeviceMap& before)

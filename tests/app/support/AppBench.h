@@ -67,6 +67,9 @@ public:
     static DeviceRecognition::DeviceMap deviceMap();
     // The bench's model of that name; a name the bench lacks stops the test, naming it.
     static const Sim::ModelInfo& catalogueModel(const char* name);
+    // The registry's id of the bench device with that serial as a device of the model; empty while
+    // the registry lists none. A serial the bench lacks stops the test, naming the model.
+    static QString deviceIdOf(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type);
     // The one id that the registry lists now and did not list in before; empty when none.
     static QString newId(const DeviceRecognition::DeviceMap& before);
 

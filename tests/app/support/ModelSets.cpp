@@ -2,7 +2,11 @@
 
 #include "SetDifference.h"
 
+#include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "services/TorvModelTable.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 namespace ModelSets {
 
@@ -26,9 +30,29 @@ Keys all()
     return where([](const TorvModel&) { return true; });
 }
 
+QString valueName(int type)
+{
+    QFile header(QStringLiteral(ORDWELL_MODEL_VALUES_HEADER));
+    if (!header.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(header.fileName()));
+    const QString values = QString::fromUtf8(header.readAll());
+    const QRegularExpression value(QStringLiteral("\\b(TORV_DEVICE_\\w+) = %1\\b").arg(type));
+    const QRegularExpressionMatch found = value.match(values);
+    return found.hasMatch() ? found.captured(1) : QStringLiteral("value %1").arg(type);
+}
+
+const TorvModel& modelOf(int type)
+{
+    const TorvModel* model = findTorvModel(type);
+    if (!model)
+        qFatal("%s (%d) has no model row: each value up to TORV_DEVICE_COUNT has its row in kModelRows, "
+               "app/services/TorvModelTable.cpp", qPrintable(valueName(type)), type);
+    return *model;
+}
+
 std::string keyOf(TORV_DEVICE_TYPE type)
 {
-    return findTorvModel(type)->key.toString().toStdString();
+    return modelOf(type).key.toString().toStdString();
 }
 
 Keys keysOfClasses(const QStringList& classes, QByteArray (TorvModel::*classOf)() const)
@@ -39,6 +63,16 @@ Keys keysOfClasses(const QStringList& classes, QByteArray (TorvModel::*classOf)(
         keys.insert(owners.empty() ? name.toStdString() : *owners.begin());
     }
     return keys;
+}
+
+QList<QByteArray> memberClassesOf(const TorvModel& model)
+{
+    QList<QByteArray> classes{model.deviceInfoPageClass(), model.settingsPageClass(), model.taskbarClass()};
+    if (model.extraPage != TorvExtraPage::None)
+        classes << model.extraPageClass();
+    if (findModelRow(HdmiDialogRow::rows(), model.type))
+        classes << model.hdmiDialogClass();
+    return classes;
 }
 
 QByteArray gap(const Keys& family, const Keys& listed)

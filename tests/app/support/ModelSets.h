@@ -21,10 +21,19 @@ Keys ofFamily(TorvPageFamily family);
 // The keys of all the program's models.
 Keys all();
 
+// "TORV_DEVICE_VX48": a value's name as app/services/TorvDeviceType.h spells it, so that a value
+// without its model row is named by its model.
+QString valueName(int type);
+// The model row of a value; a value without one stops the test, naming the value and the table.
+const TorvModel& modelOf(int type);
 std::string keyOf(TORV_DEVICE_TYPE type);
 // The keys of the models whose member of a family (`classOf`: TorvModel::deviceInfoPageClass, …)
 // each class is; a class of no model stands as it is, so that it shows in a difference.
 Keys keysOfClasses(const QStringList& classes, QByteArray (TorvModel::*classOf)() const);
+
+// The classes a model's row names its members by: its pages, its tab bar and, where the HDMI
+// dialogs' family has its row, its dialog.
+QList<QByteArray> memberClassesOf(const TorvModel& model);
 
 // Empty when `listed` holds the very models of `family`; else the whole difference, by key.
 QByteArray gap(const Keys& family, const Keys& listed);

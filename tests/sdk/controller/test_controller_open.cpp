@@ -72,7 +72,9 @@ TEST_F(ControllerOpenTest, EveryModelRowOpensItsChannels)
     for (const DeviceModelRecord& row : table)
         models.insert(row.modelId);
     ASSERT_EQ(models, kModels) << setDifference(kModels, models, [](std::uint32_t id) { return std::to_string(id); })
-                               << " (a new model joins kModels, and expectedFor where its channels differ)";
+                               << " (missing: models of kModels that sdk/core/DeviceModelTable.cpp's kRows lacks;"
+                                  " unexpected: a new model, which joins kModels, and expectedFor where its channels"
+                                  " differ)";
     for (std::size_t index = 0; index < table.size(); ++index) {
         const DeviceModelRecord& row = table[index];
         SCOPED_TRACE("row " + std::to_string(index + 1) + ", model " + std::to_string(row.modelId));

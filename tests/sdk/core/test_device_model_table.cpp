@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -190,6 +191,15 @@ const ExpectedRow kExpectedRows[] = {
     {24, "VX92", "USB", "b11d", "{7CA138CF-71F2-4EC5-8D4C-F087741CABAE}", 0, 0},
 };
 
+// "VX48 b103": the model an expected row names before its ids, so that a row the SDK's table
+// lacks is named by its model.
+std::string modelAndIds(const std::string& ids)
+{
+    const auto* row = std::find_if(std::begin(kExpectedRows), std::end(kExpectedRows),
+                                   [&](const ExpectedRow& expected) { return expected.ids == ids; });
+    return row == std::end(kExpectedRows) ? ids : std::string(row->model) + " " + ids;
+}
+
 std::set<std::string> splitNames(const std::string& list)
 {
     std::set<std::string> names;
@@ -289,8 +299,9 @@ TEST_F(DeviceModelTableTest, EveryRowHoldsItsModelIdsGuidVersionRangesAndFlags)
     std::set<std::string> ids;
     for (const DeviceModelRecord& row : table)
         ids.insert(busIdsOf(row));
-    ASSERT_EQ(ids, expectedIds) << setDifference(expectedIds, ids, [](const std::string& id) { return id; })
-                                << " (each row of the SDK's table has its expected row in kExpectedRows)";
+    ASSERT_EQ(ids, expectedIds) << setDifference(expectedIds, ids, modelAndIds)
+                                << " (missing: expected rows that sdk/core/DeviceModelTable.cpp's kRows lacks;"
+                                   " unexpected: rows of kRows without their expected row in kExpectedRows)";
     for (const ExpectedRow& expected : kExpectedRows) {
         SCOPED_TRACE(std::string(expected.model) + " " + expected.ids);
         const auto rows = std::count_if(table.begin(), table.end(),

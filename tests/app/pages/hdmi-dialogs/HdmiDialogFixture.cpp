@@ -303,22 +303,9 @@ QStringList readableTexts(const QWidget& root)
     return texts;
 }
 
-QString deviceIdOf(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type)
-{
-    const Sim::BenchDevice& device = *bench.device(serial);
-    const QByteArray mark = QByteArray::fromStdString(device.pciAddress().empty() ? device.serial() : device.pciAddress());
-    const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
-    for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
-        const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
-        if (entry.value() == type && id.contains(mark.toLower()))
-            return entry.key();
-    }
-    return {};
-}
-
 QString listedDeviceId(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type)
 {
-    const QString id = deviceIdOf(bench, serial, type);
+    const QString id = AppBench::deviceIdOf(bench, serial, type);
     if (id.isEmpty())
         qFatal("no device id for %s", serial);
     return id;

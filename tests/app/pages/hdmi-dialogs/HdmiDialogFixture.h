@@ -111,9 +111,8 @@ void verifyExport(const QByteArray& saved, const ScriptedFileChooser::Request& r
 QStringList readableTexts(const QWidget& root);
 
 // The registry's id of the bench device with this serial (a card: its PCI address) listed as
-// the model; empty while the registry does not list it.
-QString deviceIdOf(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type);
-// The same for a device the registry lists by now; the test stops when it does not.
+// the model (AppBench::deviceIdOf), for a device the registry lists by now; the test stops when
+// it does not.
 QString listedDeviceId(Sim::Bench& bench, const char* serial, TORV_DEVICE_TYPE type);
 
 // Answers every modal box that opens while it lives with the named button, and keeps the

@@ -148,7 +148,8 @@ private slots:
             });
         }
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY_WITH_TIMEOUT(everyDeviceListed(), kLongWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(unlistedDevices().isEmpty(),
+                     qPrintable(QStringLiteral("not listed as their model: ") + unlistedDevices().join(QStringLiteral(", "))), kLongWaitMs);
         m_states.keep(m_bench.bench());
     }
 
@@ -329,8 +330,11 @@ private slots:
             for (const QString& text : readableTexts(*dialog))
                 QVERIFY2(!text.contains(QLatin1String("LAB_")), qPrintable(QLatin1String(shown.dialogClass) + u' ' + text));
             if (const auto* info = dialog->findChild<QLabel*>(QStringLiteral("label_10"))) {
+                QVERIFY2(info->toolTip() != uiText(HdmiDialogRow::kFamilyContext, "LAB_HDMI_CHANGE_RESOLUTION_INFO"),
+                         qPrintable(QStringLiteral("%1 shows its family's tool tip: %2 lacks its context %1")
+                                        .arg(QLatin1String(shown.dialogClass),
+                                             LanguageCatalogues::resourcePaths().value(language))));
                 QCOMPARE(info->toolTip(), uiText(shown.dialogClass, "LAB_HDMI_CHANGE_RESOLUTION_INFO"));
-                QVERIFY(info->toolTip() != uiText(HdmiDialogRow::kFamilyContext, "LAB_HDMI_CHANGE_RESOLUTION_INFO"));
             }
             QCOMPARE(part<QLabel>(*dialog, "labelTitle")->text(),
                      uiText(HdmiDialogRow::kFamilyContext, "LAB_VIDEO_SOURCE_COMPATIBILITY"));
@@ -825,18 +829,21 @@ private:
 
     Sim::BenchDevice& device(const char* serial) const { return *m_bench.bench().device(serial); }
 
-    bool everyDeviceListed() const
+    // The members' and the firmware boxes' serials that the registry does not list as their
+    // model, by model: a model the registry cannot recognise is named, not just waited for.
+    QStringList unlistedDevices() const
     {
+        QStringList unlisted;
         for (const Member& shown : kMembers) {
-            if (deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty())
-                return false;
+            if (AppBench::deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty())
+                unlisted << QStringLiteral("%1 (%2)").arg(QLatin1String(shown.dialogClass), QLatin1String(shown.serial));
         }
         for (const Firmware& box : kFirmware) {
             const TORV_DEVICE_TYPE type = QLatin1String(box.model) == QLatin1String("VX29") ? TORV_DEVICE_VX29 : TORV_DEVICE_VX46G2;
-            if (deviceIdOf(m_bench.bench(), box.serial, type).isEmpty())
-                return false;
+            if (AppBench::deviceIdOf(m_bench.bench(), box.serial, type).isEmpty())
+                unlisted << QStringLiteral("%1 (%2)").arg(QLatin1String(box.model), QLatin1String(box.serial));
         }
-        return true;
+        return unlisted;
     }
 
     QString idOf(const QString& serial, TORV_DEVICE_TYPE type) const

@@ -722,7 +722,7 @@ private:
     bool everyMemberListed() const
     {
         return std::all_of(std::begin(kMembers), std::end(kMembers), [this](const Member& shown) {
-            return !deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty();
+            return !AppBench::deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty();
         });
     }
 

@@ -79,16 +79,10 @@ Sim::Bench& LightingPageFixture::bench() const
 
 QString LightingPageFixture::idOf(TORV_DEVICE_TYPE type, const char* serial)
 {
-    // A card's id names its slot, a box's its serial.
-    const std::shared_ptr<Sim::BenchDevice> device = Sim::processBench()->device(serial);
-    const QByteArray mark = QByteArray::fromStdString(device->pciAddress().empty() ? device->serial() : device->pciAddress());
-    const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
-    for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
-        const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
-        if (entry.value() == type && id.contains(mark.toLower()))
-            return entry.key();
-    }
-    qFatal("no device id for %s", serial);
+    const QString id = AppBench::deviceIdOf(*Sim::processBench(), serial, type);
+    if (id.isEmpty())
+        qFatal("no device id for %s", serial);
+    return id;
 }
 
 const char* LightingPageFixture::serialOf(TORV_DEVICE_TYPE type)

@@ -126,18 +126,9 @@ QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type)
     return id;
 }
 
-// A card's id names its slot, a box's its serial.
 QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type, const char* serial)
 {
-    const std::shared_ptr<Sim::BenchDevice> device = Sim::processBench()->device(serial);
-    const QByteArray mark = QByteArray::fromStdString(device->pciAddress().empty() ? device->serial() : device->pciAddress());
-    const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
-    for (auto entry = devices.cbegin(); entry != devices.cend(); ++entry) {
-        const QByteArray id = QByteArray::fromBase64(entry.key().toLatin1()).toLower();
-        if (entry.value() == type && id.contains(mark.toLower()))
-            return entry.key();
-    }
-    return {};
+    return AppBench::deviceIdOf(*Sim::processBench(), serial, type);
 }
 
 SettingsPage* SettingsPageFixture::openFor(TORV_DEVICE_TYPE type, const QString& deviceId)

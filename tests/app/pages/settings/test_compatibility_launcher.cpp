@@ -367,7 +367,7 @@ private:
     bool everyDeviceListed() const
     {
         for (const Member& shown : kMembers) {
-            if (deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty())
+            if (AppBench::deviceIdOf(m_bench.bench(), shown.serial, shown.type).isEmpty())
                 return false;
         }
         return true;
