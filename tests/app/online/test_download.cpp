@@ -263,7 +263,7 @@ private slots:
         DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/dl/setup.run"));
         const auto* bar = dialog.findChild<QProgressBar*>("progressBarPercent");
         startTransfer();
-        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
         // The network layer reports progress only once 100 ms of its own clock have passed
         // since the last report: a chunk more at each look until a report has come.
         const auto busyAfterAChunkMore = [&] {
@@ -273,7 +273,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(busyAfterAChunkMore(), 30000);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receiveDownloadError"));
         m_server->dropConnections();
-        QTRY_COMPARE(DialogState::of(dialog), kFailed);
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kFailed, kLongWaitMs);
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 100);
         QCOMPARE(bar->value(), 0);

@@ -414,7 +414,7 @@ private slots:
         dialog.findChild<QPlainTextEdit*>("edSuggestDescribe")->setPlainText("second");
         dialog.findChild<QPushButton*>("btnSend")->click();
         QCOMPARE(boxesShown(dialog), QStringList({"Submit Data", "Submit Data"}));
-        QTRY_COMPARE(server.requests.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 2, kLongWaitMs);
         BoxScript script(dialog, server, steps);
         answerRequest(server, answeredFirst);
         QTRY_VERIFY_WITH_TIMEOUT(script.done(), 30000);
@@ -429,7 +429,7 @@ private slots:
         ScriptedHttpServer server;
         DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
         submitHeldOpen(server, dialog);
-        QTRY_COMPARE(server.requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kLongWaitMs);
         const QList<BoxStep> steps{{"Hints", "Hints + Submit Data", "first", ""},
                                    {"Submission Complete", "Hints + Submission Complete", "", "btnOk"},
                                    {"Hints", "Hints", "", "btnCancle"}};

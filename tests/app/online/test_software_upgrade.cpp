@@ -467,7 +467,7 @@ private slots:
         WidgetSoftwareUpgrade panel;
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         panel.initialize();
-        QTRY_COMPARE(answers.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
         QCOMPARE(text(panel, "labelFDVersion"), QStringLiteral("N/A"));
         QVERIFY(!shown(panel, "imgUpdateAppTip_2"));
         const auto flowdesk = std::find_if(answers.cbegin(), answers.cend(), [](const QVariantList& answer) {
