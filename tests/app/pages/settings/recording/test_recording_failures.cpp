@@ -1,6 +1,7 @@
 #include "RecordingFixture.h"
 
 #include "pages/settings/SettingsPageRow.h"
+#include "pages/settings/recording/SerialPortLockFile.h"
 #include "pages/settings/recording/TroubleshootingLogWriter.h"
 #include "services/UtilityToolSdkManager.h"
 
@@ -361,6 +362,12 @@ private slots:
             QCOMPARE(Fixture::diagnostics().filter(QStringLiteral(" locked by ")), QStringList{said.arg(name) + locked});
             QVERIFY(Fixture::diagnostics().contains(QStringLiteral("port not open")));
             QVERIFY(Fixture::logsIn(recording.logFolder()).isEmpty());
+            // The next recording finds it locked again and says so again.
+            m_fixture.box().btnCancel->click();
+            QVERIFY(m_fixture.advance(13000));
+            m_fixture.start();
+            QVERIFY(m_fixture.advance(13000));
+            QCOMPARE(Fixture::diagnostics().filter(QStringLiteral(" locked by ")).size(), 2);
             return;
         }
         const QString log = startRecording(TORV_DEVICE_VX48G2, Fixture::kVX48G2, 0xb10c);
@@ -376,6 +383,24 @@ private slots:
         othersLock.reset();
         QVERIFY(m_fixture.advance(1000));
         QCOMPARE(portBackLines(), QStringList{QStringLiteral("port %1 back").arg(name)});
+    }
+
+    // The lock is looked for where Qt's serial port keeps it: "LCK.." and the path below /dev
+    // with "/" as "_", in the lock folder, whether the file is there yet or not.
+    void aPortsLockIsLookedForWhereTheSerialPortKeepsIt_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("a device node") << "/dev/ttyACM7" << "/var/lock/LCK..ttyACM7";
+        QTest::newRow("a link below /dev") << "/dev/serial/by-id/usb-x" << "/var/lock/LCK..serial_by-id_usb-x";
+        QTest::newRow("a path outside /dev") << "/proc/1/root/dev/pts/3" << "/var/lock/LCK.._proc_1_root_dev_pts_3";
+    }
+    void aPortsLockIsLookedForWhereTheSerialPortKeepsIt()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, lock);
+        QVERIFY(!QFile::exists(lock));
+        QCOMPARE(SerialPortLockFile::pathFor(port), lock);
     }
 
     // A log that cannot take the text: a write that fails as on a full disk, or a rotation
