@@ -166,8 +166,9 @@ void BenchLogPorts::openPair(Pair& pair)
     pair.controller = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (pair.controller < 0 || grantpt(pair.controller) != 0 || unlockpt(pair.controller) != 0)
         throw std::runtime_error(std::string("no pseudo-terminal: ") + std::strerror(errno));
-    pair.path = ptsname(pair.controller);
-    pair.terminal = open(pair.path.c_str(), O_RDWR | O_NOCTTY);
+    const std::string terminal = ptsname(pair.controller);
+    pair.terminal = open(terminal.c_str(), O_RDWR | O_NOCTTY);
+    pair.path = "/proc/" + std::to_string(getpid()) + "/root" + terminal;
     if (pair.terminal >= 0)
         makeRaw(pair.terminal);
 }

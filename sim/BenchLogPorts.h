@@ -33,7 +33,11 @@ public:
 
     struct Port {
         std::string name;          // "ttyACM0"
-        std::string path;          // the pseudo-terminal the program opens
+        // The pseudo-terminal the program opens, reached through this process's own root
+        // ("/proc/<pid>/root/dev/pts/<n>"): Qt's serial port names its lock in the machine-wide
+        // lock folder after the path, and "LCK..pts_<n>" is every process's name for the
+        // terminal, so another account's run holding or leaving it would shut the port.
+        std::string path;
         std::string serialNumber;  // the USB serial: the device's bench serial
         std::uint16_t productId = 0;
         std::string deviceSerial;  // the bench device it belongs to

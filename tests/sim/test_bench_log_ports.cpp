@@ -81,6 +81,9 @@ TEST_F(LogPortsTest, ARealtekBoxListsItsPortWhileItsOutputIsOn)
     EXPECT_EQ(ports[0].name, "ttyACM0");
     EXPECT_EQ(ports[0].productId, 0xb10c);
     EXPECT_EQ(ports[0].serialNumber, "LP48A");
+    // The terminal through this process's own root, so the port's lock is named after no path
+    // another process shares.
+    EXPECT_EQ(ports[0].path.rfind("/proc/" + std::to_string(getpid()) + "/root/dev/pts/", 0), 0U) << ports[0].path;
     set("LP48A", {{"cdc", 0}});
     EXPECT_TRUE(bench.logPorts().ports().empty());
     set("LP48A", {{"cdc", 1}});

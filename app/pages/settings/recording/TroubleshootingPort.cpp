@@ -1,5 +1,12 @@
 #include "pages/settings/recording/TroubleshootingPort.h"
 
+#include "pages/settings/recording/SerialPortLockFile.h"
+#include "pages/settings/recording/TroubleshootingLog.h"
+
+#include <QFileInfo>
+
+#include <poll.h>
+
 TroubleshootingPort::TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady,
                                          std::function<void(const QString& reason)> failed)
     : m_source(std::move(source))
@@ -7,15 +14,22 @@ TroubleshootingPort::TroubleshootingPort(TroubleshootingLogSource source, std::f
     m_port.setReadBufferSize(kReadBufferBytes);
     QObject::connect(&m_port, &QSerialPort::readyRead, &m_port, std::move(dataReady));
     // A hung-up terminal reads nothing and is reported again on every turn of the event loop:
-    // the first report ends it. Queued, since the port must not close inside its own read
-    // handling; reports already queued then, and the close's own, find it closed.
-    QObject::connect(
-        &m_port, &QSerialPort::errorOccurred, &m_port,
-        [this, failed = std::move(failed)](QSerialPort::SerialPortError error) {
-            if (m_port.isOpen() && (error == QSerialPort::ReadError || error == QSerialPort::ResourceError))
-                failed(m_port.errorString());
-        },
-        Qt::QueuedConnection);
+    // the first report ends it. Its reason is taken as it is reported, later reports replace
+    // it. Queued, since the port must not close inside its own read handling.
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
+                     [this, failed = std::move(failed)](QSerialPort::SerialPortError error) {
+                         if (!m_port.isOpen() || m_failing
+                             || (error != QSerialPort::ReadError && error != QSerialPort::ResourceError))
+                             return;
+                         m_failing = true;
+                         QMetaObject::invokeMethod(
+                             &m_port,
+                             [this, failed, reason = readFailure()] {
+                                 if (m_failing && m_port.isOpen())
+                                     failed(reason);
+                             },
+                             Qt::QueuedConnection);
+                     });
 }
 
 bool TroubleshootingPort::open(const LogPortInfo& info, QIODevice::OpenMode mode, bool modemLines)
@@ -27,9 +41,12 @@ bool TroubleshootingPort::open(const LogPortInfo& info, QIODevice::OpenMode mode
     m_port.setParity(QSerialPort::NoParity);
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
-    if (!m_port.open(mode))
+    if (!m_port.open(mode)) {
+        sayLockHolding(info);
         return false;
+    }
     m_portName = info.portName;
+    m_failing = false;
     m_decoder.reset();
     m_port.blockSignals(false);
     if (modemLines) {
@@ -39,10 +56,35 @@ bool TroubleshootingPort::open(const LogPortInfo& info, QIODevice::OpenMode mode
     return true;
 }
 
+// Another process's lock keeps the port shut, be it held or left behind by a run of another
+// account, which this one cannot take over: said once until the port is closed again, so that
+// a look every second does not repeat it.
+void TroubleshootingPort::sayLockHolding(const LogPortInfo& info)
+{
+    if (m_port.error() != QSerialPort::PermissionError)
+        return;
+    const QString lock = SerialPortLockFile::pathFor(info.systemLocation);
+    if (lock.isEmpty() || !QFileInfo::exists(lock) || lock == m_saidLock)
+        return;
+    m_saidLock = lock;
+    qCWarning(lcTroubleshooting).noquote() << QStringLiteral("port %1 locked by %2").arg(info.portName, lock);
+}
+
+// A hung-up terminal reads end of file, which sets no errno: Qt's text would be whatever errno
+// held last. The hang-up is named as such, any other failure by the port's own text.
+QString TroubleshootingPort::readFailure() const
+{
+    pollfd descriptor{int(m_port.handle()), POLLIN, 0};
+    if (::poll(&descriptor, 1, 0) == 1 && (descriptor.revents & POLLHUP) != 0)
+        return QStringLiteral("hung up");
+    return m_port.errorString();
+}
+
 void TroubleshootingPort::close()
 {
     m_port.close();
     m_port.blockSignals(true);
+    m_saidLock.clear();
 }
 
 QString TroubleshootingPort::read(TroubleshootingRecordingRow::EntryLayout layout)

@@ -19,14 +19,16 @@ public:
     static constexpr qint64 kReadBufferBytes = 64 * 1024;
 
     // dataReady: the port has data. failed: reading it failed for good (its terminal hung up,
-    // its device went), told with the reason once the port's own handling is over; the port
-    // is still open then. Both run on the GUI thread.
+    // its device went), told with the reason ("hung up", else the failing read's error) once
+    // the port's own handling is over; the port is still open then. Both run on the GUI
+    // thread.
     TroubleshootingPort(TroubleshootingLogSource source, std::function<void()> dataReady,
                         std::function<void(const QString& reason)> failed);
 
     const TroubleshootingLogSource& source() const { return m_source; }
 
     // Opens the listed port; modemLines: switch DTR and RTS on (a failure there is ignored).
+    // A port that another process's lock keeps shut is said, naming the lock file.
     bool open(const LogPortInfo& info, QIODevice::OpenMode mode, bool modemLines);
     // Closes the port and blocks its signals until the next opening.
     void close();
@@ -45,8 +47,15 @@ public:
     static QByteArray clean(QByteArray chunk, bool keepLeadingLineEnd);
 
 private:
+    void sayLockHolding(const LogPortInfo& info);
+    QString readFailure() const;
+
     TroubleshootingLogSource m_source;
     QSerialPort m_port;
     QString m_portName;
     LogTextDecoder m_decoder;
+    // A failure of the current opening is reported.
+    bool m_failing = false;
+    // The lock file said since the port was last closed.
+    QString m_saidLock;
 };

@@ -24,10 +24,13 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
-// The third field of a device id: the instance discovery chose for the device.
-QString thirdFieldOf(const QString& deviceId)
+// The fields of a device id: vendor id, product id and the instance discovery chose for the
+// device.
+QList<QByteArray> fieldsOf(const QString& deviceId)
 {
     const QList<QByteArray> fields = QByteArray::fromBase64(deviceId.toLatin1()).split('-');
     QList<QByteArray> filled;
@@ -35,7 +38,19 @@ QString thirdFieldOf(const QString& deviceId)
         if (!field.isEmpty())
             filled.append(field);
     }
-    return filled.size() > 2 ? QString::fromLatin1(filled[2]) : QString();
+    return filled;
+}
+
+QString instanceOf(const QString& deviceId)
+{
+    const QList<QByteArray> fields = fieldsOf(deviceId);
+    return fields.size() > 2 ? QString::fromLatin1(fields[2]) : QString();
+}
+
+QByteArray productIdOf(const QString& deviceId)
+{
+    const QList<QByteArray> fields = fieldsOf(deviceId);
+    return fields.size() > 1 ? fields[1] : QByteArray();
 }
 
 // A USB serial as discovery turns it into an instance: lower case, "-", "#", "\" and
@@ -187,7 +202,7 @@ void TroubleshootingRecording::openSerialLog()
         qCDebug(lcTroubleshooting) << "portName" << info.portName;
         qCDebug(lcTroubleshooting) << "productIdentifier" << info.productId;
     }
-    const QList<qsizetype> chosen = portsToOpen(listed);
+    const QList<qsizetype> chosen = portsToOpen(listed, Opening::First);
     for (qsizetype index = 0; index < listed.size(); ++index) {
         for (std::size_t source = 0; source < m_ports.size(); ++source) {
             if (chosen[qsizetype(source)] == index)
@@ -196,28 +211,45 @@ void TroubleshootingRecording::openSerialLog()
     }
 }
 
-// Per source, the listed port it records: the one of its product id whose USB serial names
-// this page's device, else the first of its product id; -1 for none. Two devices of one model
-// thus record their own ports.
-QList<qsizetype> TroubleshootingRecording::portsToOpen(const QList<LogPortInfo>& listed) const
+// Per source, the listed port it records, -1 for none: the one of its product id whose USB
+// serial names this page's device. Failing that, a first opening takes the first of its
+// product id (one device of the model); a lost port's return takes it only where no port of
+// the product id names a serial and this device is the one of its product id listed, so that
+// the recording never goes on with another device's port.
+QList<qsizetype> TroubleshootingRecording::portsToOpen(const QList<LogPortInfo>& listed, Opening opening) const
 {
-    const QString instance = thirdFieldOf(m_host.deviceId);
+    const QString instance = instanceOf(m_host.deviceId);
     QList<qsizetype> chosen;
     for (const auto& port : m_ports) {
         qsizetype first = -1;
         qsizetype own = -1;
+        bool serialNamed = false;
         for (qsizetype index = 0; index < listed.size(); ++index) {
             const LogPortInfo& info = listed[index];
             if (!info.hasProductId || info.productId != port->source().productId)
                 continue;
             if (first < 0)
                 first = index;
+            serialNamed = serialNamed || !info.serialNumber.isEmpty();
             if (own < 0 && !instance.isEmpty() && instanceTextOf(info.serialNumber) == instance)
                 own = index;
         }
-        chosen.append(own >= 0 ? own : first);
+        const bool mayFallBack =
+            opening == Opening::First || (!serialNamed && isOnlyDeviceOfItsProductId());
+        chosen.append(own >= 0 ? own : mayFallBack ? first : -1);
     }
     return chosen;
+}
+
+bool TroubleshootingRecording::isOnlyDeviceOfItsProductId() const
+{
+    const QByteArray productId = productIdOf(m_host.deviceId);
+    if (productId.isEmpty())
+        return false;
+    const QList<QString> listed = UtilityToolSdkManager::instance()->getDeviceMap().keys();
+    return std::count_if(listed.cbegin(), listed.cend(),
+                         [&productId](const QString& id) { return productIdOf(id) == productId; })
+        == 1;
 }
 
 void TroubleshootingRecording::openPort(TroubleshootingPort& port, const LogPortInfo& info)
@@ -281,7 +313,7 @@ void TroubleshootingRecording::lookForLostPorts()
 {
     m_portLook = nullptr;
     const QList<LogPortInfo> listed = LogPorts::current().availablePorts();
-    const QList<qsizetype> chosen = portsToOpen(listed);
+    const QList<qsizetype> chosen = portsToOpen(listed, Opening::Return);
     for (std::size_t source = 0; source < m_ports.size(); ++source) {
         TroubleshootingPort& port = *m_ports[source];
         const qsizetype index = chosen[qsizetype(source)];

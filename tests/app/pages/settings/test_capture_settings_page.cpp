@@ -37,6 +37,10 @@ namespace {
 
 using Controller = PageDevice::Controller;
 
+// How long a test waits for what a worker thread or a log port answers in real time: far more
+// than it takes on a machine however loaded.
+constexpr int kWorkerWaitMs = 60000;
+
 // The VX18 driver's text, with blanks and a bracketed part the firmware query must not see.
 constexpr const char* kBlankedDriverVersion = "1. 2.3 (build 9)";
 using Read = KYTSDK::KytResult (Controller::*)(KYTSDK::KytString&);
@@ -105,7 +109,7 @@ private slots:
             state["versions"]["driver"] = kBlankedDriverVersion;
         });
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_COMPARE(AppBench::deviceMap().size(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), 8, kWorkerWaitMs);
         RecordingDiagnostics::collect();
     }
 
@@ -258,12 +262,12 @@ private slots:
         QFETCH(int, type);
         QFETCH(QByteArray, body);
         SettingsPage* page = m_fixture.open(TORV_DEVICE_TYPE(type));
-        QTRY_COMPARE(firmwareQueries().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(firmwareQueries().size(), 1, kWorkerWaitMs);
         QCOMPARE(firmwareQueries().first(), body);
         // The answer (nothing newer) hides the mark; a click asks the same again.
-        QTRY_VERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden(), kWorkerWaitMs);
         m_fixture.part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())))->click();
-        QTRY_COMPARE(firmwareQueries(), (QList<QByteArray>{body, body}));
+        QTRY_COMPARE_WITH_TIMEOUT(firmwareQueries(), (QList<QByteArray>{body, body}), kWorkerWaitMs);
         QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
     }
 
@@ -399,7 +403,7 @@ private slots:
         CommonSettingManager::instance()->setDebugMode(id, true);
         setOutput(model, 1);
         QString path;
-        QTRY_VERIFY(!(path = logPortPath(model, productId)).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!(path = logPortPath(model, productId)).isEmpty(), kWorkerWaitMs);
         QSerialPort holder;
         holder.setPortName(path);
         QVERIFY(holder.open(QIODevice::ReadOnly));
@@ -614,7 +618,7 @@ private slots:
         SettingsPage* page = m_fixture.open(TORV_DEVICE_VX48G2);
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         auto* firmwareMark = m_fixture.part<QLabel>("imgUpdateFWTip");
-        QTRY_VERIFY(tips.contains(QVariantList{true}));
+        QTRY_VERIFY_WITH_TIMEOUT(tips.contains(QVariantList{true}), kWorkerWaitMs);
         QVERIFY(firmwareMark->isVisibleTo(page));
         QVERIFY(!SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")));
         QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
@@ -622,7 +626,8 @@ private slots:
         // A click shows the offer; declining it downloads nothing and keeps the mark.
         whenModalOpens<DlgNewVersionMessageBox>(QStringLiteral("9.9.9.9"), QStringLiteral("btnCancle"));
         m_fixture.part<QPushButton>("btnVX48G2FWUpdate")->click();
-        QTRY_VERIFY(SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")));
+        QTRY_VERIFY_WITH_TIMEOUT(SettingsPageFixture::eventsSince(mark).contains(QStringLiteral("CheckFwUpdateCount=")),
+                                 kWorkerWaitMs);
         QVERIFY(page->findChildren<DlgDownloadMessageBox*>().isEmpty());
         QVERIFY(firmwareMark->isVisibleTo(page));
     }
@@ -654,7 +659,7 @@ private slots:
         SettingsPage* page = m_fixture.open(TORV_DEVICE_VX85);
         QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
         QSignalSpy upgrade(page, &SettingsPage::notifyUpgradeApp);
-        QTRY_VERIFY(tips.contains(QVariantList{true}));
+        QTRY_VERIFY_WITH_TIMEOUT(tips.contains(QVariantList{true}), kWorkerWaitMs);
 
         bool downloadShown = false;
         ManualProgramTime& time = m_fixture.time();
@@ -670,7 +675,7 @@ private slots:
         m_fixture.part<QPushButton>("btnVX85FWUpdate")->click();
 
         // The offer follows the answer of the firmware query; the dialogs end with the offer.
-        QTRY_VERIFY(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(downloadShown && page->findChildren<DlgDownloadMessageBox*>().isEmpty(), kWorkerWaitMs);
         QCOMPARE(upgrade.count(), upgrades);
         QCOMPARE(urls.opened, upgrades ? QList<QUrl>{QUrl::fromLocalFile(updater.fileName())} : QList<QUrl>{});
     }
@@ -801,9 +806,9 @@ private:
     {
         auto* firmwareMark = m_fixture.part<QLabel>("imgUpdateFWTip");
         if (noneNewer)
-            QTRY_VERIFY(firmwareMark->isHidden());
+            QTRY_VERIFY_WITH_TIMEOUT(firmwareMark->isHidden(), kWorkerWaitMs);
         else
-            QTRY_VERIFY(tips.contains(QVariantList{true}));
+            QTRY_VERIFY_WITH_TIMEOUT(tips.contains(QVariantList{true}), kWorkerWaitMs);
     }
 
     SettingsPageFixture m_fixture;

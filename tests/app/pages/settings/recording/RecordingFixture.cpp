@@ -51,6 +51,26 @@ void switchLogOutputsOff(nlohmann::json& state)
         data[23] = data[23].get<int>() & ~1;
 }
 
+// The ports of another listing with their USB serial numbers left out.
+class PortsWithoutSerials : public LogPorts {
+public:
+    explicit PortsWithoutSerials(const LogPorts& ports)
+        : m_ports(ports)
+    {
+    }
+
+    QList<LogPortInfo> availablePorts() const override
+    {
+        QList<LogPortInfo> ports = m_ports.availablePorts();
+        for (LogPortInfo& port : ports)
+            port.serialNumber.clear();
+        return ports;
+    }
+
+private:
+    const LogPorts& m_ports;
+};
+
 }  // namespace
 
 RecordingBox::RecordingBox()
@@ -106,6 +126,7 @@ void RecordingFixture::setUp(Devices devices)
     m_catalogues.install(LanguageCatalogues::English);
     m_bench = std::make_unique<AppBench>(devices, AppBench::Time::Virtual);
     m_ports = std::make_unique<SimLogPorts>(Sim::processBench());
+    m_portsWithoutSerials = std::make_unique<PortsWithoutSerials>(*m_ports);
     LogPorts::install(m_ports.get());
     RecordingDiagnostics::collect();
 }
@@ -128,6 +149,7 @@ void RecordingFixture::reset()
     for (const QString& entry : QDir(appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(appData() + QLatin1Char('/') + entry).removeRecursively();
     RecordingDiagnostics::clear();
+    listPortsWithoutSerials(false);
 }
 
 void RecordingFixture::tearDown()
@@ -258,6 +280,11 @@ QString RecordingFixture::portPathOf(const char* serial) const
 QList<int> RecordingFixture::accessModesOn(const QString& path)
 {
     return RecordingDiagnostics::accessModesOn(path);
+}
+
+void RecordingFixture::listPortsWithoutSerials(bool without)
+{
+    LogPorts::install(without ? m_portsWithoutSerials.get() : m_ports.get());
 }
 
 void RecordingFixture::sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const

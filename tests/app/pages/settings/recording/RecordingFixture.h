@@ -51,6 +51,9 @@ public:
     // capture model's device: the row's resume shows in the call log there.
     static constexpr const char* kVX83 = "RC83A1";
     static constexpr quint16 kVX83ProductId = 0xb101;
+    // How long a test waits for what crosses a log port in real time (a chunk reaching the log,
+    // a hang-up being seen): far more than it takes on a machine however loaded.
+    static constexpr int kPortWaitMs = 60000;
 
     static TroubleshootingRecordingRow vx48g2Row();
     static TroubleshootingRecordingRow vx17Row();
@@ -95,6 +98,9 @@ public:
     bool logPortListed(const char* serial, std::uint16_t productId) const;
     // The name of the device's log port; the port must be listed.
     QString portNameOf(const char* serial) const;
+    // The bench's ports listed as a system lists USB serial ports that name no serial number,
+    // or as they are.
+    void listPortsWithoutSerials(bool without);
     // Writes the device's log bytes into its port.
     void sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const;
     // The path the program opens for the device's log port; the port must be listed.
@@ -115,6 +121,7 @@ private:
     LanguageCatalogues m_catalogues;
     std::unique_ptr<AppBench> m_bench;
     std::unique_ptr<SimLogPorts> m_ports;
+    std::unique_ptr<LogPorts> m_portsWithoutSerials;
     std::unique_ptr<ManualProgramTime> m_time;
     std::unique_ptr<RecordingBox> m_box;
     std::unique_ptr<TroubleshootingRecording> m_recording;

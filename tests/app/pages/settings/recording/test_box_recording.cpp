@@ -158,7 +158,7 @@ private slots:
                          {"VX83", kVX83},
                          {"NQ24G2", kNQ24G2}});
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY(AppBench::deviceMap().size() >= 7);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().size() >= 7, Fixture::kPortWaitMs);
     }
 
     // The UVC boxes' debug byte back at its factory value: level 0, state off.
@@ -489,7 +489,7 @@ private slots:
 
         sendAndWait(member, log, "x\xE4\xB8");
         m_fixture.sendLog(member.serial, member.productId, bytesOf("\xAD y"));
-        QTRY_VERIFY(!filesHolding(folder, "\xE4\xB8\xAD y").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!filesHolding(folder, "\xE4\xB8\xAD y").isEmpty(), Fixture::kPortWaitMs);
 
         const QStringList found = filesHolding(folder, "\xE4\xB8\xAD y");
         QCOMPARE(found.size(), 1);
@@ -897,7 +897,7 @@ private:
         const QString folder = QFileInfo(log).path();
         const QStringList before = logsAndSizes(folder);
         m_fixture.sendLog(member.serial, member.productId, bytesOf(chunk));
-        QTRY_VERIFY(logsAndSizes(folder) != before);
+        QTRY_VERIFY_WITH_TIMEOUT(logsAndSizes(folder) != before, Fixture::kPortWaitMs);
     }
 
     static QStringList logsAndSizes(const QString& folder)

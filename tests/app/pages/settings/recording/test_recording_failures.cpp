@@ -1,6 +1,7 @@
 #include "RecordingFixture.h"
 
 #include "pages/settings/SettingsPageRow.h"
+#include "pages/settings/recording/SerialPortLockFile.h"
 #include "pages/settings/recording/TroubleshootingLogWriter.h"
 #include "services/UtilityToolSdkManager.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -129,7 +131,7 @@ private slots:
         qRegisterMetaType<DEVICE_CDC_STATE>("DEVICE_CDC_STATE");
         m_fixture.setUp();
         QVERIFY(UtilityToolSdkManager::instance()->initSdk());
-        QTRY_VERIFY(AppBench::deviceMap().size() >= 4);
+        QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().size() >= 4, Fixture::kPortWaitMs);
     }
 
     void init() { m_fixture.reset(); }
@@ -160,9 +162,11 @@ private slots:
 
         const ProcessorWatch watch;
         QVERIFY(ports.hangUp(serial.constData(), quint16(productId)).ok());
-        QTRY_VERIFY_WITH_TIMEOUT(!Fixture::diagnostics().filter(lost).isEmpty() && watch.wallMs() >= kWatchedMs, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Fixture::diagnostics().filter(lost).isEmpty() && watch.wallMs() >= kWatchedMs,
+                                 Fixture::kPortWaitMs);
         QVERIFY2(watch.share() < 0.25, qPrintable(QString::number(watch.share())));
-        QCOMPARE(Fixture::diagnostics().filter(lost).size(), 1);
+        // The hang-up by its name, not by whatever errno held before the read.
+        QCOMPARE(Fixture::diagnostics().filter(lost), QStringList{lost + QStringLiteral("hung up")});
 
         if (looksAway > 0) {
             QVERIFY(m_fixture.advance(looksAway * 1000));
@@ -174,7 +178,7 @@ private slots:
         QVERIFY(m_fixture.advance(1));
         QCOMPARE(portBackLines(), QStringList{QStringLiteral("port %1 back").arg(m_fixture.portNameOf(serial))});
         m_fixture.sendLog(serial, quint16(productId), bytesOf("after the reset"));
-        QTRY_VERIFY(Fixture::contentOf(log).endsWith("after the reset"));
+        QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(log).endsWith("after the reset"), Fixture::kPortWaitMs);
         QVERIFY(Fixture::contentOf(log).contains("before the reset"));
         QCOMPARE(Fixture::logsIn(m_fixture.recording().logFolder()).size(), 1);
         QVERIFY(!m_fixture.box().btnStop->isHidden());
@@ -198,7 +202,7 @@ private slots:
         QVERIFY(!log.isEmpty());
         QSignalSpy cdc(&m_fixture.recording(), &TroubleshootingRecording::notifyCdcState);
         QVERIFY(m_fixture.bench().logPorts().hangUp(serial.constData(), quint16(productId)).ok());
-        QTRY_VERIFY(!Fixture::diagnostics().filter(QStringLiteral(" lost: ")).isEmpty());
+        QVERIFY(seenLost());
 
         QVERIFY(m_fixture.advance(12999));
         QCOMPARE(cdc.size(), 0);
@@ -224,7 +228,7 @@ private slots:
         const QString log = startRecording(TORV_DEVICE_VX48G2, Fixture::kVX48G2, 0xb10c);
         QVERIFY(!log.isEmpty());
         QVERIFY(m_fixture.bench().logPorts().hangUp(Fixture::kVX48G2, 0xb10c).ok());
-        QTRY_VERIFY(!Fixture::diagnostics().filter(QStringLiteral(" lost: ")).isEmpty());
+        QVERIFY(seenLost());
         QCOMPARE(Fixture::accessModesOn(log).size(), 1);
         m_fixture.box().btnStop->click();
         QVERIFY(Fixture::accessModesOn(log).isEmpty());
@@ -232,6 +236,171 @@ private slots:
         QVERIFY(m_fixture.advance(26000));
         QVERIFY(portBackLines().isEmpty());
         QVERIFY(!Fixture::diagnostics().contains(QStringLiteral("port not back, recording stopped")));
+    }
+
+    // Two devices of one model, the recorded one's port hung up while the other's writes: the
+    // look for the lost port never takes the other's, be the ports named after their devices or
+    // after no serial at all; not at once, not after three looks, not when it gives up.
+    void aLostPortIsNeverReplacedByAnotherDevicesPort_data()
+    {
+        QTest::addColumn<bool>("serialsNamed");
+        QTest::newRow("ports named after their devices") << true;
+        QTest::newRow("ports without a serial") << false;
+    }
+    void aLostPortIsNeverReplacedByAnotherDevicesPort()
+    {
+        QFETCH(bool, serialsNamed);
+        m_fixture.listPortsWithoutSerials(!serialsNamed);
+        const QString log = startRecording(TORV_DEVICE_VX48G2, Fixture::kVX48G2, 0xb10c);
+        QVERIFY(!log.isEmpty());
+        m_fixture.setCdc(Fixture::kSecondVX48G2, 1);
+        const QString othersPort = m_fixture.portPathOf(Fixture::kSecondVX48G2);
+        const QList<int> benchsOwn = Fixture::accessModesOn(othersPort);
+        QVERIFY(m_fixture.bench().logPorts().hangUp(Fixture::kVX48G2, 0xb10c).ok());
+        QVERIFY(seenLost());
+
+        const struct {
+            const char* when;
+            int ms;
+        } moments[] = {{"at once", 0}, {"after three looks", 3000}, {"after the give-up", 10000}};
+        for (const auto& moment : moments) {
+            QVERIFY(m_fixture.advance(moment.ms));
+            m_fixture.sendLog(Fixture::kSecondVX48G2, 0xb10c, bytesOf("the other device"));
+            QVERIFY2(Fixture::accessModesOn(othersPort) == benchsOwn, moment.when);
+            QVERIFY2(portBackLines().isEmpty(), moment.when);
+            QVERIFY2(!Fixture::contentOf(log).contains("the other device"), moment.when);
+        }
+        QVERIFY(Fixture::diagnostics().contains(QStringLiteral("port not back, recording stopped")));
+        QVERIFY(m_fixture.recording().reportOffered());
+    }
+
+    // Ports without a serial: a lost port is taken again on its return while its device is the
+    // one of its product id listed; with a second device of the model listed the port may be
+    // that one's, so it is left and the recording ends as it does for a port that stays away.
+    void aPortWithoutASerialIsTakenBackOnlyForTheOneDeviceOfItsModel_data()
+    {
+        addMemberColumns();
+        QTest::addColumn<bool>("takenBack");
+        memberRow(kMembers[1], ", the one device of its model") << true;
+        memberRow(kMembers[0], ", two devices of its model listed") << false;
+    }
+    void aPortWithoutASerialIsTakenBackOnlyForTheOneDeviceOfItsModel()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, serial);
+        QFETCH(int, productId);
+        QFETCH(bool, takenBack);
+        m_fixture.listPortsWithoutSerials(true);
+        const QString log = startRecording(TORV_DEVICE_TYPE(type), serial, quint16(productId));
+        QVERIFY(!log.isEmpty());
+        const QString back = QStringLiteral("port %1 back").arg(m_fixture.portNameOf(serial));
+        QVERIFY(m_fixture.bench().logPorts().hangUp(serial.constData(), quint16(productId)).ok());
+        QVERIFY(seenLost());
+        QVERIFY(m_fixture.bench().logPorts().restore(serial.constData(), quint16(productId)).ok());
+
+        QVERIFY(m_fixture.advance(1000));
+        if (takenBack) {
+            QCOMPARE(portBackLines(), QStringList{back});
+            m_fixture.sendLog(serial, quint16(productId), bytesOf("after the reset"));
+            QTRY_VERIFY_WITH_TIMEOUT(Fixture::contentOf(log).endsWith("after the reset"), Fixture::kPortWaitMs);
+            return;
+        }
+        QVERIFY(portBackLines().isEmpty());
+        QVERIFY(m_fixture.advance(12000));
+        QVERIFY(portBackLines().isEmpty());
+        QVERIFY(Fixture::diagnostics().contains(QStringLiteral("port not back, recording stopped")));
+    }
+
+    // Qt's serial port locks a port it opens with a file named after the port's path in the
+    // machine-wide lock folder. "LCK..pts_<n>", the name every process gives the terminal's
+    // lock, may be held or left there by another account's run: it does not keep the
+    // recording from its port.
+    void aLockOfTheTerminalsPlainNameDoesNotKeepTheRecordingFromItsPort()
+    {
+        m_fixture.setCdc(Fixture::kVX48G2, 1);
+        const QString terminal = QFileInfo(m_fixture.portPathOf(Fixture::kVX48G2)).canonicalFilePath();
+        m_fixture.setCdc(Fixture::kVX48G2, 0);
+        QVERIFY2(terminal.startsWith(QLatin1String("/dev/pts/")), qPrintable(terminal));
+        const QString lockName = QStringLiteral("/var/lock/LCK..pts_") + terminal.mid(9);
+        QLockFile othersLock(lockName);
+        othersLock.tryLock(0);
+        QVERIFY(QFile::exists(lockName));
+
+        const QString log = startRecording(TORV_DEVICE_VX48G2, Fixture::kVX48G2, 0xb10c);
+        QVERIFY(!log.isEmpty());
+    }
+
+    // A port that another process's lock keeps shut is said naming the lock, once: at the
+    // first opening, where no log is started, and at a lost port's return, however many looks
+    // find it locked; taken once the lock is gone.
+    void aLockedPortIsSaidNamingTheLock_data()
+    {
+        QTest::addColumn<bool>("lostFirst");
+        QTest::newRow("at the first opening") << false;
+        QTest::newRow("at a lost port's return") << true;
+    }
+    void aLockedPortIsSaidNamingTheLock()
+    {
+        QFETCH(bool, lostFirst);
+        std::unique_ptr<QLockFile> othersLock;
+        QString locked;
+        const auto lockThePort = [&] {
+            QString name = m_fixture.portPathOf(Fixture::kVX48G2);
+            locked = QStringLiteral("/var/lock/LCK..") + name.replace(QLatin1Char('/'), QLatin1Char('_'));
+            othersLock = std::make_unique<QLockFile>(locked);
+            return othersLock->tryLock(0);
+        };
+        const QString said = QStringLiteral("port %1 locked by ");
+        if (!lostFirst) {
+            m_fixture.setCdc(Fixture::kVX48G2, 1);
+            QVERIFY(lockThePort());
+            m_fixture.setCdc(Fixture::kVX48G2, 0);
+            TroubleshootingRecording& recording = m_fixture.build(Fixture::vx48g2Row(), Fixture::kVX48G2);
+            m_fixture.start();
+            QVERIFY(m_fixture.advance(13000));
+            const QString name = m_fixture.portNameOf(Fixture::kVX48G2);
+            QCOMPARE(Fixture::diagnostics().filter(QStringLiteral(" locked by ")), QStringList{said.arg(name) + locked});
+            QVERIFY(Fixture::diagnostics().contains(QStringLiteral("port not open")));
+            QVERIFY(Fixture::logsIn(recording.logFolder()).isEmpty());
+            // The next recording finds it locked again and says so again.
+            m_fixture.box().btnCancel->click();
+            QVERIFY(m_fixture.advance(13000));
+            m_fixture.start();
+            QVERIFY(m_fixture.advance(13000));
+            QCOMPARE(Fixture::diagnostics().filter(QStringLiteral(" locked by ")).size(), 2);
+            return;
+        }
+        const QString log = startRecording(TORV_DEVICE_VX48G2, Fixture::kVX48G2, 0xb10c);
+        QVERIFY(!log.isEmpty());
+        const QString name = m_fixture.portNameOf(Fixture::kVX48G2);
+        QVERIFY(m_fixture.bench().logPorts().hangUp(Fixture::kVX48G2, 0xb10c).ok());
+        QVERIFY(seenLost());
+        QVERIFY(m_fixture.bench().logPorts().restore(Fixture::kVX48G2, 0xb10c).ok());
+        QVERIFY(lockThePort());
+        QVERIFY(m_fixture.advance(3000));
+        QCOMPARE(Fixture::diagnostics().filter(QStringLiteral(" locked by ")), QStringList{said.arg(name) + locked});
+        QVERIFY(portBackLines().isEmpty());
+        othersLock.reset();
+        QVERIFY(m_fixture.advance(1000));
+        QCOMPARE(portBackLines(), QStringList{QStringLiteral("port %1 back").arg(name)});
+    }
+
+    // The lock is looked for where Qt's serial port keeps it: "LCK.." and the path below /dev
+    // with "/" as "_", in the lock folder, whether the file is there yet or not.
+    void aPortsLockIsLookedForWhereTheSerialPortKeepsIt_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("a device node") << "/dev/ttyACM7" << "/var/lock/LCK..ttyACM7";
+        QTest::newRow("a link below /dev") << "/dev/serial/by-id/usb-x" << "/var/lock/LCK..serial_by-id_usb-x";
+        QTest::newRow("a path outside /dev") << "/proc/1/root/dev/pts/3" << "/var/lock/LCK.._proc_1_root_dev_pts_3";
+    }
+    void aPortsLockIsLookedForWhereTheSerialPortKeepsIt()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, lock);
+        QVERIFY(!QFile::exists(lock));
+        QCOMPARE(SerialPortLockFile::pathFor(port), lock);
     }
 
     // A log that cannot take the text: a write that fails as on a full disk, or a rotation
@@ -269,7 +438,7 @@ private slots:
             // A log larger than the settings file, which the stop writes meanwhile.
             for (int line = 0; line < 16; ++line) {
                 m_fixture.sendLog(serial, quint16(productId), bytesOf(QByteArray(1023, 'x') + '\n'));
-                QTRY_VERIFY(QFileInfo(log).size() >= (line + 1) * 1024);
+                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() >= (line + 1) * 1024, Fixture::kPortWaitMs);
             }
             limit = std::make_unique<FileSizeLimit>(rlim_t(QFileInfo(log).size()));
             QVERIFY(limit->isSet());
@@ -277,7 +446,8 @@ private slots:
 
         const ProcessorWatch watch;
         m_fixture.sendLog(serial, quint16(productId), bytesOf("not stored"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_fixture.recording().reportOffered() && watch.wallMs() >= kWatchedMs, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture.recording().reportOffered() && watch.wallMs() >= kWatchedMs,
+                                 Fixture::kPortWaitMs);
         QVERIFY2(watch.share() < 0.25, qPrintable(QString::number(watch.share())));
         limit.reset();
         QCOMPARE(Fixture::diagnostics().filter(QStringLiteral(" not written: ")).size(), 1);
@@ -301,9 +471,16 @@ private:
             return {};
         const QString log = recording.logFolder() + QLatin1Char('/') + logs.front();
         m_fixture.sendLog(serial, productId, bytesOf("before the reset"));
-        if (!QTest::qWaitFor([&] { return Fixture::contentOf(log).contains("before the reset"); }))
+        if (!QTest::qWaitFor([&] { return Fixture::contentOf(log).contains("before the reset"); }, Fixture::kPortWaitMs))
             return {};
         return log;
+    }
+
+    // Waits until the recording has seen its port hang up; false when it did not.
+    static bool seenLost()
+    {
+        return QTest::qWaitFor([] { return !Fixture::diagnostics().filter(QStringLiteral(" lost: ")).isEmpty(); },
+                               Fixture::kPortWaitMs);
     }
 
     RecordingFixture m_fixture;
