@@ -543,7 +543,7 @@ private slots:
         if (holder == "gone, root's" && !OrdinaryUser::testRunsAsRoot())
             QSKIP("only root can leave a lock of root's");
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         QVERIFY(user.makeFolder("config/Ordwell"));
         const QString file = user.filePath("config/Ordwell/CommonSetting.ini");
         writeFile(file, "SoftwareLanguage=3\n");
@@ -551,7 +551,7 @@ private slots:
         QProcess otherRun;
         if (holder == "live, the user's") {
             user.start(otherRun, {"hold", file + ".lock"});
-            QVERIFY(otherRun.waitForStarted());
+            QVERIFY2(otherRun.waitForStarted(), qPrintable(OrdinaryUser::failureOf(otherRun)));
             QVERIFY(otherRun.waitForReadyRead(-1));
             QCOMPARE(otherRun.readLine(), QByteArray("held:1\n"));
         } else {
@@ -559,7 +559,7 @@ private slots:
             QVERIFY(user.leaveStaleLock(file + ".lock", usersOwn ? 0444 : 0644, usersOwn));
         }
         const OrdinaryUser::Run run = user.run({"write", "5"});
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
         QTEST(run.lines, "lines");
         otherRun.closeWriteChannel();
         QVERIFY(otherRun.state() == QProcess::NotRunning || otherRun.waitForFinished(-1));

@@ -408,7 +408,7 @@ private slots:
         if (holder.endsWith("root's") && !OrdinaryUser::testRunsAsRoot())
             QSKIP("only root can leave a lock of root's");
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         QVERIFY(user.makeFolder("config/Ordwell"));
         lock = user.filePath(lock);
         QProcess otherRun;
@@ -418,7 +418,7 @@ private slots:
             QVERIFY(user.leaveStaleLock(lock, usersOwn ? 0444 : 0644, usersOwn));
         } else if (holder == "live, the user's") {
             user.start(otherRun, {"hold", lock});
-            QVERIFY(otherRun.waitForStarted());
+            QVERIFY2(otherRun.waitForStarted(), qPrintable(OrdinaryUser::failureOf(otherRun)));
             QVERIFY(otherRun.waitForReadyRead(-1));
             QCOMPARE(otherRun.readLine(), QByteArray("held:1\n"));
         } else {
@@ -426,7 +426,7 @@ private slots:
             QVERIFY(rootsRun->tryLock(0));
         }
         const OrdinaryUser::Run run = user.run({"start"});
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
         QCOMPARE(run.lines, lines);
         QCOMPARE(QFileInfo::exists(user.filePath("config/Ordwell/CommonSetting.ini")), lines == QStringList{"exit:0"});
         otherRun.closeWriteChannel();
@@ -447,7 +447,7 @@ private slots:
     {
         QFETCH(QString, kind);
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         const QString lock = user.filePath("cache/65465432168465.lock");
         if (kind == "stale lock") {
             QVERIFY(user.leaveStaleLock(lock, 0644, true));
@@ -460,6 +460,7 @@ private slots:
         QVERIFY(QFile::setPermissions(user.filePath("cache"), readOnly));
         const OrdinaryUser::Run run = user.run({"start"});
         QVERIFY(QFile::setPermissions(user.filePath("cache"), readOnly | QFile::WriteOwner));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
         QCOMPARE(run.lines, QStringList({"box:The application cannot take its lock.\\nWhat lies at " + lock
                                              + " cannot be removed: " + QString::fromLocal8Bit(std::strerror(EACCES)),
                                          "exit:1"}));
