@@ -72,11 +72,12 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("missing") << "/no-such-folder/helper" << QStringList{}
-                                 << QStringLiteral("/no-such-folder/helper did not start: ") + std::strerror(ENOENT);
+        QTest::addColumn<QString>("reason");  // how the failure ends
+        QTest::newRow("missing") << "/no-such-folder/helper" << QStringList{} << "/no-such-folder/helper did not start: "
+                                 << QString::fromLocal8Bit(std::strerror(ENOENT));
         QTest::newRow("ends with 4") << "/bin/sh" << QStringList{"-c", "echo why >&2; exit 4"}
-                                     << "/bin/sh ended with 4: why";
-        QTest::newRow("ends with 0") << "/bin/sh" << QStringList{"-c", "echo fine >&2"} << "";
+                                     << "/bin/sh ended with 4: why" << "why";
+        QTest::newRow("ends with 0") << "/bin/sh" << QStringList{"-c", "echo fine >&2"} << "" << "";
     }
 
     void aHelperThatFailsNamesTheProgramAndTheReason()
@@ -84,11 +85,12 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QStringList, arguments);
         QFETCH(QString, failure);
+        QFETCH(QString, reason);
         QProcess process;
         process.start(program, arguments);
         process.waitForFinished(-1);
         const QString named = OrdinaryUser::failureOf(process);
-        QVERIFY2(failure.isEmpty() ? named.isEmpty() : named.contains(failure), qPrintable(named));
+        QVERIFY2(failure.isEmpty() ? named.isEmpty() : named.startsWith(failure) && named.endsWith(reason), qPrintable(named));
     }
 
     // Through a run as the user, what the helper wrote on standard error is named.
