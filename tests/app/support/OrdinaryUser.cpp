@@ -129,9 +129,9 @@ QString OrdinaryUser::failureOf(QProcess& process)
 {
     if (process.error() == QProcess::FailedToStart)
         return QStringLiteral("%1 did not start: %2").arg(process.program(), process.errorString());
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     if (process.state() != QProcess::NotRunning)
         return {};
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     if (process.exitStatus() == QProcess::CrashExit)
         return QStringLiteral("%1 crashed: %2 %3").arg(process.program(), process.errorString(), errors);
     if (process.exitCode() != 0)
