@@ -4,10 +4,6 @@ set -euo pipefail
 ORDWELL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORDWELL_BUILD=${ORDWELL_BUILD:-$ORDWELL_ROOT/build}
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
 install_packages() {
     local missing=()
     local package
@@ -17,11 +13,19 @@ install_packages() {
             missing+=("$package")
         fi
     done < "$ORDWELL_ROOT/scripts/packages.txt"
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    [ ${#missing[@]} -gt 0 ] || return 0
+    local update=(env DEBIAN_FRONTEND=noninteractive apt-get update -qq)
+    local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}")
+    echo "Installing: ${missing[*]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        "${update[@]}" && "${install[@]}" && return 0
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "${update[@]}" && sudo "${install[@]}" && return 0
     fi
+    # A plain user without sudo (or whom sudo refuses) is told what root has to run.
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "As root, install them with: apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    return 1
 }
 
 # Compiles go through ccache when it is there. Paths are taken relative to the checkout and

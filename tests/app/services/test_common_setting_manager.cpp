@@ -554,7 +554,7 @@ private slots:
         if (holder.contains("root's") && !OrdinaryUser::testRunsAsRoot())
             QSKIP("only root can leave a lock of root's");
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         QVERIFY(user.makeFolder("config/Ordwell"));
         const QString file = user.filePath("config/Ordwell/CommonSetting.ini");
         writeFile(file, "SoftwareLanguage=3\n");
@@ -564,7 +564,7 @@ private slots:
         std::optional<QLockFile> rootsRun;
         if (holder == "live, the user's") {
             user.start(otherRun, {"hold", lock});
-            QVERIFY(otherRun.waitForStarted());
+            QVERIFY2(otherRun.waitForStarted(), qPrintable(OrdinaryUser::failureOf(otherRun)));
             QVERIFY(otherRun.waitForReadyRead(-1));
             QCOMPARE(otherRun.readLine(), QByteArray("held:1\n"));
         } else if (holder == "live, root's") {
@@ -579,7 +579,7 @@ private slots:
             QVERIFY(user.leaveStaleLock(lock, usersOwn ? 0444 : holder.endsWith("0600") ? 0600 : 0644, usersOwn));
         }
         const OrdinaryUser::Run run = user.run({"write", "5"});
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
         QTEST(run.lines, "lines");
         QCOMPARE(QFileInfo::exists(lock), holder.startsWith("live"));
         otherRun.closeWriteChannel();
@@ -607,7 +607,7 @@ private slots:
         if (!AnotherAccountsFlock::available())
             QSKIP("only root can run a process as another account");
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         QVERIFY(user.makeFolder("config/Ordwell"));
         QVERIFY(AnotherAccountsFlock::openToEveryone(
             {QFileInfo(user.filePath("home")).path(), user.filePath("config"), user.filePath("config/Ordwell")}));

@@ -427,7 +427,7 @@ private slots:
         if (owner == "root" && !OrdinaryUser::testRunsAsRoot())
             QSKIP("only root can leave a lock of root's");
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         QVERIFY(user.makeFolder("config/Ordwell"));
         lock = user.filePath(lock);
         QProcess otherRun;
@@ -436,7 +436,7 @@ private slots:
             QVERIFY(user.leaveStaleLock(lock, mode, owner == "user"));
         } else if (owner == "user") {
             user.start(otherRun, {"hold", lock});
-            QVERIFY(otherRun.waitForStarted());
+            QVERIFY2(otherRun.waitForStarted(), qPrintable(OrdinaryUser::failureOf(otherRun)));
             QVERIFY(otherRun.waitForReadyRead(-1));
             QCOMPARE(otherRun.readLine(), QByteArray("held:1\n"));
         } else {
@@ -448,7 +448,7 @@ private slots:
             QVERIFY(mode < 0 || ::chmod(QFile::encodeName(lock).constData(), static_cast<mode_t>(mode)) == 0);
         }
         const OrdinaryUser::Run run = user.run({"start"});
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
         QCOMPARE(run.lines, lines);
         QTEST(QFileInfo::exists(user.filePath("config/Ordwell/CommonSetting.ini")), "stored");
         QCOMPARE(QFileInfo::exists(lock), holder == "live");
@@ -475,7 +475,7 @@ private slots:
     {
         QFETCH(QByteArray, boot);
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         QProcess running;
         user.start(running, {"hold", user.filePath("tmp/another.lock")});
         QVERIFY(running.waitForStarted());
@@ -513,7 +513,7 @@ private slots:
         if (!AnotherAccountsFlock::available())
             QSKIP("only root can run a process as another account");
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         QVERIFY(AnotherAccountsFlock::openToEveryone({QFileInfo(user.filePath("home")).path(), user.filePath("cache")}));
         QCOMPARE(user.run({"start"}).lines, QStringList{"exit:0"});
         held = user.filePath(held);
@@ -535,7 +535,7 @@ private slots:
     void theFoldersAFirstStartMakesAreTheUsersAlone()
     {
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         QVERIFY(QDir(user.filePath("cache")).removeRecursively());
         QVERIFY(QDir(user.filePath("config")).removeRecursively());
         QCOMPARE(user.run({"start"}).lines, QStringList{"exit:0"});
@@ -559,7 +559,7 @@ private slots:
     {
         QFETCH(QString, kind);
         OrdinaryUser user;
-        QVERIFY(user.isValid());
+        REQUIRE_ORDINARY_USER(user);
         const QString lock = user.filePath("cache/65465432168465.lock");
         if (kind == "stale lock") {
             QVERIFY(user.leaveStaleLock(lock, 0644, true));
@@ -572,6 +572,7 @@ private slots:
         QVERIFY(QFile::setPermissions(user.filePath("cache"), readOnly));
         const OrdinaryUser::Run run = user.run({"start"});
         QVERIFY(QFile::setPermissions(user.filePath("cache"), readOnly | QFile::WriteOwner));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
         QCOMPARE(run.lines, QStringList({"box:The application cannot take its lock.\\nWhat lies at " + lock
                                              + " cannot be removed: " + QString::fromLocal8Bit(std::strerror(EACCES)),
                                          "exit:1"}));
