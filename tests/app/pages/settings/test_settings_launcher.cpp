@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "SettingsPageFixture.h"
 
 #include "services/UtilityToolSdkManager.h"
@@ -213,7 +214,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(bool, cut);
-        const TorvModel& model = *findTorvModel(type);
+        const TorvModel& model = ModelSets::modelOf(type);
         PageDevice device(model.identity.controllerKey, SettingsPageFixture::idOf(TORV_DEVICE_TYPE(type)), {},
                           PageDevice::Store::Capture,
                           cut ? PageDevice::KeyAfterOpen::CutAtInterfaceClass : PageDevice::KeyAfterOpen::WholePath);
