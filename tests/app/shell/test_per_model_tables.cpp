@@ -466,6 +466,14 @@ private slots:
         }
     }
 
+    // A row whose value has no model row names no page class, which the factory builds nothing of.
+    void aRowWithoutItsModelNamesNoPageClass()
+    {
+        const DeviceInfoPageRow row{TORV_DEVICE_TYPE(31), DeviceInfoPageRow::Arguments::DeviceId, {}};
+        QCOMPARE(row.pageClass(), QString());
+        QCOMPARE(PageFactory::create({row.pageClass(), nullptr, {QStringLiteral("no-such-device")}}), nullptr);
+    }
+
 private:
     // The settings pages read the usage-statistics consent.
     SettingsFolder m_settings;
