@@ -283,10 +283,9 @@ const QList<TorvModel>& torvModelTable()
 
 const TorvModel* findTorvModel(int type)
 {
-    const QList<TorvModel>& all = models();
-    if (type < 0 || type >= all.size()) {
+    // By the row's own type: a row left out must not lend a value its neighbour's row.
+    const TorvModel* model = findModelRow(models(), type);
+    if (!model)
         qCWarning(lcServices) << "No model with type" << type;
-        return nullptr;
-    }
-    return &all.at(type);
+    return model;
 }

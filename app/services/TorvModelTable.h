@@ -10,8 +10,6 @@
 // The program's models in enumeration order (row i has type i).
 const QList<TorvModel>& torvModelTable();
 
-// The row of a model value; null, with a warning, for a value outside the enumeration.
-const TorvModel* findTorvModel(int type);
 
 // A table keyed by model with a row for every model, in the model table's order, each made by
 // rowOf from the model's row.
@@ -32,6 +30,9 @@ const Row* findModelRow(const QList<Row>& rows, int type)
     const auto found = std::find_if(rows.cbegin(), rows.cend(), [type](const Row& row) { return row.type == type; });
     return found == rows.cend() ? nullptr : &*found;
 }
+
+// The row of a model value; null, with a warning, for a value without its row.
+const TorvModel* findTorvModel(int type);
 
 // The row of a model that a table must have: a missing one is a fault of the program's tables.
 template <typename Row>

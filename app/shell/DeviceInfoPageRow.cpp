@@ -46,7 +46,9 @@ const QList<DeviceInfoPageRow>& rows()
 
 QString DeviceInfoPageRow::pageClass() const
 {
-    return QString::fromLatin1(findTorvModel(type)->deviceInfoPageClass());
+    // No class for a value without its model row (findTorvModel warns of it): the factory builds nothing.
+    const TorvModel* model = findTorvModel(type);
+    return model ? QString::fromLatin1(model->deviceInfoPageClass()) : QString();
 }
 
 const QList<DeviceInfoPageRow>& deviceInfoPageRows()

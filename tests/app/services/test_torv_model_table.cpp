@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, tabs);
-        QCOMPARE(findTorvModel(type)->tabCount(), tabs);
+        QCOMPARE(ModelSets::modelOf(type).tabCount(), tabs);
     }
 
     // Each video source belongs to one model: two models share a path key only where the
@@ -74,11 +74,11 @@ private slots:
 
     void identitiesOfTheOtherLists()
     {
-        const TorvIdentity& vx92 = findTorvModel(TORV_DEVICE_VX92)->identity;
+        const TorvIdentity& vx92 = ModelSets::modelOf(TORV_DEVICE_VX92).identity;
         QCOMPARE(vx92.outputKeys.size(), 4);
         QCOMPARE(QSet<QString>(vx92.outputKeys.cbegin(), vx92.outputKeys.cend()).size(), 4);
         QVERIFY(vx92.pathKeys.contains(vx92.outputKeys.first()));
-        QCOMPARE(findTorvModel(TORV_DEVICE_VX85)->identity.wizardProductId(), QStringLiteral("PID_b102"));
+        QCOMPARE(ModelSets::modelOf(TORV_DEVICE_VX85).identity.wizardProductId(), QStringLiteral("PID_b102"));
         int consoles = 0;
         for (const TorvModel& model : torvModelTable()) {
             const TorvIdentity& identity = model.identity;

@@ -1,5 +1,7 @@
 #include "TextViews.h"
 
+#include "ModelSets.h"
+
 #include "TextLegibility.h"
 
 #include "ManualProgramTime.h"
@@ -173,7 +175,7 @@ void lookAtRegionalPage(MainWindow& window, const TorvModel& model, ManualProgra
     const QString deviceId = FormLookup::require<WidgetDeviceList>(window, "WidgetDeviceList")->currentDeviceId();
     setRegionNameOverride(QStringLiteral("CN"));
     std::unique_ptr<DevicePage> page(
-        PageFactory::create({findDeviceInfoPageRow(model.type)->pageClass(), shown->parentWidget(), {deviceId}}));
+        PageFactory::create({ModelSets::deviceInfoPageRowOf(model.type).pageClass(), shown->parentWidget(), {deviceId}}));
     setRegionNameOverride(std::nullopt);
     if (!page)
         return;

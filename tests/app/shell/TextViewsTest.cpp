@@ -1,5 +1,7 @@
 #include "TextViewsTest.h"
 
+#include "ModelSets.h"
+
 #include "ShellTestSupport.h"
 #include "TextViews.h"
 
@@ -40,7 +42,7 @@ void TextViewsTest::everyTextCanBeRead_data()
 void TextViewsTest::everyTextCanBeRead()
 {
     QFETCH(int, model);
-    const QStringList faults = TextViews::modelFaults(*findTorvModel(model));
+    const QStringList faults = TextViews::modelFaults(ModelSets::modelOf(model));
     for (const QString& fault : faults)
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts cannot be read (above)").arg(faults.size())));

@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "AppBench.h"
 #include "LongWait.h"
 #include "ManualProgramTime.h"
@@ -268,7 +269,7 @@ private:
                 list->onListViewSelected(strip->model()->index(row, 0));
         }
         timers.advance(300);  // the pick's waiting box
-        QString key = findTorvModel(model)->identity.controllerKey;
+        QString key = ModelSets::modelOf(model).identity.controllerKey;
         QVERIFY(UtilityToolSdkManager::instance()->openDevice(key, deviceId, {}));
     }
 

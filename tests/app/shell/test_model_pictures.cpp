@@ -2,6 +2,8 @@
 // code by the way its generation of drawings is named; these are the names the program has
 // always shown, spelled exactly (misspellings and blanks included).
 
+#include "ModelSets.h"
+
 #include "services/TorvModelTable.h"
 #include "shell/DeviceListEntryRow.h"
 #include "shell/ModelTaskbarRow.h"
@@ -110,7 +112,7 @@ private slots:
     void eachModelShowsItsOwnPictures()
     {
         QFETCH(int, type);
-        const DeviceListEntryRow& entry = *findDeviceListEntryRow(type);
+        const DeviceListEntryRow& entry = ModelSets::deviceListEntryRowOf(type);
         QTEST((QStringList{entry.normalPicture, entry.selectedPicture, entry.disabledPicture}), "entry");
         const TabLook tab = deviceInfoTabLook(TORV_DEVICE_TYPE(type));
         QTEST((QStringList{tab.normal, tab.hover, tab.disabled, tab.checked}), "tab");
@@ -130,7 +132,7 @@ private slots:
     void everyModelsPicturesAreInTheResources()
     {
         QFETCH(int, type);
-        const DeviceListEntryRow& entry = *findDeviceListEntryRow(type);
+        const DeviceListEntryRow& entry = ModelSets::deviceListEntryRowOf(type);
         const TabLook tab = deviceInfoTabLook(TORV_DEVICE_TYPE(type));
         const QStringList missing = missingPictures(
             {entry.normalPicture, entry.selectedPicture, entry.disabledPicture, tab.normal, tab.hover, tab.disabled, tab.checked});

@@ -350,7 +350,7 @@ private slots:
             {TORV_DEVICE_HZ45, "padding-top:58px;font-size:12px;"}};
         for (const auto& [type, fragment] : cases) {
             std::unique_ptr<ModelTaskbar> bar(createModelTaskbar(type, nullptr));
-            const QString key = QString(findTorvModel(type)->key);
+            const QString key = QString(ModelSets::modelOf(type).key);
             QVERIFY2(bar->findChild<QPushButton*>("btn" + key + "DevInfo")->styleSheet().contains(fragment),
                      qPrintable(key));
         }

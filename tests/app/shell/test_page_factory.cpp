@@ -1,3 +1,5 @@
+#include "ModelSets.h"
+
 #include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/common/DevicePage.h"
 #include "platform/PageTimer.h"
@@ -113,7 +115,7 @@ private slots:
     {
         QWidget parent;
         for (const TorvModel& model : torvModelTable()) {
-            const DeviceInfoPageRow& row = *findDeviceInfoPageRow(model.type);
+            const DeviceInfoPageRow& row = ModelSets::deviceInfoPageRowOf(model.type);
             const ModelPageStack& pages = *findModelPageStack(model.type);
             QStringList classes{row.pageClass(), pages.settingsPageClass()};
             if (model.extraPage != TorvExtraPage::None)
@@ -186,13 +188,13 @@ private slots:
                                       TORV_DEVICE_NQ24, TORV_DEVICE_VX83V2, TORV_DEVICE_VX46G2, TORV_DEVICE_NQ24G2,
                                       TORV_DEVICE_VX62, TORV_DEVICE_VX27, TORV_DEVICE_VX29, TORV_DEVICE_VX48Pro,
                                       TORV_DEVICE_VX48, TORV_DEVICE_VX62G2})
-            QTest::newRow(qPrintable(QString(findTorvModel(type)->key))) << int(type);
+            QTest::newRow(qPrintable(QString(ModelSets::modelOf(type).key))) << int(type);
     }
 
     void aRealDeviceInfoPageTakesTheListsWiring()
     {
         QFETCH(int, type);
-        const DeviceInfoPageRow& row = *findDeviceInfoPageRow(type);
+        const DeviceInfoPageRow& row = ModelSets::deviceInfoPageRowOf(type);
         QWidget host;
         DevicePage* page = PageFactory::create({row.pageClass(), &host, {}});
         QVERIFY(page);
@@ -207,7 +209,7 @@ private slots:
         page->stopStateTimer();
         QCOMPARE(runningTimers(*page), 0);
         page->onCdcState(DEVICE_CDC_OFF);
-        QCOMPARE(runningTimers(*page) > 0, CaptureInfoPageRow::of(TORV_DEVICE_TYPE(type)).followsCdcState);
+        QCOMPARE(runningTimers(*page) > 0, ModelSets::captureInfoPageRowOf(TORV_DEVICE_TYPE(type)).followsCdcState);
         page->retranslate();
         page->releasePage();
         QCOMPARE(runningTimers(*page), 0);
@@ -271,7 +273,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, arguments);
         QFETCH(QStringList, signalsToList);
-        const DeviceInfoPageRow& row = *findDeviceInfoPageRow(type);
+        const DeviceInfoPageRow& row = ModelSets::deviceInfoPageRowOf(type);
         QCOMPARE(int(row.arguments), arguments);
         QStringList connected;
         for (const DeviceInfoPageRow::Connection& connection : row.connections)

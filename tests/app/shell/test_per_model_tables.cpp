@@ -1,3 +1,5 @@
+#include "ModelSets.h"
+
 #include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/common/DevicePage.h"
 #include "pages/hdmi-dialogs/HdmiDialogRegistry.h"
@@ -33,7 +35,7 @@ int rowsOf(const QList<Row>& table, TORV_DEVICE_TYPE type)
 QStringList pageClassesOf(const TorvModel& model)
 {
     const ModelPageStack& pages = *findModelPageStack(model.type);
-    QStringList classes{findDeviceInfoPageRow(model.type)->pageClass(), pages.settingsPageClass()};
+    QStringList classes{ModelSets::deviceInfoPageRowOf(model.type).pageClass(), pages.settingsPageClass()};
     if (model.extraPage != TorvExtraPage::None)
         classes << pages.extraPageClass();
     return classes;
@@ -335,12 +337,12 @@ private slots:
     void everyModelHasTheRowsItsPagesRead()
     {
         QFETCH(int, type);
-        const TorvModel& model = *findTorvModel(type);
+        const TorvModel& model = ModelSets::modelOf(type);
         const QStringList problems = problemsOf(model);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; ")));
         QCOMPARE(findModelPageStack(type)->type, model.type);
-        QCOMPARE(findDeviceInfoPageRow(type)->type, model.type);
-        QCOMPARE(findDeviceListEntryRow(type)->type, model.type);
+        QCOMPARE(ModelSets::deviceInfoPageRowOf(type).type, model.type);
+        QCOMPARE(ModelSets::deviceListEntryRowOf(type).type, model.type);
         const QStringList registered = PageFactory::pageClasses();
         for (const QString& pageClass : pageClassesOf(model))
             QVERIFY2(registered.count(pageClass) == 1, qPrintable(pageClass));
@@ -369,8 +371,8 @@ private slots:
     void aModelsNamesDefaultFromItsKey()
     {
         QFETCH(int, type);
-        const TorvModel& model = *findTorvModel(type);
-        const DeviceListEntryRow& look = *findDeviceListEntryRow(type);
+        const TorvModel& model = ModelSets::modelOf(type);
+        const DeviceListEntryRow& look = ModelSets::deviceListEntryRowOf(type);
         QTEST(QString(model.code), "code");
         QTEST(QString(model.tabLabel), "tabLabel");
         QTEST(QString(look.code), "listCode");
@@ -384,13 +386,13 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QString>("expected");
 
-        CaptureInfoPageRow mixer = CaptureInfoPageRow::of(TORV_DEVICE_VX48G2);
+        CaptureInfoPageRow mixer = ModelSets::captureInfoPageRowOf(TORV_DEVICE_VX48G2);
         mixer.makeMixerThread = nullptr;
         QTest::newRow("mixer without its thread")
             << problemOf(rowsIn("capture", QList{mixer}, mixer.type, true), "VX48G2"_L1)
             << "capture table, VX48G2: lacks makeMixerThread";
 
-        WebcamInfoPageRow focus = WebcamInfoPageRow::of(TORV_DEVICE_KM60P);
+        WebcamInfoPageRow focus = ModelSets::webcamInfoPageRowOf(TORV_DEVICE_KM60P);
         focus.focus.clear();
         focus.restoreFocus.clear();
         QTest::newRow("focus section without its slider")
@@ -398,7 +400,7 @@ private slots:
             << "webcam table, KM60P: lacks focus, restoreFocus";
 
         // The VX29's row on a model whose dialog no member registers.
-        HdmiDialogRow dialog = HdmiDialogRow::of(TORV_DEVICE_VX29);
+        HdmiDialogRow dialog = ModelSets::hdmiDialogRowOf(TORV_DEVICE_VX29);
         dialog.type = TORV_DEVICE_KM87;
         dialog.modeGate.note = nullptr;
         QTest::newRow("mode dialog without its creator and note")
@@ -431,7 +433,7 @@ private slots:
         for (const CaptureInfoPageRow& row : rows) {
             QCOMPARE(rowsOf(rows, row.type), 1);
             QCOMPARE(&CaptureInfoPageRow::of(row.type), &row);
-            QCOMPARE(QString::fromLatin1(row.pageClass()), findDeviceInfoPageRow(row.type)->pageClass());
+            QCOMPARE(QString::fromLatin1(row.pageClass()), ModelSets::deviceInfoPageRowOf(row.type).pageClass());
             const TorvPageFamily family = row.model().pageFamily;
             QVERIFY(family == TorvPageFamily::CaptureGroupA || family == TorvPageFamily::CaptureGroupB);
         }
@@ -462,6 +464,14 @@ private slots:
             QCOMPARE(findDeviceInfoPageRow(type), nullptr);
             QCOMPARE(findDeviceListEntryRow(type), nullptr);
         }
+    }
+
+    // A row whose value has no model row names no page class, which the factory builds nothing of.
+    void aRowWithoutItsModelNamesNoPageClass()
+    {
+        const DeviceInfoPageRow row{TORV_DEVICE_TYPE(31), DeviceInfoPageRow::Arguments::DeviceId, {}};
+        QCOMPARE(row.pageClass(), QString());
+        QCOMPARE(PageFactory::create({row.pageClass(), nullptr, {QStringLiteral("no-such-device")}}), nullptr);
     }
 
 private:

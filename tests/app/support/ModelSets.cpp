@@ -2,8 +2,14 @@
 
 #include "SetDifference.h"
 
+#include "pages/capture-info/CaptureInfoPageRow.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
+#include "pages/lighting/LightingPageRow.h"
+#include "pages/settings/SettingsPageRow.h"
+#include "pages/webcam-info/WebcamInfoPageRow.h"
 #include "services/TorvModelTable.h"
+#include "shell/DeviceInfoPageRow.h"
+#include "shell/DeviceListEntryRow.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -53,6 +59,46 @@ const TorvModel& modelOf(int type)
 std::string keyOf(TORV_DEVICE_TYPE type)
 {
     return modelOf(type).key.toString().toStdString();
+}
+
+void failWithoutRow(int type, const char* rowFile)
+{
+    qFatal("%s (%d) has its model row but no row in %s", qPrintable(valueName(type)), type, rowFile);
+}
+
+const DeviceInfoPageRow& deviceInfoPageRowOf(int type)
+{
+    return rowOf(deviceInfoPageRows(), type, "app/shell/DeviceInfoPageRow.cpp");
+}
+
+const DeviceListEntryRow& deviceListEntryRowOf(int type)
+{
+    return rowOf(deviceListEntryRows(), type, "app/shell/DeviceListEntryRow.cpp");
+}
+
+const CaptureInfoPageRow& captureInfoPageRowOf(int type)
+{
+    return rowOf(CaptureInfoPageRow::rows(), type, "app/pages/capture-info/CaptureInfoPageRow.cpp");
+}
+
+const WebcamInfoPageRow& webcamInfoPageRowOf(int type)
+{
+    return rowOf(WebcamInfoPageRow::rows(), type, "app/pages/webcam-info/WebcamInfoPageRow.cpp");
+}
+
+const SettingsPageRow& settingsPageRowOf(int type)
+{
+    return rowOf(SettingsPageRow::rows(), type, "app/pages/settings/SettingsPageRow.cpp");
+}
+
+const LightingPageRow& lightingPageRowOf(int type)
+{
+    return rowOf(LightingPageRow::table(), type, "app/pages/lighting/LightingPageRow.cpp");
+}
+
+const HdmiDialogRow& hdmiDialogRowOf(int type)
+{
+    return rowOf(HdmiDialogRow::rows(), type, "app/pages/hdmi-dialogs/HdmiDialogRow.cpp");
 }
 
 Keys keysOfClasses(const QStringList& classes, QByteArray (TorvModel::*classOf)() const)

@@ -900,7 +900,7 @@ private slots:
         ManualProgramTime time;
         // A Realtek box whose controller holds the chip's port: its close shows in the log.
         const Member& cached = member(QStringLiteral("WidgetVX83V2DevInfo"));
-        QString key = findTorvModel(TORV_DEVICE_VX83V2)->identity.controllerKey;
+        QString key = ModelSets::modelOf(TORV_DEVICE_VX83V2).identity.controllerKey;
         auto* before = UtilityToolSdkManager::instance()->openDevice(key, idOf(cached), QString());
         QVERIFY(before);
         KYTSDK::Device::Controller::KytDeviceStateInfo state;
@@ -1288,7 +1288,7 @@ private:
 
     QString pathKeyOf(const Member& shown) const
     {
-        const CaptureInfoPageRow& row = CaptureInfoPageRow::of(shown.type);
+        const CaptureInfoPageRow& row = ModelSets::captureInfoPageRowOf(shown.type);
         QString key = row.lookupKey();
         UtilityToolSdkManager::instance()->openDevice(key, idOf(shown), QString());
         return PageRoutines::cutPidKey(key);

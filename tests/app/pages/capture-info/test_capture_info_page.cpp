@@ -917,8 +917,8 @@ private slots:
     {
         const Member& first = member(QStringLiteral("WidgetVX16DUO1DevInfo"));
         const Member& second = member(QStringLiteral("WidgetVX16DUO2DevInfo"));
-        QCOMPARE(findTorvModel(first.type)->identity.controllerKey, QStringLiteral("subsys_b11fe4b2"));
-        QCOMPARE(findTorvModel(second.type)->identity.controllerKey, QStringLiteral("subsys_b11fe4b2"));
+        QCOMPARE(ModelSets::modelOf(first.type).identity.controllerKey, QStringLiteral("subsys_b11fe4b2"));
+        QCOMPARE(ModelSets::modelOf(second.type).identity.controllerKey, QStringLiteral("subsys_b11fe4b2"));
         setSignal(first, k1080p60);
         setSignal(second, k4kHdr);
         for (const auto& [shown, signal] : {std::pair(&first, &k1080p60), std::pair(&second, &k4kHdr)}) {
@@ -1001,7 +1001,7 @@ private:
     // leaves of the device's path.
     QString pathKeyOf(const Member& shown) const
     {
-        const TorvIdentity& identity = findTorvModel(shown.type)->identity;
+        const TorvIdentity& identity = ModelSets::modelOf(shown.type).identity;
         QString key = identity.controllerKey;
         UtilityToolSdkManager::instance()->openDevice(key, idOf(shown), identity.nameFragment);
         return PageRoutines::cutPidKey(key);

@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "ManualProgramTime.h"
 #include "ScriptedMixer.h"
 
@@ -234,7 +235,7 @@ private:
         QTest::addColumn<int>("member");
         QTest::addColumn<int>("path");
         for (int member = 0; member < int(std::size(kMembers)); ++member) {
-            const QByteArray pageClass = CaptureInfoPageRow::of(kMembers[member]).pageClass();
+            const QByteArray pageClass = ModelSets::captureInfoPageRowOf(kMembers[member]).pageClass();
             for (int path = 0; path < int(std::size(kPaths)); ++path)
                 QTest::addRow("%s %s", pageClass.constData(), kPaths[path].name) << member << path;
         }
@@ -252,7 +253,7 @@ private:
 
     static std::unique_ptr<MixerTaskThread> makeThread(int member)
     {
-        return std::unique_ptr<MixerTaskThread>(CaptureInfoPageRow::of(kMembers[member]).makeMixerThread(nullptr));
+        return std::unique_ptr<MixerTaskThread>(ModelSets::captureInfoPageRowOf(kMembers[member]).makeMixerThread(nullptr));
     }
 
     void givePair(const PathCase& path, int volume, bool mute)

@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "AppBench.h"
 #include "BenchStates.h"
 #include "DialogParts.h"
@@ -175,7 +176,7 @@ private slots:
     {
         QFETCH(QString, dialogClass);
         const Member& shown = member(dialogClass);
-        QCOMPARE(HdmiDialogRow::of(shown.type).model().identity.controllerKey, QString::fromLatin1(shown.key));
+        QCOMPARE(ModelSets::hdmiDialogRowOf(shown.type).model().identity.controllerKey, QString::fromLatin1(shown.key));
         const auto dialog = open(shown);
         QCOMPARE(dialog->objectName(), dialogClass);
         QCOMPARE(dialog->size(), shown.size);

@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "AppBench.h"
 #include "BenchStates.h"
 #include "DialogParts.h"
@@ -777,7 +778,7 @@ private:
     // The DisplayID timings the chip's table marks as preferred, as the SDK reads them.
     int preferredDisplayIdTimings(const Member& shown) const
     {
-        QString key = HdmiDialogRow::of(shown.type).model().identity.controllerKey;
+        QString key = ModelSets::hdmiDialogRowOf(shown.type).model().identity.controllerKey;
         auto* controller = UtilityToolSdkManager::instance()->openDevice(key, idOf(shown), QString());
         EdidDialogHelpers::TimingList active;
         EdidDialogHelpers::TimingList preferred;

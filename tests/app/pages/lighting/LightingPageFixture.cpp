@@ -1,5 +1,7 @@
 #include "LightingPageFixture.h"
 
+#include "ModelSets.h"
+
 #include "pages/lighting/LightingPageRow.h"
 #include "pages/lighting/VX48G2RgbThread.h"
 #include "services/CommonSettingManager.h"
@@ -105,7 +107,7 @@ LightingPage* LightingPageFixture::openFor(TORV_DEVICE_TYPE type, const QString&
 {
     closePage();
     m_type = type;
-    QWidget* page = PageFactory::create({QString::fromLatin1(LightingPageRow::of(type).pageClass()), nullptr, {deviceId}});
+    QWidget* page = PageFactory::create({QString::fromLatin1(ModelSets::lightingPageRowOf(type).pageClass()), nullptr, {deviceId}});
     m_page.reset(qobject_cast<LightingPage*>(page));
     if (!m_page)
         qFatal("no lighting page for %d", int(type));
@@ -119,7 +121,7 @@ LightingPage* LightingPageFixture::open(TORV_DEVICE_TYPE type, const char* seria
 
 void LightingPageFixture::start()
 {
-    m_time->advance(LightingPageRow::of(m_type).startDelayMs);
+    m_time->advance(ModelSets::lightingPageRowOf(m_type).startDelayMs);
 }
 
 LightingPage* LightingPageFixture::run(TORV_DEVICE_TYPE type, const char* serial)

@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "LightingBench.h"
 #include "LightingPageFixture.h"
 #include "LongWait.h"
@@ -136,7 +137,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, startDelayMs);
         QFETCH(QString, sharedRecord);
-        const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_TYPE(type));
+        const LightingPageRow& row = ModelSets::lightingPageRowOf(TORV_DEVICE_TYPE(type));
         const std::size_t mark = m_fixture.logMark();
         m_fixture.open(row.type);
         m_fixture.time().advance(startDelayMs - 1);
@@ -172,7 +173,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, startDelayMs);
         QFETCH(QString, sharedRecord);
-        const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_TYPE(type));
+        const LightingPageRow& row = ModelSets::lightingPageRowOf(TORV_DEVICE_TYPE(type));
         const char* serial = Fixture::serialOf(row.type);
         const QString prefix = sharedRecord.isEmpty() ? Fixture::idOf(row.type, serial) : sharedRecord;
         LightingPage* page = m_fixture.open(row.type);
@@ -511,9 +512,9 @@ private slots:
         m_fixture.run(model);
         UtilityToolSdkManager* devices = UtilityToolSdkManager::instance();
         devices->closeDevices();
-        QString key = findTorvModel(model)->identity.controllerKey;
+        QString key = ModelSets::modelOf(model).identity.controllerKey;
         QVERIFY(devices->openDevice(key, Fixture::idOf(model, Fixture::serialOf(model)),
-                                    findTorvModel(model)->identity.nameFragment));
+                                    ModelSets::modelOf(model).identity.nameFragment));
         m_fixture.part<QAbstractButton>("btnStatic")->click();
         if (model == TORV_DEVICE_VX19)
             QCOMPARE(shownBy(m_fixture.stateOf(Fixture::kVX19)).effect, 14);
@@ -855,7 +856,7 @@ private:
     QColor appliedColour(TORV_DEVICE_TYPE type)
     {
         m_fixture.settleThreads();
-        if (LightingPageRow::of(type).form == LightingPageRow::Form::RealtekChip) {
+        if (ModelSets::lightingPageRowOf(type).form == LightingPageRow::Form::RealtekChip) {
             const std::vector<int> colour = shownBy(m_fixture.stateOf(Fixture::serialOf(type))).colour;
             return QColor(colour[0], colour[1], colour[2]);
         }

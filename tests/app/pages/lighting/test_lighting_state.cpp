@@ -1,3 +1,5 @@
+#include "ModelSets.h"
+
 #include "pages/lighting/LightingPageRow.h"
 #include "pages/lighting/LightingState.h"
 
@@ -124,7 +126,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, text);
         QFETCH(bool, stored);
-        const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_TYPE(model));
+        const LightingPageRow& row = ModelSets::lightingPageRowOf(TORV_DEVICE_TYPE(model));
         LightingState state = freshState(row);
         const LightingRecord loaded = LightingRecord::load(text, row.rules, state);
         QCOMPARE(loaded.stored, stored);
@@ -152,7 +154,7 @@ private slots:
     // in the indented layout.
     void savingAfterLoadingGivesTheRecordBack()
     {
-        const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_VX48G2);
+        const LightingPageRow& row = ModelSets::lightingPageRowOf(TORV_DEVICE_VX48G2);
         LightingState state = freshState(row);
         const LightingRecord loaded = LightingRecord::load(recordWith({}), row.rules, state);
         const QString saved = LightingRecord::save(state, loaded.selectedSlot);
@@ -166,7 +168,7 @@ private slots:
     // No colour chosen is stored as -1, which the next load turns into the default slot.
     void noChosenColourIsStoredAsMinusOne()
     {
-        const LightingPageRow& row = LightingPageRow::of(TORV_DEVICE_VX16DUO1);
+        const LightingPageRow& row = ModelSets::lightingPageRowOf(TORV_DEVICE_VX16DUO1);
         LightingState state = freshState(row);
         const QString saved = LightingRecord::save(state, -1);
         QCOMPARE(QJsonDocument::fromJson(saved.toUtf8()).object().value(QStringLiteral("colorId")).toInt(), -1);

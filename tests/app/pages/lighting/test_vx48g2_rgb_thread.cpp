@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "AppBench.h"
 #include "LightingBench.h"
 #include "LongWait.h"
@@ -49,7 +50,7 @@ private slots:
     void init()
     {
         m_time = std::make_unique<ManualProgramTime>();
-        QString key = findTorvModel(TORV_DEVICE_VX48G2)->identity.controllerKey;
+        QString key = ModelSets::modelOf(TORV_DEVICE_VX48G2).identity.controllerKey;
         const QString deviceId = AppBench::deviceMap().keys().value(0);
         m_controller = UtilityToolSdkManager::instance()->openDevice(key, deviceId, QString());
         QVERIFY(m_controller);

@@ -1,6 +1,8 @@
 #include "GroupBMembers.h"
 #include "LongWait.h"
 
+#include "ModelSets.h"
+
 #include "AppBench.h"
 #include "services/SdkDeviceLists.h"
 #include "services/UtilityToolSdkManager.h"
@@ -100,7 +102,7 @@ QString idOf(const Member& member)
 SettingsPage* openFor(SettingsPageFixture& fixture, TORV_DEVICE_TYPE type, const QString& deviceId)
 {
     auto* page = qobject_cast<SettingsPage*>(
-        fixture.openPage(QString::fromLatin1(SettingsPageRow::of(type).pageClass()), deviceId));
+        fixture.openPage(QString::fromLatin1(ModelSets::settingsPageRowOf(type).pageClass()), deviceId));
     if (!page)
         qFatal("no group B settings page for %d", int(type));
     return page;

@@ -1,6 +1,8 @@
 #include "LongWait.h"
 #include "SettingsPageFixture.h"
 
+#include "ModelSets.h"
+
 #include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/AnalyticsKeys.h"
@@ -134,7 +136,7 @@ QString SettingsPageFixture::idOf(TORV_DEVICE_TYPE type, const char* serial)
 SettingsPage* SettingsPageFixture::openFor(TORV_DEVICE_TYPE type, const QString& deviceId)
 {
     SettingsPage* page = qobject_cast<SettingsPage*>(
-        openPage(QString::fromLatin1(SettingsPageRow::of(type).pageClass()), deviceId));
+        openPage(QString::fromLatin1(ModelSets::settingsPageRowOf(type).pageClass()), deviceId));
     if (!page)
         qFatal("no settings page for %d", int(type));
     return page;
@@ -193,7 +195,7 @@ QString SettingsPageFixture::plug(TORV_DEVICE_TYPE type, const char* serial, con
 {
     Sim::DeviceDescription device;
     const bool channel = type == TORV_DEVICE_VX16DUO1 || type == TORV_DEVICE_VX16DUO2;
-    const std::string model = channel ? std::string("VX16D") : findTorvModel(type)->key.toString().toStdString();
+    const std::string model = channel ? std::string("VX16D") : ModelSets::modelOf(type).key.toString().toStdString();
     device.model = AppBench::catalogueModel(model.c_str());
     device.serial = serial;
     if (channel)

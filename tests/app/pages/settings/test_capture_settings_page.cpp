@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "RecordingDiagnostics.h"
 #include "SettingsPageFixture.h"
 #include "ShellTestSupport.h"
@@ -48,7 +49,7 @@ using Read = KYTSDK::KytResult (Controller::*)(KYTSDK::KytString&);
 // The versions as the device's controller gives them, each read on its own.
 QString versionOf(TORV_DEVICE_TYPE type, const QString& id, Read read)
 {
-    const TorvModel& model = *findTorvModel(type);
+    const TorvModel& model = ModelSets::modelOf(type);
     QString key = model.identity.controllerKey;
     UtilityToolSdkManager* cache = UtilityToolSdkManager::instance();
     Controller* controller = model.identity.outputKeys.isEmpty() ? cache->openDevice(key, id, model.identity.nameFragment)

@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "AppBench.h"
 #include "BenchStates.h"
 #include "DialogParts.h"
@@ -73,8 +74,8 @@ public:
     LauncherPage(const Member& shown, const QString& deviceId, QString firmware)
         : m_deviceId(deviceId)
         , m_firmware(std::move(firmware))
-        , m_device(findTorvModel(shown.type)->identity.controllerKey, deviceId, {}, PageDevice::Store::Capture,
-                   SettingsPageRow::of(shown.type).keyAfterOpen)
+        , m_device(ModelSets::modelOf(shown.type).identity.controllerKey, deviceId, {}, PageDevice::Store::Capture,
+                   ModelSets::settingsPageRowOf(shown.type).keyAfterOpen)
     {
         CompatibilityLauncherHost host;
         host.page = this;
@@ -82,7 +83,7 @@ public:
         host.type = shown.type;
         host.device = &m_device;
         host.firmwareVersion = [this] { return m_firmware; };
-        launcher = new CompatibilityLauncher(*SettingsPageRow::of(shown.type).launcher, host, this);
+        launcher = new CompatibilityLauncher(*ModelSets::settingsPageRowOf(shown.type).launcher, host, this);
         connect(launcher, &CompatibilityLauncher::dialogWriting, this, &LauncherPage::onStopRelink);
         connect(launcher, &CompatibilityLauncher::notifyCdcState, this, &LauncherPage::notifyCdcState);
     }
@@ -167,10 +168,10 @@ private slots:
     void theEightModelsHaveARow()
     {
         for (const Member& shown : kMembers)
-            QVERIFY2(SettingsPageRow::of(shown.type).hasCompatibility(), shown.model);
+            QVERIFY2(ModelSets::settingsPageRowOf(shown.type).hasCompatibility(), shown.model);
         for (TORV_DEVICE_TYPE without : {TORV_DEVICE_VX64PRO, TORV_DEVICE_VX64, TORV_DEVICE_VX62, TORV_DEVICE_NQ24,
                                          TORV_DEVICE_VX27})
-            QVERIFY(!SettingsPageRow::of(without).hasCompatibility());
+            QVERIFY(!ModelSets::settingsPageRowOf(without).hasCompatibility());
     }
 
     // A running capture application holds the device: the user is asked to close it, and no
@@ -384,7 +385,7 @@ private:
     // The dialog reads its device a moment after it is made.
     void advanceSetup(const Member& shown)
     {
-        const int setupMs = HdmiDialogRow::of(shown.type).deferredSetupMs;
+        const int setupMs = ModelSets::hdmiDialogRowOf(shown.type).deferredSetupMs;
         if (setupMs > 0)
             m_time.advance(setupMs);
     }

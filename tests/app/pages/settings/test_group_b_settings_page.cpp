@@ -40,7 +40,7 @@ using GroupBMembers::Member;
 
 QString versionOf(TORV_DEVICE_TYPE type, const QString& id, Read read)
 {
-    QString key = SettingsPageRow::of(type).deviceKey();
+    QString key = ModelSets::settingsPageRowOf(type).deviceKey();
     Controller* controller = UtilityToolSdkManager::instance()->openDevice(key, id, QString());
     if (!controller)
         qFatal("no controller for %d", int(type));

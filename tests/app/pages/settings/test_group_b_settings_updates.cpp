@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "DownloadFixture.h"
 #include "GroupBMembers.h"
 #include "LongWait.h"
@@ -139,7 +140,7 @@ private slots:
     void aPageReleasedBeforeItsChecksStartAsksNothing()
     {
         DevicePage* released = PageFactory::create(
-            {QString::fromLatin1(SettingsPageRow::of(TORV_DEVICE_VX48Pro).pageClass()), nullptr,
+            {QString::fromLatin1(ModelSets::settingsPageRowOf(TORV_DEVICE_VX48Pro).pageClass()), nullptr,
              {GroupBMembers::idOf(GroupBMembers::of(TORV_DEVICE_VX48Pro))}});
         QVERIFY(released);
         const QPointer<DevicePage> alive = released;

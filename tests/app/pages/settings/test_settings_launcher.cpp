@@ -1,4 +1,5 @@
 #include "LongWait.h"
+#include "ModelSets.h"
 #include "SettingsPageFixture.h"
 
 #include "services/UtilityToolSdkManager.h"
@@ -214,7 +215,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(bool, cut);
-        const TorvModel& model = *findTorvModel(type);
+        const TorvModel& model = ModelSets::modelOf(type);
         PageDevice device(model.identity.controllerKey, SettingsPageFixture::idOf(TORV_DEVICE_TYPE(type)), {},
                           PageDevice::Store::Capture,
                           cut ? PageDevice::KeyAfterOpen::CutAtInterfaceClass : PageDevice::KeyAfterOpen::WholePath);

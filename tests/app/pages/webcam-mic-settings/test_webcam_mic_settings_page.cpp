@@ -92,10 +92,10 @@ QString idOfSerial(const char* serial)
 // A microphone's id names no serial: each model has one microphone on this bench.
 QString idOf(TORV_DEVICE_TYPE type)
 {
-    if (findTorvModel(type)->pageFamily == TorvPageFamily::Microphone)
+    if (ModelSets::modelOf(type).pageFamily == TorvPageFamily::Microphone)
         return AppBench::deviceMap().key(type);
     for (const auto& device : kDevices) {
-        if (QLatin1String(device.model) == findTorvModel(type)->key)
+        if (QLatin1String(device.model) == ModelSets::modelOf(type).key)
             return idOfSerial(device.serial);
     }
     qFatal("no bench device for %d", int(type));
@@ -104,7 +104,7 @@ QString idOf(TORV_DEVICE_TYPE type)
 // The AP version as the model's controller gives it.
 QString apVersionOf(TORV_DEVICE_TYPE type)
 {
-    QString key = findTorvModel(type)->identity.controllerKey;
+    QString key = ModelSets::modelOf(type).identity.controllerKey;
     auto* controller = UtilityToolSdkManager::instance()->openDevice(key, idOf(type), {});
     if (!controller)
         return {};
@@ -311,8 +311,8 @@ private slots:
     {
         QFETCH(QString, read);
         QFETCH(QString, shown);
-        QCOMPARE(Row::of(TORV_DEVICE_HZ40G2).shownVersion(read), shown);
-        QCOMPARE(Row::of(TORV_DEVICE_HZ40).shownVersion(read), read);
+        QCOMPARE(ModelSets::settingsPageRowOf(TORV_DEVICE_HZ40G2).shownVersion(read), shown);
+        QCOMPARE(ModelSets::settingsPageRowOf(TORV_DEVICE_HZ40).shownVersion(read), read);
     }
 
     // The firmware query compares the shown version without blanks, cut before its first "(".
@@ -602,7 +602,7 @@ private:
     {
         m_page.reset();
         m_page.reset(qobject_cast<SettingsPage*>(
-            PageFactory::create({QString::fromLatin1(Row::of(type).pageClass()), nullptr, {deviceId}})));
+            PageFactory::create({QString::fromLatin1(ModelSets::settingsPageRowOf(type).pageClass()), nullptr, {deviceId}})));
         if (!m_page)
             qFatal("no settings page for %d", int(type));
         return m_page.get();

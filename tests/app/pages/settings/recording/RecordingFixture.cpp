@@ -1,5 +1,7 @@
 #include "RecordingFixture.h"
 
+#include "ModelSets.h"
+
 #include "RecordingDiagnostics.h"
 #include "ShellTestSupport.h"
 
@@ -95,17 +97,17 @@ TroubleshootingRecordingWidgets RecordingBox::widgets()
 // The models' own rows, so that the recording tests run what the pages run.
 TroubleshootingRecordingRow RecordingFixture::vx48g2Row()
 {
-    return *SettingsPageRow::of(TORV_DEVICE_VX48G2).recording;
+    return *ModelSets::settingsPageRowOf(TORV_DEVICE_VX48G2).recording;
 }
 
 TroubleshootingRecordingRow RecordingFixture::vx17Row()
 {
-    return *SettingsPageRow::of(TORV_DEVICE_VX17).recording;
+    return *ModelSets::settingsPageRowOf(TORV_DEVICE_VX17).recording;
 }
 
 TroubleshootingRecordingRow RecordingFixture::vx92Row()
 {
-    return *SettingsPageRow::of(TORV_DEVICE_VX92).recording;
+    return *ModelSets::settingsPageRowOf(TORV_DEVICE_VX92).recording;
 }
 
 const QStringList& RecordingFixture::vx92OutputKeys()

@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "RecordingFixture.h"
 
 #include "ShellTestSupport.h"
@@ -90,7 +91,7 @@ const Member& memberOf(TORV_DEVICE_TYPE type)
 
 QByteArray modelName(TORV_DEVICE_TYPE type)
 {
-    const QLatin1StringView key = findTorvModel(type)->key;
+    const QLatin1StringView key = ModelSets::modelOf(type).key;
     return QByteArray(key.data(), key.size());
 }
 

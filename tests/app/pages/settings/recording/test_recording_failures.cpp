@@ -1,3 +1,4 @@
+#include "ModelSets.h"
 #include "RecordingFixture.h"
 
 #include "pages/settings/SettingsPageRow.h"
@@ -462,9 +463,9 @@ private:
     // empty when none was opened.
     QString startRecording(TORV_DEVICE_TYPE type, const char* serial, quint16 productId)
     {
-        TroubleshootingRecording& recording = m_fixture.build(*SettingsPageRow::of(type).recording, serial);
+        TroubleshootingRecording& recording = m_fixture.build(*ModelSets::settingsPageRowOf(type).recording, serial);
         m_fixture.start();
-        if (!m_fixture.advance(SettingsPageRow::of(type).recording->waitMs))
+        if (!m_fixture.advance(ModelSets::settingsPageRowOf(type).recording->waitMs))
             return {};
         const QStringList logs = Fixture::logsIn(recording.logFolder());
         if (logs.size() != 1)
