@@ -43,6 +43,16 @@ bool writeLock(const QString& path, const QByteArray& content, int ageSeconds)
         && lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
 }
 
+// What cannot be a lock: a folder, a dangling link or a named pipe at the name.
+bool makeNoFileAt(const QString& kind, const QByteArray& name)
+{
+    if (kind == "folder")
+        return ::mkdir(name.constData(), 0700) == 0;
+    if (kind == "dangling link")
+        return ::symlink("gone", name.constData()) == 0;
+    return ::mkfifo(name.constData(), 0600) == 0;
+}
+
 }  // namespace
 
 class TestLockFileEntry : public QObject {
@@ -220,12 +230,7 @@ private slots:
         QTemporaryDir folder;
         const QString guard = folder.filePath("held.lock.guard");
         const QByteArray name = QFile::encodeName(guard);
-        if (kind == "folder")
-            QCOMPARE(::mkdir(name.constData(), 0700), 0);
-        else if (kind == "dangling link")
-            QCOMPARE(::symlink("gone", name.constData()), 0);
-        else
-            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        QVERIFY(makeNoFileAt(kind, name));
         QLockFile lock(folder.filePath("held.lock"));
         const Taking taking = LockFileEntry::take(lock, 0);
         QCOMPARE(taking.outcome, Taking::Blocked);
@@ -254,8 +259,7 @@ private slots:
         const QString path = folder.filePath("held.lock");
         const QByteArray name = QFile::encodeName(path);
         for (int trial = 0; trial < 200; ++trial) {
-            QVERIFY(kind == "named pipe" ? mkfifo(name.constData(), 0600) == 0
-                                         : symlink("gone", name.constData()) == 0);
+            QVERIFY(makeNoFileAt(kind, name));
             QLockFile first(path);
             QLockFile second(path);
             Taking::Outcome outcomes[2] = {Taking::Failed, Taking::Failed};
