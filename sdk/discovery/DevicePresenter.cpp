@@ -62,11 +62,21 @@ std::shared_ptr<const PresentedDevice> DevicePresenter::present(GstDevice* devic
         presented = presentAudio(device, raw, deviceClass == kAudioSourceClass);
     if (raw != nullptr)
         gst_structure_free(raw);
-    if (presented) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_presented[presented->device()] = presented;
-    }
+    if (presented)
+        presented = remember(presented);
     return presented;
+}
+
+// The monitor announces a device it listed at its start once more; by then its node may be
+// gone, and a look without a path would replace what its removal needs, so the removal would be
+// lost and the device stay listed.
+std::shared_ptr<const PresentedDevice> DevicePresenter::remember(std::shared_ptr<const PresentedDevice> presented)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::shared_ptr<const PresentedDevice>& known = m_presented[presented->device()];
+    if (!known || presented->elementDevicePath() || !known->elementDevicePath())
+        known = std::move(presented);
+    return known;
 }
 
 std::shared_ptr<const PresentedDevice> DevicePresenter::presentRemoved(GstDevice* device)

@@ -43,6 +43,8 @@ private:
     std::shared_ptr<const PresentedDevice> presentVideo(GstDevice* device, const GstStructure* raw) const;
     std::shared_ptr<const PresentedDevice> presentAudio(GstDevice* device, const GstStructure* raw, bool source);
     std::optional<std::string> soundDevicePathOf(const GstStructure* raw) const;
+    // The presentation kept for the device: a new look replaces one with a path only by another.
+    std::shared_ptr<const PresentedDevice> remember(std::shared_ptr<const PresentedDevice> presented);
 
     const Platform::SysfsRoot& m_sysfs;
     Platform::DevicePath m_paths;
