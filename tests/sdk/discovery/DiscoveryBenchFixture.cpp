@@ -77,6 +77,13 @@ void DiscoveryBenchTest::plug(const std::string& model, const std::string& seria
 
 void DiscoveryBenchTest::startManager(const std::function<void(KYTSDK::Platform::DiscoveryBackends&)>& adjust)
 {
+    startManagerUnsettled(adjust);
+    settle();
+}
+
+void DiscoveryBenchTest::startManagerUnsettled(
+    const std::function<void(KYTSDK::Platform::DiscoveryBackends&)>& adjust)
+{
     auto backends = KYTSDK::Platform::DiscoveryBackends::onBench(m_bench);
     if (adjust)
         adjust(backends);
@@ -84,7 +91,6 @@ void DiscoveryBenchTest::startManager(const std::function<void(KYTSDK::Platform:
     m_manager->start();
     ASSERT_EQ(m_manager->registerHotplugCallback(EventLog::onHotplug, &m_log), 1);
     ASSERT_EQ(m_manager->registerDefaultAudioDeviceCallback(EventLog::onDefaultAudio, &m_log), 1);
-    settle();
 }
 
 void DiscoveryBenchTest::settle()

@@ -57,6 +57,8 @@ protected:
     void plug(const std::string& model, const std::string& serial, nlohmann::json state = nlohmann::json::object());
     // adjust may replace backends before the manager is built on them.
     void startManager(const std::function<void(KYTSDK::Platform::DiscoveryBackends&)>& adjust = {});
+    // The same, returning before the SDK's loop has handled what the start put on the monitor's bus.
+    void startManagerUnsettled(const std::function<void(KYTSDK::Platform::DiscoveryBackends&)>& adjust = {});
     // Returns once every bus message and task posted so far has been handled.
     void settle();
 
