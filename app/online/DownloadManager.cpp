@@ -238,8 +238,10 @@ void DownloadManager::downloadProgress(qlonglong bytesReceived, qlonglong bytesT
     const QString received = sizeText(bytesReceived);
     const double elapsedMs = static_cast<double>(m_downloadTimer.elapsed());
     const double speed = elapsedMs > 0 ? bytesReceived * 1000.0 / elapsedMs : 0.0;
-    // No length from the server: Qt gives -1 (or 0), which would make a nonsense percentage.
-    if (bytesTotal <= 0) {
+    // No length from the server: Qt gives -1 (or 0), which would make a nonsense percentage, and
+    // at the reply's end the bytes received as the total, which would show 100 % of a body that
+    // only the connection's close ended and that a cut cannot be told from.
+    if (bytesTotal <= 0 || !m_reply->header(QNetworkRequest::ContentLengthHeader).isValid()) {
         emit dloadInfo(kUnknownPercent, speedText(speed), QString(), received, QString());
         return;
     }

@@ -204,6 +204,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(DialogState::of(dialog) == kComplete || DialogState::of(dialog) == kFailed,
             kLongWaitMs);
         QCOMPARE(DialogState::of(dialog), complete ? kComplete : kFailed);
+        // A failed download is never shown as received whole.
+        if (!complete) {
+            QVERIFY(dialog.findChild<QProgressBar*>("progressBarPercent")->value() < 100);
+            QVERIFY(dialog.findChild<QLabel*>("labelDownloadPercent")->text() != QStringLiteral("100 %"));
+        }
         QCOMPARE(QFile::exists(downloaded("setup.run")), complete);
         if (complete)
             QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
