@@ -3,6 +3,7 @@
 #include "services/ServiceLog.h"
 
 #include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -241,6 +242,24 @@ const QList<TorvModel>& models()
     return filled;
 }
 
+// By the row's own type: a row left out must not lend a value its neighbour's row.
+const TorvModel* rowOfValue(int type)
+{
+    return findModelRow(models(), type);
+}
+
+QString lackingRow(int type)
+{
+    return torvValueName(type)
+           + QStringLiteral(" has no model row: each value up to TORV_DEVICE_COUNT has its row in kModelRows, "
+                            "app/services/TorvModelTable.cpp");
+}
+
+// The values as their header spells them (generated from app/services/TorvDeviceType.h).
+constexpr std::pair<int, const char*> kValueNames[] = {
+#include "TorvDeviceValueNames.inc"
+};
+
 }  // namespace
 
 bool TorvIdentity::namedBy(const QString& text) const
@@ -281,11 +300,27 @@ const QList<TorvModel>& torvModelTable()
     return models();
 }
 
+QString torvValueName(int type)
+{
+    for (const auto& [value, name] : kValueNames) {
+        if (value == type)
+            return QStringLiteral("%1 (%2)").arg(QLatin1StringView(name)).arg(type);
+    }
+    return QStringLiteral("value %1").arg(type);
+}
+
 const TorvModel* findTorvModel(int type)
 {
-    // By the row's own type: a row left out must not lend a value its neighbour's row.
-    const TorvModel* model = findModelRow(models(), type);
+    const TorvModel* model = rowOfValue(type);
     if (!model)
-        qCWarning(lcServices) << "No model with type" << type;
+        qCWarning(lcServices).noquote() << lackingRow(type);
     return model;
+}
+
+const TorvModel& torvModelOf(int type)
+{
+    const TorvModel* model = rowOfValue(type);
+    if (!model)
+        qFatal("%s", qPrintable(lackingRow(type)));
+    return *model;
 }

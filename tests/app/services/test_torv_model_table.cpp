@@ -13,8 +13,10 @@ private slots:
     {
         const QList<TorvModel>& table = torvModelTable();
         QStringList lacking;
-        for (int type = int(table.size()); type < TORV_DEVICE_COUNT; ++type)
-            lacking << ModelSets::valueName(type);
+        for (int type = 0; type < TORV_DEVICE_COUNT; ++type) {
+            if (!findModelRow(table, type))
+                lacking << torvValueName(type);
+        }
         QVERIFY2(lacking.isEmpty(), qPrintable(QStringLiteral("kModelRows (app/services/TorvModelTable.cpp) has no row for ")
                                                + lacking.join(QStringLiteral(", "))));
         QCOMPARE(table.size(), int(TORV_DEVICE_COUNT));
@@ -92,12 +94,41 @@ private slots:
         QCOMPARE(consoles, 1);
     }
 
-    void valuesOutsideTheEnumerationAreNotFound()
+    // A value without its row is found by nothing; the warning names it as the values' header
+    // spells it, and the table that lacks the row.
+    void valuesWithoutARowAreNotFound_data()
     {
-        for (int type : {-1, int(TORV_DEVICE_COUNT), 255}) {
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("No model with type %1").arg(type)));
-            QCOMPARE(findTorvModel(type), nullptr);
-        }
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("below the values") << -1 << QStringLiteral("value -1");
+        QTest::newRow("the count") << 31 << QStringLiteral("TORV_DEVICE_COUNT (31)");
+        QTest::newRow("past the values") << 255 << QStringLiteral("value 255");
+    }
+
+    void valuesWithoutARowAreNotFound()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, named);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(named + QStringLiteral(" has no model row: each value up to "
+                                                                          "TORV_DEVICE_COUNT has its row in kModelRows, "
+                                                                          "app/services/TorvModelTable.cpp")));
+        QCOMPARE(findTorvModel(type), nullptr);
+    }
+
+    void aModelsValueIsNamedAsItsHeaderSpellsIt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("VX48") << 0 << QStringLiteral("TORV_DEVICE_VX48 (0)");
+        QTest::newRow("VX48Pro") << 13 << QStringLiteral("TORV_DEVICE_VX48Pro (13)");
+        QTest::newRow("HZ40G2") << 30 << QStringLiteral("TORV_DEVICE_HZ40G2 (30)");
+    }
+
+    void aModelsValueIsNamedAsItsHeaderSpellsIt()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, named);
+        QCOMPARE(torvValueName(type), named);
     }
 };
 

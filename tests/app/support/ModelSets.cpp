@@ -11,9 +11,6 @@
 #include "shell/DeviceInfoPageRow.h"
 #include "shell/DeviceListEntryRow.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 namespace ModelSets {
 
 Keys where(const std::function<bool(const TorvModel&)>& picks)
@@ -36,24 +33,9 @@ Keys all()
     return where([](const TorvModel&) { return true; });
 }
 
-QString valueName(int type)
-{
-    QFile header(QStringLiteral(ORDWELL_MODEL_VALUES_HEADER));
-    if (!header.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(header.fileName()));
-    const QString values = QString::fromUtf8(header.readAll());
-    const QRegularExpression value(QStringLiteral("\\b(TORV_DEVICE_\\w+) = %1\\b").arg(type));
-    const QRegularExpressionMatch found = value.match(values);
-    return found.hasMatch() ? found.captured(1) : QStringLiteral("value %1").arg(type);
-}
-
 const TorvModel& modelOf(int type)
 {
-    const TorvModel* model = findTorvModel(type);
-    if (!model)
-        qFatal("%s (%d) has no model row: each value up to TORV_DEVICE_COUNT has its row in kModelRows, "
-               "app/services/TorvModelTable.cpp", qPrintable(valueName(type)), type);
-    return *model;
+    return torvModelOf(type);
 }
 
 std::string keyOf(TORV_DEVICE_TYPE type)
@@ -63,7 +45,7 @@ std::string keyOf(TORV_DEVICE_TYPE type)
 
 void failWithoutRow(int type, const char* rowFile)
 {
-    qFatal("%s (%d) has its model row but no row in %s", qPrintable(valueName(type)), type, rowFile);
+    qFatal("%s has its model row but no row in %s", qPrintable(torvValueName(type)), rowFile);
 }
 
 const DeviceInfoPageRow& deviceInfoPageRowOf(int type)

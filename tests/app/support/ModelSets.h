@@ -32,9 +32,6 @@ Keys ofFamily(TorvPageFamily family);
 // The keys of all the program's models.
 Keys all();
 
-// "TORV_DEVICE_VX48": a value's name as app/services/TorvDeviceType.h spells it, so that a value
-// without its model row is named by its model.
-QString valueName(int type);
 // The model row of a value; a value without one stops the test, naming the value and the table.
 const TorvModel& modelOf(int type);
 std::string keyOf(TORV_DEVICE_TYPE type);
