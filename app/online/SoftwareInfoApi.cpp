@@ -44,7 +44,7 @@ QByteArray firmwareForm(const QString& productId, const QString& category)
 // model table.
 FirmwareProduct productOf(TORV_DEVICE_TYPE type)
 {
-    const TorvModel& model = *findTorvModel(type);
+    const TorvModel& model = torvModelOf(type);
     if (!model.firmwareProduct)
         qFatal("Model %s has no firmware product", model.key.data());
     return *model.firmwareProduct;

@@ -31,9 +31,10 @@ const QList<const TorvModel*>& recognitionOrder(TorvDeviceList list)
     return list == TorvDeviceList::Audio ? audio : video;
 }
 
-const TorvIdentity& identityOf(TORV_DEVICE_TYPE model)
+// None for a model without its row: no source is counted as one of its.
+QStringList pathKeysOf(TORV_DEVICE_TYPE model)
 {
-    return findTorvModel(model)->identity;
+    return fromTorvModel(model, [](const TorvModel& row) { return row.identity.pathKeys; });
 }
 
 bool containsAny(const QString& text, const QStringList& fragments)
@@ -169,8 +170,9 @@ QString DeviceRecognition::deviceNameByPid(const QList<DeviceRecord>& videoSourc
 int DeviceRecognition::vx92Count(const QList<DeviceRecord>& videoSources)
 {
     int count = 0;
+    const QStringList vx92Keys = pathKeysOf(TORV_DEVICE_VX92);
     for (const DeviceRecord& source : videoSources) {
-        if (containsAny(source.path, identityOf(TORV_DEVICE_VX92).pathKeys))
+        if (containsAny(source.path, vx92Keys))
             ++count;
     }
     return count;

@@ -32,9 +32,17 @@ QString textOf(const KYTSDK::KytString& text)
     return QString::fromUtf8(text.getString());
 }
 
+// Whether a cache key is the spared model's; none is spared without its row.
+bool namesSparedModel(const QString& cacheKey)
+{
+    const QLatin1StringView spared = fromTorvModel(kSparedModel, &TorvModel::key);
+    return !spared.isEmpty() && cacheKey.contains(spared);
+}
+
+// A model without its row names nothing.
 bool namesModel(const QString& text, TORV_DEVICE_TYPE model)
 {
-    return findTorvModel(model)->identity.namedBy(text);
+    return fromTorvModel(model, [&text](const TorvModel& row) { return row.identity.namedBy(text); });
 }
 
 template <typename Record>
@@ -317,7 +325,7 @@ void UtilityToolSdkManager::closeDevices()
         const auto entry = m_captureCache.constBegin();
         qCDebug(lcServices).noquote() << kFrameLine;
         qCDebug(lcServices).noquote() << "Close Device:" << entry.key();
-        if (!entry.key().contains(findTorvModel(kSparedModel)->key)) {
+        if (!namesSparedModel(entry.key())) {
             entry.value()->close();
             qCDebug(lcServices).noquote() << "Close Device: Finished";
         }

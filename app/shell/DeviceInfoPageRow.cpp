@@ -47,8 +47,7 @@ const QList<DeviceInfoPageRow>& rows()
 QString DeviceInfoPageRow::pageClass() const
 {
     // No class for a value without its model row (findTorvModel warns of it): the factory builds nothing.
-    const TorvModel* model = findTorvModel(type);
-    return model ? QString::fromLatin1(model->deviceInfoPageClass()) : QString();
+    return QString::fromLatin1(fromTorvModel(type, &TorvModel::deviceInfoPageClass));
 }
 
 const QList<DeviceInfoPageRow>& deviceInfoPageRows()

@@ -132,7 +132,8 @@ QString DeviceListEntryRow::numberedCode(int index) const
 
 QString DeviceListEntryRow::entryText(int index) const
 {
-    return QStringLiteral("\n %1\n %2").arg(numberedCode(index), findTorvModel(type)->productName);
+    // No product name for a value without its model row (findTorvModel warns of it).
+    return QStringLiteral("\n %1\n %2").arg(numberedCode(index), fromTorvModel(type, &TorvModel::productName));
 }
 
 const QList<DeviceListEntryRow>& deviceListEntryRows()

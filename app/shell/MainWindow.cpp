@@ -217,8 +217,11 @@ void MainWindow::runNoDevicePrompt()
 {
     if (m_shutDown || m_noDeviceBox)
         return;
-    const QString thirdVX92Output = findTorvModel(TORV_DEVICE_VX92)->identity.outputKeys.value(2);
-    const bool onlyThirdVX92Output = UtilityToolSdkManager::instance()->hasDevice(thirdVX92Output);
+    // An empty key is in every path: without the VX92's row no source is its third output.
+    const QString thirdVX92Output =
+        fromTorvModel(TORV_DEVICE_VX92, [](const TorvModel& model) { return model.identity.outputKeys.value(2); });
+    const bool onlyThirdVX92Output =
+        !thirdVX92Output.isEmpty() && UtilityToolSdkManager::instance()->hasDevice(thirdVX92Output);
     QPointer<DlgNoDeviceMessageBox> box = new DlgNoDeviceMessageBox(m_contentArea);
     m_noDeviceBox = box;
     box->setMessage(uiText(this, onlyThirdVX92Output ? "LAB_VX92_ONLY_PLUGIN_C2" : "LAB_DETECT_OR_CLOSE"));

@@ -14,19 +14,21 @@ const QList<ModelPageStack>& pageStacks()
 
 } // namespace
 
+// No class and no position for a value without its model row (findTorvModel warns of it): the
+// window builds no page for it.
 QString ModelPageStack::extraPageClass() const
 {
-    return QString::fromLatin1(findTorvModel(type)->extraPageClass());
+    return QString::fromLatin1(fromTorvModel(type, &TorvModel::extraPageClass));
 }
 
 QString ModelPageStack::settingsPageClass() const
 {
-    return QString::fromLatin1(findTorvModel(type)->settingsPageClass());
+    return QString::fromLatin1(fromTorvModel(type, &TorvModel::settingsPageClass));
 }
 
 int ModelPageStack::settingsPosition() const
 {
-    return findTorvModel(type)->tabCount() - 1;
+    return fromTorvModel(type, &TorvModel::tabCount) - 1;
 }
 
 const QList<ModelPageStack>& modelPageStacks()

@@ -48,7 +48,8 @@ ModelTaskbar::ModelTaskbar(TORV_DEVICE_TYPE type, const char* className, QWidget
     , m_type(type)
     , m_context(className)
 {
-    const TorvModel& model = *findTorvModel(type);
+    // A member is its model's own tab bar: createModelTaskbar builds none for a value without its row.
+    const TorvModel& model = torvModelOf(type);
     if (objectName().isEmpty())
         setObjectName(QString::fromLatin1(m_context));
     resize(kBarWidth, kBarHeight);
@@ -89,7 +90,7 @@ void ModelTaskbar::selectTab(int page)
 
 void ModelTaskbar::retranslate()
 {
-    const TorvModel& model = *findTorvModel(m_type);
+    const TorvModel& model = torvModelOf(m_type);
     setWindowTitle(text("Form"));
     m_tabs.first()->setText(text(latin1(model.tabLabel).constData()));
     if (model.extraPage == TorvExtraPage::Lighting)

@@ -364,13 +364,17 @@ void WidgetDeviceList::renameDevice(const QString& deviceId, TORV_DEVICE_TYPE ty
         return;
     KYTSDK::KytU16String name;
     name.setString(reinterpret_cast<const char16_t*>(newName.utf16()));
-    if (controller->setSuffixName(name) == 0)
-        emit notifyRenameDevice(findTorvModel(type)->identity.wizardProductId());
+    if (controller->setSuffixName(name) != 0)
+        return;
+    if (const TorvModel* model = findTorvModel(type))
+        emit notifyRenameDevice(model->identity.wizardProductId());
 }
 
+// A model without its row opens no wizard: findTorvModel's warning names it.
 void WidgetDeviceList::deleteDevice(TORV_DEVICE_TYPE type)
 {
-    emit notifyDeleteDevice(findTorvModel(type)->identity.wizardProductId());
+    if (const TorvModel* model = findTorvModel(type))
+        emit notifyDeleteDevice(model->identity.wizardProductId());
 }
 
 // A page is never reused for another device: each device gets a page of its own.
@@ -385,8 +389,9 @@ void WidgetDeviceList::showDeviceInfo(TORV_DEVICE_TYPE type, QString deviceId)
     QStringList ids;
     if (row->arguments != DeviceInfoPageRow::Arguments::None)
         ids << deviceId;
+    // The page rows are made from the model rows: a value with a page row has its model row.
     if (row->arguments == DeviceInfoPageRow::Arguments::DeviceIdAndSecondOutput)
-        ids << UtilityToolSdkManager::instance()->getDeviceIdByPid(findTorvModel(type)->identity.outputKeys.value(1));
+        ids << UtilityToolSdkManager::instance()->getDeviceIdByPid(torvModelOf(type).identity.outputKeys.value(1));
     DevicePage* page = PageFactory::create({row->pageClass(), m_ui->widgetDeviceInfo, ids});
     if (!page)
         return;

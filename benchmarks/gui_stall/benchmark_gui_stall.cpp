@@ -411,7 +411,7 @@ void printLogFiles(const Scenario& scenario, const TorvModel& model)
 // The scenario's stall over the measured time; a negative figure when the bench lacks its device.
 double run(const Scenario& scenario, int durationMs)
 {
-    const TorvModel& model = *findTorvModel(scenario.type);
+    const TorvModel& model = torvModelOf(scenario.type);
     const QStringList deviceIds = deviceIdsOf(model);
     if (deviceIds.isEmpty())
         return -1;

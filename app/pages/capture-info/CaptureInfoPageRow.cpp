@@ -188,12 +188,13 @@ const QList<Row> kRows = {
 
 const TorvModel& CaptureInfoPageRow::model() const
 {
-    return *findTorvModel(type);
+    return torvModelOf(type);
 }
 
+// No class for a value without its model row: the factory builds nothing.
 QByteArray CaptureInfoPageRow::pageClass() const
 {
-    return model().deviceInfoPageClass();
+    return fromTorvModel(type, &TorvModel::deviceInfoPageClass);
 }
 
 QString CaptureInfoPageRow::lookupKey() const

@@ -47,7 +47,7 @@ const QStringList kOutputNames{QStringLiteral("USB C1-1"), QStringLiteral("USB C
 
 QString outputKey(int row)
 {
-    return findTorvModel(TORV_DEVICE_VX92)->identity.outputKeys.value(row);
+    return torvModelOf(TORV_DEVICE_VX92).identity.outputKeys.value(row);
 }
 
 std::unique_ptr<Ui::WidgetVX92DevInfo> buildForm(QWidget* page)

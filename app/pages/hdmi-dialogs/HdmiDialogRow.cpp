@@ -153,12 +153,13 @@ const QList<Row> kRows = {
 
 const TorvModel& HdmiDialogRow::model() const
 {
-    return *findTorvModel(type);
+    return torvModelOf(type);
 }
 
+// No class for a value without its model row: nothing is built.
 QByteArray HdmiDialogRow::dialogClass() const
 {
-    return model().hdmiDialogClass();
+    return fromTorvModel(type, &TorvModel::hdmiDialogClass);
 }
 
 QString HdmiDialogRow::modelName() const

@@ -108,20 +108,18 @@ const QList<LightingPageRow>& LightingPageRow::table()
 
 const LightingPageRow& LightingPageRow::of(TORV_DEVICE_TYPE type)
 {
-    const QList<LightingPageRow>& rows = table();
-    const auto row = std::find_if(rows.cbegin(), rows.cend(), [type](const Row& each) { return each.type == type; });
-    Q_ASSERT(row != rows.cend());
-    return *row;
+    return modelRowOf(table(), type, "lighting page");
 }
 
 const TorvModel& LightingPageRow::model() const
 {
-    return *findTorvModel(type);
+    return torvModelOf(type);
 }
 
+// No class for a value without its model row: the factory builds nothing.
 QByteArray LightingPageRow::pageClass() const
 {
-    return model().lightingPageClass();
+    return fromTorvModel(type, &TorvModel::lightingPageClass);
 }
 
 LightingPageRow::Greying LightingPageRow::greyingOf(int effectId) const

@@ -48,7 +48,7 @@ const FormatFactor kFormatFactors[] = {{"NV12", 1.5f}, {"YUY2", 2.0f}, {"RGB24",
 // The VX92's four USB outputs, first to fourth, as its model row names them.
 std::array<QString, WidgetVX92PerformanceTest::kOutputs> vx92OutputKeys()
 {
-    const QStringList& keys = findTorvModel(TORV_DEVICE_VX92)->identity.outputKeys;
+    const QStringList& keys = torvModelOf(TORV_DEVICE_VX92).identity.outputKeys;
     std::array<QString, WidgetVX92PerformanceTest::kOutputs> outputs;
     for (int output = 0; output < WidgetVX92PerformanceTest::kOutputs; ++output)
         outputs[output] = keys.value(output);

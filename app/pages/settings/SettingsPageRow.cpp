@@ -42,7 +42,7 @@ CompatibilityLauncherRow quiet(CompatibilityLauncherRow launcher = {})
 // The model's log port, known by the product id of the model's row.
 TroubleshootingRecordingRow singlePort(TORV_DEVICE_TYPE type)
 {
-    const TorvModel& model = *findTorvModel(type);
+    const TorvModel& model = torvModelOf(type);
     return {.modelCode = model.key,
             .deviceType = type,
             .sources = {{.productId = model.identity.usbProductId(), .failedLine = QStringLiteral("port not open")}}};
@@ -72,7 +72,7 @@ TroubleshootingRecordingRow vx17Port()
 // first output's port starts; each output switched in turn, and nobody told.
 TroubleshootingRecordingRow vx92Ports()
 {
-    const TorvModel& model = *findTorvModel(TORV_DEVICE_VX92);
+    const TorvModel& model = torvModelOf(TORV_DEVICE_VX92);
     TroubleshootingRecordingRow row{.modelCode = model.key,
                                     .deviceType = TORV_DEVICE_VX92,
                                     .modemLines = true,
@@ -466,7 +466,7 @@ QList<Row> makeRows()
 
 const TorvModel& SettingsPageRow::model() const
 {
-    return *findTorvModel(type);
+    return torvModelOf(type);
 }
 
 // The group B boxes speak the group A pages' words: one catalogue context for both.
@@ -475,9 +475,10 @@ const char* SettingsPageRow::familyContext() const
     return form == Form::Webcam ? "WidgetKM87Settings" : "WidgetVX48G2Settings";
 }
 
+// No class for a value without its model row: the factory builds nothing.
 QByteArray SettingsPageRow::pageClass() const
 {
-    return model().settingsPageClass();
+    return fromTorvModel(type, &TorvModel::settingsPageClass);
 }
 
 QString SettingsPageRow::deviceKey() const

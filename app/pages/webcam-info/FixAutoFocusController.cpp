@@ -78,7 +78,7 @@ RegisterRead prepare(const char* operation, ChipFunctions& functions)
         return {};
     }
     qCInfo(lcWebcamInfo) << operation << " OK";
-    functions.init(TorvIdentity::usbVendorId(), findTorvModel(TORV_DEVICE_KM63R)->identity.usbProductId());
+    functions.init(TorvIdentity::usbVendorId(), torvModelOf(TORV_DEVICE_KM63R).identity.usbProductId());
     unsigned char value = 0;
     if (functions.getRegister(0, kFocusModeRegister, &value) != 0)
         return {true, std::nullopt};

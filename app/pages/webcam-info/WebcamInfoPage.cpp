@@ -70,7 +70,7 @@ WebcamInfoPage::WebcamInfoPage(const WebcamInfoPageRow& row, QWidget* parent, co
     : DevicePage(parent)
     , m_row(row)
     , m_deviceId(id)
-    , m_deviceKey(findTorvModel(row.type)->identity.controllerKey)
+    , m_deviceKey(torvModelOf(row.type).identity.controllerKey)
 {
     m_form = std::make_unique<WebcamForm>(this, row);
     m_texts = std::make_unique<FormTexts>(this);

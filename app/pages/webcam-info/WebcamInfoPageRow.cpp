@@ -483,9 +483,10 @@ bool WebcamInfoPageRow::shows(WebcamSectionId id) const
     return std::any_of(sections.cbegin(), sections.cend(), [id](const WebcamSection& section) { return section.id == id; });
 }
 
+// No class for a value without its model row: the factory builds nothing.
 QByteArray WebcamInfoPageRow::pageClass() const
 {
-    return findTorvModel(type)->deviceInfoPageClass();
+    return fromTorvModel(type, &TorvModel::deviceInfoPageClass);
 }
 
 const QList<WebcamInfoPageRow>& WebcamInfoPageRow::rows()
@@ -495,11 +496,5 @@ const QList<WebcamInfoPageRow>& WebcamInfoPageRow::rows()
 
 const WebcamInfoPageRow& WebcamInfoPageRow::of(TORV_DEVICE_TYPE type)
 {
-    const QList<WebcamInfoPageRow>& table = rows();
-    const auto row = std::find_if(table.cbegin(), table.cend(), [type](const WebcamInfoPageRow& candidate) {
-        return candidate.type == type;
-    });
-    if (row == table.cend())
-        qFatal("No webcam information page for model %d", int(type));
-    return *row;
+    return modelRowOf(rows(), type, "webcam information page");
 }

@@ -31,6 +31,19 @@ private slots:
             << QStringList{QStringLiteral("webcam"), QStringLiteral("0")}
             << QStringList{QStringLiteral("TORV_DEVICE_VX48 (0) has its model row but no row in"),
                            QStringLiteral("app/pages/webcam-info/WebcamInfoPageRow.cpp")};
+        // The program's own look-ups.
+        QTest::newRow("program's lighting row of the VX48G2")
+            << QStringList{QStringLiteral("lighting-of"), QStringLiteral("4")} << QStringList{};
+        QTest::newRow("program's lighting row of the KM87")
+            << QStringList{QStringLiteral("lighting-of"), QStringLiteral("20")}
+            << QStringList{QStringLiteral("TORV_DEVICE_KM87 (20) has no lighting page row")};
+        QTest::newRow("program's webcam row of the VX48")
+            << QStringList{QStringLiteral("webcam-of"), QStringLiteral("0")}
+            << QStringList{QStringLiteral("TORV_DEVICE_VX48 (0) has no webcam information page row")};
+        QTest::newRow("model row of a capture row without one")
+            << QStringList{QStringLiteral("capture-model"), QStringLiteral("31")}
+            << QStringList{QStringLiteral("TORV_DEVICE_COUNT (31) has no model row"),
+                           QStringLiteral("app/services/TorvModelTable.cpp")};
     }
 
     void lookUp()

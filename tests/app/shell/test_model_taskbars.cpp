@@ -358,11 +358,12 @@ private slots:
         QVERIFY(!setA.findChild<QPushButton*>("btnVX17DevInfo")->styleSheet().contains(":disabled"));
     }
 
+    // A value without its model row: no bar, and the warning names the value and the table.
     void unknownModelHasNoBar()
     {
-        // The first value past the models, whatever their number.
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("No tab bar for model type %1$").arg(int(TORV_DEVICE_COUNT))));
+        QTest::ignoreMessage(QtWarningMsg, "TORV_DEVICE_COUNT (31) has no model row: each value up to TORV_DEVICE_COUNT "
+                                           "has its row in kModelRows, app/services/TorvModelTable.cpp");
+        QTest::ignoreMessage(QtWarningMsg, "No tab bar for model type 31");
         QCOMPARE(createModelTaskbar(TORV_DEVICE_COUNT, nullptr), nullptr);
     }
 

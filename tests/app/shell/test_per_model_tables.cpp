@@ -18,8 +18,10 @@
 
 #include "SettingsFolder.h"
 
+#include <QHash>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -318,6 +320,18 @@ QStringList problemsOf(const TorvModel& model)
     return problems;
 }
 
+// A value of the enumeration that has no model row.
+constexpr TORV_DEVICE_TYPE kNoRow = TORV_DEVICE_TYPE(31);
+
+// The first row of a family's table, given the value without a model row.
+template <typename Row>
+Row withoutModel(const QList<Row>& rows)
+{
+    Row row = rows.first();
+    row.type = kNoRow;
+    return row;
+}
+
 }  // namespace
 
 // Every table that says how one model differs is keyed by the model, not by its position:
@@ -466,12 +480,37 @@ private slots:
         }
     }
 
-    // A row whose value has no model row names no page class, which the factory builds nothing of.
-    void aRowWithoutItsModelNamesNoPageClass()
+    // A row whose value has no model row names no class, so that nothing is built for it, and
+    // shows no product name; the warning names the value and the table that lacks its row.
+    void aRowWithoutItsModelGivesNothingOfIt_data()
     {
-        const DeviceInfoPageRow row{TORV_DEVICE_TYPE(31), DeviceInfoPageRow::Arguments::DeviceId, {}};
-        QCOMPARE(row.pageClass(), QString());
-        QCOMPARE(PageFactory::create({row.pageClass(), nullptr, {QStringLiteral("no-such-device")}}), nullptr);
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("given");
+        for (const char* part : {"device-information page", "extra page", "settings page", "capture page",
+                                 "webcam page", "family's settings page", "lighting page", "HDMI dialog"})
+            QTest::newRow(part) << QString::fromLatin1(part) << QString();
+        QTest::newRow("entry text") << QStringLiteral("entry text") << QStringLiteral("\n VX48\n ");
+    }
+
+    void aRowWithoutItsModelGivesNothingOfIt()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, given);
+        const QHash<QString, std::function<QString()>> partOf{
+            {"device-information page",
+             [] { return DeviceInfoPageRow{kNoRow, DeviceInfoPageRow::Arguments::DeviceId, {}}.pageClass(); }},
+            {"extra page", [] { return ModelPageStack{kNoRow, false}.extraPageClass(); }},
+            {"settings page", [] { return ModelPageStack{kNoRow, false}.settingsPageClass(); }},
+            {"capture page", [] { return QString(withoutModel(CaptureInfoPageRow::rows()).pageClass()); }},
+            {"webcam page", [] { return QString(withoutModel(WebcamInfoPageRow::rows()).pageClass()); }},
+            {"family's settings page", [] { return QString(withoutModel(SettingsPageRow::rows()).pageClass()); }},
+            {"lighting page", [] { return QString(withoutModel(LightingPageRow::table()).pageClass()); }},
+            {"HDMI dialog", [] { return QString(withoutModel(HdmiDialogRow::rows()).dialogClass()); }},
+            {"entry text", [] { return withoutModel(deviceListEntryRows()).entryText(0); }},
+        };
+        QTest::ignoreMessage(QtWarningMsg, "TORV_DEVICE_COUNT (31) has no model row: each value up to TORV_DEVICE_COUNT "
+                                           "has its row in kModelRows, app/services/TorvModelTable.cpp");
+        QCOMPARE(partOf.value(part)(), given);
     }
 
 private:

@@ -1,8 +1,14 @@
 // Looks the value given second up in the table named first ("model", "capture", "webcam",
-// "settings", "lighting", "hdmi", "info", "entry") through the tests' checked look-ups, and exits 0
-// once it has the row; what a test learns from it is how a look-up stops on a row that is not there.
+// "settings", "lighting", "hdmi", "info", "entry") through the tests' checked look-ups, or through
+// the program's own ("lighting-of", "webcam-of": a family's row; "capture-model": the model row of
+// a capture page row given that value), and exits 0 once it has the row; what a test learns from
+// it is how a look-up stops on a row that is not there.
 
 #include "ModelSets.h"
+
+#include "pages/capture-info/CaptureInfoPageRow.h"
+#include "pages/lighting/LightingPageRow.h"
+#include "pages/webcam-info/WebcamInfoPageRow.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -22,6 +28,14 @@ int main(int argc, char* argv[])
         {QStringLiteral("hdmi"), [](int type) { ModelSets::hdmiDialogRowOf(type); }},
         {QStringLiteral("info"), [](int type) { ModelSets::deviceInfoPageRowOf(type); }},
         {QStringLiteral("entry"), [](int type) { ModelSets::deviceListEntryRowOf(type); }},
+        {QStringLiteral("lighting-of"), [](int type) { LightingPageRow::of(TORV_DEVICE_TYPE(type)); }},
+        {QStringLiteral("webcam-of"), [](int type) { WebcamInfoPageRow::of(TORV_DEVICE_TYPE(type)); }},
+        {QStringLiteral("capture-model"),
+         [](int type) {
+             CaptureInfoPageRow row = CaptureInfoPageRow::rows().first();
+             row.type = TORV_DEVICE_TYPE(type);
+             row.model();
+         }},
     };
     bool isNumber = false;
     const int type = argc == 3 ? QString::fromLocal8Bit(argv[2]).toInt(&isNumber) : 0;

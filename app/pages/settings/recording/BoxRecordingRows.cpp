@@ -13,7 +13,7 @@ using Row = TroubleshootingRecordingRow;
 // the VX83's).
 Row box(Row row, const QString& openedLine)
 {
-    const TorvModel& model = *findTorvModel(row.deviceType);
+    const TorvModel& model = torvModelOf(row.deviceType);
     row.modelCode = model.code;
     row.sources = {{.productId = model.identity.usbProductId(),
                     .openedLine = openedLine,
