@@ -54,7 +54,8 @@ private slots:
         run.start(QStringLiteral(ORDWELL_MODEL_ROW_OF), arguments);
         QVERIFY(run.waitForFinished(60000));
         const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
-        QCOMPARE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, named.isEmpty());
+        const bool found = run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+        QVERIFY2(found == named.isEmpty(), qPrintable(errors));
         for (const QString& name : named)
             QVERIFY2(errors.contains(name), qPrintable(errors));
     }
