@@ -101,7 +101,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("named");
         QTest::newRow("below the values") << -1 << QStringLiteral("value -1");
-        QTest::newRow("the count") << 31 << QStringLiteral("TORV_DEVICE_COUNT (31)");
+        QTest::newRow("the count") << int(TORV_DEVICE_COUNT) << ModelSets::countName();
         QTest::newRow("past the values") << 255 << QStringLiteral("value 255");
     }
 

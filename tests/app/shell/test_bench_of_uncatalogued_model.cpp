@@ -15,9 +15,10 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("named");
         QTest::newRow("catalogued VX48") << QStringList{QStringLiteral("VX48")} << QStringList{};
-        QTest::newRow("uncatalogued VX47") << QStringList{QStringLiteral("VX47")}
-                                           << QStringList{QStringLiteral("no model VX47"),
-                                                          QStringLiteral("sim/ModelCatalog.cpp")};
+        // A model's name forms its members' class names, so none holds a hyphen.
+        QTest::newRow("uncatalogued model") << QStringList{QStringLiteral("no-such-model")}
+                                            << QStringList{QStringLiteral("no model no-such-model"),
+                                                           QStringLiteral("sim/ModelCatalog.cpp")};
         // A file the bench refuses for another reason stops the test too, with the bench's reason.
         QTest::newRow("serial with a space") << QStringList{QStringLiteral("VX48"), QStringLiteral("VX48 A1")}
                                              << QStringList{QStringLiteral("cannot build the bench"),

@@ -2,6 +2,8 @@
 // stop it with a bare number, naming the value as the values' header spells it and the file that
 // lacks the row: the model table's for a value without its model row, else the family's table.
 
+#include "ModelSets.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -15,9 +17,10 @@ private slots:
         QTest::addColumn<QStringList>("named");
         QTest::newRow("capture row of the VX48") << QStringList{QStringLiteral("capture"), QStringLiteral("0")}
                                                  << QStringList{};
-        QTest::newRow("model row past the table") << QStringList{QStringLiteral("settings"), QStringLiteral("31")}
-                                                  << QStringList{QStringLiteral("TORV_DEVICE_COUNT (31) has no model row"),
-                                                                 QStringLiteral("app/services/TorvModelTable.cpp")};
+        const QString count = QString::number(TORV_DEVICE_COUNT);
+        const QStringList countLacksItsRow{ModelSets::countName() + QStringLiteral(" has no model row"),
+                                           QStringLiteral("app/services/TorvModelTable.cpp")};
+        QTest::newRow("model row past the table") << QStringList{QStringLiteral("settings"), count} << countLacksItsRow;
         const QStringList km87{QStringLiteral("TORV_DEVICE_KM87 (20) has its model row but no row in")};
         QTest::newRow("capture row of the KM87")
             << QStringList{QStringLiteral("capture"), QStringLiteral("20")}
@@ -41,9 +44,7 @@ private slots:
             << QStringList{QStringLiteral("webcam-of"), QStringLiteral("0")}
             << QStringList{QStringLiteral("TORV_DEVICE_VX48 (0) has no webcam information page row")};
         QTest::newRow("model row of a capture row without one")
-            << QStringList{QStringLiteral("capture-model"), QStringLiteral("31")}
-            << QStringList{QStringLiteral("TORV_DEVICE_COUNT (31) has no model row"),
-                           QStringLiteral("app/services/TorvModelTable.cpp")};
+            << QStringList{QStringLiteral("capture-model"), count} << countLacksItsRow;
     }
 
     void lookUp()

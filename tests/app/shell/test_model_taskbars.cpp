@@ -120,9 +120,12 @@ struct BarFixture {
     QList<QPushButton*> tabs; // device information, extra, settings
 };
 
+// A bar whose member is not registered has no tabs; lackingPart names what it lacks.
 BarFixture buildBar(const Member& member)
 {
     BarFixture fixture{std::unique_ptr<ModelTaskbar>(createModelTaskbar(member.type, nullptr)), {}};
+    if (!fixture.bar)
+        return fixture;
     const QString code = QString::fromLatin1(member.code);
     fixture.tabs << fixture.bar->findChild<QPushButton*>("btn" + code + "DevInfo");
     if (member.extra == ExtraTab::Lighting)
@@ -131,6 +134,17 @@ BarFixture buildBar(const Member& member)
         fixture.tabs << fixture.bar->findChild<QPushButton*>("btn" + code + "PerformanceTest");
     fixture.tabs << fixture.bar->findChild<QPushButton*>("btnSettings");
     return fixture;
+}
+
+// Empty when the member's bar stands with all its tabs; else the member or tab it lacks, by name.
+QString lackingPart(const BarFixture& fixture, const Member& member)
+{
+    const QString className = QStringLiteral("Widget%1Taskbar").arg(member.code);
+    if (!fixture.bar)
+        return QStringLiteral("%1 lacks %2").arg(member.code, className);
+    if (fixture.tabs.contains(nullptr))
+        return QStringLiteral("%1 lacks tab %2").arg(className).arg(fixture.tabs.indexOf(nullptr));
+    return {};
 }
 
 int checkedCount(const QList<QPushButton*>& tabs)
@@ -207,6 +221,8 @@ private slots:
         QFETCH(int, row);
         const Member& member = members()[row];
         BarFixture fixture = buildBar(member);
+        const QString lacking = lackingPart(fixture, member);
+        QVERIFY2(lacking.isEmpty(), qPrintable(lacking));
         ModelTaskbar& bar = *fixture.bar;
         const QList<QPushButton*>& tabs = fixture.tabs;
         const QString className = QStringLiteral("Widget%1Taskbar").arg(member.code);
@@ -217,7 +233,6 @@ private slots:
         QCOMPARE(bar.styleSheet(), QStringLiteral("border:0px;"));
         QCOMPARE(bar.findChildren<QPushButton*>().size(), member.extra == ExtraTab::None ? 2 : 3);
         for (int page = 0; page < tabs.size(); ++page) {
-            QVERIFY2(tabs[page], qPrintable(QString("tab %1 missing").arg(page)));
             QCOMPARE(tabs[page]->geometry(), QRect(0, page * 107, 174, 95));
             QCOMPARE(tabs[page]->focusPolicy(), Qt::NoFocus);
             QVERIFY(tabs[page]->isCheckable());
@@ -329,6 +344,8 @@ private slots:
         QVERIFY(!settings.isEmpty() && !lighting.isEmpty() && !performance.isEmpty());
         for (const Member& member : members()) {
             const BarFixture fixture = buildBar(member);
+            const QString lacking = lackingPart(fixture, member);
+            QVERIFY2(lacking.isEmpty(), qPrintable(lacking));
             const QString name = fixture.bar->metaObject()->className();
             QCOMPARE(fixture.bar->windowTitle(), QStringLiteral("Form"));
             QVERIFY2(fixture.tabs.first()->text() == member.label, qPrintable(name));
@@ -361,9 +378,10 @@ private slots:
     // A value without its model row: no bar, and the warning names the value and the table.
     void unknownModelHasNoBar()
     {
-        QTest::ignoreMessage(QtWarningMsg, "TORV_DEVICE_COUNT (31) has no model row: each value up to TORV_DEVICE_COUNT "
-                                           "has its row in kModelRows, app/services/TorvModelTable.cpp");
-        QTest::ignoreMessage(QtWarningMsg, "No tab bar for model type 31");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(ModelSets::countName()
+                                                      + " has no model row: each value up to TORV_DEVICE_COUNT has its "
+                                                        "row in kModelRows, app/services/TorvModelTable.cpp"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("No tab bar for model type %1").arg(int(TORV_DEVICE_COUNT))));
         QCOMPARE(createModelTaskbar(TORV_DEVICE_COUNT, nullptr), nullptr);
     }
 

@@ -320,8 +320,9 @@ QStringList problemsOf(const TorvModel& model)
     return problems;
 }
 
-// A value of the enumeration that has no model row.
-constexpr TORV_DEVICE_TYPE kNoRow = TORV_DEVICE_TYPE(31);
+// A value of the enumeration that has no model row: the count's, which a new model takes only
+// as it raises the count.
+constexpr TORV_DEVICE_TYPE kNoRow = TORV_DEVICE_COUNT;
 
 // The first row of a family's table, given the value without a model row.
 template <typename Row>
@@ -508,8 +509,9 @@ private slots:
             {"HDMI dialog", [] { return QString(withoutModel(HdmiDialogRow::rows()).dialogClass()); }},
             {"entry text", [] { return withoutModel(deviceListEntryRows()).entryText(0); }},
         };
-        QTest::ignoreMessage(QtWarningMsg, "TORV_DEVICE_COUNT (31) has no model row: each value up to TORV_DEVICE_COUNT "
-                                           "has its row in kModelRows, app/services/TorvModelTable.cpp");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(ModelSets::countName()
+                                                      + " has no model row: each value up to TORV_DEVICE_COUNT has its "
+                                                        "row in kModelRows, app/services/TorvModelTable.cpp"));
         QCOMPARE(partOf.value(part)(), given);
     }
 

@@ -43,6 +43,11 @@ std::string keyOf(TORV_DEVICE_TYPE type)
     return modelOf(type).key.toString().toStdString();
 }
 
+QString countName()
+{
+    return QStringLiteral("TORV_DEVICE_COUNT (%1)").arg(int(TORV_DEVICE_COUNT));
+}
+
 void failWithoutRow(int type, const char* rowFile)
 {
     qFatal("%s has its model row but no row in %s", qPrintable(torvValueName(type)), rowFile);

@@ -36,6 +36,10 @@ Keys all();
 const TorvModel& modelOf(int type);
 std::string keyOf(TORV_DEVICE_TYPE type);
 
+// TORV_DEVICE_COUNT as the model table's warnings name it, "TORV_DEVICE_COUNT (<count>)": the
+// stand-in for a value without its model row, as the next model takes the count's value itself.
+QString countName();
+
 // Stops the test: `type` has no row in the table `rowFile` holds.
 [[noreturn]] void failWithoutRow(int type, const char* rowFile);
 // The row of a value in a table keyed by model; a value without its model row, or without a row in

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace KYTSDK {
@@ -67,19 +68,26 @@ public:
                                                 std::uint16_t productId = 0)
     {
         const Sim::ModelInfo* model = Sim::ModelCatalog::findById(modelId);
-        EXPECT_NE(model, nullptr) << modelId;
+        if (model == nullptr)
+            stop("the bench has no model of SDK model id " + std::to_string(modelId)
+                 + ": a model the tests plug needs its row in sim/ModelCatalog.cpp");
         Sim::DeviceDescription spec;
-        if (model)
-            spec.model = *model;
+        spec.model = *model;
         spec.serial = serial;
         spec.state = std::move(state);
         for (const auto& set : spec.model.usbProductIdSets) {
             if (std::find(set.begin(), set.end(), productId) != set.end())
                 spec.usbProductIds = set;
         }
-        EXPECT_TRUE(m_bench->plug(spec).ok()) << serial;
+        const Sim::Status plugged = m_bench->plug(spec);
+        if (!plugged.ok())
+            stop("cannot plug " + serial + " of SDK model id " + std::to_string(modelId) + ": " + plugged.message());
         return m_bench->device(serial);
     }
+
+    // Ends the test at once, where going on would crash the test program: gtest reports an
+    // exception out of a test body as that test's failure, with its text, and runs the next test.
+    [[noreturn]] static void stop(const std::string& why) { throw std::runtime_error(why); }
 
     // The device's record as discovery gives it, for one of its product ids (0: its first).
     static KYTSDK::Device::KytVideoSourceDevice recordOf(const Sim::BenchDevice& device, std::uint16_t productId = 0)
