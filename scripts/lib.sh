@@ -16,10 +16,11 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
     local update=(env DEBIAN_FRONTEND=noninteractive apt-get update -qq)
     local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}")
-    echo "Installing: ${missing[*]}"
     if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
         "${update[@]}" && "${install[@]}" && return 0
     elif command -v sudo >/dev/null 2>&1; then
+        echo "Installing: ${missing[*]}"
         sudo "${update[@]}" && sudo "${install[@]}" && return 0
     fi
     # A plain user without sudo (or whom sudo refuses) is told what root has to run.

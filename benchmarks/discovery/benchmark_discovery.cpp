@@ -2,7 +2,7 @@
 // listing, every record with its capabilities, the serial-port scan, the detectors' start), and
 // the time from plugging one more device until its first hot-plug callback runs. The system's
 // GStreamer plug-ins are off, so the bench's provider is the only one. Medians of several runs.
-#include "PrivateFolders.h"
+#include "IsolatedFolders.h"
 
 #include "core/MainLoop.h"
 #include "discovery/WinDeviceManager.h"
@@ -17,7 +17,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -102,11 +101,9 @@ int main()
 {
     // The plug-in registry goes into a cache folder of its own, not a fixed name in the shared
     // temporary folder that another user's run may own.
-    const PrivateFolders folders;
-    const auto registry = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "gstreamer-registry.bin";
+    const IsolatedFolders folders;
     setenv("GST_PLUGIN_SYSTEM_PATH_1_0", "", 1);
     setenv("GST_PLUGIN_PATH_1_0", "", 1);
-    setenv("GST_REGISTRY_1_0", registry.c_str(), 1);
     gst_init(nullptr, nullptr);
     KYTSDK::MainLoop::start();
 

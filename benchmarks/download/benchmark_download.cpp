@@ -7,6 +7,7 @@
 // heartbeat on the download's thread (goals: M under 100, G under 50).
 
 #include "BodyServer.h"
+#include "IsolatedFolders.h"
 #include "StallMeter.h"
 
 #include "online/DownloadManager.h"
@@ -41,6 +42,8 @@ double peakResidentMb()
 
 int main(int argc, char** argv)
 {
+    // The download's clock starts GStreamer, whose registry goes into a cache folder of its own.
+    const IsolatedFolders folders;
     QCoreApplication application(argc, argv);
     const qint64 bodyBytes = (argc > 1 ? std::atoll(argv[1]) : 1024) * kMiB;
     const QTemporaryDir downloads;

@@ -17,7 +17,7 @@
 // 0, nothing copied).
 
 #include "BodyServer.h"
-#include "PrivateFolders.h"
+#include "IsolatedFolders.h"
 #include "StallMeter.h"
 
 #include "online/DlgDownloadMessageBox.h"
@@ -263,7 +263,7 @@ int main(int argc, char** argv)
         fail("usage: benchmark_download_stops [MiB]");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Folders of its own, so that no user's settings, data or downloads are touched.
-    const PrivateFolders folders;
+    const IsolatedFolders folders;
     QApplication application(argc, argv);
     const QTemporaryDir downloadFolder;
     const QDir downloads(downloadFolder.path());

@@ -19,7 +19,7 @@
 // each re-read, and the VX19 and card lighting pages write on it 50 ms apart: their lines have
 // no aim and stay out of M.
 
-#include "PrivateFolders.h"
+#include "IsolatedFolders.h"
 #include "StallMeter.h"
 
 #include "pages/common/StatePolling.h"
@@ -442,7 +442,7 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KYTSDK_SIM_BENCH", ORDWELL_GUI_STALL_BENCH, 1);
     // Settings and recordings too go into folders of the benchmark's own.
-    const PrivateFolders folders;
+    const IsolatedFolders folders;
 
     QApplication application(argc, argv);
     // The settings pages check the network when they are made.

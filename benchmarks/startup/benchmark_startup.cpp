@@ -3,7 +3,7 @@
 // each with the first-paint report preloaded.
 // Prints the median of each and, last, "ratio: R" with R = Ordwell / bare.
 
-#include "PrivateFolders.h"
+#include "IsolatedFolders.h"
 
 #include <algorithm>
 #include <chrono>
@@ -107,7 +107,7 @@ int main(int, char* argv[])
     setenv("KYTSDK_SIM_BENCH", ORDWELL_DEMO_BENCH, 1);
     preloadFirstPaintReport();
     // Static, so that the std::exit of a failed start removes them too.
-    static const PrivateFolders folders(inMemoryFolder());
+    static const IsolatedFolders folders(inMemoryFolder());
 
     std::vector<double> ordwell;
     std::vector<double> bare;

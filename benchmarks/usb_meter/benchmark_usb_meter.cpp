@@ -8,7 +8,7 @@
 // meters' total bytes a second over the bare pipelines'. Aim: at least 0.9, so that a slow
 // meter never gives a user a false "failed".
 
-#include "PrivateFolders.h"
+#include "IsolatedFolders.h"
 
 #include "pages/performance-test/UsbSpeedTest.h"
 #include "platform/GstVideoCaps.h"
@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     // GStreamer's plug-in registry too goes into a cache folder of the benchmark's own.
-    const PrivateFolders folders;
+    const IsolatedFolders folders;
     QCoreApplication application(argc, argv);
     gst_init(&argc, &argv);
     TestSourceStreams streams;

@@ -9,7 +9,7 @@
 // Prints the build time, the camera requests of the build and the camera's time, and, last,
 // "overhead_ratio: R", R = build time / (requests x per-request latency).
 
-#include "PrivateFolders.h"
+#include "IsolatedFolders.h"
 
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
@@ -162,7 +162,7 @@ int main(int argc, char* argv[])
         return fail("the bench file cannot be loaded");
     bench->host().describe(file.host());
     Sim::installProcessBench(bench);
-    const PrivateFolders folders;
+    const IsolatedFolders folders;
 
     QApplication application(argc, argv);
     LanguageCatalogues catalogues;

@@ -69,6 +69,14 @@ for case in "1000 none" "1000 refuses"; do
     [ "$(grep -v '^sudo: ' "$work/err")" = "$told" ] || fail "$case: said: $(cat "$work/err")"
 done
 [ ! -s "$work/apt.log" ] || fail "1000 none: apt-get ran: $(cat "$work/apt.log")"
+# Without root or sudo nothing is installed, so nothing says it is.
+run 1000 none || true
+[ ! -s "$work/out" ] || fail "1000 none: said: $(cat "$work/out")"
+for case in "0 none" "1000 runs"; do
+    # shellcheck disable=SC2086
+    run $case
+    [ "$(cat "$work/out")" = "Installing: missing-one missing-two" ] || fail "$case: said: $(cat "$work/out")"
+done
 
 printf 'present-package\n' >"$work/checkout/scripts/packages.txt"
 run 1000 none || fail "nothing missing: install_packages failed: $(cat "$work/err")"

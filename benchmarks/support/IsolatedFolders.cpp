@@ -1,11 +1,11 @@
-#include "PrivateFolders.h"
+#include "IsolatedFolders.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
-PrivateFolders::PrivateFolders(const std::filesystem::path& parent)
+IsolatedFolders::IsolatedFolders(const std::filesystem::path& parent)
 {
     std::string root = (parent / "ordwell-benchmark-XXXXXX").string();
     if (mkdtemp(root.data()) == nullptr) {
@@ -25,9 +25,11 @@ PrivateFolders::PrivateFolders(const std::filesystem::path& parent)
         }
         setenv(variable, folder.c_str(), 1);
     }
+    // GStreamer takes a registry named by the caller before the one of the cache folder.
+    setenv("GST_REGISTRY_1_0", (m_root / "XDG_CACHE_HOME" / "gstreamer-registry.bin").c_str(), 1);
 }
 
-PrivateFolders::~PrivateFolders()
+IsolatedFolders::~IsolatedFolders()
 {
     std::error_code ignored;
     std::filesystem::remove_all(m_root, ignored);
