@@ -178,10 +178,14 @@ if(TARGET Qt6::Test)
   target_compile_definitions(ordwell_qttest INTERFACE QT_TESTLIB_LIB)
 endif()
 
-# ordwell_add_qttest(NAME SOURCES ... LIBRARIES ...): one QtTest class, in NAME.cpp, which
-# registers it with ORDWELL_QTEST_MAIN (QtTestRegistry.h) in place of QTEST_MAIN; one ctest entry.
+# ordwell_add_qttest(NAME SOURCES ... LIBRARIES ... [ENTRY_PER_FUNCTION [ENTRY_PER_ROW_OF function...]]):
+# one QtTest class, in NAME.cpp, which registers it with ORDWELL_QTEST_MAIN (QtTestRegistry.h) in
+# place of QTEST_MAIN; one ctest entry, or, for a long class, one per test function
+# ("NAME:function") and one per data row of each function named ("NAME:function:row"), so that
+# each keeps a wide margin to the time limit on a loaded machine. The entries are listed when
+# ctest runs (OrdwellQtTestEntries.cmake), so a new function or row is one more entry.
 function(ordwell_add_qttest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "ENTRY_PER_FUNCTION" "" "SOURCES;LIBRARIES;ENTRY_PER_ROW_OF" ${ARGN})
   set(own_file FALSE)
   foreach(source IN LISTS ARG_SOURCES)
     get_filename_component(source_name ${source} NAME)
@@ -198,6 +202,25 @@ function(ordwell_add_qttest name)
   target_link_libraries(${name} INTERFACE ${libraries} ordwell_qttest_main)
   # For more ctest entries of the same test (other arguments or environments).
   set_property(TARGET ${name} PROPERTY ORDWELL_TEST_PROGRAM ${program})
+  if(ARG_ENTRY_PER_FUNCTION)
+    ordwell_add_qttest_entries(${name} ${program} "${ARG_ENTRY_PER_ROW_OF}")
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${program} ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORDWELL_TEST_ENV}")
+endfunction()
+
+# The script ctest runs before the tests of this folder to list NAME's entries.
+function(ordwell_add_qttest_entries name program rows_of)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_entries.cmake")
+  file(GENERATE OUTPUT "${script}" CONTENT
+"set(ordwell_entries_test [==[${name}]==])
+set(ordwell_entries_program [==[$<TARGET_FILE:${program}>]==])
+set(ordwell_entries_rows_of [==[${rows_of}]==])
+set(ordwell_entries_environment [==[${ORDWELL_TEST_ENV}]==])
+set(ordwell_entries_folder [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(ordwell_entries_cmake [==[${CMAKE_COMMAND}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/OrdwellQtTestEntries.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
