@@ -24,7 +24,7 @@ function(ordwell_write_entries)
       COMMAND "${ordwell_entries_cmake}" -E env ${ordwell_entries_environment}
               "${ordwell_entries_program}" "${ordwell_entries_test}" -datatags
       WORKING_DIRECTORY "${ordwell_entries_folder}"
-      OUTPUT_VARIABLE listed RESULT_VARIABLE status TIMEOUT 120)
+      OUTPUT_VARIABLE listed ERROR_QUIET RESULT_VARIABLE status TIMEOUT 120)
   set(lines "")
   if(NOT status EQUAL 0)
     ordwell_entry_lines(lines "${ordwell_entries_test}")
