@@ -246,15 +246,15 @@ private slots:
         QCOMPARE(boxes.shown, QStringList());
     }
 
-    // Busy windows of the shown device (W1) that overlap or follow each other while W2 stays
-    // listed; W0 arrives in some. Each step runs at its time on the program's clock: a window
-    // opened through the pages' signals as in the case above, or by the
-    // settings page's recording switch, after which the box re-enumerates ("back W1": it is
-    // listed again); a plug ("+serial") or unplug ("-serial"); and the checks "away serial" (not
-    // listed), "shows serial kept|anew" (the device shown, with the same pages or new ones) and
-    // "rebuilds n" (of the strip since the start). A device away inside a window of its own is
-    // not judged gone by another window's end, nor by a handling that runs meanwhile; it is
-    // when its own window ends. A window that dropped nothing rescans nothing at its end.
+    // Busy windows of the shown device (W1) that overlap or follow each other, W2 listed beside
+    // it. Each step runs at its time on the program's clock: a window opened through the pages'
+    // signals as in the case above, or by the settings page's recording switch, after which the
+    // box re-enumerates ("back W1": it is listed again); a plug ("+serial"), an unplug
+    // ("-serial") or the user's pick ("pick serial", with its 300 ms step); and the checks "away
+    // serial" (not listed), "shows serial kept|anew" (the device shown, with the pages of the
+    // start or new ones) and "rebuilds n" (of the strip since the start). A device away inside a
+    // window of its own is not judged gone by another window's end, nor by a handling that runs
+    // meanwhile; it is when its own window ends. A window that dropped nothing rescans nothing.
     void overlappingAndFollowingWindows_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -278,6 +278,10 @@ private slots:
             << QStringList{"0 multi-channel", "8000 troubleshooting", "9000 -VX48G200W1",
                            "12000 shows VX48G200W1 kept", "19999 shows VX48G200W1 kept",
                            "20000 shows VX48G200W2 anew"}
+            << 1;
+        QTest::newRow("the device picked inside the shown one's windows leaves: judged at the first end")
+            << QStringList{"0 multi-channel", "1000 troubleshooting", "2000 pick VX48G200W2", "3000 -VX48G200W2",
+                           "11999 away VX48G200W2", "12000 shows VX48G200W1 anew"}
             << 1;
         QTest::newRow("it leaves for good inside its only window")
             << QStringList{"0 troubleshooting", "1000 -VX48G200W1", "11999 shows VX48G200W1 kept",
@@ -345,6 +349,10 @@ private slots:
                     m_bench.unplug(words[1].mid(1).toLatin1().constData());
                 events += kEventsPerDevice;
                 QVERIFY2(probe.waitForEvents(events), qPrintable(step));
+            } else if (words[1] == QLatin1String("pick")) {
+                pick(main, idOf(serial.constData()));
+                timers.advance(300);
+                now += 300;
             } else if (words[1] == QLatin1String("away")) {
                 QVERIFY2(idOf(serial.constData()).isEmpty(), qPrintable(step));
             } else if (words[1] == QLatin1String("shows")) {
