@@ -204,12 +204,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         ModalSweeper boxes;
         timers.advance(2000);
+        showFirst(main, timers);
         WidgetDeviceList& list = *deviceList(main);
-        if (shownSerial(main) != QLatin1String(kShown)) {
-            pick(main, idOf(kShown));
-            timers.advance(300);
-        }
-        QCOMPARE(shownSerial(main), QString::fromLatin1(kShown));
         const QList<QPointer<QWidget>> pages = shownPages(main);
         QSignalSpy gone(&list, &WidgetDeviceList::onTorvDeviceInsertorRemove);
 
