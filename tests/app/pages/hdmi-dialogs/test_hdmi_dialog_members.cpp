@@ -341,6 +341,27 @@ private slots:
         QCOMPARE(results(finished), QList<int>{1});
     }
 
+    // A question or a file chooser held open across the restore's wait ends with the dialog,
+    // and the answer given after that end reaches nothing.
+    void boxesEndWithTheDialog_data()
+    {
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<WaitedBox>("box");
+        for (const Member& shown : kMembers)
+            addWaitedBoxRows(shown.dialogClass, shown.files);
+    }
+
+    void boxesEndWithTheDialog()
+    {
+        QFETCH(QString, dialogClass);
+        QFETCH(WaitedBox, box);
+        const Member& shown = member(dialogClass);
+        const auto dialog = open(shown);
+        dialog->show();
+        verifyBoxEndsWithTheDialog(*dialog, m_bench.bench(), m_time, shown.serial, shown.restoreWait, box,
+                                   m_files.path());
+    }
+
     void hdmiChangeEndsAsTheRowSays_data() { addMemberRows(true); }
 
     // The other version's entry: written at 200 ms, "HdmiVersion" with its text queued, and the
