@@ -307,9 +307,6 @@ void MobileEdidMode::importEdidFile(SwitchMove move)
     const QString path = imagePath(move.on ? kCustomImage : kDefaultImage);
     const EdidFiles::ImportOutcome outcome =
         EdidFiles::loadImageFile(&m_dialog, controller(), path, [this] { stateBox->close(); });
-    // The short file's message may have been answered after the dialog ended.
-    if (m_closed)
-        return;
     switch (outcome) {
     case EdidFiles::ImportOutcome::TooShort:
         undoSwitch(move);
