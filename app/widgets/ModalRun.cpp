@@ -13,6 +13,7 @@ namespace {
 struct Hold {
     int loops = 0;
     bool released = false;
+    bool ended = false;  // a dialog that has ended: its loops' answers are dropped
 };
 
 // Keyed by address only while a loop holds the widget: the loop that added a key removes it.
@@ -60,14 +61,14 @@ public:
     bool begun() const { return m_begun; }
     void markBegun() { m_begun = true; }
 
-    // True when none of the held widgets was released or deleted meanwhile.
+    // True when none of the held widgets was released, ended or deleted meanwhile.
     bool end()
     {
         bool kept = true;
         for (const Link& link : m_chain) {
             Hold& hold = holds()[link.key];
             const bool released = hold.released;
-            kept = kept && !released && link.widget;
+            kept = kept && !released && !hold.ended && link.widget;
             if (--hold.loops > 0)
                 continue;
             holds().erase(link.key);
@@ -96,9 +97,10 @@ bool outcomeBegun(const QWidget* box)
     return false;
 }
 
-// Every window below the page, modal or not, innermost first: a box opened by a dialog of
-// the page ends before that dialog. Each ends as its own Escape or close would end it.
-void endBoxesOf(QWidget* page)
+// Every window below the page, modal or not unless modalOnly, innermost first: a box opened
+// by a dialog of the page ends before that dialog. Each ends as its own Escape or close would
+// end it.
+void endBoxesOf(QWidget* page, bool modalOnly = false)
 {
     const QList<QWidget*> below = page->findChildren<QWidget*>();
     QList<QPointer<QWidget>> boxes;
@@ -108,7 +110,7 @@ void endBoxesOf(QWidget* page)
     }
     for (const QPointer<QWidget>& box : boxes) {
         QWidget* const widget = box.data();
-        if (widget && widget->isVisible() && !outcomeBegun(widget))
+        if (widget && widget->isVisible() && (!modalOnly || widget->isModal()) && !outcomeBegun(widget))
             ModalRun::endBox(widget);
     }
 }
@@ -151,6 +153,14 @@ void ModalRun::endBox(QWidget* box)
         dialog->reject();
     else
         box->close();
+}
+
+void ModalRun::endWithDialog(QWidget* dialog)
+{
+    const auto hold = holds().find(dialog);
+    if (hold != holds().end())
+        hold->second.ended = true;
+    endBoxesOf(dialog, true);
 }
 
 void ModalRun::deleteWhenFree(QWidget* page)

@@ -31,6 +31,11 @@ public:
     static void markOutcomeBegun(const QDialog* dialog);
     // Ends a box as its own Escape (a dialog) or close (any other window) would.
     static void endBox(QWidget* box);
+    // A dialog that has ended takes its modal boxes along (a question, a file chooser, a result
+    // box): each ends as its own Escape would, and each loop that holds the dialog returns as
+    // for a released page, so that an answer given after the end reaches nothing. A notice
+    // shown beside the dialog closes on its own; the dialog itself is not deleted.
+    static void endWithDialog(QWidget* dialog);
 
     // The page release's end of its boxes and its delete: after the window's repaint, and not
     // before the last loop that holds the page has returned.

@@ -545,12 +545,15 @@ void HdmiDialog::endWhenDue()
         done(1);
 }
 
-// Every ending comes here, so that nothing the dialog started reaches the device afterwards.
+// Every ending comes here, once, so that nothing the dialog started reaches the device
+// afterwards: a question, a file chooser or a result box still open ends with it, and its
+// answer is dropped.
 void HdmiDialog::done(int result)
 {
-    if (result == 0 && m_endsWithWrite)
+    if (m_ended || (result == 0 && m_endsWithWrite))
         return;
     m_ended = true;
+    ModalRun::endWithDialog(this);
     if (m_mobile)
         m_mobile->stopForClose();
     QDialog::done(result);

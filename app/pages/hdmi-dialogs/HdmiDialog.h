@@ -24,6 +24,7 @@ class MobileEdidMode;
 // Result 1 once a write has made the device restart its EDID (the opener reopens it), else 0.
 // From the first write that ends the dialog until it ends, nothing ends it with 0: the close
 // buttons, Escape and a window close are ignored, so the opener always learns of the write.
+// It ends once; a question, file chooser or result box still open then ends with it.
 class HdmiDialog : public HdmiCompatibilityDialog {
     Q_OBJECT
 

@@ -227,6 +227,7 @@ void MobileEdidMode::switchOn()
     // The device was lost at the last reopen: nothing to ask or to switch.
     if (!controller())
         return;
+    const SwitchMove move{.on = true, .automaticBefore = m_auto->isChecked()};
     foundTimings.clear();
     int delay = kImportDelayMs;
     auto mode = KYTSDK::Device::Controller::KYT_EDID_SPLITTER_MODE_INVALID;
@@ -261,11 +262,12 @@ void MobileEdidMode::switchOn()
             showSwitchingState();
     });
     lock();
-    later(delay, [this] { importEdidFile(imagePath(kCustomImage)); });
+    later(delay, [this, move] { importEdidFile(move); });
 }
 
 void MobileEdidMode::switchOff()
 {
+    const SwitchMove move{.on = false, .automaticBefore = m_auto->isChecked()};
     stopDetection();
     unlock();
     settings().setCustomEdidVX48ProAuto(false);
@@ -273,7 +275,7 @@ void MobileEdidMode::switchOff()
         const QSignalBlocker blocker(m_manual);
         m_manual->setChecked(true);
     }
-    later(kImportDelayMs, [this] { importEdidFile(imagePath(kDefaultImage)); });
+    later(kImportDelayMs, [this, move] { importEdidFile(move); });
 }
 
 void MobileEdidMode::showCheckingState()
@@ -291,9 +293,9 @@ void MobileEdidMode::showSwitchingState()
 }
 
 // The image goes through the shared import: a file shorter than the device's EDID, one the
-// device refuses or one that cannot be read ends the switch with a message and nothing else.
-// Once the dialog has ended, the switch it waited for is dropped.
-void MobileEdidMode::importEdidFile(const QString& path)
+// device refuses or one that cannot be read takes the switch back, with a message and nothing
+// else. Once the dialog has ended, the switch it waited for is dropped.
+void MobileEdidMode::importEdidFile(SwitchMove move)
 {
     if (m_closed)
         return;
@@ -302,11 +304,16 @@ void MobileEdidMode::importEdidFile(const QString& path)
         stateBox->close();
         return;
     }
-    switch (EdidFiles::loadImageFile(&m_dialog, controller(), path, [this] { stateBox->close(); })) {
+    const QString path = imagePath(move.on ? kCustomImage : kDefaultImage);
+    const EdidFiles::ImportOutcome outcome =
+        EdidFiles::loadImageFile(&m_dialog, controller(), path, [this] { stateBox->close(); });
+    switch (outcome) {
     case EdidFiles::ImportOutcome::TooShort:
+        undoSwitch(move);
         return;
     case EdidFiles::ImportOutcome::CannotOpen:
     case EdidFiles::ImportOutcome::Refused:
+        undoSwitch(move);
         showLoadFailure();
         return;
     case EdidFiles::ImportOutcome::Cancelled:
@@ -323,6 +330,23 @@ void MobileEdidMode::importEdidFile(const QString& path)
         stateBox->close();
     }
     sendMode(automatic ? QStringLiteral("Auto") : QStringLiteral("Manual"));
+}
+
+// The device holds the image it held before the switch moved: the switch, the controls and
+// the Auto choice go back to what they were, and the timings shown stay.
+void MobileEdidMode::undoSwitch(SwitchMove move)
+{
+    {
+        const QSignalBlocker blocker(m_switch);
+        m_switch->setChecked(!move.on);
+    }
+    if (move.on) {
+        unlock();
+        return;
+    }
+    settings().setCustomEdidVX48ProAuto(move.automaticBefore);
+    (move.automaticBefore ? m_auto : m_manual)->setChecked(true);
+    lock();
 }
 
 void MobileEdidMode::showLoadFailure()

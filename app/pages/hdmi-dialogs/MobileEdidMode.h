@@ -57,7 +57,14 @@ private:
     void switchOff();
     void showCheckingState();
     void showSwitchingState();
-    void importEdidFile(const QString& path);
+    // A move of the switch: where it went, and whether Auto was chosen before it moved.
+    struct SwitchMove {
+        bool on;
+        bool automaticBefore;
+    };
+
+    void importEdidFile(SwitchMove move);
+    void undoSwitch(SwitchMove move);
     void showLoadFailure();
 
     void startAutoDetection();

@@ -877,6 +877,31 @@ Diese Funktion kann aktiviert werden, wenn die Videoquelle ein Smartphone oder T
         <source>LAB_CHECKING</source>
         <translation>Wird geprüft..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Auflösung ändern :
+
+Sie können die Videoauflösung des HDMI-Ausgangs auf
+die optimale Auflösung Ihres Monitors einstellen.
+Steht die Auflösung des gewünschten Monitors nicht
+in der aktuell verwendeten Auflösungsliste, können Sie
+mit den folgenden Schritten die benötigte erweiterte
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Auflösung ändern :
+
+Sie können die Videoauflösung des HDMI-Ausgangs auf
+die optimale Auflösung Ihres Monitors einstellen.
+Steht die Auflösung des gewünschten Monitors nicht
+in der aktuell verwendeten Auflösungsliste, können Sie
+mit den folgenden Schritten die benötigte erweiterte
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

@@ -877,6 +877,31 @@ This feature can be enabled when the video source is a mobile phone or tablet</t
         <source>LAB_CHECKING</source>
         <translation>Checking..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Change Resolution :
+
+You can adjust the HDMI output video resolution to
+the optimal resolution for your monitor.
+If the resolution of the monitor you want to use is
+not in the resolution list currently in use, then
+you can follow the steps below to replace the extended
+resolution you need to prevent the screen from distortion.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Change Resolution :
+
+You can adjust the HDMI output video resolution to
+the optimal resolution for your monitor.
+If the resolution of the monitor you want to use is
+not in the resolution list currently in use, then
+you can follow the steps below to replace the extended
+resolution you need to prevent the screen from distortion.</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

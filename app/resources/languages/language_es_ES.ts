@@ -877,6 +877,31 @@ Esta función se puede activar cuando la fuente de vídeo es un teléfono móvil
         <source>LAB_CHECKING</source>
         <translation>Comprobando..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Cambiar resolución :
+
+Puede ajustar la resolución de vídeo de la salida HDMI a
+la resolución óptima de su monitor.
+Si la resolución del monitor que desea usar no está
+en la lista de resoluciones en uso, puede seguir
+los pasos siguientes para sustituir la resolución extendida
+que necesita y evitar que la imagen se distorsione.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Cambiar resolución :
+
+Puede ajustar la resolución de vídeo de la salida HDMI a
+la resolución óptima de su monitor.
+Si la resolución del monitor que desea usar no está
+en la lista de resoluciones en uso, puede seguir
+los pasos siguientes para sustituir la resolución extendida
+que necesita y evitar que la imagen se distorsione.</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

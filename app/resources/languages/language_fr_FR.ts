@@ -877,6 +877,31 @@ Cette fonction peut être activée lorsque la source vidéo est un téléphone m
         <source>LAB_CHECKING</source>
         <translation>Vérification..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Modifier la résolution :
+
+Vous pouvez régler la résolution vidéo de la sortie HDMI sur
+la résolution optimale de votre moniteur.
+Si la résolution du moniteur que vous voulez utiliser
+ne figure pas dans la liste des résolutions en usage,
+suivez les étapes ci-dessous pour mettre en place la résolution
+étendue dont vous avez besoin et éviter que l&apos;image soit déformée.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Modifier la résolution :
+
+Vous pouvez régler la résolution vidéo de la sortie HDMI sur
+la résolution optimale de votre moniteur.
+Si la résolution du moniteur que vous voulez utiliser
+ne figure pas dans la liste des résolutions en usage,
+suivez les étapes ci-dessous pour mettre en place la résolution
+étendue dont vous avez besoin et éviter que l&apos;image soit déformée.</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

@@ -877,6 +877,31 @@ HDMI 出力の映像解像度を
         <source>LAB_CHECKING</source>
         <translation>確認中..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>解像度の変更 :
+
+HDMI 出力の映像解像度を
+モニターに最適な解像度に調整できます。
+使用したいモニターの解像度が
+現在使用中の解像度リストにない場合は、
+以下の手順で必要な拡張解像度に置き換えて
+画面のゆがみを防ぐことができます。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>解像度の変更 :
+
+HDMI 出力の映像解像度を
+モニターに最適な解像度に調整できます。
+使用したいモニターの解像度が
+現在使用中の解像度リストにない場合は、
+以下の手順で必要な拡張解像度に置き換えて
+画面のゆがみを防ぐことができます。</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

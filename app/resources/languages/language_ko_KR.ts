@@ -877,6 +877,31 @@ HDMI 출력 비디오 해상도를
         <source>LAB_CHECKING</source>
         <translation>확인 중..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>해상도 변경 :
+
+HDMI 출력 비디오 해상도를
+모니터에 가장 알맞은 해상도로 조정할 수 있습니다.
+사용하려는 모니터의 해상도가
+현재 사용 중인 해상도 목록에 없으면
+아래 단계에 따라 필요한 확장 해상도로 바꾸어
+화면 왜곡을 막을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>해상도 변경 :
+
+HDMI 출력 비디오 해상도를
+모니터에 가장 알맞은 해상도로 조정할 수 있습니다.
+사용하려는 모니터의 해상도가
+현재 사용 중인 해상도 목록에 없으면
+아래 단계에 따라 필요한 확장 해상도로 바꾸어
+화면 왜곡을 막을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

@@ -877,6 +877,31 @@
         <source>LAB_CHECKING</source>
         <translation>Проверка..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Изменение разрешения :
+
+Вы можете настроить разрешение видео на выходе HDMI
+на оптимальное для вашего монитора.
+Если разрешения нужного монитора нет
+в используемом сейчас списке разрешений,
+выполните шаги ниже, чтобы поставить нужное расширенное
+разрешение и избежать искажения изображения.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>Изменение разрешения :
+
+Вы можете настроить разрешение видео на выходе HDMI
+на оптимальное для вашего монитора.
+Если разрешения нужного монитора нет
+в используемом сейчас списке разрешений,
+выполните шаги ниже, чтобы поставить нужное расширенное
+разрешение и избежать искажения изображения.</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

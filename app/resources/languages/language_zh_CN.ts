@@ -877,6 +877,31 @@
         <source>LAB_CHECKING</source>
         <translation>检测中..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>更改分辨率 :
+
+您可以将 HDMI 输出视频分辨率调整为
+最适合您显示器的分辨率。
+如果您要使用的显示器分辨率
+不在当前使用的分辨率列表中，
+可以按照以下步骤替换为所需的扩展分辨率，
+以防止画面变形。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>更改分辨率 :
+
+您可以将 HDMI 输出视频分辨率调整为
+最适合您显示器的分辨率。
+如果您要使用的显示器分辨率
+不在当前使用的分辨率列表中，
+可以按照以下步骤替换为所需的扩展分辨率，
+以防止画面变形。</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

@@ -877,6 +877,31 @@
         <source>LAB_CHECKING</source>
         <translation>檢測中..</translation>
     </message>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>變更解析度 :
+
+您可以將 HDMI 輸出視訊解析度調整為
+最適合您顯示器的解析度。
+如果您要使用的顯示器解析度
+不在目前使用的解析度清單中，
+可以依照以下步驟替換為所需的擴充解析度，
+以防止畫面變形。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVX62G2Hdmi</name>
+    <message>
+        <source>LAB_HDMI_CHANGE_RESOLUTION_INFO</source>
+        <translation>變更解析度 :
+
+您可以將 HDMI 輸出視訊解析度調整為
+最適合您顯示器的解析度。
+如果您要使用的顯示器解析度
+不在目前使用的解析度清單中，
+可以依照以下步驟替換為所需的擴充解析度，
+以防止畫面變形。</translation>
+    </message>
 </context>
 <context>
     <name>DlgVX83Hdmi</name>

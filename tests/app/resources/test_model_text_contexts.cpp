@@ -55,7 +55,7 @@ const std::map<std::string, MemberContexts> kContexts = {
      {{"DlgVX48ProHdmi"},
       {"WidgetVX48ProDevInfo", "WidgetVX48ProSettings", "WidgetVX48ProTaskbar"}}},
     {"VX62", {{}, {"WidgetVX62DevInfo", "WidgetVX62Settings", "WidgetVX62Taskbar"}}},
-    {"VX62G2", {{}, {"WidgetVX62G2DevInfo", "WidgetVX62G2Settings", "DlgVX62G2Hdmi", "WidgetVX62G2Taskbar"}}},
+    {"VX62G2", {{"DlgVX62G2Hdmi"}, {"WidgetVX62G2DevInfo", "WidgetVX62G2Settings", "WidgetVX62G2Taskbar"}}},
     {"VX46G2", {{"DlgVX46G2Hdmi"}, {"WidgetVX46G2DevInfo", "WidgetVX46G2Settings", "WidgetVX46G2Taskbar"}}},
     {"VX92",
      {{"DlgVX92Hdmi", "WidgetVX92DevInfo", "WidgetVX92PerformanceTest"},

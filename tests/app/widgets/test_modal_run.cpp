@@ -184,6 +184,75 @@ private slots:
         QCOMPARE(ModalRun::exec(box), std::optional<int>(int(QDialog::Accepted)));
     }
 
+    // A dialog that ends takes along the box or loop that waits over it: the box is rejected,
+    // and an answer given after the end is dropped; a notice shown beside the dialog stays,
+    // and the dialog is not deleted.
+    void aLoopOverAnEndedDialogDropsItsAnswer_data()
+    {
+        QTest::addColumn<bool>("box");
+        QTest::addRow("box") << true;
+        QTest::addRow("loop of its own") << false;
+    }
+
+    void aLoopOverAnEndedDialogDropsItsAnswer()
+    {
+        QFETCH(bool, box);
+        QPointer<QDialog> dialog = new QDialog(m_page);
+        dialog->show();
+        auto* notice = new QDialog(dialog);
+        notice->show();
+        auto* question = new QDialog(dialog);
+        Outcome outcome(*question);
+        bool endedBeforeTheAnswer = false;
+        const auto endThenAnswer = [&] {
+            ModalRun::endWithDialog(dialog);
+            endedBeforeTheAnswer = !question->isVisible();
+            question->done(int(QDialog::Accepted));
+        };
+        bool kept = true;
+        if (box) {
+            onceRunning(endThenAnswer);
+            kept = ModalRun::exec(question).has_value();
+            QVERIFY(endedBeforeTheAnswer);
+            QCOMPARE(outcome.rejected.count(), 1);
+        } else {
+            kept = ModalRun::run(dialog, endThenAnswer);
+        }
+
+        QVERIFY(!kept);
+        QVERIFY(notice->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dialog.isNull());
+        QVERIFY(ModalRun::run(m_page, [] {}));
+    }
+
+    // The end of one dialog leaves another's box running, and its answer counts.
+    void anotherDialogsBoxKeepsItsAnswer()
+    {
+        auto* ended = new QDialog(m_page);
+        auto* other = new QDialog(m_page);
+        auto* box = new QDialog(other);
+        bool stillShown = false;
+        onceRunning([&] {
+            ModalRun::endWithDialog(ended);
+            stillShown = box->isVisible();
+            box->accept();
+        });
+
+        QCOMPARE(ModalRun::exec(box), std::optional<int>(int(QDialog::Accepted)));
+        QVERIFY(stillShown);
+    }
+
+    // A dialog that ended while nothing waited over it leaves no mark on later loops.
+    void anEndWithNothingRunningMarksNoLaterLoop()
+    {
+        auto* dialog = new QDialog(m_page);
+        ModalRun::endWithDialog(dialog);
+        auto* box = new QDialog(dialog);
+        onceRunning([box] { box->accept(); });
+        QCOMPARE(ModalRun::exec(box), std::optional<int>(int(QDialog::Accepted)));
+    }
+
 private:
     std::unique_ptr<QWidget> m_window;
     QPointer<QWidget> m_page;

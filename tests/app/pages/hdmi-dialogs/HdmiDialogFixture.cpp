@@ -6,9 +6,13 @@
 #include "EdidImageBuilder.h"
 
 #include "AppBench.h"
+#include "HeldFileChooser.h"
+#include "ManualProgramTime.h"
 #include "ModelSets.h"
 #include "SettingsFolder.h"
+#include "ShellTestSupport.h"
 
+#include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/HdmiDialogRow.h"
 #include "shell/LanguageCatalogues.h"
 #include "widgets/DlgWaitingMessageBox.h"
@@ -23,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -286,6 +291,73 @@ void verifyExport(const QByteArray& saved, const ScriptedFileChooser::Request& r
     QCOMPARE(request.kind, ScriptedFileChooser::Request::Kind::Save);
     QCOMPARE(request.caption, QStringLiteral("Export"));
     QCOMPARE(request.filter, QStringLiteral("BIN Files (*.bin)"));
+}
+
+void addWaitedBoxRows(const char* dialogClass, bool files)
+{
+    QTest::addRow("%s restore question", dialogClass) << QString::fromLatin1(dialogClass) << WaitedBox::RestoreQuestion;
+    if (!files)
+        return;
+    QTest::addRow("%s import chooser", dialogClass) << QString::fromLatin1(dialogClass) << WaitedBox::ImportChooser;
+    QTest::addRow("%s import result", dialogClass) << QString::fromLatin1(dialogClass) << WaitedBox::ImportResult;
+    QTest::addRow("%s export chooser", dialogClass) << QString::fromLatin1(dialogClass) << WaitedBox::ExportChooser;
+}
+
+void verifyBoxEndsWithTheDialog(QDialog& dialog, Sim::Bench& bench, ManualProgramTime& time, const char* serial,
+                                int waitMs, WaitedBox box, const QString& folder)
+{
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    whenModalOpens<DlgEDIDMessageBox>(QStringLiteral("Restore Defaults"), QStringLiteral("btnOk"));
+    DialogParts::part<QPushButton>(dialog, QStringLiteral("btnEDIDDefault"))->click();
+    time.advance(300);
+    std::optional<ModalRecorder> afterTheAnswer;
+    bool endedBeforeTheAnswer = false;
+    const auto acrossTheEnd = [&](QWidget& held) {
+        bench.callLog().clear();
+        time.advance(waitMs - 300);
+        endedBeforeTheAnswer = Views::results(finished) == QList<int>{1} && !held.isVisible();
+        afterTheAnswer.emplace();
+    };
+    const QString exported = folder + QStringLiteral("/exported.bin");
+    const QString imported = writeTestFile(folder + QStringLiteral("/imported.bin"), bytesOf(validImage()));
+    int asked = 1;
+    switch (box) {
+    case WaitedBox::RestoreQuestion:
+        whenModalOpens<DlgEDIDMessageBox>(QStringLiteral("Restore Defaults"), QStringLiteral("btnOk"),
+                                          [&](DlgEDIDMessageBox& question) { acrossTheEnd(question); });
+        DialogParts::part<QPushButton>(dialog, QStringLiteral("btnEDIDDefault"))->click();
+        break;
+    case WaitedBox::ImportChooser: {
+        HeldFileChooser chooser(imported, acrossTheEnd);
+        DialogParts::part<QPushButton>(dialog, QStringLiteral("btnEDIDImport"))->click();
+        asked = chooser.asked();
+        break;
+    }
+    case WaitedBox::ImportResult: {
+        // The image is sent before the end; only its box is held.
+        ScriptedFileChooser chooser;
+        chooser.answer(imported);
+        whenModalOpens<DlgEDIDMessageBox>(QStringLiteral("Resolution loaded successfully."), QStringLiteral("btnOk"),
+                                          [&](DlgEDIDMessageBox& result) { acrossTheEnd(result); });
+        DialogParts::part<QPushButton>(dialog, QStringLiteral("btnEDIDImport"))->click();
+        break;
+    }
+    case WaitedBox::ExportChooser: {
+        HeldFileChooser chooser(exported, acrossTheEnd);
+        DialogParts::part<QPushButton>(dialog, QStringLiteral("btnEDIDExport"))->click();
+        asked = chooser.asked();
+        break;
+    }
+    }
+    QCOMPARE(asked, 1);
+    QVERIFY2(afterTheAnswer.has_value(), "the box was answered before the dialog's wait ended");
+    time.advance(20000);
+    QVERIFY2(endedBeforeTheAnswer, "the box outlived the dialog");
+    QCOMPARE(Views::results(finished), QList<int>{1});
+    QCOMPARE(calls(bench, serial), QStringList{});
+    QCOMPARE(afterTheAnswer->boxes, QStringList{});
+    QCOMPARE(Views::visibleWaitingBoxes(dialog), 0);
+    QVERIFY(!QFileInfo::exists(exported));
 }
 
 QStringList readableTexts(const QWidget& root)

@@ -18,6 +18,7 @@
 #include <vector>
 
 class LanguageCatalogues;
+class ManualProgramTime;
 class QComboBox;
 class QPushButton;
 class QSignalSpy;
@@ -107,6 +108,18 @@ QByteArray fileContent(const QString& path);
 void verifyImportRequest(const ScriptedFileChooser::Request& request);
 void verifyExport(const QByteArray& saved, const ScriptedFileChooser::Request& request);
 
+// The boxes a dialog opens over itself and waits for.
+enum class WaitedBox { RestoreQuestion, ImportChooser, ImportResult, ExportChooser };
+// The rows of a dialog class, in the columns "dialogClass" and "box": the restore question,
+// and with files the import's file chooser and its result box and the export's file chooser.
+void addWaitedBoxRows(const char* dialogClass, bool files);
+// A confirmed Restore Defaults, then the box opened 300 ms later and held open across the end
+// of the restore's wait of waitMs: the dialog ends with 1, once, and takes the box along; the
+// answer given after that end reaches the device with nothing, shows no box and writes no file.
+// folder: where the chooser's files lie.
+void verifyBoxEndsWithTheDialog(QDialog& dialog, Sim::Bench& bench, ManualProgramTime& time, const char* serial,
+                                int waitMs, WaitedBox box, const QString& folder);
+
 // Every text a user can read on the widget's children: texts, tool tips and combo entries.
 QStringList readableTexts(const QWidget& root);
 
@@ -151,4 +164,5 @@ QByteArray membersGap(const Members& members, bool groupBForms)
 } // namespace HdmiDialogFixture
 
 Q_DECLARE_METATYPE(HdmiDialogFixture::TimingSpec)
+Q_DECLARE_METATYPE(HdmiDialogFixture::WaitedBox)
 Q_DECLARE_METATYPE(QList<HdmiDialogFixture::TimingSpec>)

@@ -319,6 +319,28 @@ private slots:
         QCOMPARE(calls(m_bench.bench(), shown.serial), QStringList{});
     }
 
+    // A question or a file chooser held open across the restore's 10 s wait ends with the
+    // dialog, and the answer given after that end reaches nothing.
+    void boxesEndWithTheDialog_data()
+    {
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<WaitedBox>("box");
+        for (const Member& shown : kMembers) {
+            if (shown.modelText)
+                addWaitedBoxRows(shown.dialogClass, shown.files);
+        }
+    }
+
+    void boxesEndWithTheDialog()
+    {
+        QFETCH(QString, dialogClass);
+        QFETCH(WaitedBox, box);
+        const Member& shown = member(dialogClass);
+        const auto dialog = open(shown);
+        dialog->show();
+        verifyBoxEndsWithTheDialog(*dialog, m_bench.bench(), m_time, shown.serial, 10000, box, m_files.path());
+    }
+
     // No raw key in any language; the group's own texts come from the member's context.
     void textsInEveryLanguage_data() { addLanguageRows(); }
 

@@ -78,6 +78,7 @@ struct Member {
     int restoreWait;
     int hdmiWait;
     bool hdmiChangeEnds = true;  // else the dialog reads the device again and stays open
+    bool groupB = false;         // the texts of group B's own help
 };
 
 const QStringList kFour{"2.1(144Hz)", "2.1(120Hz)", "2.0", "1.4"};
@@ -94,8 +95,9 @@ const Member kMembers[] = {
     {"DlgVX18Hdmi", TORV_DEVICE_VX18, "V18M1", "VX18", 0, true, {}, true, true, true, 10000, true, 10000, 0},
     // Group B.
     {"DlgVX48ProHdmi", TORV_DEVICE_VX48Pro, "V48PM1", "VX48Pro", 0, true, kTwo, true, false, true, 10000, true, 10000,
-     10000, false},
-    {"DlgVX62G2Hdmi", TORV_DEVICE_VX62G2, "V62GM1", "VX62G2", 0, true, kTwo, true, false, true, 10000, true, 10000, 10000},
+     10000, false, true},
+    {"DlgVX62G2Hdmi", TORV_DEVICE_VX62G2, "V62GM1", "VX62G2", 0, true, kTwo, true, false, true, 10000, true, 10000, 10000,
+     true, true},
 };
 
 const Member& member(const QString& dialogClass)
@@ -339,6 +341,27 @@ private slots:
         QCOMPARE(results(finished), QList<int>{});
         m_time.advance(1);
         QCOMPARE(results(finished), QList<int>{1});
+    }
+
+    // A question or a file chooser held open across the restore's wait ends with the dialog,
+    // and the answer given after that end reaches nothing.
+    void boxesEndWithTheDialog_data()
+    {
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<WaitedBox>("box");
+        for (const Member& shown : kMembers)
+            addWaitedBoxRows(shown.dialogClass, shown.files);
+    }
+
+    void boxesEndWithTheDialog()
+    {
+        QFETCH(QString, dialogClass);
+        QFETCH(WaitedBox, box);
+        const Member& shown = member(dialogClass);
+        const auto dialog = open(shown);
+        dialog->show();
+        verifyBoxEndsWithTheDialog(*dialog, m_bench.bench(), m_time, shown.serial, shown.restoreWait, box,
+                                   m_files.path());
     }
 
     void hdmiChangeEndsAsTheRowSays_data() { addMemberRows(true); }
@@ -689,6 +712,34 @@ private slots:
         QCOMPARE(QString::fromStdString(device(vx18).displayName()), QStringLiteral("Any card name"));
         const auto dialog = open(vx18);
         QCOMPARE(part<QLabel>(*dialog, "lblAddRes")->text(), QStringLiteral("Add VX18 Resolution and Refresh Rate:"));
+    }
+
+    // The "Change Resolution" help of group B's members is their group's, from their own
+    // context in every language; group A's members show the family's.
+    void changeResolutionHelpIsTheGroupsOwn_data() { addLanguageRows(); }
+
+    void changeResolutionHelpIsTheGroupsOwn()
+    {
+        QFETCH(int, language);
+        m_catalogues.install(language);
+        const QString family = uiText(HdmiDialogRow::kFamilyContext, "LAB_HDMI_CHANGE_RESOLUTION_INFO");
+        for (const Member& shown : kMembers) {
+            const QString help = part<QLabel>(*open(shown), "label_10")->toolTip();
+            QVERIFY2((help == family) != shown.groupB,
+                     qPrintable(QStringLiteral("%1 shows the other group's help in %2")
+                                    .arg(QLatin1String(shown.dialogClass),
+                                         LanguageCatalogues::resourcePaths().value(language))));
+            if (shown.groupB)
+                QCOMPARE(help, uiText(shown.dialogClass, "LAB_HDMI_CHANGE_RESOLUTION_INFO"));
+        }
+        m_catalogues.install(LanguageCatalogues::English);
+        const QString groupBHelp = QStringLiteral(
+            "Change Resolution :\n\nYou can adjust the HDMI output video resolution to\nthe optimal resolution for your "
+            "monitor.\nIf the resolution of the monitor you want to use is\nnot in the resolution list currently in use, "
+            "then\nyou can follow the steps below to replace the extended\nresolution you need to prevent the screen "
+            "from distortion.");
+        for (const Member& shown : kMembers)
+            QCOMPARE(part<QLabel>(*open(shown), "label_10")->toolTip() == groupBHelp, shown.groupB);
     }
 
     // No member shows a raw key in any language, and no member's own entry repeats the family's.

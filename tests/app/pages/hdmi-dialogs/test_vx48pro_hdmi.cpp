@@ -139,15 +139,15 @@ private slots:
         m_default = fileBytes(sourcePath("vx48pro_default_2.0_edid.bin"));
     }
 
-    // The next run, and anyone starting the binary by hand, finds the image the build copied.
-    void cleanupTestCase() { writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), m_custom); }
+    // The next run, and anyone starting the binary by hand, finds the images the build copied.
+    void cleanupTestCase() { restoreShippedImages(); }
 
     void init()
     {
         m_states.restore(m_bench.bench());
         settings().setCustomEdidVX48ProAuto(false);
         settings().setCustomEdidList({});
-        writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), m_custom);
+        restoreShippedImages();
     }
 
     // The images that ship beside the program pass edid-decode's conformity check and, by its
@@ -637,29 +637,42 @@ private slots:
         QCOMPARE(decodedTimings(tableImage(kPro)), (QStringList{"2560x1440@144", "2560x1440@144"}));
     }
 
-    // An image the import refuses ends the switch with its message: nothing written, no reload,
-    // no detection and no usage event. The device's channel refuses a damaged image with -41.
+    // An image the import refuses takes the switch back with its message: nothing written, no
+    // reload, no detection and no usage event, and the switch, the locked controls, the Auto
+    // choice and the slots as before the click. The device's channel refuses a damaged image
+    // with -41.
     void refusedImages_data()
     {
+        QTest::addColumn<bool>("switchingOn");
         QTest::addColumn<bool>("shortFile");
         QTest::addColumn<QString>("message");
-        QTest::addRow("short") << true << "DlgEDIDMessageBox: The file holds 100 bytes";
-        QTest::addRow("bad checksum") << false << "DlgEDIDMessageBox: Sorry, failed to load due to an unknown error.";
+        for (const bool on : {true, false}) {
+            const char* way = on ? "on" : "off";
+            QTest::addRow("%s, short", way) << on << true << "DlgEDIDMessageBox: The file holds 100 bytes";
+            QTest::addRow("%s, bad checksum", way)
+                << on << false << "DlgEDIDMessageBox: Sorry, failed to load due to an unknown error.";
+        }
     }
 
     void refusedImages()
     {
+        QFETCH(bool, switchingOn);
         QFETCH(bool, shortFile);
         QFETCH(QString, message);
-        Bytes image = m_custom;
+        Bytes image = switchingOn ? m_custom : m_default;
         if (shortFile)
             image.resize(100);
         else
             image[127] = std::uint8_t(image[127] + 1);
-        writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), image);
+        writeFile(shippedPath(switchingOn ? "vx48pro_custom_2.0_edid.bin" : "vx48pro_default_2.0_edid.bin"), image);
+        if (!switchingOn)
+            setImage(kPro, m_custom);
         settings().setCustomEdidVX48ProAuto(true);
         const auto dialog = open(kPro);
         dialog->show();
+        QCOMPARE(part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked(), !switchingOn);
+        const QStringList slotsBefore = slotTexts(*dialog);
+        const QStringList rowsBefore = listTexts(*dialog);
         const Bytes before = tableImage(kPro);
         const int events = queuedEvents();
         part<QCheckBox>(*dialog, "ckbMobileMode")->click();
@@ -674,11 +687,45 @@ private slots:
         QCOMPARE(tableImage(kPro), before);
         QCOMPARE(calls(m_bench.bench(), kPro).count(kGetTable), 0);
         QCOMPARE(modeEventsSince(events), QStringList{});
+        QCOMPARE(part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked(), !switchingOn);
+        for (const char* locked : {"widgetMergeCopy", "widgetMonitorSize", "cbHdmiVersion", "btnEDIDDefault"})
+            QVERIFY2(part<QWidget>(*dialog, locked)->isEnabled() == switchingOn, locked);
+        for (const char* mobile : {"rbAuto", "rbManual", "btnReChecking"})
+            QVERIFY2(part<QWidget>(*dialog, mobile)->isEnabled() != switchingOn, mobile);
+        QVERIFY(part<QRadioButton>(*dialog, "rbAuto")->isChecked());
+        QVERIFY(settings().getCustomEdidVX48ProAuto());
+        QCOMPARE(slotTexts(*dialog), slotsBefore);
+        QCOMPARE(listTexts(*dialog), rowsBefore);
         if (!shortFile) {
             QString key = QStringLiteral("vid_d7e3&pid_b10a");
             auto* controller = UtilityToolSdkManager::instance()->openDevice(key, idOf(kPro), QString());
             QCOMPARE(controller->importEDID(image.data(), image.size()), -41);
         }
+    }
+
+    // Apply after a refused phone or tablet image writes the timings the user set, not a forced
+    // timing the device's EDID cannot take.
+    void applyAfterARefusedImageWritesTheList()
+    {
+        Bytes image = m_custom;
+        image[127] = std::uint8_t(image[127] + 1);
+        writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), image);
+        const auto dialog = open(kPro);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        ModalRecorder recorder;
+        m_time.advance(300);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes.size(), 1, kLongWaitMs);
+        // "2560x1440P@60HZ (FPS)" as edid-decode names it: "2560x1440@60".
+        const QString chosen = listTexts(*dialog).value(0).replace(QStringLiteral("P@"), QStringLiteral("@")).section(
+            QStringLiteral("HZ"), 0, 0);
+        enableApplyBySwapping(*dialog);
+        part<QPushButton>(*dialog, "btnEDIDApply")->click();
+        m_time.advance(200);
+        QCOMPARE(decodedTimings(tableImage(kPro)).value(0), chosen);
+        m_time.advance(9800);
+        QCOMPARE(results(finished), QList<int>{1});
     }
 
 private:
@@ -687,6 +734,12 @@ private:
         QTest::addColumn<QString>("serial");
         QTest::addRow("VX48Pro") << kPro;
         QTest::addRow("VX62G2") << kG2;
+    }
+
+    void restoreShippedImages() const
+    {
+        writeFile(shippedPath("vx48pro_custom_2.0_edid.bin"), m_custom);
+        writeFile(shippedPath("vx48pro_default_2.0_edid.bin"), m_default);
     }
 
     Sim::BenchDevice& device(const QString& serial) const { return *m_bench.bench().device(serial.toStdString()); }
