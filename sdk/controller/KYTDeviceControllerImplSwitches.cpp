@@ -139,7 +139,7 @@ KytResult KYTDeviceControllerImpl::setVX92FreezeScreenMode(const Device::Control
                             kFreezeScreenByte, kReportsUnsupported,
                             [&](ExtensionBlock& block) -> std::optional<KytResult> {
                                 block[CaptureSettingsBlock::kLinkCommand] = kSetFreezeScreen;
-                                block[kFreezeScreenByte] = mode == 1 ? 1 : 0;
+                                block[kFreezeScreenByte] = mode == Device::Controller::KYT_VX92_LAST_FRAME_NO ? 1 : 0;
                                 return std::nullopt;
                             },
                             "Failed to set freeze screen mode.");

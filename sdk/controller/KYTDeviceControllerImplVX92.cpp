@@ -46,8 +46,8 @@ KytResult KYTDeviceControllerImpl::getVX92FreezeScreenMode(KytVX92FreezeScreenMo
             return ResultCode::kSuccess;
         return readDecoded(function, &DeviceModelRecord::vx92FreezeFlag, kSettingsSelector, kFreezeByte,
                            [&](const ExtensionBlock& block) {
-                               mode = (block[kFreezeByte] & kFreezeMask) == 1 ? Device::Controller::KYT_VX92_FREEZE_ON
-                                                                              : Device::Controller::KYT_VX92_FREEZE_OFF;
+                               mode = (block[kFreezeByte] & kFreezeMask) == 1 ? Device::Controller::KYT_VX92_LAST_FRAME_NO
+                                                                              : Device::Controller::KYT_VX92_LAST_FRAME_YES;
                            });
     });
 }

@@ -12,8 +12,9 @@ constexpr std::int32_t kFullCircle = 360;
 constexpr std::int32_t kLastHue = 359;
 constexpr float kSectorDegrees = 60.0F;
 
-// Callers pass 0 to 255; anything else counts as the nearest end, which keeps every
-// float-to-integer conversion below in range.
+// The exported lighting calls take any int: a component outside 0 to 255 counts as the
+// nearest end, so that a brightness above the range shows full rather than wrapped round to a
+// dim colour, and every float-to-integer conversion below stays in range.
 float unitFraction(std::int32_t component)
 {
     return static_cast<float>(std::clamp(component, 0, kChannelWrap)) / kChannelMaximum;

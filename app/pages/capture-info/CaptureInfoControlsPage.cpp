@@ -35,6 +35,13 @@ CaptureInfoParts::Widgets partsOf(const Ui::WidgetVX29DevInfo& form)
             {form.rbHDCPOn, form.rbHDCPOff, form.lblHdcpInfo, form.cbSourceDevice}};
 }
 
+// The fixed gap at that place in the column, if one stands there.
+void setGapHeight(QLayout* column, int index, int height)
+{
+    if (QSpacerItem* gap = column->itemAt(index)->spacerItem())
+        gap->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
 } // namespace
 
 // One section of the form; a member without it (not in its row) does not show it at all.
@@ -104,24 +111,42 @@ QList<CaptureInfoControlsPage::Section> CaptureInfoControlsPage::sections() cons
     };
 }
 
-// A member without a section shows none of it, nor the gap after it; the recording section
-// shows the codec and the learn-more link only where the row has them.
+// A member without a section shows none of it, nor the gap after it, and its column ends with
+// its last section; the recording section shows the codec and the learn-more link only where the
+// row has them.
 void CaptureInfoControlsPage::keepRowSections()
 {
     QLayout* column = m_ui->scrollAreaWidgetContents->layout();
+    QWidget* lastBody = nullptr;
     for (const Section& section : sections()) {
-        if (section.inRow)
+        if (section.inRow) {
+            lastBody = section.toggle.body;
             continue;
+        }
         for (QWidget* part : {section.title, static_cast<QWidget*>(section.toggle.expandBox), section.toggle.body})
             part->hide();
-        if (QSpacerItem* gap = column->itemAt(column->indexOf(section.toggle.body) + 1)->spacerItem())
-            gap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        setGapHeight(column, column->indexOf(section.toggle.body) + 1, 0);
     }
+    setGapHeight(column, column->indexOf(lastBody) + 1, 0);
     if (m_row.recording != CaptureInfoPageRow::Recording::CodecAndQuality)
         m_ui->widgetCompressionFormat->hide();
     if (!m_row.learnMoreLink)
         m_ui->lblHelp->hide();
+    if (m_row.recordingPlace)
+        placeRecordingSection(*m_row.recordingPlace);
     m_ui->scrollAreaWidgetContents->setMinimumHeight(m_row.contentHeight);
+}
+
+// A box without the codec row has its note where the row would be, and a shorter section.
+void CaptureInfoControlsPage::placeRecordingSection(const CaptureInfoPageRow::RecordingPlace& place)
+{
+    QLayout* column = m_ui->scrollAreaWidgetContents->layout();
+    setGapHeight(column, column->indexOf(m_ui->widgetQualityTitle) - 1, place.gapAbove);
+    m_ui->widgetQuality->setFixedHeight(place.height);
+    m_ui->lblHdcpInfo_2->move(m_ui->lblHdcpInfo_2->x(), place.noteTop);
+    if (place.learnMoreTop > 0)
+        m_ui->lblHelp->move(m_ui->lblHelp->x(), place.learnMoreTop);
+    column->invalidate();
 }
 
 // The headphone controls take their enabled state from a first reading at once.

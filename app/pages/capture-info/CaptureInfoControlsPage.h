@@ -46,6 +46,7 @@ private:
 
     QList<Section> sections() const;
     void keepRowSections();
+    void placeRecordingSection(const CaptureInfoPageRow::RecordingPlace& place);
     void startWithController();
     void deviceReleased() override;
 

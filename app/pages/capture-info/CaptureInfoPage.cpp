@@ -202,15 +202,24 @@ void CaptureInfoPage::keepRowSections()
         m_toggles.shrink(kContentHeight - m_row.contentHeight);
     if (const int formHeight = formHeightOf(m_row); formHeight > 0)
         m_ui->scrollAreaWidgetContents->setMinimumHeight(formHeight);
+    QLayout* column = m_ui->scrollAreaWidgetContents->layout();
+    QWidget* lastBody = nullptr;
     for (const Section& section : sections()) {
-        if (section.inRow)
+        if (section.inRow) {
+            if (!lastBody || column->indexOf(section.toggle.body) > column->indexOf(lastBody))
+                lastBody = section.toggle.body;
             continue;
+        }
         for (QWidget* part : {section.title, static_cast<QWidget*>(section.toggle.expandBox), section.toggle.body})
             part->hide();
-        // The USB section is no member's, but its toggles still count its height: its gap stays.
+        // The USB section is no member's, but its toggles still count its height.
         if (section.title != m_ui->widgetUsbTitle)
             closeGapAfter(section.toggle.body);
     }
+    // The reference form keeps the gap above its hidden USB section; a member's own form ends
+    // with its last section.
+    if (!m_row.usbSectionKeptHidden)
+        closeGapAfter(lastBody);
 }
 
 // The member's form has no multi-channel section at all: none of its widgets exist.

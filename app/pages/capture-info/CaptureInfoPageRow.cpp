@@ -41,6 +41,10 @@ Row groupB(Row row)
     return row;
 }
 
+// The recording section of the boxes that record H.264 only: no codec row above the note.
+constexpr Row::RecordingPlace kVX62Recording{.gapAbove = 30, .height = 100, .noteTop = 60};
+constexpr Row::RecordingPlace kVX27Recording{.gapAbove = 20, .height = 150, .noteTop = 60, .learnMoreTop = 110};
+
 const QList<Row> kRows = {
     {.type = TORV_DEVICE_VX48G2,
      .stateSource = Worker,
@@ -56,6 +60,7 @@ const QList<Row> kRows = {
      .volumeValueText = "VX48G2 (%1)",
      .removeDuplicateBlanks = 98,
      .multiChannelNotice = QRect(277, 162, 251, 34),
+     .usbSectionKeptHidden = true,
      .contentHeight = 1072},
     {.type = TORV_DEVICE_VX85,
      .stateSource = Worker,
@@ -70,6 +75,7 @@ const QList<Row> kRows = {
      .removeDuplicateBlanks = 131,
      .multiChannelNotice = QRect(277, 164, 251, 30),
      .removesMultiChannelSection = true,
+     .usbSectionKeptHidden = true,
      .contentHeight = 934,
      .formHeight = 1160},
     {.type = TORV_DEVICE_VX17, .stateSource = WorkerAtOnce, .form = Fixed, .reopenOnIdleTick = true},
@@ -132,6 +138,7 @@ const QList<Row> kRows = {
             .contentHeight = 470,
             .recording = Row::Recording::H264Quality,
             .recordingTitle = "LAB_VIDEO_SETTINGS",
+            .recordingPlace = &kVX62Recording,
             .followsCdcState = false}),
     groupB({.type = TORV_DEVICE_VX27,
             .stateSource = GuiThread,
@@ -142,6 +149,7 @@ const QList<Row> kRows = {
             .recording = Row::Recording::H264Quality,
             .recordingTitle = "LAB_SCREEN_SETTINGS",
             .learnMoreLink = true,
+            .recordingPlace = &kVX27Recording,
             .followsCdcState = false}),
     groupB({.type = TORV_DEVICE_VX29,
             .stateSource = GuiThread,

@@ -66,6 +66,9 @@ struct CaptureInfoPageRow {
     int removeDuplicateBlanks = 0;
     QRect multiChannelNotice{};  // where the mixer's multi-channel notice sits in the audio section
     bool removesMultiChannelSection = false;  // the form's multi-channel section is deleted, not hidden
+    // The member's own form has the USB section, kept hidden with the gap above it; on a form
+    // without it the column ends with the last section.
+    bool usbSectionKeptHidden = false;
     // The scrolling column's minimum height with the row's sections unfolded; 0: the form's
     // height less the sections the row does not show.
     int contentHeight = 0;
@@ -90,6 +93,15 @@ struct CaptureInfoPageRow {
     bool learnMoreLink = false;            // the recording section links to the maker's help on it
     bool linkMode = false;                 // relink or scaling, from firmware 1.1.3.0 on
     int hdcpSectionHeight = 137;           // what folding the HDCP section takes off the column
+    // Where a member's recording section stands otherwise than on the VX29's form, in pixels.
+    struct RecordingPlace {
+        int gapAbove = 0;
+        int height = 0;  // fixed
+        int noteTop = 0;
+        int learnMoreTop = 0;  // 0: no learn-more link
+    };
+    // Null: as on the VX29's form.
+    const RecordingPlace* recordingPlace = nullptr;
     MultiChannelGate multiChannelGate = MultiChannelGate::FirmwareAndHdmi;
     // The troubleshooting log's switches stop and resume the page's polling (onCdcState); else
     // the page keeps polling through them.

@@ -178,9 +178,9 @@ void WidgetVX92DevInfo::initSourceAndFrozenFrame()
         connect(radio, &QRadioButton::clicked, this, [this, mode = mode] { onSourceModeClicked(mode); });
     KytVX92FreezeScreenMode frozen{};
     m_rows[A].device.controller()->getVX92FreezeScreenMode(frozen);
-    (frozen == 0 ? m_ui->rbFreezeYes : m_ui->rbFreezeNo)->setChecked(true);
-    connect(m_ui->rbFreezeYes, &QRadioButton::clicked, this, [this] { onFrozenFrameClicked(0); });
-    connect(m_ui->rbFreezeNo, &QRadioButton::clicked, this, [this] { onFrozenFrameClicked(1); });
+    (frozen == KYT_VX92_LAST_FRAME_YES ? m_ui->rbFreezeYes : m_ui->rbFreezeNo)->setChecked(true);
+    connect(m_ui->rbFreezeYes, &QRadioButton::clicked, this, [this] { onFrozenFrameClicked(KYT_VX92_LAST_FRAME_YES); });
+    connect(m_ui->rbFreezeNo, &QRadioButton::clicked, this, [this] { onFrozenFrameClicked(KYT_VX92_LAST_FRAME_NO); });
 }
 
 // Worker A also reads the source mode and the engine flag; worker B only the signal.
@@ -346,11 +346,11 @@ void WidgetVX92DevInfo::refreshAfterSourceModeSet()
     });
 }
 
-void WidgetVX92DevInfo::onFrozenFrameClicked(int mode)
+void WidgetVX92DevInfo::onFrozenFrameClicked(KytVX92FreezeScreenMode mode)
 {
     for (const Row& row : m_rows) {
         if (PageDevice::Controller* controller = row.device.controller())
-            controller->setVX92FreezeScreenMode(KytVX92FreezeScreenMode(mode));
+            controller->setVX92FreezeScreenMode(mode);
     }
 }
 

@@ -72,7 +72,7 @@ private:
     void followOutputC();
     void onSourceModeClicked(int mode);
     void refreshAfterSourceModeSet();
-    void onFrozenFrameClicked(int mode);
+    void onFrozenFrameClicked(KYTSDK::Device::Controller::KytVX92FreezeScreenMode mode);
     void showMultiDeviceBox();
     static void copySignal(const Row& from, Row& to);
     FormTexts::Lookup textLookup() const;

@@ -4,10 +4,11 @@
 
 namespace KYTSDK::Device::Controller {
 
-// Whether the VX92 holds its last picture.
+// The VX92's "Last Frame" setting: whether its outputs keep the source's last frame after the
+// signal is interrupted.
 enum KytVX92FreezeScreenMode : std::int32_t {
-    KYT_VX92_FREEZE_OFF = 0,
-    KYT_VX92_FREEZE_ON = 1,
+    KYT_VX92_LAST_FRAME_YES = 0,
+    KYT_VX92_LAST_FRAME_NO = 1,
 };
 
 }  // namespace KYTSDK::Device::Controller

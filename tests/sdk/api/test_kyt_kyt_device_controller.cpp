@@ -436,6 +436,42 @@ TEST_F(KytKYTDeviceControllerTest, RetiredMethodsAnswerRetiredAndTouchNoArgument
     EXPECT_FALSE(speed);
 }
 
+// A failed call on a closed controller writes its entry and exit from DEBUG on and its failure
+// from ERROR on; below ERROR the facade writes nothing.
+TEST(KytKYTDeviceControllerLogLevels, EachLevelHoldsBackTheFacadesRecordsBelowIt)
+{
+    struct Case {
+        Log::KytLogLevel level;
+        bool frame;
+        bool failure;
+    };
+    const Case cases[] = {
+        {Log::DEBUG2, true, true},   {Log::DEBUG, true, true},     {Log::INFO, false, true}, {Log::WARNING, false, true},
+        {Log::ERROR, false, true},   {Log::CRITICAL, false, false}, {Log::NONE, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.level);
+        std::vector<Record> written;
+        {
+            const LogCapture log(test.level);
+            Controller controller{Device::KytDevice()};
+            EXPECT_EQ(controller.setHDCPMode(true), kNotOpen);
+            for (const Record& record : log.records()) {
+                if (record.tag == "KytKYTDeviceController")
+                    written.push_back(record);
+            }
+        }
+        std::vector<Record> expected;
+        if (test.frame)
+            expected.push_back({"DEBUG", "KytKYTDeviceController", "setHDCPMode", "Enter"});
+        if (test.failure)
+            expected.push_back({"ERROR", "KytKYTDeviceController", "setHDCPMode", "Failed to set hdcp mode."});
+        if (test.frame)
+            expected.push_back({"DEBUG", "KytKYTDeviceController", "setHDCPMode", "Leave"});
+        EXPECT_EQ(written, expected);
+    }
+}
+
 // The frame itself, driven with calls that throw as a failing core could.
 class ExportedCallTest : public KytKYTDeviceControllerTest {
 protected:

@@ -99,7 +99,7 @@ const std::vector<Route>& routes()
         {"getLinkMode", 15, [](Controller& c) { return c.getLinkMode(linkMode); }, Xu::kGet, 11},
         {"setLinkMode", 15, [](Controller& c) { KytLinkMode now{}; c.getLinkMode(now); return c.setLinkMode(static_cast<KytLinkMode>(now == 0 ? 1 : 0)); }, Xu::kSet, 11, {{20, 0xFF, 1}}},
         {"getVX92FreezeScreenMode", 24, [](Controller& c) { return c.getVX92FreezeScreenMode(freezeMode); }, Xu::kGet, 11},
-        {"setVX92FreezeScreenMode", 24, [](Controller& c) { return c.setVX92FreezeScreenMode(KYT_VX92_FREEZE_ON); }, Xu::kSet, 11, {{20, 0xFF, 64}, {27, 0xFF, 1}}},
+        {"setVX92FreezeScreenMode", 24, [](Controller& c) { return c.setVX92FreezeScreenMode(KYT_VX92_LAST_FRAME_NO); }, Xu::kSet, 11, {{20, 0xFF, 64}, {27, 0xFF, 1}}},
         // Codec and headphone block.
         {"getRecordCodec", 11, [](Controller& c) { return c.getRecordCodec(codec); }, Xu::kGet, 17},
         {"setRecordCodec", 11, [](Controller& c) { return c.setRecordCodec(KYT_MEDIA_CODEC_H265); }, Xu::kSet, 17, {{8, 0xFF, 1}}},

@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-// Runs the SDK logger at DEBUG, written at once into a private file, for as long as it lives.
+// Runs the SDK logger at DEBUG, or the level given, written at once into a private file, for as
+// long as it lives.
 class LogCapture {
 public:
     struct Record {
@@ -29,13 +30,13 @@ public:
         }
     };
 
-    LogCapture()
+    explicit LogCapture(KYTSDK::Log::KytLogLevel level = KYTSDK::Log::DEBUG)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "kytsdk-channel-log-XXXXXX").string();
         const int descriptor = mkstemp(pattern.data());
         EXPECT_GE(descriptor, 0);
         m_path = pattern;
-        KYTSDK::Logger::instance().start(KYTSDK::Log::DEBUG, KYTSDK::Log::REALTIME, m_path);
+        KYTSDK::Logger::instance().start(level, KYTSDK::Log::REALTIME, m_path);
     }
 
     ~LogCapture()

@@ -56,9 +56,9 @@ TEST_F(VX92GetterTest, ThirdOutputHasNoSourceModeButItsFreezeMode)
 
 TEST_F(VX92GetterTest, FreezeModeOfAShortBlockFails)
 {
-    KytVX92FreezeScreenMode read = KYT_VX92_FREEZE_ON;
+    KytVX92FreezeScreenMode read = KYT_VX92_LAST_FRAME_NO;
     EXPECT_EQ(open("VX92", blocks({{kSettingsSelector, Bytes(27, 1)}})).getVX92FreezeScreenMode(read), -13);
-    EXPECT_EQ(read, KYT_VX92_FREEZE_ON);
+    EXPECT_EQ(read, KYT_VX92_LAST_FRAME_NO);
 }
 
 TEST_F(VX92GetterTest, SourceModeIsWrittenThroughTheVX92Controller)

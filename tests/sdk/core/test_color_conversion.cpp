@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using KYTSDK::hsvToRgb;
@@ -55,6 +57,9 @@ const ColorCase kRgbToHsv[] = {
     {"magenta, blue above green", {255, 0, 255}, {300, 255, 255}},
     {"red with equal green and blue", {200, 100, 100}, {0, 127, 200}},
     {"out of range counts as the nearest end", {300, -5, 0}, {0, 255, 255}},
+    {"the widest inputs count as the nearest ends",
+     {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 0},
+     {0, 255, 255}},
 };
 
 TEST(ColorConversion, RgbToHsv)
@@ -75,6 +80,10 @@ const ColorCase kHsvToRgb[] = {
     {"hue below -60 is black", {0, 0, 0}, {-61, 255, 255}},
     // Sector 0 with a negative fraction gives a negative green that wraps by 255.
     {"hue -30 wraps", {255, 128, 0}, {-30, 255, 255}},
+    {"a value above the range shows full", {255, 0, 0}, {0, 255, 300}},
+    {"a saturation above the range counts as full", {0, 255, 0}, {120, 300, 255}},
+    {"the widest inputs count as the nearest ends", {0, 0, 0}, {0, std::numeric_limits<std::int32_t>::max(),
+                                                              std::numeric_limits<std::int32_t>::min()}},
 };
 
 TEST(ColorConversion, HsvToRgb)
