@@ -144,12 +144,13 @@ struct Verdict {
 // kernel's lock of its file, which no stale rule overrides: where the lock cannot be opened
 // (another user's, 0600) the kernel's table tells whether anyone holds it, and only one that
 // no process holds is judged, by its age alone, as Qt judges a lock it cannot read.
-Verdict judgeLock(const QByteArray& path, const struct stat& found, const QLockFile& lock, NamelessLock nameless)
+Verdict judgeLock(const QByteArray& path, const struct stat& found, const QLockFile& lock, NamelessLock nameless,
+                  const KernelFileLocks::Tables& tables)
 {
     const Verdict stale{Verdict::Remove, u"a stale lock"_s};
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        const KernelFileLocks::Holding holding = KernelFileLocks::holding(path);
+        const KernelFileLocks::Holding holding = KernelFileLocks::holding(path, tables);
         if (holding.outcome == KernelFileLocks::Holding::Unknown)
             return {Verdict::KeepUnchecked, holding.reason};
         const bool judged = holding.outcome == KernelFileLocks::Holding::Free
@@ -168,11 +169,12 @@ Verdict judgeLock(const QByteArray& path, const struct stat& found, const QLockF
     return judged ? stale : Verdict{};
 }
 
-Verdict judge(const QByteArray& path, const struct stat& found, const QLockFile& lock, NamelessLock nameless)
+Verdict judge(const QByteArray& path, const struct stat& found, const QLockFile& lock, NamelessLock nameless,
+              const KernelFileLocks::Tables& tables)
 {
     if (!S_ISREG(found.st_mode))
         return {Verdict::Remove, u"what is no lock"_s};
-    return judgeLock(path, found, lock, nameless);
+    return judgeLock(path, found, lock, nameless, tables);
 }
 
 // Without following a link; a folder only when empty.
@@ -257,12 +259,12 @@ Taking blockedLock(const QString& lockPath, const struct stat& found, int error)
     return {Taking::Blocked, lockPath, obstacle, systemWords(error)};
 }
 
-Taking attemptGuarded(QLockFile& lock, NamelessLock nameless)
+Taking attemptGuarded(QLockFile& lock, NamelessLock nameless, const KernelFileLocks::Tables& tables)
 {
     const QString lockPath = QFileInfo(lock.fileName()).absoluteFilePath();
     const QByteArray path = QFile::encodeName(lockPath);
     if (struct stat found {}; ::lstat(path.constData(), &found) == 0) {
-        const Verdict verdict = judge(path, found, lock, nameless);
+        const Verdict verdict = judge(path, found, lock, nameless, tables);
         if (verdict.action == Verdict::KeepUnchecked)
             return {Taking::Blocked, lockPath, Obstacle::UncheckedLock, verdict.why};
         if (verdict.action == Verdict::Remove) {
@@ -276,13 +278,13 @@ Taking attemptGuarded(QLockFile& lock, NamelessLock nameless)
     return {lock.error() == QLockFile::LockFailedError ? Taking::Held : Taking::Failed, {}, Obstacle::None, {}};
 }
 
-Taking attempt(QLockFile& lock, NamelessLock nameless)
+Taking attempt(QLockFile& lock, NamelessLock nameless, const KernelFileLocks::Tables& tables)
 {
     int guard = -1;
     if (const Taking guarding = takeGuard(QFileInfo(lock.fileName()).absoluteFilePath(), guard);
         guarding.outcome != Taking::Taken)
         return guarding;
-    const Taking taking = attemptGuarded(lock, nameless);
+    const Taking taking = attemptGuarded(lock, nameless, tables);
     if (guard >= 0)
         ::close(guard);
     return taking;
@@ -323,11 +325,11 @@ QString Taking::obstacleText() const
     return reason.isEmpty() ? what : what + u" ("_s + reason + u')';
 }
 
-Taking take(QLockFile& lock, int waitMs, NamelessLock nameless)
+Taking take(QLockFile& lock, int waitMs, NamelessLock nameless, const KernelFileLocks::Tables& tables)
 {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        const Taking taking = attempt(lock, nameless);
+        const Taking taking = attempt(lock, nameless, tables);
         if (taking.outcome != Taking::Held || deadline.hasExpired())
             return taking;
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kRetryMs, deadline.remainingTime())));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/KernelFileLocks.h"
+
 #include <QString>
 
 class QLockFile;
@@ -56,7 +58,8 @@ enum class NamelessLock { JudgedByAge, Stale };
 // other taker's lock exists. A folder at the name goes only when empty: what is inside is not
 // the lock's. A left lock whose holder the kernel's table cannot tell is kept, Blocked. At the
 // guard's name anything but a file of the user's that no other account can open is Blocked,
-// never removed: another taker may hold what lies there.
-Taking take(QLockFile& lock, int waitMs, NamelessLock nameless = NamelessLock::JudgedByAge);
+// never removed: another taker may hold what lies there. tables: where the kernel's are read.
+Taking take(QLockFile& lock, int waitMs, NamelessLock nameless = NamelessLock::JudgedByAge,
+            const KernelFileLocks::Tables& tables = {});
 
 }  // namespace LockFileEntry
