@@ -8,6 +8,7 @@
 #include "online/UsbTreeReport.h"
 #include "online/ZipThread.h"
 #include "platform/PageTimer.h"
+#include "platform/PrivateFolders.h"
 #include "platform/ProgramTime.h"
 #include "services/NetworkEndpoints.h"
 #include "services/Region.h"
@@ -247,7 +248,7 @@ DlgFeedbackMessageBox* DlgFeedback::newMessageBox(int state)
 void DlgFeedback::collectUsbData()
 {
     const QString folder = appDataFolder() + QStringLiteral("/UsbTree");
-    QDir().mkpath(folder);
+    PrivateFolders::make(folder);
     const QString report = folder + QStringLiteral("/usb.xml");
     if (QFile::exists(report))
         qCInfo(lcFeedback) << "[SystemInfoAndLogCollecter][collectUsbData][Find old usb.xml]" << QFile::remove(report);

@@ -1,8 +1,9 @@
 #include "online/UsbTreeReport.h"
 
+#include "services/AtomicFileWrite.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace UsbTreeReport {
@@ -21,10 +22,8 @@ QString attribute(const QDir& device, const char* name)
 
 bool write(const QString& filePath, const QString& sysfsRoot)
 {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QXmlStreamWriter xml(&file);
+    QByteArray report;
+    QXmlStreamWriter xml(&report);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("usbTree"));
@@ -42,7 +41,9 @@ bool write(const QString& filePath, const QString& sysfsRoot)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return !xml.hasError() && file.commit();
+    // A new report is the user's alone, as everything the program makes in the user's folders.
+    return !xml.hasError()
+        && AtomicFileWrite::save(filePath, report, QFileDevice::ReadOwner | QFileDevice::WriteOwner).isEmpty();
 }
 
 }  // namespace UsbTreeReport

@@ -2,6 +2,7 @@
 
 #include "platform/InstalledSeam.h"
 #include "platform/PlatformLog.h"
+#include "platform/PrivateFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ void StaleDeviceCleanup::writeMarker(const QString& markerPath)
 {
     const QString path = QDir::fromNativeSeparators(markerPath);
     QFile marker(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !marker.open(QIODevice::WriteOnly)
+    if (!PrivateFolders::make(QFileInfo(path).absolutePath()) || !PrivateFolders::open(marker, QIODevice::WriteOnly)
         || marker.write("done\n") < 0)
         qCWarning(lcPlatform) << "Cannot write the clean-up marker" << markerPath;
 }

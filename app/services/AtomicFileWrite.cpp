@@ -1,7 +1,12 @@
 #include "services/AtomicFileWrite.h"
 
+#include "platform/PrivateFolders.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace AtomicFileWrite {
 
@@ -15,6 +20,9 @@ QString save(const QString& path, const QByteArray& content, std::optional<QFile
         return file.errorString();
     if (isNew && newFilePermissions && !file.setPermissions(*newFilePermissions))
         return file.errorString();
+    // The copy that replaces the file is this write's own.
+    if (!PrivateFolders::giveToFoldersOwner(file.handle(), QFileInfo(path).absolutePath()))
+        return QString::fromLocal8Bit(std::strerror(errno));
     if (file.write(content) != content.size() || !file.flush())
         return file.errorString();
     if (!file.commit())

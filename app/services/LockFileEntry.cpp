@@ -1,7 +1,9 @@
 #include "services/LockFileEntry.h"
 
+#include "platform/PrivateFolders.h"
 #include "services/KernelFileLocks.h"
 #include "services/ServiceLog.h"
+#include "services/UiText.h"
 #include "shared/ProcessExecutable.h"
 
 #include <QDateTime>
@@ -119,45 +121,66 @@ qint64 ageMs(const struct stat& status)
     return std::abs(QDateTime::currentMSecsSinceEpoch() - modifiedMs);
 }
 
+// What lies at a name that is no regular file.
+Obstacle kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return Obstacle::Folder;
+    if (S_ISLNK(mode))
+        return Obstacle::SymbolicLink;
+    if (S_ISFIFO(mode))
+        return Obstacle::NamedPipe;
+    return Obstacle::SpecialFile;
+}
+
+// What is to become of what lies at the lock's name.
+struct Verdict {
+    enum Action { Keep, Remove, KeepUnchecked };
+    Action action = Keep;
+    QString why;  // Remove: for the log; KeepUnchecked: what could not be read
+};
+
 // A left lock, read without waiting and never opened for writing. A live holder keeps the
 // kernel's lock of its file, which no stale rule overrides: where the lock cannot be opened
 // (another user's, 0600) the kernel's table tells whether anyone holds it, and only one that
 // no process holds is judged, by its age alone, as Qt judges a lock it cannot read.
-bool isStale(const QByteArray& path, const QLockFile& lock, NamelessLock nameless)
+Verdict judgeLock(const QByteArray& path, const struct stat& found, const QLockFile& lock, NamelessLock nameless,
+                  const KernelFileLocks::Tables& tables)
 {
-    struct stat status {};
+    const Verdict stale{Verdict::Remove, u"a stale lock"_s};
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ::lstat(path.constData(), &status) == 0 && !KernelFileLocks::anyHeld(status.st_dev, status.st_ino)
-            && isApparentlyStale(std::nullopt, ageMs(status), lock.staleLockTime(), nameless);
+    if (fd < 0) {
+        const KernelFileLocks::Holding holding = KernelFileLocks::holding(path, tables);
+        if (holding.outcome == KernelFileLocks::Holding::Unknown)
+            return {Verdict::KeepUnchecked, holding.reason};
+        const bool judged = holding.outcome == KernelFileLocks::Holding::Free
+            && isApparentlyStale(std::nullopt, ageMs(found), lock.staleLockTime(), nameless);
+        return judged ? stale : Verdict{};
+    }
     QByteArray content(kContentLimit, Qt::Uninitialized);
+    struct stat status {};
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     const ssize_t length = ::read(fd, content.data(), static_cast<size_t>(content.size()));
     content.resize(std::max<ssize_t>(length, 0));
     const bool known = ::fstat(fd, &status) == 0;
     ::close(fd);
-    return free && known && isApparentlyStale(holderIn(content), ageMs(status), lock.staleLockTime(), nameless);
+    const bool judged =
+        free && known && isApparentlyStale(holderIn(content), ageMs(status), lock.staleLockTime(), nameless);
+    return judged ? stale : Verdict{};
 }
 
-// Why what lies at the lock's name is to go, for the log; none where nothing does.
-std::optional<QString> whatGoes(const QByteArray& path, const QLockFile& lock, NamelessLock nameless)
+Verdict judge(const QByteArray& path, const struct stat& found, const QLockFile& lock, NamelessLock nameless,
+              const KernelFileLocks::Tables& tables)
 {
-    struct stat status {};
-    if (::lstat(path.constData(), &status) != 0)
-        return std::nullopt;
-    if (!S_ISREG(status.st_mode))
-        return u"what is no lock"_s;
-    if (isStale(path, lock, nameless))
-        return u"a stale lock"_s;
-    return std::nullopt;
+    if (!S_ISREG(found.st_mode))
+        return {Verdict::Remove, u"what is no lock"_s};
+    return judgeLock(path, found, lock, nameless, tables);
 }
 
 // Without following a link; a folder only when empty.
-int removeEntry(const QByteArray& path)
+int removeEntry(const QByteArray& path, const struct stat& found)
 {
-    struct stat status {};
-    const bool folder = ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
-    return (folder ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0 ? 0 : errno;
+    return (S_ISDIR(found.st_mode) ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0 ? 0 : errno;
 }
 
 // A guard that root makes in another user's folder (a run as root with the user's folders) is
@@ -170,73 +193,143 @@ int openGuard(const QString& guardPath)
     const int made = ::open(guard.constData(), flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
     if (made < 0)
         return errno == EEXIST ? ::open(guard.constData(), flags) : -1;
-    struct stat folder {};
-    if (::geteuid() == 0 && ::stat(QFile::encodeName(QFileInfo(guardPath).path()).constData(), &folder) == 0
-        && ::fchown(made, folder.st_uid, folder.st_gid) != 0)
+    if (!PrivateFolders::giveToFoldersOwner(made, QFileInfo(guardPath).path()))
         qCWarning(lcServices).noquote() << "Cannot give the lock's guard to the folder's owner" << guardPath;
     return made;
 }
 
+bool isUsersOwn(const struct stat& status)
+{
+    return status.st_uid == ::geteuid() || ::geteuid() == 0;
+}
+
+// Why what lies at the guard's name is not a guard; None where it is one. Anyone who can open
+// the guard could hold it for good.
+Obstacle guardObstacle(const struct stat& status)
+{
+    if (!S_ISREG(status.st_mode))
+        return kindOf(status.st_mode);
+    if (!isUsersOwn(status))
+        return Obstacle::AnotherAccountsFile;
+    if (status.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH))
+        return Obstacle::FileOthersCanOpen;
+    return Obstacle::None;
+}
+
+// What lies at the guard's name where it cannot be opened.
+Taking unopenableGuard(const QString& guardPath, int error)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(guardPath).constData(), &status) != 0)
+        return {Taking::Taken, {}, Obstacle::None, {}};
+    const Obstacle obstacle = guardObstacle(status);
+    if (obstacle == Obstacle::None || obstacle == Obstacle::FileOthersCanOpen)
+        return {Taking::Blocked, guardPath, Obstacle::FileThatCannotBeOpened, systemWords(error)};
+    return {Taking::Blocked, guardPath, obstacle, {}};
+}
+
 // The kernel's lock of the guard beside the lock, taken without waiting: Held while another
-// taker looks, Blocked where the guard is not a file of the user's own (anyone who can open it
-// could hold it for good). Where nothing lies at its name and it cannot be made, nothing can
-// be removed or made in the folder either, and the attempt goes on without it. fd is the
-// guard's descriptor when Taken, -1 where there is none.
+// taker looks, Blocked where the guard is not a file of the user's own that only the user can
+// open. Where nothing lies at its name and it cannot be made, nothing can be removed or made
+// in the folder either, and the attempt goes on without it. fd is the guard's descriptor when
+// Taken, -1 where there is none.
 Taking takeGuard(const QString& lockPath, int& fd)
 {
     const QString guardPath = lockPath + u".guard"_s;
-    const QByteArray guard = QFile::encodeName(guardPath);
     fd = openGuard(guardPath);
+    if (fd < 0)
+        return unopenableGuard(guardPath, errno);
     struct stat status {};
-    if (fd < 0) {
-        const int error = errno;
-        if (::lstat(guard.constData(), &status) != 0)
-            return {Taking::Taken, {}, {}};
-        return {Taking::Blocked, guardPath, systemWords(error)};
-    }
-    Taking taking{Taking::Taken, {}, {}};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (status.st_uid != ::geteuid() && ::geteuid() != 0))
-        taking = {Taking::Blocked, guardPath, systemWords(EPERM)};
+    Taking taking{Taking::Taken, {}, Obstacle::None, {}};
+    if (::fstat(fd, &status) != 0)
+        taking = {Taking::Blocked, guardPath, Obstacle::FileThatCannotBeOpened, systemWords(errno)};
+    else if (const Obstacle obstacle = guardObstacle(status); obstacle != Obstacle::None)
+        taking = {Taking::Blocked, guardPath, obstacle, {}};
     else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        taking = {Taking::Held, {}, {}};
+        taking = {Taking::Held, {}, Obstacle::None, {}};
     if (taking.outcome != Taking::Taken)
         ::close(fd);
     return taking;
 }
 
-Taking attemptGuarded(QLockFile& lock, NamelessLock nameless)
+// What lies at the lock's name and cannot be removed: a stale lock, or what is no lock.
+Taking blockedLock(const QString& lockPath, const struct stat& found, int error)
+{
+    const Obstacle obstacle = S_ISREG(found.st_mode) ? Obstacle::LeftLock : kindOf(found.st_mode);
+    return {Taking::Blocked, lockPath, obstacle, systemWords(error)};
+}
+
+Taking attemptGuarded(QLockFile& lock, NamelessLock nameless, const KernelFileLocks::Tables& tables)
 {
     const QString lockPath = QFileInfo(lock.fileName()).absoluteFilePath();
     const QByteArray path = QFile::encodeName(lockPath);
-    if (const std::optional<QString> what = whatGoes(path, lock, nameless)) {
-        qCInfo(lcServices).noquote() << "Removing" << *what << "at a lock's name" << lockPath;
-        if (const int error = removeEntry(path); error != 0 && error != ENOENT)
-            return {Taking::Blocked, lockPath, systemWords(error)};
+    if (struct stat found {}; ::lstat(path.constData(), &found) == 0) {
+        const Verdict verdict = judge(path, found, lock, nameless, tables);
+        if (verdict.action == Verdict::KeepUnchecked)
+            return {Taking::Blocked, lockPath, Obstacle::UncheckedLock, verdict.why};
+        if (verdict.action == Verdict::Remove) {
+            qCInfo(lcServices).noquote() << "Removing" << verdict.why << "at a lock's name" << lockPath;
+            if (const int error = removeEntry(path, found); error != 0 && error != ENOENT)
+                return blockedLock(lockPath, found, error);
+        }
     }
     if (lock.tryLock(0))
-        return {Taking::Taken, {}, {}};
-    return {lock.error() == QLockFile::LockFailedError ? Taking::Held : Taking::Failed, {}, {}};
+        return {Taking::Taken, {}, Obstacle::None, {}};
+    return {lock.error() == QLockFile::LockFailedError ? Taking::Held : Taking::Failed, {}, Obstacle::None, {}};
 }
 
-Taking attempt(QLockFile& lock, NamelessLock nameless)
+Taking attempt(QLockFile& lock, NamelessLock nameless, const KernelFileLocks::Tables& tables)
 {
     int guard = -1;
     if (const Taking guarding = takeGuard(QFileInfo(lock.fileName()).absoluteFilePath(), guard);
         guarding.outcome != Taking::Taken)
         return guarding;
-    const Taking taking = attemptGuarded(lock, nameless);
+    const Taking taking = attemptGuarded(lock, nameless, tables);
     if (guard >= 0)
         ::close(guard);
     return taking;
 }
 
+const char* obstacleKey(Obstacle obstacle)
+{
+    switch (obstacle) {
+    case Obstacle::Folder:
+        return "LAB_LOCK_FOLDER";
+    case Obstacle::SymbolicLink:
+        return "LAB_LOCK_SYMBOLIC_LINK";
+    case Obstacle::NamedPipe:
+        return "LAB_LOCK_NAMED_PIPE";
+    case Obstacle::SpecialFile:
+        return "LAB_LOCK_SPECIAL_FILE";
+    case Obstacle::AnotherAccountsFile:
+        return "LAB_LOCK_ANOTHER_ACCOUNTS_FILE";
+    case Obstacle::FileOthersCanOpen:
+        return "LAB_LOCK_FILE_OTHERS_CAN_OPEN";
+    case Obstacle::FileThatCannotBeOpened:
+        return "LAB_LOCK_FILE_CANNOT_BE_OPENED";
+    case Obstacle::LeftLock:
+        return "LAB_LOCK_LEFT_LOCK";
+    case Obstacle::UncheckedLock:
+        return "LAB_LOCK_UNCHECKED_LOCK";
+    case Obstacle::None:
+        break;
+    }
+    return "";
+}
+
 }  // namespace
 
-Taking take(QLockFile& lock, int waitMs, NamelessLock nameless)
+QString Taking::obstacleText() const
+{
+    const QString what = uiText("LockFileEntry", obstacleKey(obstacle));
+    return reason.isEmpty() ? what : what + u" ("_s + reason + u')';
+}
+
+Taking take(QLockFile& lock, int waitMs, NamelessLock nameless, const KernelFileLocks::Tables& tables)
 {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        const Taking taking = attempt(lock, nameless);
+        const Taking taking = attempt(lock, nameless, tables);
         if (taking.outcome != Taking::Held || deadline.hasExpired())
             return taking;
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kRetryMs, deadline.remainingTime())));

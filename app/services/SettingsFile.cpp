@@ -1,8 +1,8 @@
 #include "services/SettingsFile.h"
 
+#include "platform/PrivateFolders.h"
 #include "services/AtomicFileWrite.h"
 #include "services/LockFileEntry.h"
-#include "services/PrivateFolders.h"
 #include "services/ServiceLog.h"
 #include "services/UiText.h"
 
@@ -51,12 +51,12 @@ bool writeNothing(QIODevice&, const QSettings::SettingsMap&)
 
 Failure ownReason(const char* key)
 {
-    return {key, QString()};
+    return {key, QString(), {}};
 }
 
 Failure systemReason(const QString& text)
 {
-    return {nullptr, text};
+    return {nullptr, text, {}};
 }
 
 QString lockPathOf(const QString& path)
@@ -117,8 +117,7 @@ std::optional<Failure> takeLock(QLockFile& lock)
     case LockFileEntry::Taking::Held:
         return ownReason("LAB_SETTINGS_LOCKED");
     case LockFileEntry::Taking::Blocked:
-        // What is in the way is named, as the system names a file it cannot use.
-        return systemReason(taking.path + u": "_s + taking.reason);
+        return Failure{nullptr, QString(), taking};
     case LockFileEntry::Taking::Failed:
         break;
     }
@@ -247,9 +246,14 @@ void removeLeftovers(const QString& path)
     }
 }
 
+// What is in the way is named, as the system names a file it cannot use.
 QString Failure::text() const
 {
-    return key ? uiText(kTextContext, key) : systemText;
+    if (key)
+        return uiText(kTextContext, key);
+    if (blocked.outcome == LockFileEntry::Taking::Blocked)
+        return blocked.path + u": "_s + blocked.obstacleText();
+    return systemText;
 }
 
 std::optional<Failure> store(const QString& path, const QList<Change>& changes)
@@ -261,6 +265,8 @@ std::optional<Failure> store(const QString& path, const QList<Change>& changes)
     const QTemporaryDir copyFolder(file + kCopyFolderInfix + u"XXXXXX"_s);
     if (!copyFolder.isValid())
         return systemReason(copyFolder.errorString());
+    // What a killed write of root's leaves is the user's to remove.
+    PrivateFolders::giveMadeFolder(copyFolder.path());
     if (!mark(copyFolder))
         return ownReason("LAB_SETTINGS_INCOMPLETE");
     QLockFile lock(lockPathOf(path));

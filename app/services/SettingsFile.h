@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/LockFileEntry.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -42,6 +44,7 @@ void removeLeftovers(const QString& path);
 struct Failure {
     const char* key = nullptr;
     QString systemText;
+    LockFileEntry::Taking blocked;  // Blocked where something at the lock's or its guard's name is in the way
 
     QString text() const;
 };

@@ -1,9 +1,9 @@
 #include "shell/ProgramStart.h"
 
+#include "platform/PrivateFolders.h"
 #include "platform/ProgramBackends.h"
 #include "services/CommonSettingManager.h"
 #include "services/LockFileEntry.h"
-#include "services/PrivateFolders.h"
 #include "services/Region.h"
 #include "services/UiText.h"
 #include "shell/LanguageCatalogues.h"
@@ -103,7 +103,7 @@ LockFileEntry::Taking ProgramStart::takeInstanceLock(std::unique_ptr<QLockFile>&
     }
     // Refusing to start would lock the user out for good; a second instance is the lesser harm.
     qCWarning(lcShell) << "No folder can hold the single-instance lock" << lockFilePaths() << "- starting without one";
-    return {LockFileEntry::Taking::Taken, {}, {}};
+    return {LockFileEntry::Taking::Taken, {}, LockFileEntry::Obstacle::None, {}};
 }
 
 QString ProgramStart::fontFamilyOf(int softwareLanguage)
@@ -126,7 +126,7 @@ void ProgramStart::showRefusal(const LockFileEntry::Taking& refusal)
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
     if (refusal.outcome == LockFileEntry::Taking::Blocked)
-        box.setText(uiText("ProgramStart", "LAB_LOCK_BLOCKED").arg(refusal.path, refusal.reason));
+        box.setText(uiText("ProgramStart", "LAB_LOCK_BLOCKED").arg(refusal.path, refusal.obstacleText()));
     else
         box.setText(uiText("ProgramStart", "LAB_ALREADY_RUNNING"));
     box.exec();

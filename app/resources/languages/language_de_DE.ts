@@ -1009,7 +1009,47 @@ Es darf nur eine Instanz der Anwendung laufen.</translation>
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>Die Anwendung kann ihre Sperre nicht setzen.
-Was unter %1 liegt, kann nicht entfernt werden: %2</translation>
+Unter %1 liegt %2.
+Wenn keine andere Instanz der Anwendung läuft, entfernen Sie es und starten Sie die Anwendung erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>eine Geräte- oder Socket-Datei</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>eine Datei eines anderen Kontos</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>eine Datei, die andere Konten öffnen können</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>eine Datei, die nicht geöffnet werden kann</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>eine Sperre eines beendeten Laufs, die nicht entfernt werden kann</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>eine Sperre, deren Inhaber nicht geprüft werden kann</translation>
     </message>
 </context>
 <context>

@@ -1009,7 +1009,47 @@ Allowed to run only one instance of the application.</translation>
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>The application cannot take its lock.
-What lies at %1 cannot be removed: %2</translation>
+What lies at %1 is %2.
+If no other instance of the application is running, remove it and start the application again.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>a device or socket file</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>a file of another account</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>a file that other accounts can open</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>a file that cannot be opened</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>a lock left by a run that has ended, which cannot be removed</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>a lock whose holder cannot be checked</translation>
     </message>
 </context>
 <context>

@@ -1009,7 +1009,47 @@ Solo se permite ejecutar una instancia de la aplicación.</translation>
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>La aplicación no puede obtener su bloqueo.
-Lo que hay en %1 no se puede eliminar: %2</translation>
+En %1 hay %2.
+Si no se está ejecutando ninguna otra instancia de la aplicación, elimínelo y vuelva a iniciar la aplicación.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>un archivo de dispositivo o de socket</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>un archivo de otra cuenta</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>un archivo que otras cuentas pueden abrir</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>un archivo que no se puede abrir</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>un bloqueo dejado por una ejecución que ya terminó, que no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>un bloqueo cuyo titular no se puede comprobar</translation>
     </message>
 </context>
 <context>

@@ -1009,7 +1009,47 @@ Une seule instance de l&apos;application peut être exécutée.</translation>
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>L&apos;application ne peut pas prendre son verrou.
-Ce qui se trouve à %1 ne peut pas être supprimé : %2</translation>
+À %1 se trouve %2.
+Si aucune autre instance de l&apos;application n&apos;est en cours d&apos;exécution, supprimez-le et redémarrez l&apos;application.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>un fichier de périphérique ou de socket</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>un fichier d&apos;un autre compte</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>un fichier que d&apos;autres comptes peuvent ouvrir</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>un fichier qui ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>un verrou laissé par une exécution terminée, qui ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>un verrou dont le détenteur ne peut pas être vérifié</translation>
     </message>
 </context>
 <context>

@@ -1009,7 +1009,47 @@ HDMI 出力の映像解像度を
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>アプリケーションはロックを取得できません。
-%1 にある項目を削除できません: %2</translation>
+%1 にあるのは %2 です。
+アプリケーションの他のインスタンスが実行されていない場合は、それを削除してからアプリケーションを再起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>名前付きパイプ</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>デバイスまたはソケットのファイル</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>別のアカウントのファイル</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>他のアカウントが開けるファイル</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>開けないファイル</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>終了した実行が残した、削除できないロック</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>保持者を確認できないロック</translation>
     </message>
 </context>
 <context>

@@ -1009,7 +1009,47 @@ HDMI 출력 비디오 해상도를
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>애플리케이션이 잠금을 얻을 수 없습니다.
-%1에 있는 항목을 제거할 수 없습니다: %2</translation>
+%1에 있는 것은 %2입니다.
+애플리케이션의 다른 인스턴스가 실행 중이 아니면 이를 제거한 후 애플리케이션을 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>심볼릭 링크</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>명명된 파이프</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>장치 또는 소켓 파일</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>다른 계정의 파일</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>다른 계정이 열 수 있는 파일</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>열 수 없는 파일</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>종료된 실행이 남긴, 제거할 수 없는 잠금</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>보유자를 확인할 수 없는 잠금</translation>
     </message>
 </context>
 <context>

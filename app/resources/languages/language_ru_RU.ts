@@ -1009,7 +1009,47 @@
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>Приложение не может установить свою блокировку.
-То, что находится в %1, нельзя удалить: %2</translation>
+В %1 находится %2.
+Если другой экземпляр приложения не запущен, удалите это и запустите приложение снова.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>символическая ссылка</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>файл устройства или сокета</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>файл другой учётной записи</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>файл, который могут открыть другие учётные записи</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>файл, который нельзя открыть</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>блокировка, оставленная завершённым запуском, которую нельзя удалить</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>блокировка, владельца которой нельзя проверить</translation>
     </message>
 </context>
 <context>

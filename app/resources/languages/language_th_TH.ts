@@ -1009,7 +1009,47 @@
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>แอปพลิเคชันไม่สามารถล็อกได้
-ไม่สามารถลบสิ่งที่อยู่ที่ %1 ได้: %2</translation>
+สิ่งที่อยู่ที่ %1 คือ%2
+หากไม่มีอินสแตนซ์อื่นของแอปพลิเคชันทำงานอยู่ ให้ลบสิ่งนั้นแล้วเริ่มแอปพลิเคชันใหม่อีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>ลิงก์สัญลักษณ์</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>ไปป์ที่มีชื่อ</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>ไฟล์อุปกรณ์หรือซ็อกเก็ต</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>ไฟล์ของบัญชีอื่น</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>ไฟล์ที่บัญชีอื่นเปิดได้</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>ไฟล์ที่เปิดไม่ได้</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>ล็อกที่การทำงานซึ่งสิ้นสุดแล้วทิ้งไว้และไม่สามารถลบได้</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>ล็อกที่ไม่สามารถตรวจสอบผู้ถือได้</translation>
     </message>
 </context>
 <context>

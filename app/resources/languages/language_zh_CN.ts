@@ -1009,7 +1009,47 @@
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>应用程序无法获取其锁。
-无法删除 %1 处的项目：%2</translation>
+%1 处是%2。
+如果没有其他应用程序实例正在运行，请将其删除，然后重新启动应用程序。</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>一个文件夹</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>一个符号链接</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>一个命名管道</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>一个设备或套接字文件</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>另一个账户的文件</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>其他账户可以打开的文件</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>无法打开的文件</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>已结束的运行留下的、无法删除的锁</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>无法确认持有者的锁</translation>
     </message>
 </context>
 <context>

@@ -1009,7 +1009,47 @@
     <message>
         <source>LAB_LOCK_BLOCKED</source>
         <translation>應用程式無法取得其鎖定。
-無法移除 %1 上的項目：%2</translation>
+%1 上是%2。
+如果沒有其他應用程式執行個體正在執行，請將其移除，然後重新啟動應用程式。</translation>
+    </message>
+</context>
+<context>
+    <name>LockFileEntry</name>
+    <message>
+        <source>LAB_LOCK_FOLDER</source>
+        <translation>一個資料夾</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SYMBOLIC_LINK</source>
+        <translation>一個符號連結</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_NAMED_PIPE</source>
+        <translation>一個具名管道</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_SPECIAL_FILE</source>
+        <translation>一個裝置或通訊端檔案</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_ANOTHER_ACCOUNTS_FILE</source>
+        <translation>另一個帳戶的檔案</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_OTHERS_CAN_OPEN</source>
+        <translation>其他帳戶可以開啟的檔案</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_FILE_CANNOT_BE_OPENED</source>
+        <translation>無法開啟的檔案</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_LEFT_LOCK</source>
+        <translation>已結束的執行留下、無法移除的鎖定</translation>
+    </message>
+    <message>
+        <source>LAB_LOCK_UNCHECKED_LOCK</source>
+        <translation>無法確認持有者的鎖定</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "FreshHome.h"
 #include "FixtureFiles.h"
 #include "LongWait.h"
 #include "ManualProgramTime.h"
@@ -359,6 +360,20 @@ private slots:
         QVERIFY(!(QFileInfo(dialog.archiveFolder()).permissions() & othersAndGroup));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dialog.uploadFilePath()), kLongWaitMs);
         QCOMPARE(FixtureFiles::unzipListing(dialog.uploadFilePath()), entries);
+    }
+
+    // On a new account's home the feedback's report of the USB tree, and every folder made for
+    // it, is the user's alone; they were 0755 and 0644.
+    void theUsbReportAndItsFoldersAreTheUsersAlone()
+    {
+        const FreshHome home;
+        QVERIFY(home.isValid());
+        DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
+        m_time->advance(DlgFeedback::kPackUsbDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dialog.uploadFilePath()), kLongWaitMs);
+        const QString report = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UsbTree/usb.xml";
+        QVERIFY2(report.startsWith(home.filePath(".local/share/")) && QFile::exists(report), qPrintable(report));
+        QCOMPARE(home.openToOthers(), QStringList());
     }
 
     void failures_data()

@@ -507,7 +507,8 @@ private slots:
         QCOMPARE(fileContents(lock + "/notes.txt"), QByteArray("kept"));
         QCOMPARE(store().getSoftwareLanguage(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, kLongWaitMs);
-        QCOMPARE(failures.first().at(1).toString(), lock + ": " + QString::fromLocal8Bit(std::strerror(ENOTEMPTY)));
+        QCOMPARE(failures.first().at(1).toString(),
+                 lock + ": LAB_LOCK_FOLDER (" + QString::fromLocal8Bit(std::strerror(ENOTEMPTY)) + ")");
     }
 
     // A settings file that is a link: Qt writes the file it names, so a killed write left its
@@ -593,17 +594,21 @@ private slots:
     void anotherAccountCannotShutTheUserOut_data()
     {
         QTest::addColumn<QString>("held");  // in the user's folders
-        QTest::addColumn<bool>("anotherAccountsGuard");
-        QTest::newRow("the settings folder") << "config/Ordwell" << false;
-        QTest::newRow("the guard's name") << "config/Ordwell/CommonSetting.ini.lock.guard" << false;
-        QTest::newRow("another account's file at the guard's name")
-            << "config/Ordwell/CommonSetting.ini.lock.guard" << true;
+        QTest::addColumn<QString>("guard");  // what lies at the guard's name: "made" by a write, or its mode
+        QTest::addColumn<QString>("blocked");  // what the failure says lies at the guard's name; empty: none
+        const QString guard = "config/Ordwell/CommonSetting.ini.lock.guard";
+        QTest::newRow("the settings folder") << "config/Ordwell" << "made" << QString();
+        QTest::newRow("the guard's name") << guard << "made" << QString();
+        QTest::newRow("another account's file at the guard's name") << guard << "another account's"
+                                                                   << "LAB_LOCK_ANOTHER_ACCOUNTS_FILE";
+        QTest::newRow("the user's guard, 0604") << guard << "0604" << "LAB_LOCK_FILE_OTHERS_CAN_OPEN";
     }
 
     void anotherAccountCannotShutTheUserOut()
     {
         QFETCH(QString, held);
-        QFETCH(bool, anotherAccountsGuard);
+        QFETCH(QString, guard);
+        QFETCH(QString, blocked);
         if (!AnotherAccountsFlock::available())
             QSKIP("only root can run a process as another account");
         OrdinaryUser user;
@@ -613,16 +618,16 @@ private slots:
             {QFileInfo(user.filePath("home")).path(), user.filePath("config"), user.filePath("config/Ordwell")}));
         QCOMPARE(user.run({"write", "3"}).lines, QStringList{"language:3"});
         held = user.filePath(held);
-        QVERIFY(!anotherAccountsGuard || AnotherAccountsFlock::leaveFileAt(held));
+        QVERIFY(guard != "another account's" || AnotherAccountsFlock::leaveFileAt(held));
+        QVERIFY(!guard.startsWith('0') || ::chmod(QFile::encodeName(held).constData(), mode_t(guard.toInt(nullptr, 8))) == 0);
         const AnotherAccountsFlock anotherAccount(held);
-        QCOMPARE(anotherAccount.held(), held.endsWith("Ordwell") || anotherAccountsGuard);
+        QCOMPARE(anotherAccount.held(), held.endsWith("Ordwell") || guard != "made");
         const OrdinaryUser::Run run = user.run({"write", "5"});
         QCOMPARE(run.exitCode, 0);
-        if (anotherAccountsGuard)
-            QCOMPARE(run.lines, QStringList({"failed:" + held + ": " + QString::fromLocal8Bit(std::strerror(EACCES)),
-                                             "language:3"}));
-        else
+        if (blocked.isEmpty())
             QCOMPARE(run.lines, QStringList{"language:5"});
+        else
+            QCOMPARE(run.lines, QStringList({"failed:" + held + ": " + blocked, "language:3"}));
     }
 
     // A writer holds the lock for the few milliseconds of one write: a write that meets it

@@ -1,3 +1,4 @@
+#include "OrdinaryUser.h"
 #include "services/LockFileEntry.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,16 @@
 #include <latch>
 #include <thread>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+using LockFileEntry::Obstacle;
 using LockFileEntry::Taking;
 
 namespace {
@@ -43,14 +50,39 @@ bool writeLock(const QString& path, const QByteArray& content, int ageSeconds)
         && lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
 }
 
-// What cannot be a lock: a folder, a dangling link or a named pipe at the name.
+// A socket bound at the name; the socket itself is closed at once, its file stays.
+bool bindSocketAt(const QByteArray& name)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+// What cannot be a lock: a folder, a dangling link, a named pipe or a socket at the name.
 bool makeNoFileAt(const QString& kind, const QByteArray& name)
 {
     if (kind == "folder")
         return ::mkdir(name.constData(), 0700) == 0;
     if (kind == "dangling link")
         return ::symlink("gone", name.constData()) == 0;
+    if (kind == "socket")
+        return bindSocketAt(name);
     return ::mkfifo(name.constData(), 0600) == 0;
+}
+
+std::pair<int, uid_t> modeAndOwnerOf(const QByteArray& path)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0)
+        return {-1, 0};
+    return {int(status.st_mode & 07777), status.st_uid};
 }
 
 }  // namespace
@@ -190,6 +222,7 @@ private slots:
         QTemporaryDir rootsFolder;
         const QByteArray rootsFile = QFile::encodeName(rootsFolder.filePath("roots"));
         QVERIFY(writeLock(QFile::decodeName(rootsFile), "root's own", 0));
+        QCOMPARE(::chmod(rootsFile.constData(), 0600), 0);
         QCOMPARE(::unlink(guard.constData()), 0);
         QCOMPARE(::link(rootsFile.constData(), guard.constData()), 0);
         QLockFile second(folder.filePath("held.lock"));
@@ -204,7 +237,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("held.lock");
         QFile guard(folder.filePath("held.lock.guard"));
-        QVERIFY(guard.open(QIODevice::ReadWrite));
+        QVERIFY(guard.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(::flock(guard.handle(), LOCK_EX | LOCK_NB), 0);
         QVERIFY(writeLock(path, "999999\nordwell\n" + thisHost() + "\n", 0));
         QLockFile lock(path);
@@ -214,32 +247,136 @@ private slots:
         QCOMPARE(LockFileEntry::take(lock, 0).outcome, Taking::Taken);
     }
 
-    // What is no file at the guard's name is not the lock's to remove: the lock is not taken,
-    // and the guard's name is given.
+    // What is no file of the user's at the guard's name is not the lock's to remove: another
+    // taker may hold it. The lock is not taken, and the guard's name and what lies there are
+    // given; nothing was tried on it, so no reason of the system's comes with it. Opened
+    // through a link, a file of the user's own would pass for the guard, and as root any
+    // account's would.
     void whatIsNoFileAtTheGuardsNameBlocksTheLock_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("dangling link") << "dangling link";
-        QTest::newRow("named pipe") << "named pipe";
+        QTest::addColumn<int>("obstacle");
+        QTest::newRow("folder") << "folder" << int(Obstacle::Folder);
+        QTest::newRow("dangling link") << "dangling link" << int(Obstacle::SymbolicLink);
+        QTest::newRow("named pipe") << "named pipe" << int(Obstacle::NamedPipe);
+        QTest::newRow("socket") << "socket" << int(Obstacle::SpecialFile);
+        QTest::newRow("link to a file of the user's, 0600") << "link to own file" << int(Obstacle::SymbolicLink);
+        QTest::newRow("link to another account's file, 0600") << "link to another account's file"
+                                                               << int(Obstacle::SymbolicLink);
     }
 
     void whatIsNoFileAtTheGuardsNameBlocksTheLock()
     {
         QFETCH(QString, kind);
+        if (kind == "link to another account's file" && ::geteuid() != 0)
+            QSKIP("only root can make another account's file");
         QTemporaryDir folder;
         const QString guard = folder.filePath("held.lock.guard");
         const QByteArray name = QFile::encodeName(guard);
-        QVERIFY(makeNoFileAt(kind, name));
+        const QByteArray linked = QFile::encodeName(folder.filePath("linked"));
+        if (kind.startsWith("link to")) {
+            QVERIFY(writeLock(QFile::decodeName(linked), "linked", 0));
+            QCOMPARE(::chmod(linked.constData(), 0600), 0);
+            QVERIFY(kind == "link to own file" || ::chown(linked.constData(), 65534, 65534) == 0);
+            QCOMPARE(::symlink(linked.constData(), name.constData()), 0);
+        } else {
+            QVERIFY(makeNoFileAt(kind, name));
+        }
+        const auto linkedBefore = modeAndOwnerOf(linked);
         QLockFile lock(folder.filePath("held.lock"));
         const Taking taking = LockFileEntry::take(lock, 0);
         QCOMPARE(taking.outcome, Taking::Blocked);
         QCOMPARE(taking.path, guard);
+        QTEST(int(taking.obstacle), "obstacle");
+        QCOMPARE(taking.reason, QString());
         QVERIFY(!lock.isLocked());
         QVERIFY(!QFileInfo::exists(folder.filePath("held.lock")));
         struct stat status {};
         QCOMPARE(::lstat(name.constData(), &status), 0);
         QVERIFY(!S_ISREG(status.st_mode));
+        QCOMPARE(modeAndOwnerOf(linked), linkedBefore);
+        // Once it is gone, the lock is taken as before.
+        QCOMPARE(kind == "folder" ? ::rmdir(name.constData()) : ::unlink(name.constData()), 0);
+        QCOMPARE(LockFileEntry::take(lock, 0).outcome, Taking::Taken);
+    }
+
+    // A guard another account can open is not the user's: that account could hold it for good
+    // and every start said "already running". Only the owner's bits are the user's to have.
+    void aGuardOthersCanOpenBlocksTheLock_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("0600") << 0600 << int(Taking::Taken);
+        QTest::newRow("0700") << 0700 << int(Taking::Taken);
+        QTest::newRow("0611, others may only run it") << 0611 << int(Taking::Taken);
+        QTest::newRow("0644") << 0644 << int(Taking::Blocked);
+        QTest::newRow("0640, the group may read it") << 0640 << int(Taking::Blocked);
+        QTest::newRow("0620, the group may write it") << 0620 << int(Taking::Blocked);
+        QTest::newRow("0604, others may read it") << 0604 << int(Taking::Blocked);
+        QTest::newRow("0602, others may write it") << 0602 << int(Taking::Blocked);
+    }
+
+    void aGuardOthersCanOpenBlocksTheLock()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, outcome);
+        QTemporaryDir folder;
+        const QString guard = folder.filePath("held.lock.guard");
+        QLockFile lock(folder.filePath("held.lock"));
+        QCOMPARE(LockFileEntry::take(lock, 0).outcome, Taking::Taken);
+        lock.unlock();
+        QCOMPARE(::chmod(QFile::encodeName(guard).constData(), mode_t(mode)), 0);
+        const Taking taking = LockFileEntry::take(lock, 0);
+        QCOMPARE(int(taking.outcome), outcome);
+        QCOMPARE(lock.isLocked(), outcome == int(Taking::Taken));
+        if (outcome == int(Taking::Blocked)) {
+            QCOMPARE(taking.path, guard);
+            QCOMPARE(taking.obstacle, Obstacle::FileOthersCanOpen);
+            QCOMPARE(modeAndOwnerOf(QFile::encodeName(guard)).first, mode);
+        }
+    }
+
+    // As a user who is not root, where a file's mode decides what the user may open. A left
+    // lock the user cannot open is judged by the kernel's table of locks; where that table
+    // cannot be read the lock is kept and named with why (it kept every start in "already
+    // running", naming nothing). The kernel's own table, beside it, lets the stale lock go. A
+    // guard of the user's that the user cannot open is named with the system's reason.
+    void whatCannotBeCheckedIsKeptAndNamed_data()
+    {
+        QTest::addColumn<QString>("left");  // in the user's folder: "lock" (0000) or "guard" (0400)
+        QTest::addColumn<QString>("table");  // in the user's folder, or /proc/locks
+        QTest::addColumn<QString>("said");  // what follows the path in the blocked line; empty: taken
+        const QString missing = "LAB_LOCK_UNCHECKED_LOCK (%1: " + QString::fromLocal8Bit(std::strerror(ENOENT)) + ")";
+        QTest::newRow("a lock, no table") << "lock" << "missing" << missing;
+        QTest::newRow("a lock, the table a folder") << "lock" << "." << "LAB_LOCK_UNCHECKED_LOCK (%1: ";
+        QTest::newRow("a lock, the kernel's table") << "lock" << "/proc/locks" << QString();
+        QTest::newRow("a guard the user cannot open")
+            << "guard" << "/proc/locks"
+            << "LAB_LOCK_FILE_CANNOT_BE_OPENED (" + QString::fromLocal8Bit(std::strerror(EACCES)) + ")";
+    }
+
+    void whatCannotBeCheckedIsKeptAndNamed()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, table);
+        QFETCH(QString, said);
+        OrdinaryUser user;
+        REQUIRE_ORDINARY_USER(user);
+        const QString lock = user.filePath("tmp/held.lock");
+        const QString blocked = left == "lock" ? lock : lock + ".guard";
+        QVERIFY(user.leaveStaleLock(blocked, left == "lock" ? 0 : 0400, true));
+        table = table.startsWith('/') ? table : user.filePath("tmp/" + table);
+        const OrdinaryUser::Run run = user.run({"take", lock, table});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
+        if (said.isEmpty()) {
+            QCOMPARE(run.lines, QStringList{"taken:0"});
+            return;
+        }
+        QCOMPARE(run.lines.value(0), QStringLiteral("taken:2"));
+        const QString line = run.lines.value(1);
+        const QString expected = "blocked:" + blocked + ": " + said.arg(table);
+        QVERIFY2(said.endsWith(')') ? line == expected : line.startsWith(expected), qPrintable(line));
+        QVERIFY(QFileInfo(blocked).isFile());
     }
 
     // Two takers let go at the same moment, with what cannot be a lock at the name: each looked

@@ -1,3 +1,4 @@
+#include "FreshHome.h"
 #include "ManualProgramTime.h"
 #include "SettingsFolder.h"
 
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 // Without a bench: Linux keeps no entries of disconnected devices, so a clean-up has nothing
 // to do and ends in success at the first poll, in either wizard.
@@ -79,6 +82,44 @@ private slots:
         time.advance(DeviceCleanupWizard::PollPeriodMs);
         QCOMPARE(wizard->findChild<QLabel*>("lblCmdResult")->text(), QStringLiteral("Device uninstalled successfully"));
         QVERIFY(!uninstall->isEnabled());
+    }
+
+    // On a new account's home every folder the clean-up makes for its marker (~/.local,
+    // ~/.local/share and the program's own) is the user's alone, and so is the marker: they were
+    // 0755 and 0644. A folder that was there keeps the mode its owner gave it.
+    void whatAClean_upMakesIsTheUsersAlone_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<QString>("existing");  // below the home, 0755 before the clean-up
+        QTest::newRow("the rename wizard") << true << QString();
+        QTest::newRow("the clean-up wizard") << false << QString();
+        QTest::newRow("the clean-up wizard, ~/.local there") << false << ".local";
+    }
+
+    void whatAClean_upMakesIsTheUsersAlone()
+    {
+        QFETCH(bool, rename);
+        QFETCH(QString, existing);
+        const FreshHome home;
+        QVERIFY(home.isValid());
+        QVERIFY(existing.isEmpty() || QDir().mkpath(home.filePath(existing)));
+        QVERIFY(existing.isEmpty() || ::chmod(QFile::encodeName(home.filePath(existing)).constData(), 0755) == 0);
+        ManualProgramTime time;
+        std::unique_ptr<DeviceCleanupWizard> wizard;
+        if (rename)
+            wizard = std::make_unique<DlgDeviceRenameTutorial>(nullptr, QStringLiteral("PID_b102"));
+        else
+            wizard = std::make_unique<DlgDeviceDeleteTutorial>(nullptr, QStringLiteral("PID_b102"));
+        if (rename)
+            wizard->findChild<QPushButton*>("btnNext")->click();
+        wizard->findChild<QPushButton*>("btnUninstallCmd")->click();
+        const QString marker = QDir::fromNativeSeparators(DeviceCleanupWizard::markerPath());
+        QVERIFY2(marker.startsWith(home.filePath(".local/share/")), qPrintable(marker));
+        QVERIFY(marker.endsWith("/deviceCleanupDone.txt"));
+        QVERIFY(QFile::exists(marker));
+        QCOMPARE(home.openToOthers(existing.isEmpty() ? QStringList() : QStringList{home.filePath(existing)}),
+                 QStringList());
+        QVERIFY(existing.isEmpty() || QFileInfo(home.filePath(existing)).permissions().testFlag(QFile::ReadOther));
     }
 
 private:

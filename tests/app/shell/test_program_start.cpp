@@ -1,4 +1,5 @@
 #include "AnotherAccountsFlock.h"
+#include "LongWait.h"
 #include "OrdinaryUser.h"
 #include "SettingsFolder.h"
 #include "WatchedPipe.h"
@@ -33,6 +34,24 @@ template <typename Check>
 void whenIdle(Check check)
 {
     QTimer::singleShot(0, qApp, check);
+}
+
+// The box of a start that what lies at path keeps from its lock, what lying there.
+QString lockBox(const QString& path, const QString& what)
+{
+    return "The application cannot take its lock.\nWhat lies at " + path + " is " + what
+        + ".\nIf no other instance of the application is running, remove it and start the application again.";
+}
+
+// The same as the lock helper prints it: its line ends as "\n".
+QStringList lockBoxLines(const QString& path, const QString& what)
+{
+    return {"box:" + lockBox(path, what).replace('\n', "\\n"), "exit:1"};
+}
+
+QString systemWords(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 }  // namespace
@@ -376,8 +395,7 @@ private slots:
         if (pipe)
             QVERIFY(!pipe->opened());
         if (kind == "folder with a file in it")
-            QCOMPARE(text, "The application cannot take its lock.\nWhat lies at " + lock
-                               + " cannot be removed: " + QString::fromLocal8Bit(std::strerror(ENOTEMPTY)));
+            QCOMPARE(text, lockBox(lock, "a folder (" + systemWords(ENOTEMPTY) + ")"));
         if (kind.contains("folder with a file in it"))
             QCOMPARE(notesIn(usersFolder + "/notes.txt"), QByteArray("kept"));
     }
@@ -405,6 +423,9 @@ private slots:
         QTest::newRow("instance lock left by root, 0644") << instanceLock << "gone" << "root" << 0644 << runs << true;
         QTest::newRow("instance lock left by root, 0600") << instanceLock << "gone" << "root" << 0600 << runs << true;
         QTest::newRow("instance lock of the user's, 0444") << instanceLock << "gone" << "user" << 0444 << runs << true;
+        // Qt, which cannot write it either, leaves the judging to the start.
+        QTest::newRow("instance lock of the user's naming no host, 0444") << instanceLock << "gone, no host" << "user"
+                                                                          << 0444 << runs << true;
         QTest::newRow("settings lock left by root, 0644") << settingsLock << "gone" << "root" << 0644 << runs << true;
         QTest::newRow("settings lock left by root, 0600") << settingsLock << "gone" << "root" << 0600 << runs << true;
         QTest::newRow("settings lock of the user's, 0444") << settingsLock << "gone" << "user" << 0444 << runs << true;
@@ -434,6 +455,12 @@ private slots:
         std::optional<QLockFile> rootsRun;
         if (holder == "gone") {
             QVERIFY(user.leaveStaleLock(lock, mode, owner == "user"));
+        } else if (holder == "gone, no host") {
+            // Fresh: judged by its age, it would be held.
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("999999\nordwell\n\n") == 16);
+            file.close();
+            QVERIFY(user.give(lock) && ::chmod(QFile::encodeName(lock).constData(), mode_t(mode)) == 0);
         } else if (owner == "user") {
             user.start(otherRun, {"hold", lock});
             QVERIFY2(otherRun.waitForStarted(), qPrintable(OrdinaryUser::failureOf(otherRun)));
@@ -500,16 +527,22 @@ private slots:
     void anotherAccountCannotShutTheUserOut_data()
     {
         QTest::addColumn<QString>("held");  // in the user's folders
-        QTest::addColumn<bool>("anotherAccountsGuard");
-        QTest::newRow("the cache folder") << "cache" << false;
-        QTest::newRow("the guard's name") << "cache/65465432168465.lock.guard" << false;
-        QTest::newRow("another account's file at the guard's name") << "cache/65465432168465.lock.guard" << true;
+        QTest::addColumn<QString>("guard");  // what lies at the guard's name: "made" by the start, or its mode
+        QTest::addColumn<QString>("blocked");  // what the box says lies at the guard's name; empty: none
+        const QString guard = "cache/65465432168465.lock.guard";
+        QTest::newRow("the cache folder") << "cache" << "made" << QString();
+        QTest::newRow("the guard's name") << guard << "made" << QString();
+        QTest::newRow("another account's file at the guard's name") << guard << "another account's"
+                                                                   << "a file of another account";
+        QTest::newRow("the user's guard, 0644") << guard << "0644" << "a file that other accounts can open";
+        QTest::newRow("the user's guard, 0604") << guard << "0604" << "a file that other accounts can open";
     }
 
     void anotherAccountCannotShutTheUserOut()
     {
         QFETCH(QString, held);
-        QFETCH(bool, anotherAccountsGuard);
+        QFETCH(QString, guard);
+        QFETCH(QString, blocked);
         if (!AnotherAccountsFlock::available())
             QSKIP("only root can run a process as another account");
         OrdinaryUser user;
@@ -517,17 +550,13 @@ private slots:
         QVERIFY(AnotherAccountsFlock::openToEveryone({QFileInfo(user.filePath("home")).path(), user.filePath("cache")}));
         QCOMPARE(user.run({"start"}).lines, QStringList{"exit:0"});
         held = user.filePath(held);
-        QVERIFY(!anotherAccountsGuard || AnotherAccountsFlock::leaveFileAt(held));
+        QVERIFY(guard != "another account's" || AnotherAccountsFlock::leaveFileAt(held));
+        QVERIFY(!guard.startsWith('0') || ::chmod(QFile::encodeName(held).constData(), mode_t(guard.toInt(nullptr, 8))) == 0);
         const AnotherAccountsFlock anotherAccount(held);
-        QCOMPARE(anotherAccount.held(), held.endsWith("cache") || anotherAccountsGuard);
+        QCOMPARE(anotherAccount.held(), held.endsWith("cache") || guard != "made");
         const OrdinaryUser::Run run = user.run({"start"});
         QCOMPARE(run.exitCode, 0);
-        if (anotherAccountsGuard)
-            QCOMPARE(run.lines, QStringList({"box:The application cannot take its lock.\\nWhat lies at " + held
-                                                 + " cannot be removed: " + QString::fromLocal8Bit(std::strerror(EACCES)),
-                                             "exit:1"}));
-        else
-            QCOMPARE(run.lines, QStringList{"exit:0"});
+        QCOMPARE(run.lines, blocked.isEmpty() ? QStringList{"exit:0"} : lockBoxLines(held, blocked));
     }
 
     // A first start makes the folders it needs the user's alone, as the XDG base directory
@@ -551,8 +580,10 @@ private slots:
     void aLockThatCannotBeRemovedIsNamed_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("folder with a file in it") << "folder with a file in it";
-        QTest::newRow("lock left by a run that is gone") << "stale lock";
+        QTest::addColumn<QString>("what");  // what the box says lies there, before the system's reason
+        QTest::newRow("folder with a file in it") << "folder with a file in it" << "a folder";
+        QTest::newRow("lock left by a run that is gone")
+            << "stale lock" << "a lock left by a run that has ended, which cannot be removed";
     }
 
     void aLockThatCannotBeRemovedIsNamed()
@@ -573,12 +604,104 @@ private slots:
         const OrdinaryUser::Run run = user.run({"start"});
         QVERIFY(QFile::setPermissions(user.filePath("cache"), readOnly | QFile::WriteOwner));
         QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
-        QCOMPARE(run.lines, QStringList({"box:The application cannot take its lock.\\nWhat lies at " + lock
-                                             + " cannot be removed: " + QString::fromLocal8Bit(std::strerror(EACCES)),
-                                         "exit:1"}));
+        QFETCH(QString, what);
+        QCOMPARE(run.lines, lockBoxLines(lock, what + " (" + systemWords(EACCES) + ")"));
         QVERIFY(!QFileInfo::exists(user.filePath("config/Ordwell/CommonSetting.ini")));
         if (kind != "stale lock")
             QCOMPARE(notesIn(lock + "/notes.txt"), QByteArray("kept"));
+    }
+
+    // What lies at the guard's name and is no guard refused every start, and was never cleaned:
+    // the box names it and says what the user does; a named pipe was said to be "cannot be
+    // removed: Operation not permitted", though nothing tried. Once the user removed it, the
+    // start runs as before.
+    void whatLiesAtTheGuardsNameIsNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("folder") << "folder" << "a folder";
+        QTest::newRow("named pipe") << "named pipe" << "a named pipe";
+        QTest::newRow("link to a file of the user's") << "link" << "a symbolic link";
+        QTest::newRow("the user's guard, 0400") << "0400" << "a file that cannot be opened (" + systemWords(EACCES) + ")";
+    }
+
+    void whatLiesAtTheGuardsNameIsNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
+        OrdinaryUser user;
+        REQUIRE_ORDINARY_USER(user);
+        const QString guard = user.filePath("cache/65465432168465.lock.guard");
+        const QByteArray name = QFile::encodeName(guard);
+        if (kind == "folder") {
+            QVERIFY(user.makeFolder("cache/65465432168465.lock.guard"));
+        } else if (kind == "named pipe") {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            QVERIFY(user.give(guard));
+        } else {
+            QVERIFY(user.leaveStaleLock(user.filePath("cache/notes"), kind == "link" ? 0600 : 0400, true));
+            QVERIFY(kind != "link" || QFile::link(user.filePath("cache/notes"), guard));
+            QVERIFY(kind == "link" || QFile::rename(user.filePath("cache/notes"), guard));
+            QVERIFY(user.give(guard));
+        }
+        const OrdinaryUser::Run run = user.run({"start"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.failure));
+        QCOMPARE(run.lines, lockBoxLines(guard, what));
+        QVERIFY(!QFileInfo::exists(user.filePath("config/Ordwell/CommonSetting.ini")));
+        QCOMPARE(kind == "folder" ? ::rmdir(name.constData()) : ::unlink(name.constData()), 0);
+        QCOMPARE(user.run({"start"}).lines, QStringList{"exit:0"});
+    }
+
+    // A run as root with the user's folders (sudo keeps HOME) made the folders and files it
+    // needed root's, and every later write of the user's failed with "Permission denied":
+    // what root makes in another account's folder is that account's, never what a link there
+    // names. In root's own folders all stays root's.
+    void whatRootMakesInAUsersFoldersIsTheUsers_data()
+    {
+        QTest::addColumn<QString>("folders");
+        QTest::addColumn<bool>("usersOwn");
+        QTest::newRow("the user's XDG folders, made by the start") << "XDG" << true;
+        QTest::newRow("the user's HOME alone") << "HOME" << true;
+        QTest::newRow("root's own HOME") << "root's HOME" << false;
+    }
+
+    void whatRootMakesInAUsersFoldersIsTheUsers()
+    {
+        QFETCH(QString, folders);
+        QFETCH(bool, usersOwn);
+        if (!OrdinaryUser::testRunsAsRoot())
+            QSKIP("only root runs with another account's folders");
+        OrdinaryUser user;
+        REQUIRE_ORDINARY_USER(user);
+        QVERIFY(QDir(user.filePath("cache")).removeRecursively());
+        QVERIFY(QDir(user.filePath("config")).removeRecursively());
+        const QString home = folders == "HOME" ? user.filePath("home") : m_runtime->filePath("roots-home");
+        QVERIFY(QDir().mkpath(home));
+        QProcess rootsRun;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        environment.insert("XDG_RUNTIME_DIR", user.filePath("runtime"));
+        for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            environment.remove(variable);
+        if (folders == "XDG") {
+            environment.insert("XDG_CACHE_HOME", user.filePath("cache"));
+            environment.insert("XDG_CONFIG_HOME", user.filePath("config"));
+        }
+        rootsRun.setProcessEnvironment(environment);
+        rootsRun.start(OrdinaryUser::lockHelper(), {"start"});
+        QVERIFY2(rootsRun.waitForFinished(kLongWaitMs), qPrintable(OrdinaryUser::failureOf(rootsRun)));
+        QCOMPARE(rootsRun.readAllStandardOutput(), QByteArray("exit:0\n"));
+        const auto made = [&](const QString& relative) {
+            return folders == "XDG" ? user.filePath(relative) : home + "/." + relative;
+        };
+        const uid_t owner = usersOwn ? OrdinaryUser::uid() : 0;
+        for (const char* folder : {"cache", "config", "config/Ordwell"})
+            QVERIFY2(modeAndOwnerOf(made(folder)) == std::make_pair(040700, owner), folder);
+        for (const char* file : {"cache/65465432168465.lock.guard", "config/Ordwell/CommonSetting.ini",
+                                 "config/Ordwell/CommonSetting.ini.lock.guard"})
+            QVERIFY2(modeAndOwnerOf(made(file)) == std::make_pair(0100600, owner), file);
+        if (folders == "XDG")
+            QCOMPARE(user.run({"write", "5"}).lines, QStringList{"language:5"});
     }
 
     // A new account has no cache folder yet: the start makes it and locks there. The runtime

@@ -5,7 +5,10 @@
 //   write <n>       stores n as the interface language: "failed:<reason>" when the write
 //                   fails, then "language:<what the store reads back>"
 //   hold <lock>     takes the lock ("held:1", or "held:0") and keeps it until its input ends
+//   take <lock> <t> takes the lock as the program does, with t in /proc/locks' place:
+//                   "taken:<outcome>", and for a blocked one "blocked:<path>: <what lies there>"
 #include "services/CommonSettingManager.h"
+#include "services/LockFileEntry.h"
 #include "shell/ProgramStart.h"
 
 #include <QApplication>
@@ -63,6 +66,18 @@ int hold(const QString& path)
     return 0;
 }
 
+int take(const QString& path, const QString& locksTable)
+{
+    QLockFile lock(path);
+    KernelFileLocks::Tables tables;
+    tables.locks = locksTable;
+    const LockFileEntry::Taking taking = LockFileEntry::take(lock, 0, LockFileEntry::NamelessLock::JudgedByAge, tables);
+    say("taken:" + QString::number(taking.outcome));
+    if (taking.outcome == LockFileEntry::Taking::Blocked)
+        say("blocked:" + taking.path + ": " + taking.obstacleText());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -76,5 +91,7 @@ int main(int argc, char** argv)
         return write(arguments.value(2).toInt());
     if (mode == "hold")
         return hold(arguments.value(2));
+    if (mode == "take")
+        return take(arguments.value(2), arguments.value(3));
     return 2;
 }

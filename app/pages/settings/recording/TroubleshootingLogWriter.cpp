@@ -1,6 +1,7 @@
 #include "pages/settings/recording/TroubleshootingLogWriter.h"
 
 #include "pages/settings/recording/TroubleshootingLog.h"
+#include "platform/PrivateFolders.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,9 +34,9 @@ bool TroubleshootingLogWriter::createLogFile(const QString& portName)
 {
     close();
     const QString folder = folderOf(portName);
-    QDir().mkpath(folder);
+    PrivateFolders::make(folder);
     m_file.setFileName(newFileName(folder));
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!PrivateFolders::open(m_file, QIODevice::WriteOnly | QIODevice::Text)) {
         qCDebug(lcTroubleshooting) << "m_logFile not open";
         return false;
     }

@@ -1,3 +1,4 @@
+#include "FreshHome.h"
 #include "LongWait.h"
 #include "RecordingFixture.h"
 
@@ -196,6 +197,21 @@ private slots:
         QCOMPARE(bodies[1], QByteArray("next"));
         QCOMPARE(bodies[2], QByteArray("\xE4\xB8\xAD end"));
         QVERIFY(!content.contains("\xEF\xBF\xBD"));
+    }
+
+    // A device's log is the user's to read: on a new account's home every folder the recording
+    // makes for it (~/.local, ~/.local/share, the program's own, the device's) is 0700 and the
+    // log 0600; they were 0755 and 0644.
+    void aRecordingsFoldersAndLogAreTheUsersAlone()
+    {
+        const FreshHome home;
+        QVERIFY(home.isValid());
+        TroubleshootingRecording& recording = m_fixture.build(Fixture::vx48g2Row(), Fixture::kVX48G2);
+        m_fixture.start();
+        QVERIFY(m_fixture.advance(13000));
+        const QString log = onlyLogIn(recording.logFolder());
+        QVERIFY2(log.startsWith(home.filePath(".local/share/")), qPrintable(log));
+        QCOMPARE(home.openToOthers(), QStringList());
     }
 
     // Opening the port trims the folder to the four newest older logs; a file past the limit
