@@ -6,6 +6,8 @@
 #include "platform/AudioEndpointId.h"
 #include "sim/BenchDeviceProvider.h"
 #include "sim/BenchGstDevice.h"
+#include "sim/ModelCatalog.h"
+#include "sim/VirtualClock.h"
 
 #include <algorithm>
 
@@ -418,3 +420,52 @@ TEST_F(DiscoveryBenchTest, OutputsSharingACardNameAreNamedByTheirPortAsTheyArriv
     EXPECT_EQ(namesOf(sources, "#v92names#"), kVx92OutputNames);
     EXPECT_EQ(namesOf(sources, "#km8900g7#"), std::vector<std::string>{"Torvane KM89"});
 }
+
+namespace {
+
+std::vector<std::string> displayNamesOf(GList* devices)
+{
+    std::vector<std::string> names;
+    for (GList* item = devices; item != nullptr; item = item->next) {
+        gchar* const name = gst_device_get_display_name(GST_DEVICE(item->data));
+        names.emplace_back(name);
+        g_free(name);
+    }
+    g_list_free_full(devices, gst_object_unref);
+    return names;
+}
+
+// A monitor that runs on past the bench it began on, as the process's own device manager's
+// does, keeps the process's one bench provider running: a later bench's manager still lists
+// that bench's devices alone, and once that bench has gone the running monitor shows nothing.
+TEST_F(DiscoveryBenchTest, AMonitorThatRunsOnSeesEachLaterBenchAlone)
+{
+    Sim::VirtualClock earlierClock(Sim::VirtualClock::Mode::Manual);
+    Sim::Bench earlier(earlierClock);
+    Sim::DeviceDescription camera;
+    camera.model = *Sim::ModelCatalog::findByName("KM89");
+    camera.serial = "KM8900G7";
+    ASSERT_TRUE(earlier.plug(camera).ok());
+    earlier.discovery();
+    GstDeviceMonitor* const lasting = gst_device_monitor_new();
+    ASSERT_TRUE(gst_device_monitor_start(lasting));
+    ASSERT_EQ(displayNamesOf(gst_device_monitor_get_devices(lasting)),
+              (std::vector<std::string>{"Torvane KM89", "Torvane KM89"}));
+
+    plug("VX48", "VX4800A1");
+    startManager();
+    const auto videos = m_manager->getVideoSourceDeviceList();
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_STREQ(videos[0].displayName.getString(), "Brightrun Zenith");
+    EXPECT_EQ(videos[0].id.getString(), base64Encode("55267-45315-vx4800a1"));
+    EXPECT_EQ(displayNamesOf(gst_device_monitor_get_devices(lasting)),
+              (std::vector<std::string>{"Brightrun Zenith", "Brightrun Zenith"}));
+
+    m_manager.reset();
+    m_bench.reset();
+    EXPECT_TRUE(displayNamesOf(gst_device_monitor_get_devices(lasting)).empty());
+    gst_device_monitor_stop(lasting);
+    gst_object_unref(lasting);
+}
+
+}  // namespace
