@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SwapCase>& test) { return std::string(test.param.name); });
 
 // What the presenter keeps for a camera's video and audio looked at twice, by the USB serial of
-// the device that holds their nodes (video0, card0) at each look (none: no node).
+// the device that holds their nodes (video0, card0) at each look (none: no node; empty: a device
+// whose serial has gone, as one halfway through its removal, which the look may meet).
 enum class Kind { Video, Audio };
 
 struct LookCase {
@@ -268,12 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\\\?\\usb#vid_d7e3&pid_b103&mi_00#first#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global"},
         LookCase{"NodeOnAnotherDeviceByTheSecondLook", Kind::Video, "first", "second",
                  "\\\\?\\usb#vid_d7e3&pid_b103&mi_00#first#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global"},
+        LookCase{"SerialGoneByTheSecondLook", Kind::Video, "first", "",
+                 "\\\\?\\usb#vid_d7e3&pid_b103&mi_00#first#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global"},
         LookCase{"NodeAppearedByTheSecondLook", Kind::Video, std::nullopt, "second",
                  "\\\\?\\usb#vid_d7e3&pid_b103&mi_00#second#{6994ad05-93ef-11d0-a3cc-00a0c9223196}\\global"},
         LookCase{"NodeNeverThere", Kind::Video, std::nullopt, std::nullopt, std::nullopt},
         LookCase{"CardGoneByTheSecondLook", Kind::Audio, "first", std::nullopt,
                  "\\\\?\\usb#vid_d7e3&pid_b103&mi_01#first#{6994ad04-93ef-11d0-a3cc-00a0c9223196}\\global"},
         LookCase{"CardOnAnotherDeviceByTheSecondLook", Kind::Audio, "first", "second",
+                 "\\\\?\\usb#vid_d7e3&pid_b103&mi_01#first#{6994ad04-93ef-11d0-a3cc-00a0c9223196}\\global"},
+        LookCase{"CardSerialGoneByTheSecondLook", Kind::Audio, "first", "",
                  "\\\\?\\usb#vid_d7e3&pid_b103&mi_01#first#{6994ad04-93ef-11d0-a3cc-00a0c9223196}\\global"},
         LookCase{"CardAppearedByTheSecondLook", Kind::Audio, std::nullopt, "second",
                  "\\\\?\\usb#vid_d7e3&pid_b103&mi_01#second#{6994ad04-93ef-11d0-a3cc-00a0c9223196}\\global"}),
