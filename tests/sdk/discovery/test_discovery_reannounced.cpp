@@ -53,7 +53,27 @@ private:
     bool m_released = false;
 };
 
-TEST_F(DiscoveryBenchTest, DeviceAnnouncedAgainAfterItsNodeWentIsRemovedAtItsRemoval)
+std::string audioSourceIdOf(const std::string& idStart, const std::string& serial)
+{
+    return base64Encode(idStart + Platform::endpointGuidOf(Platform::AudioFlow::Capture, "bench_input." + serial));
+}
+
+// What has happened to the camera listed at the start when the monitor's second announcement of
+// it is handled: its nodes are gone, or it is halfway through its removal (its USB serial gone
+// while its nodes are still there), and the removal comes after.
+struct LateCase {
+    const char* name;
+    bool halfwayThroughItsRemoval;
+};
+
+void PrintTo(const LateCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+class AnnouncedAgain : public DiscoveryBenchTest, public ::testing::WithParamInterface<LateCase> {};
+
+TEST_P(AnnouncedAgain, DeviceIsRemovedByItsOwnIdAtItsRemoval)
 {
     plug("KM63", "KM6300A9");
     MainLoopHold hold;
@@ -62,9 +82,19 @@ TEST_F(DiscoveryBenchTest, DeviceAnnouncedAgainAfterItsNodeWentIsRemovedAtItsRem
     startManagerUnsettled();
     ASSERT_EQ(m_manager->getVideoSourceDeviceList().size(), 1u);
     ASSERT_EQ(m_manager->getAudioSourceDeviceList().size(), 1u);
-    // The node goes before that announcement is handled; the removals queue behind it.
-    ASSERT_TRUE(m_bench->unplug("KM6300A9").ok());
-    hold.release();
+    if (GetParam().halfwayThroughItsRemoval) {
+        const auto folders = m_bench->discovery().deviceFolders("KM6300A9");
+        ASSERT_EQ(folders.size(), 1u);
+        ASSERT_TRUE(std::filesystem::remove(folders[0] / "serial"));
+        hold.release();
+        settle();
+        EXPECT_TRUE(m_log.events().empty());
+        ASSERT_TRUE(m_bench->unplug("KM6300A9").ok());
+    } else {
+        // The node goes before that announcement is handled; the removals queue behind it.
+        ASSERT_TRUE(m_bench->unplug("KM6300A9").ok());
+        hold.release();
+    }
 
     // The video's removal comes before the audio's, so the first event tells whether it was lost.
     ASSERT_TRUE(m_log.waitFor(1));
@@ -78,9 +108,15 @@ TEST_F(DiscoveryBenchTest, DeviceAnnouncedAgainAfterItsNodeWentIsRemovedAtItsRem
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].type, KYT_DEVICE_TYPE_AUDIO_SOURCE);
     EXPECT_EQ(events[1].event, KYT_DEVICE_EVENT_REMOVED);
+    EXPECT_EQ(events[1].id, audioSourceIdOf("55267-45329-", "KM6300A9"));
     EXPECT_TRUE(m_manager->getVideoSourceDeviceList().empty());
     EXPECT_TRUE(m_manager->getAudioSourceDeviceList().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Late, AnnouncedAgain,
+                         ::testing::Values(LateCase{"AfterItsNodeWent", false},
+                                           LateCase{"HalfwayThroughItsRemoval", true}),
+                         [](const ::testing::TestParamInfo<LateCase>& test) { return std::string(test.param.name); });
 
 // A camera listed at the start, the monitor's second announcement of it still waiting, and a
 // swap: the camera unplugged and another plugged, which takes the camera's freed nodes (video0,
@@ -100,11 +136,6 @@ void PrintTo(const SwapCase& testCase, std::ostream* out)
 }
 
 class SwapAtTheSameNode : public DiscoveryBenchTest, public ::testing::WithParamInterface<SwapCase> {};
-
-std::string audioSourceIdOf(const std::string& idStart, const std::string& serial)
-{
-    return base64Encode(idStart + Platform::endpointGuidOf(Platform::AudioFlow::Capture, "bench_input." + serial));
-}
 
 TEST_P(SwapAtTheSameNode, RemovalNamesTheDeviceThatLeft)
 {
