@@ -468,4 +468,30 @@ TEST_F(DiscoveryBenchTest, AMonitorThatRunsOnSeesEachLaterBenchAlone)
     gst_object_unref(lasting);
 }
 
+// A serial-port device whose id cannot be made (a serial that makes it longer than 255
+// characters) is left out alone: a second VX64 scanned after it is listed at the start and
+// announced when it arrives.
+TEST_F(DiscoveryBenchTest, ASerialPortThatFailsHidesNoPortAfterIt)
+{
+    plug("VX64", std::string(190, 'a'));
+    plug("VX64", "VX6400E5");
+    startManager();
+    auto ports = m_manager->getSerialDeviceList();
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(ports[0].id.getString(), base64Encode("55267-45327-vx6400e5"));
+    EXPECT_STREQ(ports[0].displayName.getString(), "Kelpa VX64 (ttyACM1)");
+
+    plug("VX64", "VX6400F9");
+    ASSERT_TRUE(m_log.waitFor(1));
+    settle();
+    const auto events = m_log.events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, KYT_DEVICE_TYPE_SERIAL_PORT);
+    EXPECT_EQ(events[0].event, KYT_DEVICE_EVENT_ARRIVED);
+    EXPECT_EQ(events[0].id, base64Encode("55267-45327-vx6400f9"));
+    ports = m_manager->getSerialDeviceList();
+    ASSERT_EQ(ports.size(), 2u);
+    EXPECT_EQ(ports[1].id.getString(), base64Encode("55267-45327-vx6400f9"));
+}
+
 }  // namespace
