@@ -52,7 +52,7 @@ private:
     Look presentVideo(GstDevice* device, const GstStructure* raw) const;
     Look presentAudio(GstDevice* device, const GstStructure* raw, bool source) const;
     std::optional<std::string> soundDevicePathOf(const GstStructure* raw) const;
-    // The presentation kept for the device: the first look that found its node, else the latest.
+    // The presentation kept for the device: its first look that found its node, until then its first.
     std::shared_ptr<const PresentedDevice> remember(Look look);
 
     const Platform::SysfsRoot& m_sysfs;
