@@ -468,6 +468,31 @@ TEST_F(DiscoveryBenchTest, AMonitorThatRunsOnSeesEachLaterBenchAlone)
     gst_object_unref(lasting);
 }
 
+// A monitor stopped and started again after a later bench came shows that bench alone: a
+// device plugged on the earlier bench, which the monitor showed before its stop, reaches it no
+// more.
+TEST_F(DiscoveryBenchTest, AMonitorStartedAgainSeesNothingOfTheBenchBeforeItsStop)
+{
+    Sim::VirtualClock earlierClock(Sim::VirtualClock::Mode::Manual);
+    Sim::Bench earlier(earlierClock);
+    earlier.discovery();
+    GstDeviceMonitor* const monitor = gst_device_monitor_new();
+    ASSERT_TRUE(gst_device_monitor_start(monitor));
+    gst_device_monitor_stop(monitor);
+    m_bench->discovery();
+    ASSERT_TRUE(gst_device_monitor_start(monitor));
+
+    Sim::DeviceDescription camera;
+    camera.model = *Sim::ModelCatalog::findByName("KM89");
+    camera.serial = "KM8900G7";
+    ASSERT_TRUE(earlier.plug(camera).ok());
+    plug("VX48", "VX4800A1");
+    EXPECT_EQ(displayNamesOf(gst_device_monitor_get_devices(monitor)),
+              (std::vector<std::string>{"Brightrun Zenith", "Brightrun Zenith"}));
+    gst_device_monitor_stop(monitor);
+    gst_object_unref(monitor);
+}
+
 // A serial-port device whose id cannot be made (a serial that makes it longer than 255
 // characters) is left out alone: a second VX64 scanned after it is listed at the start and
 // announced when it arrives.
