@@ -17,22 +17,18 @@ struct BenchGstDeviceProviderClass {
     GstDeviceProviderClass parentClass;
 };
 
-std::mutex& installedMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+// GStreamer makes one provider of the factory for the whole process, shared by every monitor
+// and started while any of them runs; it shows the discovery installed last.
+struct Shared {
+    std::mutex mutex;
+    Sim::BenchDiscovery* installed = nullptr;
+    BenchGstDeviceProvider* started = nullptr;
+};
 
-Sim::BenchDiscovery*& installedDiscovery()
+Shared& shared()
 {
-    static Sim::BenchDiscovery* discovery = nullptr;
-    return discovery;
-}
-
-Sim::BenchDiscovery* currentDiscovery()
-{
-    std::lock_guard<std::mutex> lock(installedMutex());
-    return installedDiscovery();
+    static Shared state;
+    return state;
 }
 
 G_DEFINE_TYPE(BenchGstDeviceProvider, bench_gst_device_provider, GST_TYPE_DEVICE_PROVIDER)
@@ -58,39 +54,66 @@ void bench_gst_device_provider_init(BenchGstDeviceProvider* provider)
 
 GList* benchProviderProbe(GstDeviceProvider*)
 {
+    std::lock_guard<std::mutex> lock(shared().mutex);
     GList* list = nullptr;
-    if (Sim::BenchDiscovery* const discovery = currentDiscovery()) {
-        for (GstDevice* device : discovery->devices())
+    if (shared().installed != nullptr) {
+        for (GstDevice* device : shared().installed->devices())
             list = g_list_append(list, device);
     }
     return list;
 }
 
-gboolean benchProviderStart(GstDeviceProvider* gstProvider)
+// Shows discovery's devices now and as they come and go. Shared's mutex is held.
+void bind(BenchGstDeviceProvider* provider, Sim::BenchDiscovery* discovery)
 {
-    auto* const provider = reinterpret_cast<BenchGstDeviceProvider*>(gstProvider);
-    provider->discovery = currentDiscovery();
-    if (provider->discovery == nullptr)
-        return TRUE;
-    provider->subscription = provider->discovery->deviceListeners().add([gstProvider](GstDevice* device, bool added) {
+    provider->discovery = discovery;
+    if (discovery == nullptr)
+        return;
+    auto* const gstProvider = GST_DEVICE_PROVIDER(provider);
+    provider->subscription = discovery->deviceListeners().add([gstProvider](GstDevice* device, bool added) {
         if (added)
             gst_device_provider_device_add(gstProvider, device);
         else
             gst_device_provider_device_remove(gstProvider, device);
     });
-    for (GstDevice* device : provider->discovery->devices()) {
+    for (GstDevice* device : discovery->devices()) {
         gst_device_provider_device_add(gstProvider, device);
         gst_object_unref(device);
     }
+}
+
+// Stops following the discovery; its devices go from the provider when takeDevices. Shared's
+// mutex is held.
+void unbind(BenchGstDeviceProvider* provider, bool takeDevices)
+{
+    if (provider->discovery == nullptr)
+        return;
+    provider->discovery->deviceListeners().remove(provider->subscription);
+    provider->discovery = nullptr;
+    if (!takeDevices)
+        return;
+    auto* const gstProvider = GST_DEVICE_PROVIDER(provider);
+    GList* const devices = gst_device_provider_get_devices(gstProvider);
+    for (GList* item = devices; item != nullptr; item = item->next)
+        gst_device_provider_device_remove(gstProvider, GST_DEVICE(item->data));
+    g_list_free_full(devices, gst_object_unref);
+}
+
+gboolean benchProviderStart(GstDeviceProvider* gstProvider)
+{
+    auto* const provider = reinterpret_cast<BenchGstDeviceProvider*>(gstProvider);
+    std::lock_guard<std::mutex> lock(shared().mutex);
+    shared().started = provider;
+    bind(provider, shared().installed);
     return TRUE;
 }
 
+// GStreamer drops the provider's devices itself when the last monitor stops.
 void benchProviderStop(GstDeviceProvider* gstProvider)
 {
-    auto* const provider = reinterpret_cast<BenchGstDeviceProvider*>(gstProvider);
-    if (provider->discovery != nullptr)
-        provider->discovery->deviceListeners().remove(provider->subscription);
-    provider->discovery = nullptr;
+    std::lock_guard<std::mutex> lock(shared().mutex);
+    unbind(reinterpret_cast<BenchGstDeviceProvider*>(gstProvider), false);
+    shared().started = nullptr;
 }
 
 void bench_gst_device_provider_class_init(BenchGstDeviceProviderClass* providerClass)
@@ -123,18 +146,27 @@ void registerPluginOnce()
 
 namespace Sim {
 
+// A provider that runs on, for a monitor that outlives a test (the process's own device
+// manager), changes over to the new discovery, so that no monitor sees a bench that has gone.
 void BenchDeviceProvider::install(BenchDiscovery& discovery)
 {
     registerPluginOnce();
-    std::lock_guard<std::mutex> lock(installedMutex());
-    installedDiscovery() = &discovery;
+    std::lock_guard<std::mutex> lock(shared().mutex);
+    shared().installed = &discovery;
+    if (shared().started != nullptr) {
+        unbind(shared().started, true);
+        bind(shared().started, &discovery);
+    }
 }
 
 void BenchDeviceProvider::uninstall(BenchDiscovery& discovery)
 {
-    std::lock_guard<std::mutex> lock(installedMutex());
-    if (installedDiscovery() == &discovery)
-        installedDiscovery() = nullptr;
+    std::lock_guard<std::mutex> lock(shared().mutex);
+    if (shared().installed != &discovery)
+        return;
+    shared().installed = nullptr;
+    if (shared().started != nullptr)
+        unbind(shared().started, true);
 }
 
 }  // namespace Sim

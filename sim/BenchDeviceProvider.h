@@ -10,8 +10,8 @@ class BenchDiscovery;
 // stays out of sight even with the system plug-ins loaded.
 class BenchDeviceProvider {
 public:
-    // Makes discovery's devices the ones the provider shows; GStreamer must be initialised.
-    // discovery must outlive every monitor started while it is installed.
+    // Makes discovery's devices the ones the provider shows, also to monitors running already;
+    // GStreamer must be initialised. Uninstalling takes them away again.
     static void install(BenchDiscovery& discovery);
     static void uninstall(BenchDiscovery& discovery);
 

@@ -135,6 +135,7 @@ struct BenchDiscovery::Shown {
     std::vector<GstDevice*> devices;
     std::vector<VideoNode> videoNodes;
     std::vector<std::string> ttyNodes;
+    std::vector<std::string> nodeNames;  // every node's: video, sound card and tty
 
     ~Shown()
     {
@@ -226,7 +227,7 @@ void BenchDiscovery::show(const BenchDevice& device)
                 {model.vendorId, model.pciDeviceId, model.pciSubsystemId & 0xffffU, model.pciSubsystemId >> 16, 0});
             shown->folders.push_back(function);
             if (functions.video) {
-                const std::string node = "video" + std::to_string(m_nextVideo++);
+                const std::string node = takeNodeName(*shown, "video");
                 m_tree.addVideoNode(function, node, name, 0);
                 const std::string busInfo = "PCI:" + device.pciAddress();
                 shown->devices.push_back(newVideoDevice(name, node, functions, true, busInfo));
@@ -248,7 +249,7 @@ void BenchDiscovery::show(const BenchDevice& device)
                 }
                 shown->folders.push_back(usb);
                 if (functions.video) {
-                    const std::string node = "video" + std::to_string(m_nextVideo++);
+                    const std::string node = takeNodeName(*shown, "video");
                     m_tree.addVideoNode(m_tree.addUsbInterface(usb, VideoInterface), node, name, 0);
                     shown->devices.push_back(newVideoDevice(name, node, functions, false, "usb-" + port));
                     shown->videoNodes.push_back({device.serial(), productIds[index], name, "usb-" + port});
@@ -258,7 +259,7 @@ void BenchDiscovery::show(const BenchDevice& device)
                     continue;
                 if (functions.audioSource || functions.audioSink) {
                     const auto card = m_tree.addSoundCard(m_tree.addUsbInterface(usb, AudioInterface),
-                                                          "card" + std::to_string(m_nextCard++));
+                                                          takeNodeName(*shown, "card"));
                     const std::string sysfsPath = "/" + card.lexically_relative(m_tree.sysRoot()).string();
                     if (functions.audioSource)
                         shown->devices.push_back(newAudioDevice(name, AudioSourceClass, sysfsPath, functions.audioCaps,
@@ -268,7 +269,7 @@ void BenchDiscovery::show(const BenchDevice& device)
                                                                 serverNameOf(AudioDirection::Output, device.serial())));
                 }
                 if (functions.serialPort) {
-                    const std::string node = "ttyACM" + std::to_string(m_nextTty++);
+                    const std::string node = takeNodeName(*shown, "ttyACM");
                     m_tree.addTtyNode(m_tree.addUsbInterface(usb, SerialInterface), node);
                     shown->ttyNodes.push_back(node);
                 }
@@ -281,8 +282,25 @@ void BenchDiscovery::show(const BenchDevice& device)
         m_portListeners.notify(true, node);
 }
 
-// Removes the sysfs folders first, then announces the removals: a reader of the removal no
-// longer finds the device in sysfs, as on a real machine.
+// As the kernel, which gives a new node the lowest free minor: a freed node's name goes to the
+// next device that needs one. m_mutex is held.
+std::string BenchDiscovery::takeNodeName(Shown& shown, const std::string& prefix) const
+{
+    const auto inUse = [&](const std::string& name) {
+        return std::any_of(m_shown.begin(), m_shown.end(), [&](const auto& entry) {
+            const auto& names = entry.second->nodeNames;
+            return std::find(names.begin(), names.end(), name) != names.end();
+        });
+    };
+    for (int number = 0;; ++number) {
+        std::string name = prefix + std::to_string(number);
+        if (!inUse(name)) {
+            shown.nodeNames.push_back(name);
+            return name;
+        }
+    }
+}
+
 std::vector<BenchDiscovery::VideoNode> BenchDiscovery::videoNodes() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -301,6 +319,8 @@ std::vector<std::filesystem::path> BenchDiscovery::deviceFolders(const std::stri
     return found == m_shown.end() ? std::vector<std::filesystem::path>{} : found->second->folders;
 }
 
+// Removes the sysfs folders first, then announces the removals: a reader of the removal no
+// longer finds the device in sysfs, as on a real machine.
 void BenchDiscovery::hide(const std::string& serial)
 {
     std::unique_ptr<Shown> shown;

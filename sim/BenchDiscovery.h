@@ -78,6 +78,7 @@ private:
     void onBenchEvent(const BenchEvent& event);
     void show(const BenchDevice& device);
     void hide(const std::string& serial);
+    std::string takeNodeName(Shown& shown, const std::string& prefix) const;
 
     Bench& m_bench;
     Bench::SubscriptionId m_subscription = 0;
@@ -88,9 +89,6 @@ private:
     std::vector<std::string> m_order;                        // serials in order of plugging
     std::map<AudioDirection, std::string> m_defaults;
     int m_nextPort = 1;
-    int m_nextVideo = 0;
-    int m_nextCard = 0;
-    int m_nextTty = 0;
 
     DeviceListener m_deviceListeners;
     PortListener m_portListeners;

@@ -55,28 +55,29 @@ std::shared_ptr<const PresentedDevice> DevicePresenter::present(GstDevice* devic
     gchar* const rawClass = gst_device_get_device_class(device);
     const std::string deviceClass = rawClass ? rawClass : "";
     g_free(rawClass);
-    std::shared_ptr<const PresentedDevice> presented;
+    Look look;
     if (deviceClass == kVideoSourceClass || deviceClass == kSourceVideoClass)
-        presented = presentVideo(device, raw);
+        look = presentVideo(device, raw);
     else if (deviceClass == kAudioSourceClass || deviceClass == kAudioSinkClass)
-        presented = presentAudio(device, raw, deviceClass == kAudioSourceClass);
+        look = presentAudio(device, raw, deviceClass == kAudioSourceClass);
     if (raw != nullptr)
         gst_structure_free(raw);
-    if (presented)
-        presented = remember(presented);
-    return presented;
+    return look.presented ? remember(std::move(look)) : nullptr;
 }
 
-// The monitor announces a device it listed at its start once more; by then its node may be
-// gone, and a look without a path would replace what its removal needs, so the removal would be
-// lost and the device stay listed.
-std::shared_ptr<const PresentedDevice> DevicePresenter::remember(std::shared_ptr<const PresentedDevice> presented)
+// The monitor announces a device it listed at its start once more, and by then the device may
+// have gone and the kernel given its node's name to the next device: a later look finds either
+// no node or another device's, and taking it would name the wrong device at the removal.
+std::shared_ptr<const PresentedDevice> DevicePresenter::remember(Look look)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::shared_ptr<const PresentedDevice>& known = m_presented[presented->device()];
-    if (!known || presented->elementDevicePath() || !known->elementDevicePath())
-        known = std::move(presented);
-    return known;
+    Look& known = m_presented[look.presented->device()];
+    if (known.presented && (known.nodePath || !look.nodePath))
+        return known.presented;
+    if (!look.endpointId.empty() && look.nodePath)
+        m_endpoints.remember(look.endpointId, *look.nodePath);
+    known = std::move(look);
+    return known.presented;
 }
 
 std::shared_ptr<const PresentedDevice> DevicePresenter::presentRemoved(GstDevice* device)
@@ -85,7 +86,7 @@ std::shared_ptr<const PresentedDevice> DevicePresenter::presentRemoved(GstDevice
     const auto found = m_presented.find(device);
     if (found == m_presented.end())
         return nullptr;
-    auto presented = found->second;
+    auto presented = found->second.presented;
     m_presented.erase(found);
     return presented;
 }
@@ -96,10 +97,10 @@ void DevicePresenter::forgetAll()
     m_presented.clear();
 }
 
-std::shared_ptr<const PresentedDevice> DevicePresenter::presentVideo(GstDevice* device, const GstStructure* raw) const
+DevicePresenter::Look DevicePresenter::presentVideo(GstDevice* device, const GstStructure* raw) const
 {
     if (textProperty(raw, "device.api") != "v4l2")
-        return nullptr;
+        return {};
     const auto node = m_paths.nodeNamed(Platform::DeviceKind::Video, baseName(textProperty(raw, "device.path")));
     GstStructure* const properties = gst_structure_new_empty("kytsdk-video");
     std::optional<std::string> path;
@@ -114,19 +115,16 @@ std::shared_ptr<const PresentedDevice> DevicePresenter::presentVideo(GstDevice* 
     std::string audioCaps;
     if (GstHelper::getStructureString(raw, "audio_caps", audioCaps))
         gst_structure_set(properties, "audio_caps", G_TYPE_STRING, audioCaps.c_str(), nullptr);
-    return std::make_shared<const PresentedDevice>(device, properties, std::move(path));
+    return {std::make_shared<const PresentedDevice>(device, properties, path), path, {}};
 }
 
-std::shared_ptr<const PresentedDevice> DevicePresenter::presentAudio(GstDevice* device, const GstStructure* raw,
-                                                                     bool source)
+DevicePresenter::Look DevicePresenter::presentAudio(GstDevice* device, const GstStructure* raw, bool source) const
 {
     const std::string serverName = internalNameOf(device);
     if (serverName.empty() || textProperty(raw, "device.class") == "monitor")
-        return nullptr;
+        return {};
     const auto flow = source ? Platform::AudioFlow::Capture : Platform::AudioFlow::Render;
     const std::string endpointId = Platform::endpointIdOf(flow, serverName);
-    if (const auto soundDevicePath = soundDevicePathOf(raw))
-        m_endpoints.remember(endpointId, *soundDevicePath);
     GstStructure* properties = nullptr;
     if (source) {
         properties = gst_structure_new("kytsdk-audio", "device.api", G_TYPE_STRING, "wasapi", "device.guid",
@@ -137,7 +135,8 @@ std::shared_ptr<const PresentedDevice> DevicePresenter::presentAudio(GstDevice* 
         properties = gst_structure_new("kytsdk-audio", "device.api", G_TYPE_STRING, "wasapi2", "device.id",
                                        G_TYPE_STRING, interfacePath.c_str(), nullptr);
     }
-    return std::make_shared<const PresentedDevice>(device, properties, std::nullopt);
+    return {std::make_shared<const PresentedDevice>(device, properties, std::nullopt), soundDevicePathOf(raw),
+            endpointId};
 }
 
 // "sysfs.path" names the sound card ("/devices/.../sound/card1"); its node gives the path.

@@ -27,7 +27,8 @@ namespace KYTSDK {
 // Pulse name (platform/AudioEndpointId.h), and each endpoint's sound device, found through
 // "sysfs.path", is remembered in the endpoint directory.
 // Any other device is not presented. A device is remembered until its removal is presented,
-// because by then its sysfs folder is gone.
+// because by then its sysfs folder is gone, and keeps the node its first look found there: a
+// freed node's name goes to the next device.
 class DevicePresenter {
 public:
     DevicePresenter(const Platform::SysfsRoot& sysfs, AudioEndpointDirectory& endpoints);
@@ -40,17 +41,25 @@ public:
     void forgetAll();
 
 private:
-    std::shared_ptr<const PresentedDevice> presentVideo(GstDevice* device, const GstStructure* raw) const;
-    std::shared_ptr<const PresentedDevice> presentAudio(GstDevice* device, const GstStructure* raw, bool source);
+    // A device as one look found it, with the path of the node it was found at (a video node's,
+    // or an audio endpoint's sound device's), none when that node was not there.
+    struct Look {
+        std::shared_ptr<const PresentedDevice> presented;
+        std::optional<std::string> nodePath;
+        std::string endpointId;  // audio only
+    };
+
+    Look presentVideo(GstDevice* device, const GstStructure* raw) const;
+    Look presentAudio(GstDevice* device, const GstStructure* raw, bool source) const;
     std::optional<std::string> soundDevicePathOf(const GstStructure* raw) const;
-    // The presentation kept for the device: a new look replaces one with a path only by another.
-    std::shared_ptr<const PresentedDevice> remember(std::shared_ptr<const PresentedDevice> presented);
+    // The presentation kept for the device: its first look that found its node, until then its first.
+    std::shared_ptr<const PresentedDevice> remember(Look look);
 
     const Platform::SysfsRoot& m_sysfs;
     Platform::DevicePath m_paths;
     AudioEndpointDirectory& m_endpoints;
     std::mutex m_mutex;
-    std::map<GstDevice*, std::shared_ptr<const PresentedDevice>> m_presented;
+    std::map<GstDevice*, Look> m_presented;
 };
 
 }  // namespace KYTSDK

@@ -134,6 +134,40 @@ TEST_F(BenchDiscoveryTest, PciCardCarriesAudioCapsAndFunctionsCanBeChanged)
     EXPECT_EQ(ports.back(), std::make_pair(false, std::string("ttyACM0")));
 }
 
+// As the kernel gives a new node the lowest free minor: a freed node's name goes to the next
+// device, the numbers above it stay with their devices, and a unit's second output takes the
+// next free name after its first.
+TEST_F(BenchDiscoveryTest, ANewNodeTakesTheLowestFreeName)
+{
+    const fs::path root = m_bench.discovery().sysfsRoot();
+    const nlohmann::json withPort = {{"functions", {{"serialPort", true}}}};
+    for (const char* serial : {"KM6500A1", "KM6500B2", "KM6500C3"}) {
+        Sim::DeviceDescription camera = SimTest::deviceOf("KM65", serial);
+        camera.state = withPort;
+        ASSERT_TRUE(m_bench.plug(camera).ok()) << serial;
+    }
+    ASSERT_TRUE(m_bench.unplug("KM6500A1").ok());
+    ASSERT_TRUE(m_bench.unplug("KM6500B2").ok());
+    Sim::DeviceDescription newcomer = SimTest::deviceOf("KM65", "KM6500D4");
+    newcomer.state = withPort;
+    ASSERT_TRUE(m_bench.plug(newcomer).ok());
+    Sim::DeviceDescription twoOutputs = SimTest::deviceOf("VX92", "VX9200E5");
+    twoOutputs.usbProductIds = {0xb11a, 0xb11b};
+    ASSERT_TRUE(m_bench.plug(twoOutputs).ok());
+
+    const auto serialAt = [&](const std::string& node) {
+        const fs::path link = root / "class" / node / "device";
+        return fs::exists(link) ? readAttribute(fs::canonical(link).parent_path() / "serial") : std::string("none");
+    };
+    const std::pair<const char*, const char*> holders[] = {
+        {"video4linux/video0", "KM6500D4"}, {"video4linux/video1", "VX9200E5"}, {"video4linux/video2", "KM6500C3"},
+        {"video4linux/video3", "VX9200E5"}, {"video4linux/video4", "none"},     {"sound/card0", "KM6500D4"},
+        {"sound/card1", "VX9200E5"},        {"sound/card2", "KM6500C3"},        {"sound/card3", "none"},
+        {"tty/ttyACM0", "KM6500D4"},        {"tty/ttyACM1", "none"},            {"tty/ttyACM2", "KM6500C3"}};
+    for (const auto& [node, serial] : holders)
+        EXPECT_EQ(serialAt(node), serial) << node;
+}
+
 TEST_F(BenchDiscoveryTest, DefaultAudioNeedsAPluggedDevice)
 {
     std::vector<std::string> announced;

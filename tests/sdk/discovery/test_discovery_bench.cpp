@@ -6,6 +6,8 @@
 #include "platform/AudioEndpointId.h"
 #include "sim/BenchDeviceProvider.h"
 #include "sim/BenchGstDevice.h"
+#include "sim/ModelCatalog.h"
+#include "sim/VirtualClock.h"
 
 #include <algorithm>
 
@@ -418,3 +420,103 @@ TEST_F(DiscoveryBenchTest, OutputsSharingACardNameAreNamedByTheirPortAsTheyArriv
     EXPECT_EQ(namesOf(sources, "#v92names#"), kVx92OutputNames);
     EXPECT_EQ(namesOf(sources, "#km8900g7#"), std::vector<std::string>{"Torvane KM89"});
 }
+
+namespace {
+
+std::vector<std::string> displayNamesOf(GList* devices)
+{
+    std::vector<std::string> names;
+    for (GList* item = devices; item != nullptr; item = item->next) {
+        gchar* const name = gst_device_get_display_name(GST_DEVICE(item->data));
+        names.emplace_back(name);
+        g_free(name);
+    }
+    g_list_free_full(devices, gst_object_unref);
+    return names;
+}
+
+// A monitor that runs on past the bench it began on, as the process's own device manager's
+// does, keeps the process's one bench provider running: a later bench's manager still lists
+// that bench's devices alone, and once that bench has gone the running monitor shows nothing.
+TEST_F(DiscoveryBenchTest, AMonitorThatRunsOnSeesEachLaterBenchAlone)
+{
+    Sim::VirtualClock earlierClock(Sim::VirtualClock::Mode::Manual);
+    Sim::Bench earlier(earlierClock);
+    Sim::DeviceDescription camera;
+    camera.model = *Sim::ModelCatalog::findByName("KM89");
+    camera.serial = "KM8900G7";
+    ASSERT_TRUE(earlier.plug(camera).ok());
+    earlier.discovery();
+    GstDeviceMonitor* const lasting = gst_device_monitor_new();
+    ASSERT_TRUE(gst_device_monitor_start(lasting));
+    ASSERT_EQ(displayNamesOf(gst_device_monitor_get_devices(lasting)),
+              (std::vector<std::string>{"Torvane KM89", "Torvane KM89"}));
+
+    plug("VX48", "VX4800A1");
+    startManager();
+    const auto videos = m_manager->getVideoSourceDeviceList();
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_STREQ(videos[0].displayName.getString(), "Brightrun Zenith");
+    EXPECT_EQ(videos[0].id.getString(), base64Encode("55267-45315-vx4800a1"));
+    EXPECT_EQ(displayNamesOf(gst_device_monitor_get_devices(lasting)),
+              (std::vector<std::string>{"Brightrun Zenith", "Brightrun Zenith"}));
+
+    m_manager.reset();
+    m_bench.reset();
+    EXPECT_TRUE(displayNamesOf(gst_device_monitor_get_devices(lasting)).empty());
+    gst_device_monitor_stop(lasting);
+    gst_object_unref(lasting);
+}
+
+// A monitor stopped and started again after a later bench came shows that bench alone: a
+// device plugged on the earlier bench, which the monitor showed before its stop, reaches it no
+// more.
+TEST_F(DiscoveryBenchTest, AMonitorStartedAgainSeesNothingOfTheBenchBeforeItsStop)
+{
+    Sim::VirtualClock earlierClock(Sim::VirtualClock::Mode::Manual);
+    Sim::Bench earlier(earlierClock);
+    earlier.discovery();
+    GstDeviceMonitor* const monitor = gst_device_monitor_new();
+    ASSERT_TRUE(gst_device_monitor_start(monitor));
+    gst_device_monitor_stop(monitor);
+    m_bench->discovery();
+    ASSERT_TRUE(gst_device_monitor_start(monitor));
+
+    Sim::DeviceDescription camera;
+    camera.model = *Sim::ModelCatalog::findByName("KM89");
+    camera.serial = "KM8900G7";
+    ASSERT_TRUE(earlier.plug(camera).ok());
+    plug("VX48", "VX4800A1");
+    EXPECT_EQ(displayNamesOf(gst_device_monitor_get_devices(monitor)),
+              (std::vector<std::string>{"Brightrun Zenith", "Brightrun Zenith"}));
+    gst_device_monitor_stop(monitor);
+    gst_object_unref(monitor);
+}
+
+// A serial-port device whose id cannot be made (a serial that makes it longer than 255
+// characters) is left out alone: a second VX64 scanned after it is listed at the start and
+// announced when it arrives.
+TEST_F(DiscoveryBenchTest, ASerialPortThatFailsHidesNoPortAfterIt)
+{
+    plug("VX64", std::string(190, 'a'));
+    plug("VX64", "VX6400E5");
+    startManager();
+    auto ports = m_manager->getSerialDeviceList();
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(ports[0].id.getString(), base64Encode("55267-45327-vx6400e5"));
+    EXPECT_STREQ(ports[0].displayName.getString(), "Kelpa VX64 (ttyACM1)");
+
+    plug("VX64", "VX6400F9");
+    ASSERT_TRUE(m_log.waitFor(1));
+    settle();
+    const auto events = m_log.events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, KYT_DEVICE_TYPE_SERIAL_PORT);
+    EXPECT_EQ(events[0].event, KYT_DEVICE_EVENT_ARRIVED);
+    EXPECT_EQ(events[0].id, base64Encode("55267-45327-vx6400f9"));
+    ports = m_manager->getSerialDeviceList();
+    ASSERT_EQ(ports.size(), 2u);
+    EXPECT_EQ(ports[1].id.getString(), base64Encode("55267-45327-vx6400f9"));
+}
+
+}  // namespace

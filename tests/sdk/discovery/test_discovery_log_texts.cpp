@@ -4,6 +4,8 @@
 #include "core/MainLoop.h"
 #include "kytsdk/KytDeviceManager.h"
 #include "sim/Bench.h"
+#include "sim/BenchDeviceProvider.h"
+#include "sim/BenchDiscovery.h"
 #include "sim/ModelCatalog.h"
 #include "sim/VirtualClock.h"
 
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -39,9 +42,9 @@ protected:
         setenv("GST_REGISTRY_1_0", registry.c_str(), 1);
         gst_init(nullptr, nullptr);
         MainLoop::start();
-        // Installed for the whole run of this program: the manager keeps the backends it started with.
-        static InstalledBench installed(Sim::VirtualClock::Mode::Manual);
-        Sim::Bench* const bench = &installed.bench();
+        // For the whole suite: the manager keeps the backends it started with.
+        s_installed = std::make_unique<InstalledBench>(Sim::VirtualClock::Mode::Manual);
+        Sim::Bench* const bench = &s_installed->bench();
         for (const auto& [model, serial] : {std::pair<const char*, std::string>{"KM89", "KM8900G7"},
                                             {"VX18", "VX1800C3"},
                                             {"VX64", kOverlongSerial}}) {
@@ -52,7 +55,19 @@ protected:
         }
         bench->faults().failAlways("KM8900G7", "xu.get", Sim::Fault{});
     }
+
+    // The process's manager lives on, and its monitor with it: its bench is no longer the
+    // process's, and the bench's devices go from the monitors, so later tests see their own.
+    static void TearDownTestSuite()
+    {
+        Sim::BenchDeviceProvider::uninstall(s_installed->bench().discovery());
+        s_installed.reset();
+    }
+
+    static std::unique_ptr<InstalledBench> s_installed;
 };
+
+std::unique_ptr<InstalledBench> DiscoveryLogTexts::s_installed;
 
 TEST_F(DiscoveryLogTexts, EachOperationLogsUnderItsOwnName)
 {
