@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 // A root folder with the files of /proc and /sys a reader looks at.
@@ -174,6 +180,38 @@ private slots:
         QCOMPARE(thread.m_gpu, QStringLiteral("GPU Not Found"));
         QCOMPARE(thread.m_ram, QStringLiteral("8 GB"));
         QVERIFY(thread.m_os.endsWith(QStringLiteral(" (%1)").arg(QSysInfo::kernelVersion())));
+    }
+
+    // /proc gives its files a size of 0, which a fixture of ordinary files never shows: the
+    // machine's own processor and memory must be read all the same.
+    void theMachinesOwnProcessorAndMemoryAreRead()
+    {
+        QStringList modelNames;
+        std::ifstream cpuinfo("/proc/cpuinfo");
+        for (std::string line; std::getline(cpuinfo, line);) {
+            if (line.rfind("model name", 0) == 0)
+                modelNames << QString::fromStdString(line.substr(line.find(':') + 1)).trimmed();
+        }
+        QVERIFY(!modelNames.isEmpty());
+        const SystemInfoReader machine;
+        const QStringList names = machine.processorNames();
+        QVERIFY(!names.isEmpty());
+        for (const QString& name : names)
+            QVERIFY2(modelNames.contains(name), qPrintable(name));
+        const qint64 physicalBytes = qint64(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE);
+        QCOMPARE(machine.memoryBytes(), std::optional<qint64>(physicalBytes));
+    }
+
+    void aRunOnTheMachineCarriesItsProcessorAndMemory()
+    {
+        KytSystemInfoV4Thread thread;
+        thread.start();
+        QVERIFY(thread.wait(kLongWaitMs));
+        QVERIFY(!thread.m_cpu.isEmpty());
+        QVERIFY(thread.m_cpu != QStringLiteral("CPU Not Found"));
+        QCOMPARE(thread.m_params.value("CPU"), thread.m_cpu);
+        const double gib = double(::sysconf(_SC_PHYS_PAGES)) * double(::sysconf(_SC_PAGESIZE)) / double(1LL << 30);
+        QCOMPARE(thread.m_ram, QStringLiteral("%1 GB").arg(std::lround(gib)));
     }
 
     void nothingToReadGivesTheNotFoundTexts()
