@@ -209,7 +209,10 @@ void DlgFeedback::sendFeedback()
 {
     if (!m_networkManager) {
         m_networkManager = new QNetworkAccessManager(this);
-        connect(m_networkManager, &QNetworkAccessManager::finished, this, &DlgFeedback::onReplyFinished);
+        // Queued: the result box runs modally, which must not happen inside the network layer's
+        // own finish (an abort's, at the time limit), which goes on once the box is answered.
+        connect(m_networkManager, &QNetworkAccessManager::finished, this, &DlgFeedback::onReplyFinished,
+                Qt::QueuedConnection);
     }
     QNetworkRequest request(QUrl(NetworkEndpoints::current().supportService + kSupportPath));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
