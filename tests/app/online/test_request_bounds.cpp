@@ -14,16 +14,20 @@
 #include "services/NetworkEndpoints.h"
 #include "services/NetworkManager.h"
 #include "services/Region.h"
+#include "services/RequestLimits.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -141,6 +145,64 @@ private slots:
         case Kind::Probe:
             return probe(holdToTheBound);
         }
+    }
+
+    // A long body that keeps moving is not cut, however long it takes, and the time for the
+    // answer counts from its end: a body that stops moving, or trickles, ends within two spans
+    // of 30 s; one that is out has 30 s for its answer.
+    void aLongUploadIsCutOnlyWhenItStops_data()
+    {
+        QTest::addColumn<bool>("completes");
+        QTest::addColumn<int>("trickleBytes");  // what the server reads every 15 s once the body has moved
+        QTest::newRow("stops moving") << false << 0;
+        QTest::newRow("trickles") << false << 4096;
+        QTest::newRow("goes out whole") << true << 0;
+    }
+
+    void aLongUploadIsCutOnlyWhenItStops()
+    {
+        QFETCH(bool, completes);
+        QFETCH(int, trickleBytes);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/upload").arg(server.serverPort())));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+        const QByteArray body(64 * 1024 * 1024, 'b');
+        QNetworkReply* reply = network.post(request, body);
+        QSignalSpy sent(reply, &QNetworkReply::uploadProgress);
+        RequestLimits::keepSending(reply);
+        RequestLimits::limitAnswer(reply);
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), kLongWaitMs);
+        QTcpSocket* peer = server.nextPendingConnection();
+        // The server takes what it is given a little at a time: the upload moves as it reads.
+        peer->setReadBufferSize(64 * 1024);
+        const auto lastSent = [&sent] { return sent.isEmpty() ? 0 : sent.last().at(0).toLongLong(); };
+        // Twelve steps of 15 s: three minutes, each span bringing far more than its 32 KiB.
+        for (int step = 0; step < 12; ++step) {
+            const qint64 before = lastSent();
+            QTRY_VERIFY_WITH_TIMEOUT((peer->read(64 * 1024), lastSent() >= before + 64 * 1024), kLongWaitMs);
+            m_time->advance(15000);
+            QVERIFY2(reply->isRunning(), qPrintable(QString::number(step)));
+        }
+        if (!completes) {
+            for (int step = 0; step < 4 && reply->isRunning(); ++step) {
+                peer->read(trickleBytes);
+                QCoreApplication::processEvents();
+                m_time->advance(15000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), kLongWaitMs);
+            QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+            return;
+        }
+        peer->setReadBufferSize(0);
+        QTRY_VERIFY_WITH_TIMEOUT((peer->readAll(), lastSent() == body.size()), kLongWaitMs);
+        m_time->advance(30000 - 1);
+        QCoreApplication::processEvents();
+        QVERIFY(reply->isRunning());
+        m_time->advance(1);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), kLongWaitMs);
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     }
 
 private:
