@@ -492,6 +492,29 @@ private slots:
         QCOMPARE(server.requests.size(), submits);
     }
 
+    // Two Submits that the server never answers: the failure is said when the time runs out,
+    // and once it is read the form ends with the other request; each was sent once.
+    void twoUnansweredRequestsEndInTheFailedBox()
+    {
+        ScriptedHttpServer server;
+        DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
+        submitHeldOpen(server, dialog);
+        dialog.findChild<QPushButton*>("btnSend")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 2, kLongWaitMs);
+        m_time->advance(30000 - 1);
+        QCOMPARE(boxesShown(dialog), QStringList({"Submit Data", "Submit Data"}));
+        bool failureSaid = false;
+        whenModalOpens<DlgFeedbackMessageBox>("Submission Failed", "btnOk",
+                                              [&failureSaid](DlgFeedbackMessageBox&) { failureSaid = true; });
+        m_time->advance(1);
+        QTRY_VERIFY_WITH_TIMEOUT(failureSaid, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kLongWaitMs);
+        QCOMPARE(boxesShown(dialog), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, kLongWaitMs);
+        m_time->advance(60000);
+        QCOMPARE(server.requests.size(), 2);
+    }
+
     void categoryLayouts_data()
     {
         QTest::addColumn<QList<int>>("categories");
