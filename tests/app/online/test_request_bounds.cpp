@@ -7,6 +7,7 @@
 #include "online/DlgDownloadMessageBox.h"
 #include "online/DlgFeedback.h"
 #include "online/DlgFeedbackMessageBox.h"
+#include "online/DownloadManager.h"
 #include "online/DownloadTarget.h"
 #include "online/SoftwareInfoApi.h"
 #include "services/CommonSettingManager.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -203,6 +205,52 @@ private slots:
         m_time->advance(1);
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), kLongWaitMs);
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    }
+
+    // A download that keeps moving is never cut, however long it takes: 64 KiB every 15 s
+    // for two minutes ends complete.
+    void aSlowDownloadThatKeepsMovingIsNotCut()
+    {
+        constexpr int kSteps = 8;
+        constexpr qsizetype kPiece = 64 * 1024;
+        const QByteArray body(kSteps * kPiece, 'd');
+        m_server->answer("/dl/setup.run",
+                         {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n", true});
+        DownloadManager manager;
+        QSignalSpy finished(&manager, &DownloadManager::dloadFinished);
+        QSignalSpy failed(&manager, &DownloadManager::dloadFail);
+        manager.append(QUrl(QString::fromLatin1(m_server->base() + "/dl/setup.run")));
+        m_time->advance(1000);  // the manager's start
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
+        QNetworkReply* reply = manager.findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        QSignalSpy progress(reply, &QNetworkReply::downloadProgress);
+        const auto reported = [&progress] { return progress.isEmpty() ? 0 : progress.last().at(0).toLongLong(); };
+        qsizetype sent = 0;
+        for (int step = 0; step < kSteps - 1; ++step) {
+            m_server->continueOpen(body.mid(sent, kPiece - 1), false);
+            sent += kPiece - 1;
+            // The network layer reports progress at most every 150 ms: the step's last byte goes
+            // once that has passed since the last report, so that a report counts the whole step.
+            QElapsedTimer sinceReport;
+            sinceReport.start();
+            qsizetype lastReport = reported();
+            QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                         if (reported() != lastReport) {
+                                             lastReport = reported();
+                                             sinceReport.restart();
+                                         }
+                                         if (sent < (step + 1) * kPiece && sinceReport.elapsed() >= 200)
+                                             m_server->continueOpen(body.mid(sent++, 1), false);
+                                         return reported() == (step + 1) * kPiece;
+                                     }()),
+                                     kLongWaitMs);
+            m_time->advance(15000);
+            QCOMPARE(failed.count(), 0);
+        }
+        m_server->continueOpen(body.mid(sent), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kLongWaitMs);
+        QCOMPARE(failed.count(), 0);
     }
 
 private:
