@@ -58,6 +58,19 @@ const QByteArray kPciIds = "# ids\n"
                            "8086  Intel Corporation\n"
                            "\t3e92  CoffeeLake-S GT2 [UHD Graphics 630]\n";
 
+// The "model name" lines of the machine's own /proc/cpuinfo, read by the C library: some
+// processors (most ARM ones) name none.
+QStringList machineModelNames()
+{
+    QStringList names;
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);) {
+        if (line.rfind("model name", 0) == 0)
+            names << QString::fromStdString(line.substr(line.find(':') + 1)).trimmed();
+    }
+    return names;
+}
+
 }  // namespace
 
 class TestSystemInfo : public QObject {
@@ -186,16 +199,10 @@ private slots:
     // machine's own processor and memory must be read all the same.
     void theMachinesOwnProcessorAndMemoryAreRead()
     {
-        QStringList modelNames;
-        std::ifstream cpuinfo("/proc/cpuinfo");
-        for (std::string line; std::getline(cpuinfo, line);) {
-            if (line.rfind("model name", 0) == 0)
-                modelNames << QString::fromStdString(line.substr(line.find(':') + 1)).trimmed();
-        }
-        QVERIFY(!modelNames.isEmpty());
+        const QStringList modelNames = machineModelNames();
         const SystemInfoReader machine;
         const QStringList names = machine.processorNames();
-        QVERIFY(!names.isEmpty());
+        QCOMPARE(names.isEmpty(), modelNames.isEmpty());
         for (const QString& name : names)
             QVERIFY2(modelNames.contains(name), qPrintable(name));
         const qint64 physicalBytes = qint64(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE);
@@ -208,7 +215,7 @@ private slots:
         thread.start();
         QVERIFY(thread.wait(kLongWaitMs));
         QVERIFY(!thread.m_cpu.isEmpty());
-        QVERIFY(thread.m_cpu != QStringLiteral("CPU Not Found"));
+        QCOMPARE(thread.m_cpu == QStringLiteral("CPU Not Found"), machineModelNames().isEmpty());
         QCOMPARE(thread.m_params.value("CPU"), thread.m_cpu);
         const double gib = double(::sysconf(_SC_PHYS_PAGES)) * double(::sysconf(_SC_PAGESIZE)) / double(1LL << 30);
         QCOMPARE(thread.m_ram, QStringLiteral("%1 GB").arg(std::lround(gib)));
