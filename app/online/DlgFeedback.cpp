@@ -12,6 +12,7 @@
 #include "platform/ProgramTime.h"
 #include "services/NetworkEndpoints.h"
 #include "services/Region.h"
+#include "services/RequestLimits.h"
 #include "services/UiText.h"
 #include "widgets/DialogStyle.h"
 #include "widgets/ModalRun.h"
@@ -26,6 +27,8 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace {
 
@@ -207,11 +210,18 @@ void DlgFeedback::sendFeedback()
 {
     if (!m_networkManager) {
         m_networkManager = new QNetworkAccessManager(this);
-        connect(m_networkManager, &QNetworkAccessManager::finished, this, &DlgFeedback::onReplyFinished);
+        // Queued: the result box runs modally, which must not happen inside the network layer's
+        // own finish (an abort's, at the time limit), which goes on once the box is answered.
+        connect(m_networkManager, &QNetworkAccessManager::finished, this, &DlgFeedback::onReplyFinished,
+                Qt::QueuedConnection);
     }
     QNetworkRequest request(QUrl(NetworkEndpoints::current().supportService + kSupportPath));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply* reply = m_networkManager->post(request, requestBody());
+    // A server that never answers, stops half way or trickles ends in the failed box: the
+    // sending box has no button of its own.
+    RequestLimits::keepSending(reply);
+    RequestLimits::limitAnswer(reply);
     DlgFeedbackMessageBox* box = newMessageBox(DlgFeedbackMessageBox::Sending);
     m_sendingBoxes.insert(reply, box);
     box->show();
@@ -221,12 +231,33 @@ void DlgFeedback::onReplyFinished(QNetworkReply* reply)
 {
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
+    // A request that the form's end stopped has nobody left to tell.
+    if (!m_sendingBoxes.contains(reply))
+        return;
     // Only this request's own box: another request's, a hint or a result being read stays.
     if (DlgFeedbackMessageBox* box = m_sendingBoxes.take(reply))
         box->done(0);
     if (ModalRun::exec(newMessageBox(error == QNetworkReply::NoError ? DlgFeedbackMessageBox::Done
                                                                        : DlgFeedbackMessageBox::Failed)))
         close();
+}
+
+// However the form ends (its Cancel, its close, Escape, a result read), what it still sends ends
+// with it: no sending box stays on screen without the form, and no answer opens a box for it.
+void DlgFeedback::done(int result)
+{
+    endRequests();
+    QDialog::done(result);
+}
+
+void DlgFeedback::endRequests()
+{
+    const QHash<QNetworkReply*, QPointer<DlgFeedbackMessageBox>> sending = std::exchange(m_sendingBoxes, {});
+    for (auto request = sending.cbegin(); request != sending.cend(); ++request) {
+        if (request.value())
+            request.value()->done(0);
+        request.key()->abort();
+    }
 }
 
 void DlgFeedback::onCloseRequested()

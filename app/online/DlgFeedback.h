@@ -24,7 +24,8 @@ class DlgFeedback;
 // PC's description and the packed troubleshooting logs, sent as one form-encoded POST to the
 // maker's support service. From its opening it gathers, in the background, the system
 // information, a USB tree report and the archive to attach. Shown modeless. Each Submit
-// sends anew, with a sending box of its own that its answer closes.
+// sends anew, with a sending box of its own that its answer closes; a request that is not
+// answered in time fails, and one still on its way when the form ends ends with it.
 class DlgFeedback : public QDialog {
     Q_OBJECT
 
@@ -54,6 +55,9 @@ public:
     // The private folder the archives are written into.
     QString archiveFolder() const { return m_archiveFolder.path(); }
 
+    // Ends the requests still on their way, with their sending boxes, before the form goes.
+    void done(int result) override;
+
 public slots:
     void onUploadPercentage();
 
@@ -63,6 +67,7 @@ private:
     void updateSendButton();
     void sendFeedback();
     void onReplyFinished(QNetworkReply* reply);
+    void endRequests();
     void onCloseRequested();
     void collectUsbData();
     void packUsbData();
@@ -82,7 +87,7 @@ private:
     QNetworkAccessManager* m_networkManager = nullptr;
     KytSystemInfoV4Thread m_systemInfoThread;
     // Each request on its way and its sending box, which its answer alone closes.
-    QHash<const QNetworkReply*, QPointer<DlgFeedbackMessageBox>> m_sendingBoxes;
+    QHash<QNetworkReply*, QPointer<DlgFeedbackMessageBox>> m_sendingBoxes;
     // On Linux the temporary folder is shared between users: the archives go into one of
     // the dialog's own, readable by the owner only.
     QTemporaryDir m_archiveFolder;

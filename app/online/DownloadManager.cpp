@@ -3,6 +3,7 @@
 #include "online/BackgroundRelease.h"
 #include "online/DownloadTarget.h"
 #include "platform/ProgramTime.h"
+#include "services/RequestLimits.h"
 #include "services/UiText.h"
 
 #include <QDir>
@@ -107,6 +108,9 @@ void DownloadManager::startNextDownload()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_reply = m_network.get(request);
     m_reply->setReadBufferSize(kReadBufferBytes);
+    // A server that never answers, stops half way or trickles fails the download; the end comes
+    // as any error's, through the reply's finish.
+    RequestLimits::keepReceiving(m_reply);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &DownloadManager::downloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::downloadFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::downloadReadyRead);

@@ -23,7 +23,8 @@
 // kReadBufferBytes that are not written yet: the network waits for the disk, so memory stays
 // flat at any speed and each write is short; the complete file's sync to disk runs on a thread
 // of its own before it takes its name, and a dropped file is closed and removed on one.
-// GUI thread.
+// A transfer that stops moving fails: any 30 s that bring less than 32 KiB end it, so a
+// server that never answers, stops half way or trickles holds nobody. GUI thread.
 class DownloadManager : public QObject {
     Q_OBJECT
 

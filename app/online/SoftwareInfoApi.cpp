@@ -1,11 +1,11 @@
 #include "online/SoftwareInfoApi.h"
 
 #include "online/SoftwareReleases.h"
-#include "platform/ProgramTime.h"
 #include "services/CommonSettingManager.h"
 #include "services/NetworkEndpoints.h"
 #include "services/NetworkManager.h"
 #include "services/Region.h"
+#include "services/RequestLimits.h"
 #include "services/TorvModelTable.h"
 
 #include <QLoggingCategory>
@@ -154,8 +154,9 @@ void SoftwareInfoApi::postForm(const QByteArray& body, const QString& kind, cons
         if (received > kReplyLimitBytes || total > kReplyLimitBytes)
             reply->abort();
     });
-    // The abort ends the reply with an error; the wait goes with the reply.
-    ProgramTime::current().startSingleShot(kQueryTimeLimitMs, reply, [reply] { reply->abort(); });
+    // A service that does not answer in time, or trickles its answer, fails the query, which
+    // would else hold one of the host's few connections for ever.
+    RequestLimits::limitAnswer(reply);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, kind, currentVersion] { onReplyFinished(reply, kind, currentVersion); });
 }

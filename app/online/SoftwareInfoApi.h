@@ -22,9 +22,6 @@ class SoftwareInfoApi : public QObject {
 public:
     // The service's JSON lists a few releases; a reply over this is a failed query.
     static constexpr qint64 kReplyLimitBytes = 256 * 1024;
-    // A service that does not answer in time, or trickles its answer, fails the query, which
-    // would else hold one of the host's few connections for ever.
-    static constexpr int kQueryTimeLimitMs = 30000;
 
     explicit SoftwareInfoApi(QObject* parent = nullptr);
     // Replies still running are aborted and never answered.

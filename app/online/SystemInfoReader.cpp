@@ -74,9 +74,10 @@ QStringList SystemInfoReader::processorNames() const
         name.clear();
         package.clear();
     };
+    // /proc gives its files a size of 0: they are read line by line until none comes, never
+    // up to an end that their size would tell.
     QTextStream stream(&file);
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
+    for (QString line; stream.readLineInto(&line);) {
         if (line.trimmed().isEmpty()) {
             endEntry();
             continue;
@@ -120,8 +121,7 @@ QString SystemInfoReader::pciName(const QString& vendor, const QString& device) 
         return fallback;
     QTextStream stream(&file);
     QString vendorName;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
+    for (QString line; stream.readLineInto(&line);) {
         if (line.startsWith(QLatin1Char('#')) || line.isEmpty())
             continue;
         if (!line.startsWith(QLatin1Char('\t'))) {
@@ -153,8 +153,8 @@ std::optional<qint64> SystemInfoReader::memoryBytes() const
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QTextStream stream(&file);
-    while (!stream.atEnd()) {
-        const auto [key, value] = field(stream.readLine());
+    for (QString line; stream.readLineInto(&line);) {
+        const auto [key, value] = field(line);
         if (key != QLatin1String("MemTotal"))
             continue;
         bool valid = false;

@@ -57,6 +57,10 @@ void WidgetSoftwareUpgrade::init()
     m_ui->labelFDVersion->setText(m_currentFDVersion.isEmpty() ? QStringLiteral("N/A") : versionLabel(m_currentFDVersion));
     m_ui->labelFDPlugVersion->setText(m_currentFDPlugVersion.isEmpty() ? QStringLiteral("N/A")
                                                                        : versionLabel(m_currentFDPlugVersion));
+    // A product not installed, or one whose version cannot be read, has no version a release
+    // could update: its button offers nothing to press rather than saying it is up to date.
+    m_ui->btnFDUpdate->setEnabled(ReleaseVersion::isReadable(m_currentFDVersion));
+    m_ui->btnFDPlugUpdate->setEnabled(ReleaseVersion::isReadable(m_currentFDPlugVersion));
     connect(this, &WidgetSoftwareUpgrade::requestLatestApp, this, &WidgetSoftwareUpgrade::onResultLatestApp);
     // infoFound comes from the library's worker threads: the panel as context moves the call
     // into the panel's thread.

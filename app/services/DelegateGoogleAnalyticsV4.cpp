@@ -3,6 +3,7 @@
 #include "platform/PageTimer.h"
 #include "services/AnalyticsKeys.h"
 #include "services/CommonSettingManager.h"
+#include "services/RequestLimits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -152,6 +153,8 @@ void DelegateGoogleAnalyticsV4::sendGoogleAnalytics()
     QNetworkRequest request(collectUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     QNetworkReply* reply = m_network->post(request, requestBody(m_queue.first()));
+    // A post that the service holds would keep its connection while the next ones queue behind.
+    RequestLimits::limitAnswer(reply);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     m_queue.removeFirst();
 }

@@ -1,6 +1,7 @@
 #include "services/NetworkManager.h"
 
 #include "services/NetworkEndpoints.h"
+#include "services/RequestLimits.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -39,6 +40,9 @@ bool NetworkManager::checkUrl(const QString& url, int timeoutMs)
     QEventLoop loop;
     QNetworkAccessManager access;
     QNetworkReply* reply = access.get(request);
+    // The transfer time-out counts from the last byte: a site that trickles its page would hold
+    // the caller for ever.
+    RequestLimits::limitAnswer(reply, timeoutMs);
     const auto errorConnection = connect(reply, &QNetworkReply::errorOccurred, &loop, &QEventLoop::quit);
     const auto finishedConnection = connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 

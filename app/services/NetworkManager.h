@@ -14,7 +14,7 @@ public:
     ~NetworkManager() override;
 
     // True only when a GET of the address ended without a network error and with HTTP
-    // status 200. The transfer is abandoned when nothing arrives within timeoutMs.
+    // status 200. The transfer is abandoned when it has not ended within timeoutMs.
     bool checkUrl(const QString& url, int timeoutMs);
     bool pingTorvaneServer();
     bool pingPublicSite();

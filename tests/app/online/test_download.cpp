@@ -237,6 +237,78 @@ private slots:
         QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
     }
 
+    // Replies as a web server sends them: a type beside the length or none, a chunked body, a
+    // close before the end. Only a length gives a percentage and a total, 58.6 Kb for the 60000
+    // bytes; nothing without a length is ever shown as a percentage, and an early close is a
+    // failure that leaves no file.
+    void progressAsAServerSendsIt_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("closedEarly");
+        QTest::addColumn<QString>("total");
+        const QByteArray type = "200 OK\r\nContent-Type: application/octet-stream\r\n";
+        QTest::newRow("a type and a length") << type + "Content-Length: 60000" << false << false << "58.6 Kb";
+        QTest::newRow("a length without a type") << QByteArray("200 OK\r\nContent-Length: 60000") << false << false
+                                                 << "58.6 Kb";
+        QTest::newRow("a type and a length, closed early") << type + "Content-Length: 60000" << false << true
+                                                           << "58.6 Kb";
+        QTest::newRow("a type, chunked") << type + "Transfer-Encoding: chunked" << true << false << "";
+        QTest::newRow("a type, chunked, closed early") << type + "Transfer-Encoding: chunked" << true << true << "";
+        QTest::newRow("a type, no length, closed early") << type + "X-Served-By: test" << false << true << "";
+    }
+
+    void progressAsAServerSendsIt()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(bool, chunked);
+        QFETCH(bool, closedEarly);
+        QFETCH(QString, total);
+        const auto part = [chunked](const QByteArray& data) { return chunked ? chunk(data) : data; };
+        m_server->answer("/dl/setup.run", {raw(headers, {}), true});
+        DownloadManager manager;
+        QSignalSpy infos(&manager, &DownloadManager::dloadInfo);
+        QSignalSpy finished(&manager, &DownloadManager::dloadFinished);
+        QSignalSpy failed(&manager, &DownloadManager::dloadFail);
+        manager.append(url("/dl/setup.run"));
+        startTransfer();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
+        // The network layer reports progress at most every 150 ms: the first half comes in
+        // pieces until a report has come.
+        qsizetype sent = 0;
+        QTimer pieces;
+        connect(&pieces, &QTimer::timeout, this, [&] {
+            if (sent >= kInstaller.size() / 2)
+                return;
+            m_server->continueOpen(part(kInstaller.mid(sent, 500)), false);
+            sent += 500;
+        });
+        pieces.start(20);
+        QTRY_VERIFY_WITH_TIMEOUT(!infos.isEmpty(), kLongWaitMs);
+        pieces.stop();
+        const int halfPercent = 50;
+        for (const QVariantList& info : std::as_const(infos)) {
+            QCOMPARE(info.at(4).toString(), total);
+            if (total.isEmpty())
+                QCOMPARE(info.at(0).toInt(), int(DownloadManager::kUnknownPercent));
+            else
+                QVERIFY2(info.at(0).toInt() >= 0 && info.at(0).toInt() <= halfPercent, qPrintable(info.at(0).toString()));
+        }
+        const QByteArray rest = kInstaller.mid(sent);
+        m_server->continueOpen(closedEarly ? part(rest.left(rest.size() / 2)) : part(rest) + (chunked ? chunk({}) : QByteArray()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, kLongWaitMs);
+        QCOMPARE(finished.count(), closedEarly ? 0 : 1);
+        // Nothing without a length is ever shown as a percentage, not even at the end.
+        for (const QVariantList& info : std::as_const(infos)) {
+            QCOMPARE(info.at(4).toString(), total);
+            if (total.isEmpty())
+                QCOMPARE(info.at(0).toInt(), int(DownloadManager::kUnknownPercent));
+        }
+        if (!closedEarly && !total.isEmpty())
+            QCOMPARE(infos.last().at(0).toInt(), 100);
+        QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), closedEarly ? QStringList() : QStringList{"setup.run"}, kLongWaitMs);
+    }
+
     // What the dialog shows for a progress report with and without a length.
     void progressReports_data()
     {

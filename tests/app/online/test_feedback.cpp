@@ -456,6 +456,80 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // However the form ends while its requests are on their way, they end with it: their
+    // sending boxes go, and no answer brings a box back for a form that is gone. A hint that is
+    // declined leaves the form, its boxes and its requests as they were.
+    void theFormsEndEndsItsRequests_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // the key or the form's button, then the hint's
+        QTest::addColumn<int>("submits");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Escape") << QStringList{"Escape"} << 1 << true;
+        QTest::newRow("Cancel, then the hint's OK") << QStringList{"btnCancel", "btnOk"} << 1 << true;
+        QTest::newRow("close, then the hint's OK") << QStringList{"btnClose", "btnOk"} << 1 << true;
+        QTest::newRow("two on their way, then Cancel and OK") << QStringList{"btnCancel", "btnOk"} << 2 << true;
+        QTest::newRow("Cancel, then the hint's Cancel") << QStringList{"btnCancel", "btnCancle"} << 1 << false;
+    }
+
+    void theFormsEndEndsItsRequests()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, submits);
+        QFETCH(bool, ends);
+        ScriptedHttpServer server;
+        DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
+        submitHeldOpen(server, dialog);
+        for (int more = 1; more < submits; ++more)
+            dialog.findChild<QPushButton*>("btnSend")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), submits, kLongWaitMs);
+        if (steps.first() == QLatin1String("Escape")) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            whenModalOpens<DlgFeedbackMessageBox>("Hints", steps.at(1));
+            dialog.findChild<QPushButton*>(steps.first())->click();
+        }
+        if (!ends) {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(boxesShown(dialog), QStringList{"Submit Data"});
+            QCOMPARE(server.openConnections(), 1);
+            whenModalOpens<DlgFeedbackMessageBox>("Submission Complete", "btnOk");
+            answerRequest(server, "first");
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kLongWaitMs);
+            QCOMPARE(boxesShown(dialog), QStringList());
+            return;
+        }
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(boxesShown(dialog), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, kLongWaitMs);
+        m_time->advance(60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxesShown(dialog), QStringList());
+        QCOMPARE(server.requests.size(), submits);
+    }
+
+    // Two Submits that the server never answers: the failure is said when the time runs out,
+    // and once it is read the form ends with the other request; each was sent once.
+    void twoUnansweredRequestsEndInTheFailedBox()
+    {
+        ScriptedHttpServer server;
+        DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
+        submitHeldOpen(server, dialog);
+        dialog.findChild<QPushButton*>("btnSend")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 2, kLongWaitMs);
+        m_time->advance(30000 - 1);
+        QCOMPARE(boxesShown(dialog), QStringList({"Submit Data", "Submit Data"}));
+        bool failureSaid = false;
+        whenModalOpens<DlgFeedbackMessageBox>("Submission Failed", "btnOk",
+                                              [&failureSaid](DlgFeedbackMessageBox&) { failureSaid = true; });
+        m_time->advance(1);
+        QTRY_VERIFY_WITH_TIMEOUT(failureSaid, kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kLongWaitMs);
+        QCOMPARE(boxesShown(dialog), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, kLongWaitMs);
+        m_time->advance(60000);
+        QCOMPARE(server.requests.size(), 2);
+    }
+
     void categoryLayouts_data()
     {
         QTest::addColumn<QList<int>>("categories");

@@ -264,6 +264,7 @@ private slots:
 
     void interactiveWithoutANewerReleaseSaysSo()
     {
+        m_catalog->set("FlowdeskObsPlugin", "1.0.0", {});
         WidgetSoftwareUpgrade panel;
         QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
         panel.initialize();
@@ -315,6 +316,7 @@ private slots:
     void aLateSilentReplyForThisApplicationIsShown()
     {
         m_catalog->set("Ordwell", {}, {release("4.1.26", "us", true, "Ordwell.zip")});
+        m_catalog->set("Flowdesk", "1.2.0", {});
         touch("Ordwell.zip");
         m_catalog->holdBack("Ordwell");
         ManualProgramTime time;
@@ -475,6 +477,47 @@ private slots:
         });
         QVERIFY(flowdesk != answers.cend());
         QCOMPARE(flowdesk->at(0).toBool(), false);
+    }
+
+    // Only a product whose installed version can be read can be checked: for the others a
+    // check could only say "You already have the latest version.", which is not so.
+    void onlyAnInstalledProductCanBeChecked_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("not installed") << QString() << false;
+        QTest::newRow("a version that cannot be read") << "unknown" << false;
+        QTest::newRow("installed") << "1.2.0" << true;
+    }
+
+    void onlyAnInstalledProductCanBeChecked()
+    {
+        QFETCH(QString, installed);
+        QFETCH(bool, checkable);
+        m_catalog->set("Flowdesk", installed, {release("1.1.0")});
+        m_catalog->set("FlowdeskObsPlugin", installed, {release("1.1.0")});
+        WidgetSoftwareUpgrade panel;
+        QSignalSpy answers(&panel, &WidgetSoftwareUpgrade::requestLatestApp);
+        panel.initialize();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 3, kLongWaitMs);
+        QVERIFY(panel.findChild<QPushButton*>("btnSoftwareUpdate")->isEnabled());
+        const qsizetype probes = m_server->requests.size();
+        for (const char* button : {"btnFDUpdate", "btnFDPlugUpdate"}) {
+            QCOMPARE(panel.findChild<QPushButton*>(button)->isEnabled(), checkable);
+            panel.findChild<QPushButton*>(button)->click();
+        }
+        if (!checkable) {
+            QCOMPARE(m_server->requests.size(), probes);
+            QCOMPARE(m_catalog->queries("Flowdesk"), 1);
+            QCOMPARE(m_catalog->queries("FlowdeskObsPlugin"), 1);
+            QVERIFY(panel.findChildren<DlgNetworkMessageBox*>().isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 5, kLongWaitMs);
+        const auto boxes = panel.findChildren<DlgNetworkMessageBox*>();
+        QCOMPARE(boxes.size(), 2);
+        for (const DlgNetworkMessageBox* box : boxes)
+            QCOMPARE(box->findChild<QLabel*>("labelTitle")->text(), QStringLiteral("No Update Required"));
     }
 
     void retranslationKeepsTheVersions()

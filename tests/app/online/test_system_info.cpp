@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 // A root folder with the files of /proc and /sys a reader looks at.
@@ -51,6 +57,19 @@ const QByteArray kPciIds = "# ids\n"
                            "\t1111  QEMU Virtual Video Controller\n"
                            "8086  Intel Corporation\n"
                            "\t3e92  CoffeeLake-S GT2 [UHD Graphics 630]\n";
+
+// The "model name" lines of the machine's own /proc/cpuinfo, read by the C library: some
+// processors (most ARM ones) name none.
+QStringList machineModelNames()
+{
+    QStringList names;
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);) {
+        if (line.rfind("model name", 0) == 0)
+            names << QString::fromStdString(line.substr(line.find(':') + 1)).trimmed();
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -174,6 +193,32 @@ private slots:
         QCOMPARE(thread.m_gpu, QStringLiteral("GPU Not Found"));
         QCOMPARE(thread.m_ram, QStringLiteral("8 GB"));
         QVERIFY(thread.m_os.endsWith(QStringLiteral(" (%1)").arg(QSysInfo::kernelVersion())));
+    }
+
+    // /proc gives its files a size of 0, which a fixture of ordinary files never shows: the
+    // machine's own processor and memory must be read all the same.
+    void theMachinesOwnProcessorAndMemoryAreRead()
+    {
+        const QStringList modelNames = machineModelNames();
+        const SystemInfoReader machine;
+        const QStringList names = machine.processorNames();
+        QCOMPARE(names.isEmpty(), modelNames.isEmpty());
+        for (const QString& name : names)
+            QVERIFY2(modelNames.contains(name), qPrintable(name));
+        const qint64 physicalBytes = qint64(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE);
+        QCOMPARE(machine.memoryBytes(), std::optional<qint64>(physicalBytes));
+    }
+
+    void aRunOnTheMachineCarriesItsProcessorAndMemory()
+    {
+        KytSystemInfoV4Thread thread;
+        thread.start();
+        QVERIFY(thread.wait(kLongWaitMs));
+        QVERIFY(!thread.m_cpu.isEmpty());
+        QCOMPARE(thread.m_cpu == QStringLiteral("CPU Not Found"), machineModelNames().isEmpty());
+        QCOMPARE(thread.m_params.value("CPU"), thread.m_cpu);
+        const double gib = double(::sysconf(_SC_PHYS_PAGES)) * double(::sysconf(_SC_PAGESIZE)) / double(1LL << 30);
+        QCOMPARE(thread.m_ram, QStringLiteral("%1 GB").arg(std::lround(gib)));
     }
 
     void nothingToReadGivesTheNotFoundTexts()
