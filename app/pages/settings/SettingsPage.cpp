@@ -20,7 +20,7 @@
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "platform/ProgramWaits.h"
-#include "services/CommonSettingManager.h"
+#include "services/RunLanguage.h"
 #include "services/UiText.h"
 
 #include <QCheckBox>
@@ -506,7 +506,7 @@ void SettingsPage::relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
 
 void SettingsPage::onSoftwareLanguageChanged(int index)
 {
-    CommonSettingManager::instance()->setSoftwareLanguage(index);
+    RunLanguage::pick(index);
     emit notifyTranslateUpdate();
 }
 
