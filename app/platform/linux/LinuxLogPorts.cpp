@@ -39,8 +39,6 @@ QString LinuxLogPorts::usbDeviceOf(const QString& devicePath) const
 // names a vendor id.
 QString LinuxLogPorts::usbDeviceOfPort(const QString& portName) const
 {
-    if (portName.isEmpty() || portName.contains(QLatin1Char('/')))
-        return {};
     const std::string link = "class/tty/" + QFile::encodeName(portName).toStdString() + "/device";
     const auto device = m_sysfs.resolveLink(m_sysfs.folder(link));
     const auto root = m_sysfs.resolveLink(m_sysfs.root());

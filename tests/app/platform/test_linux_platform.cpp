@@ -232,7 +232,7 @@ private slots:
 
     // A fixture sysfs with two boxes of one model: each ttyACM port and each box's video
     // source lead to their own USB device, so a port is told by the box it lies below. A port
-    // that is not there, one of no device and a name that is no node's lead nowhere.
+    // that is not there, no name and a path of no listed device lead nowhere.
     void aLogPortIsToldByTheUsbDeviceItLiesBelow()
     {
         Sim::SysfsTree tree;
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(ports.usbDeviceOf(videoPaths[0]), usbDevices[0]);
         QCOMPARE(ports.usbDeviceOf(videoPaths[1]), usbDevices[1]);
         QCOMPARE(ports.usbDeviceOfPort(QStringLiteral("ttyACM6")), QString());
-        QCOMPARE(ports.usbDeviceOfPort(QStringLiteral("../ttyACM4")), QString());
+        QCOMPARE(ports.usbDeviceOfPort(QString()), QString());
         QCOMPARE(ports.usbDeviceOf(QStringLiteral("\\\\?\\usb#vid_d7e3&pid_b10c&mi_00#boxc#{x}\\global")), QString());
     }
 

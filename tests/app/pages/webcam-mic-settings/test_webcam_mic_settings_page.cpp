@@ -472,6 +472,22 @@ private slots:
         QVERIFY(!tips.contains(QVariantList{true}));
     }
 
+    // Only a check that ended for want of a version runs again when the second read finds one: a
+    // check at construction that found the machine offline is not run by the second read.
+    void theSecondReadRunsNoCheckThatEndedOffline()
+    {
+        offerFirmware("9.9.9.9");
+        NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
+        SettingsPage* page = openFor(TORV_DEVICE_KM87, idOfSerial("KM87ZERO2"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 1, kLongWaitMs);
+        goOnline();
+        QCOMPARE(m_time->pending(page), 1);
+        m_time->advance(3000);
+        QCOMPARE(part<QLabel>("lblFwVersion")->text(), QStringLiteral("1.0.0.0"));
+        QCOMPARE(m_server->requests.size(), 0);
+        QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+    }
+
     // KM87 reads its version once more 3000 ms on exactly when it holds "0.0.0"; KM89 never. The
     // SDK keeps a controller's first answer, so each case takes a device of its own, and the
     // label is marked before the second read to show that it is written again.
