@@ -136,9 +136,12 @@ std::string BenchLogPorts::usbDeviceOf(const BenchDevice& device, std::uint16_t 
 {
     const std::vector<std::uint16_t>& ids = device.usbProductIds();
     const auto found = std::find(ids.begin(), ids.end(), productId);
-    const std::vector<std::filesystem::path> folders = m_bench.discovery().deviceFolders(device.serial());
+    BenchDiscovery* const discovery = m_bench.madeDiscovery();
+    if (found == ids.end() || discovery == nullptr)
+        return {};
+    const std::vector<std::filesystem::path> folders = discovery->deviceFolders(device.serial());
     const auto index = static_cast<std::size_t>(found - ids.begin());
-    if (found == ids.end() || index >= folders.size())
+    if (index >= folders.size())
         return {};
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::canonical(folders[index], error);

@@ -43,7 +43,8 @@ public:
         std::string deviceSerial;  // the bench device it belongs to
         // The port's USB parent: the folder in discovery's sysfs tree of the unit's USB device
         // with the port's product id, as a USB serial port is a function of its device; empty
-        // for a port of no USB device the unit shows (the VX92's microcontroller).
+        // for a port of no USB device the unit shows (the VX92's microcontroller), and while the
+        // bench shows nothing to discovery.
         std::string usbDevice;
     };
 

@@ -26,6 +26,9 @@ QList<LogPortInfo> SimLogPorts::availablePorts() const
 // The devices' paths are discovery's, built from the bench's sysfs tree as from the machine's.
 QString SimLogPorts::usbDeviceOf(const QString& devicePath) const
 {
-    const QString tree = QFile::decodeName(QByteArray::fromStdString(m_bench->discovery().sysfsRoot().string()));
+    Sim::BenchDiscovery* const discovery = m_bench->madeDiscovery();
+    if (!discovery)
+        return {};
+    const QString tree = QFile::decodeName(QByteArray::fromStdString(discovery->sysfsRoot().string()));
     return LinuxLogPorts(tree).usbDeviceOf(devicePath);
 }
