@@ -188,6 +188,7 @@ private slots:
         m_fixture.listPorts(Listing::WithoutSerialsOrUsbDevices);
         const QString log = m_fixture.startWithLog(TORV_DEVICE_TYPE(type), serial, quint16(productId), "first");
         QVERIFY(!log.isEmpty());
+        QCOMPARE(Fixture::diagnostics().filter(QStringLiteral("nothing recorded")), QStringList());
         QVERIFY(m_fixture.bench().logPorts().hangUp(serial.constData(), quint16(productId)).ok());
         QTRY_VERIFY_WITH_TIMEOUT(!Fixture::diagnostics().filter(QStringLiteral(" lost: ")).isEmpty(),
                                  Fixture::kPortWaitMs);
