@@ -77,6 +77,12 @@ BenchDiscovery& Bench::discovery()
     return *m_discovery;
 }
 
+BenchDiscovery* Bench::madeDiscovery()
+{
+    std::lock_guard<std::mutex> lock(m_discoveryMutex);
+    return m_discovery.get();
+}
+
 Status Bench::plug(const DeviceDescription& spec)
 {
     if (spec.serial.empty())

@@ -80,6 +80,8 @@ public:
     // What the devices show to discovery (sysfs facts, GStreamer devices, serial ports, default
     // audio); made on first use, so benches that never meet discovery write no sysfs tree.
     BenchDiscovery& discovery();
+    // The same once made, else null: what only reads what discovery shows makes none.
+    BenchDiscovery* madeDiscovery();
     // The serial ports of the devices' troubleshooting output (pseudo-terminal pairs); made on
     // first use.
     BenchLogPorts& logPorts();

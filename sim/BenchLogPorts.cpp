@@ -2,15 +2,19 @@
 
 #include "Bench.h"
 #include "BenchDevice.h"
+#include "BenchDiscovery.h"
 #include "protocols/StateValues.h"
 #include "protocols/UvcExtensionUnitProtocol.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <stdexcept>
 #include <termios.h>
 #include <unistd.h>
@@ -121,10 +125,27 @@ std::vector<BenchLogPorts::Port> BenchLogPorts::ports()
             std::lock_guard<std::mutex> lock(m_mutex);
             const Pair& pair = pairFor(device->serial(), productId);
             if (pair.controller >= 0)
-                listed.push_back({pair.name, pair.path, device->serial(), productId, device->serial()});
+                listed.push_back({pair.name, pair.path, device->serial(), productId, device->serial(),
+                                  usbDeviceOf(*device, productId)});
         }
     }
     return listed;
+}
+
+std::string BenchLogPorts::usbDeviceOf(const BenchDevice& device, std::uint16_t productId)
+{
+    const std::vector<std::uint16_t>& ids = device.usbProductIds();
+    const auto found = std::find(ids.begin(), ids.end(), productId);
+    BenchDiscovery* const discovery = m_bench.madeDiscovery();
+    if (found == ids.end() || discovery == nullptr)
+        return {};
+    const std::vector<std::filesystem::path> folders = discovery->deviceFolders(device.serial());
+    const auto index = static_cast<std::size_t>(found - ids.begin());
+    if (index >= folders.size())
+        return {};
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical(folders[index], error);
+    return error ? std::string() : folder.string();
 }
 
 Status BenchLogPorts::write(const std::string& serial, std::uint16_t productId, const Bytes& bytes)

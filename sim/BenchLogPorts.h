@@ -41,6 +41,11 @@ public:
         std::string serialNumber;  // the USB serial: the device's bench serial
         std::uint16_t productId = 0;
         std::string deviceSerial;  // the bench device it belongs to
+        // The port's USB parent: the folder in discovery's sysfs tree of the unit's USB device
+        // with the port's product id, as a USB serial port is a function of its device; empty
+        // for a port of no USB device the unit shows (the VX92's microcontroller), and while the
+        // bench shows nothing to discovery.
+        std::string usbDevice;
     };
 
     explicit BenchLogPorts(Bench& bench);
@@ -79,6 +84,7 @@ private:
     };
 
     Pair& pairFor(const std::string& serial, std::uint16_t productId);
+    std::string usbDeviceOf(const BenchDevice& device, std::uint16_t productId);
     static void openPair(Pair& pair);
     static void closePair(Pair& pair);
 

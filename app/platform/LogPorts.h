@@ -15,6 +15,9 @@ struct LogPortInfo {
     // The USB product id; hasProductId false on a port without USB ids.
     bool hasProductId = false;
     quint16 productId = 0;
+    // The sysfs folder of the USB device the port belongs to; empty where the system does not
+    // tell it.
+    QString usbDevice = {};
 };
 
 // The serial ports on which devices send their troubleshooting output. The ports themselves
@@ -26,6 +29,9 @@ public:
 
     // In the system's order.
     virtual QList<LogPortInfo> availablePorts() const = 0;
+    // The sysfs folder of the USB device behind a listed device's interface path (its video
+    // source's), as a port's usbDevice names it; empty where it cannot be told.
+    virtual QString usbDeviceOf(const QString& devicePath) const = 0;
 
     static LogPorts& current();
     // Tests: null returns to the backend chosen at program start. The caller keeps ownership.

@@ -4,8 +4,8 @@
 
 #include "platform/PageTimer.h"
 #include "platform/StaleDeviceCleanup.h"
-#include "services/CommonSettingManager.h"
 #include "services/FormTexts.h"
+#include "services/RunLanguage.h"
 #include "services/UiText.h"
 #include "shell/ShellLog.h"
 #include "widgets/DialogStyle.h"
@@ -88,7 +88,7 @@ void DeviceCleanupWizard::setPid(const QString& pid)
 void DeviceCleanupWizard::retranslate()
 {
     m_texts->apply([this](const char* key) { return text(key); });
-    m_ui->imgUninstall->setPixmap(QPixmap(consentPicture(CommonSettingManager::instance()->getSoftwareLanguage())));
+    m_ui->imgUninstall->setPixmap(QPixmap(consentPicture(RunLanguage::current())));
 }
 
 void DeviceCleanupWizard::reset()

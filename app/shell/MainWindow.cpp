@@ -12,6 +12,7 @@
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/NetworkManager.h"
 #include "services/Region.h"
+#include "services/RunLanguage.h"
 #include "services/TorvModelTable.h"
 #include "services/UiText.h"
 #include "services/UtilityToolSdkManager.h"
@@ -416,7 +417,7 @@ void MainWindow::retranslateUi()
 
 void MainWindow::onTranslateUpdate()
 {
-    installLanguage(CommonSettingManager::instance()->getSoftwareLanguage());
+    installLanguage(RunLanguage::current());
     if (!isModel(m_currentModel))
         return;
     if (m_taskbar)

@@ -1,10 +1,14 @@
 #include "BenchTestSupport.h"
 
 #include "sim/Bench.h"
+#include "sim/BenchDevice.h"
 #include "sim/BenchDiscovery.h"
+#include "sim/BenchLogPorts.h"
 #include "sim/VirtualClock.h"
 
 #include <gst/gst.h>
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -181,6 +185,32 @@ TEST_F(BenchDiscoveryTest, DefaultAudioNeedsAPluggedDevice)
     EXPECT_FALSE(m_bench.discovery().defaultAudio(Sim::AudioDirection::Input).has_value());
     ASSERT_TRUE(m_bench.unplug("HZ4000H8").ok());
     EXPECT_FALSE(m_bench.discovery().defaultAudio(Sim::AudioDirection::Output).has_value());
+}
+
+// A log port lies below its unit's USB device of the port's product id, as discovery shows it:
+// two boxes of one model each below their own; a VX92's microcontroller port, and every port of
+// a bench that shows nothing to discovery yet, below none.
+TEST_F(BenchDiscoveryTest, ALogPortLiesBelowItsUnitsUsbDevice)
+{
+    ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("VX48G2", "UP48A")).ok());
+    ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("VX48G2", "UP48B")).ok());
+    ASSERT_TRUE(m_bench.plug(SimTest::deviceOf("VX92", "UP92A")).ok());
+    for (const char* serial : {"UP48A", "UP48B"})
+        m_bench.device(serial)->updateState([](nlohmann::json& state) { state["cdc"] = 1; });
+    m_bench.device("UP92A")->updateState([](nlohmann::json& state) { state["debugState"] = true; });
+    for (const auto& port : m_bench.logPorts().ports())
+        EXPECT_EQ(port.usbDevice, "") << port.name;
+
+    const auto folderOf = [this](const std::string& serial, std::size_t index) {
+        return std::filesystem::canonical(m_bench.discovery().deviceFolders(serial).at(index)).string();
+    };
+    ASSERT_NE(folderOf("UP48A", 0), folderOf("UP48B", 0));
+    const auto ports = m_bench.logPorts().ports();
+    ASSERT_EQ(ports.size(), 3U);
+    EXPECT_EQ(ports[0].usbDevice, folderOf("UP48A", 0));
+    EXPECT_EQ(ports[1].usbDevice, folderOf("UP48B", 0));
+    EXPECT_EQ(ports[2].productId, 0xb120);
+    EXPECT_EQ(ports[2].usbDevice, "");
 }
 
 }  // namespace

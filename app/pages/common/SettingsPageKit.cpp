@@ -3,9 +3,9 @@
 #include "online/DlgFeedback.h"
 #include "pages/common/PageRoutines.h"
 #include "services/AnalyticsKeys.h"
-#include "services/CommonSettingManager.h"
 #include "services/DelegateGoogleAnalyticsV4.h"
 #include "services/NetworkManager.h"
+#include "services/RunLanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +60,7 @@ QString SettingsPageKit::languageName(int language)
 
 void SettingsPageKit::startLanguageCombo(QComboBox* combo, QObject* context, const std::function<void(int)>& changed)
 {
-    const int language = CommonSettingManager::instance()->getSoftwareLanguage();
+    const int language = RunLanguage::current();
     PageRoutines::logResultEvent(AnalyticsKeys::AppLanguage, languageName(language));
     combo->setCurrentIndex(language);
     combo->setView(new QListView(combo));
@@ -73,7 +73,7 @@ void SettingsPageKit::retranslate(QComboBox* combo, QLabel* version, const std::
     {
         const QSignalBlocker blocker(combo);
         retranslateTexts();
-        combo->setCurrentIndex(CommonSettingManager::instance()->getSoftwareLanguage());
+        combo->setCurrentIndex(RunLanguage::current());
     }
     version->setText(shown);
 }

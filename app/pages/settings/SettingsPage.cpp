@@ -20,7 +20,7 @@
 #include "platform/PageTimer.h"
 #include "platform/ProgramTime.h"
 #include "platform/ProgramWaits.h"
-#include "services/CommonSettingManager.h"
+#include "services/RunLanguage.h"
 #include "services/UiText.h"
 
 #include <QCheckBox>
@@ -103,7 +103,7 @@ SettingsPage::SettingsPage(const SettingsPageRow& row, QWidget* parent, const QS
     buildParts();
     init();
     if (m_row.checksFirmware()) {
-        connect(m_firmwareButton, &QPushButton::clicked, this, &SettingsPage::checkLatestFW);
+        connect(m_firmwareButton, &QPushButton::clicked, this, [this] { checkLatestFW(Asker::User); });
         connect(&m_softwareInfoApi, &SoftwareInfoApi::requestLatestFW, this, &SettingsPage::onResultLatestFW);
     }
     queueUpdateChecks();
@@ -295,7 +295,10 @@ void SettingsPage::startReread()
     if (!m_row.unread(m_version))
         return;
     if (!m_row.rereadsEveryPeriod()) {
-        ProgramTime::current().startSingleShot(Row::kRereadDelayMs, this, [this] { readVersions(); });
+        ProgramTime::current().startSingleShot(Row::kRereadDelayMs, this, [this] {
+            readVersions();
+            checkAwaitedVersion();
+        });
         return;
     }
     m_rereadTimer = new PageTimer(this);
@@ -369,16 +372,38 @@ bool SettingsPage::eventFilter(QObject* watched, QEvent* event)
     return DevicePage::eventFilter(watched, event);
 }
 
-// Without the device's firmware version the check ends without a query and without a box.
-bool SettingsPage::checkLatestFW()
+bool SettingsPage::checkLatestFW(Asker asker)
 {
     const UpdateOffer::Reach reach = UpdateOffer::reachService(this);
     if (reach != UpdateOffer::Reach::Online)
         return reach == UpdateOffer::Reach::Offline;
-    if (!firmwareVersionKnown())
+    if (!firmwareVersionKnown()) {
+        endCheckWithoutVersion(asker);
         return true;
+    }
+    m_checkAwaitsVersion = false;
     m_softwareInfoApi.getLatestFW(m_row.firmwareProduct(), queriedFirmwareVersion());
     return true;
+}
+
+// Without the device's firmware version no query is sent and no update is known: the badge and
+// the firmware's part of the tab's mark go, and a click says that nothing is offered. This is no
+// answer, so the first real answer stays silent.
+void SettingsPage::endCheckWithoutVersion(Asker asker)
+{
+    m_checkAwaitsVersion = true;
+    if (asker == Asker::User)
+        UpdateOffer::showNoUpdateRequired(this);
+    m_firmwareUpdate = false;
+    if (m_firmwareAnswers.badge)
+        m_firmwareAnswers.badge->hide();
+    showUpdateMark(false);
+}
+
+void SettingsPage::checkAwaitedVersion()
+{
+    if (m_checkAwaitsVersion && firmwareVersionKnown())
+        checkLatestFW();
 }
 
 QString SettingsPage::queriedFirmwareVersion() const
@@ -405,7 +430,6 @@ void SettingsPage::onResultLatestFW(bool haveLatest, QStringList info)
 {
     qCDebug(lcSettings).noquote() << QStringLiteral("%1 latest fw").arg(m_row.model().key) << haveLatest << "url"
                                   << info;
-    m_firmwareMarked = haveLatest;
     takeAnswer(UpdateOffer::Item::Firmware, haveLatest, info, m_firmwareAnswers);
 }
 
@@ -415,10 +439,10 @@ void SettingsPage::onResultLatestApp(bool haveLatest, const QStringList& info)
     takeAnswer(UpdateOffer::Item::Application, haveLatest, info, m_applicationAnswers);
 }
 
-// The first answer of each kind opens no dialog: it only marks the badge and the tab. Once
-// either kind announced an update, a later "none" keeps the tab's mark.
+// The first answer of each kind opens no dialog: it only marks the badge and the tab.
 void SettingsPage::takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, Answers& answers)
 {
+    (item == UpdateOffer::Item::Firmware ? m_firmwareUpdate : m_applicationUpdate) = haveLatest;
     if (haveLatest) {
         if (!answers.silent) {
             const QString replaces =
@@ -431,10 +455,9 @@ void SettingsPage::takeAnswer(UpdateOffer::Item item, bool haveLatest, const QSt
                 emit notifyUpgradeApp();
         }
         answers.silent = false;
-        m_hasUpgradeTip = true;
         if (answers.badge)
             answers.badge->show();
-        emit notifyUpgradeTip(true);
+        showUpdateMark(true);
         return;
     }
     if (!answers.silent)
@@ -442,16 +465,21 @@ void SettingsPage::takeAnswer(UpdateOffer::Item item, bool haveLatest, const QSt
     answers.silent = false;
     if (answers.badge)
         answers.badge->hide();
-    if (!m_hasUpgradeTip)
-        emit notifyUpgradeTip(false);
+    showUpdateMark(false);
 }
 
-// The panel's "no update" clears the tab's mark only while no newer firmware is marked.
 void SettingsPage::notifyUpgradeTipFromWidget(bool show)
 {
-    m_hasUpgradeTip = show || m_firmwareMarked;
-    if (show || !m_firmwareMarked)
-        emit notifyUpgradeTip(show);
+    m_applicationUpdate = show;
+    showUpdateMark(show);
+}
+
+// A "none" while the other source has an update leaves the mark on, and says nothing.
+void SettingsPage::showUpdateMark(bool found)
+{
+    const bool mark = m_firmwareUpdate || m_applicationUpdate;
+    if (found == mark)
+        emit notifyUpgradeTip(mark);
 }
 
 void SettingsPage::onUpgradeApp()
@@ -478,7 +506,7 @@ void SettingsPage::relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
 
 void SettingsPage::onSoftwareLanguageChanged(int index)
 {
-    CommonSettingManager::instance()->setSoftwareLanguage(index);
+    RunLanguage::pick(index);
     emit notifyTranslateUpdate();
 }
 

@@ -93,12 +93,19 @@ private:
     void startReread();
     void queueUpdateChecks();
     void runUpdateChecks();
+    // Who asks: a check the user asked for says why it offers nothing.
+    enum class Asker { Page, User };
     // False when the page was deleted while the reachability probes waited.
-    bool checkLatestFW();
+    bool checkLatestFW(Asker asker = Asker::Page);
+    void endCheckWithoutVersion(Asker asker);
+    // A check that ended for want of a version runs once the version is read.
+    void checkAwaitedVersion();
     // The firmware version as the query sends it.
     QString queriedFirmwareVersion() const;
     bool firmwareVersionKnown() const;
     void takeAnswer(UpdateOffer::Item item, bool haveLatest, const QStringList& info, Answers& answers);
+    // The tab's mark after a source (firmware, application) found an update or none.
+    void showUpdateMark(bool found);
     void relayCdcState(TORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
     void relayDebugState(const QString& serial, bool enable);
     Controller* controller() const { return m_device.controller(); }
@@ -117,9 +124,12 @@ private:
     QString m_version;
     Answers m_firmwareAnswers;
     Answers m_applicationAnswers;
-    // The tab's update mark is shown; the last firmware answer found a newer firmware.
-    bool m_hasUpgradeTip = false;
-    bool m_firmwareMarked = false;
+    // What the last answer of each source found: the tab's mark is on while either has an
+    // update (the application's from the update panel or the page's own row).
+    bool m_firmwareUpdate = false;
+    bool m_applicationUpdate = false;
+    // The last firmware check ended for want of a readable version.
+    bool m_checkAwaitsVersion = false;
     QString m_deviceId;
     PageDevice m_device;
     WidgetSoftwareUpgrade* m_panel = nullptr;

@@ -8,9 +8,14 @@
 #include "platform/RunningApps.h"
 #include "platform/linux/LinuxDeviceInventory.h"
 #include "platform/linux/LinuxFileChooser.h"
+#include "platform/linux/LinuxLogPorts.h"
 #include "platform/linux/LinuxProcessLauncher.h"
 #include "platform/linux/LinuxProgramTime.h"
 #include "platform/linux/LinuxRunningApps.h"
+
+#include "shared/DevicePath.h"
+#include "shared/SysfsRoot.h"
+#include "sim/SysfsTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +26,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -221,6 +228,47 @@ private slots:
         QCOMPARE(devices->at(0).friendlyName, QStringLiteral("Virtual Camera 1"));
         QCOMPARE(devices->at(1).hardwareIds, QStringList());
         QVERIFY(!LinuxDeviceInventory(sys.filePath("absent")).presentDevices());
+    }
+
+    // A fixture sysfs with two boxes of one model: each ttyACM port and each box's video
+    // source lead to their own USB device, so a port is told by the box it lies below. A port
+    // that is not there, no name and a path of no listed device lead nowhere.
+    void aLogPortIsToldByTheUsbDeviceItLiesBelow()
+    {
+        Sim::SysfsTree tree;
+        QStringList usbDevices;
+        QStringList videoPaths;
+        const KYTSDK::Platform::SysfsRoot sysfs(tree.sysRoot());
+        for (const auto& [port, serial, tty] : {std::tuple{"1-2", "BOXA", "ttyACM4"}, {"1-3", "BOXB", "ttyACM5"}}) {
+            const std::filesystem::path usb = tree.addUsbDevice(port, 0xd7e3, 0xb10c, serial);
+            tree.addVideoNode(tree.addUsbInterface(usb, 0), "video" + std::string(tty).substr(6), "Box", 0);
+            tree.addTtyNode(tree.addUsbInterface(usb, 2), tty);
+            usbDevices << QString::fromStdString(std::filesystem::canonical(usb).string());
+        }
+        const KYTSDK::Platform::DevicePath paths(sysfs);
+        for (const KYTSDK::Platform::DeviceNode& node : paths.nodes(KYTSDK::Platform::DeviceKind::Video))
+            videoPaths << QString::fromStdString(paths.pathOf(node).value_or(std::string()));
+        QCOMPARE(videoPaths.size(), 2);
+        const LinuxLogPorts ports(QString::fromStdString(tree.sysRoot().string()));
+        QCOMPARE(ports.usbDeviceOfPort(QStringLiteral("ttyACM4")), usbDevices[0]);
+        QCOMPARE(ports.usbDeviceOfPort(QStringLiteral("ttyACM5")), usbDevices[1]);
+        QCOMPARE(ports.usbDeviceOf(videoPaths[0]), usbDevices[0]);
+        QCOMPARE(ports.usbDeviceOf(videoPaths[1]), usbDevices[1]);
+        QCOMPARE(ports.usbDeviceOfPort(QStringLiteral("ttyACM6")), QString());
+        QCOMPARE(ports.usbDeviceOfPort(QString()), QString());
+        QCOMPARE(ports.usbDeviceOf(QStringLiteral("\\\\?\\usb#vid_d7e3&pid_b10c&mi_00#boxc#{x}\\global")), QString());
+    }
+
+    // The machine's own /sys: a virtual console is no USB device's, and every port Qt lists
+    // leads to no folder or to a USB device's.
+    void theMachinesPortsLeadToUsbDevicesOrNowhere()
+    {
+        const LinuxLogPorts ports;
+        QCOMPARE(ports.usbDeviceOfPort(QStringLiteral("tty0")), QString());
+        for (const LogPortInfo& port : ports.availablePorts()) {
+            if (!port.usbDevice.isEmpty())
+                QVERIFY2(QFile::exists(port.usbDevice + QStringLiteral("/idVendor")), qPrintable(port.usbDevice));
+        }
     }
 };
 

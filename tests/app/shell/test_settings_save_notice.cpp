@@ -4,15 +4,18 @@
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
+#include "pages/settings/SettingsPage.h"
 #include "services/CommonSettingManager.h"
 #include "services/Region.h"
 #include "shell/MainWindow.h"
 #include "widgets/DlgTipMessageBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -103,6 +106,57 @@ private slots:
         QCOMPARE(messageOf(*tipBoxes(window).first()),
                  "Settings cannot be saved in " + QDir::toNativeSeparators(m_settings->settingsFile())
                      + " (another program holds its lock). Changes made now will be lost when Ordwell closes.");
+    }
+
+    // A language picked while the settings file cannot take it holds for the run, as the notice
+    // says: the window and the page show it, the combo stays on it, the notice is shown, and the
+    // file keeps what it held. Once the file can be written again, a pick is stored.
+    void aLanguagePickedWhileSettingsCannotBeSavedHoldsForTheRun_data()
+    {
+        QTest::addColumn<bool>("folderInPlace");
+        QTest::newRow("a folder in the file's place") << true;
+        QTest::newRow("another program holds the file's lock") << false;
+    }
+    void aLanguagePickedWhileSettingsCannotBeSavedHoldsForTheRun()
+    {
+        QFETCH(bool, folderInPlace);
+        ManualProgramTime timers;
+        MainWindow window;
+        auto* page = window.findChild<SettingsPage*>();
+        QVERIFY(page);
+        auto* combo = page->findChild<QComboBox*>("cbSoftwareLanguage");
+        auto* label = page->findChild<QLabel*>("label_21");
+        QVERIFY(combo && label);
+        QCOMPARE(label->text(), QStringLiteral("Language"));
+        const QString file = m_settings->settingsFile();
+        const QString lock = file + ".lock";
+        if (folderInPlace) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QFile other(lock);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("4242\nordwell\nanother-host\nanother-machine\n");
+        }
+        const auto unblock = qScopeGuard([&] {
+            QDir(file).removeRecursively();
+            QFile::remove(lock);
+        });
+
+        combo->setCurrentIndex(4);
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("Sprache"), kLongWaitMs);
+        QCOMPARE(combo->currentIndex(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(tipBoxes(window).size(), 1, kLongWaitMs);
+        QCOMPARE(CommonSettingManager::instance()->getSoftwareLanguage(), 0);
+
+        QDir(file).removeRecursively();
+        QFile::remove(lock);
+        combo->setCurrentIndex(0);
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("Language"), kLongWaitMs);
+        combo->setCurrentIndex(4);
+        QTRY_COMPARE_WITH_TIMEOUT(CommonSettingManager::instance()->getSoftwareLanguage(), 4, kLongWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("Sprache"), kLongWaitMs);
+        CommonSettingManager::instance()->setSoftwareLanguage(0);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "pages/common/FormLookup.h"
 #include "pages/settings/recording/OutputsDebugSwitch.h"
+#include "pages/settings/recording/OwnLogPort.h"
 #include "pages/settings/recording/TroubleshootingLog.h"
 #include "pages/settings/recording/TroubleshootingLogWriter.h"
 #include "pages/settings/recording/TroubleshootingPort.h"
@@ -25,48 +26,6 @@
 #include <QWidget>
 
 #include <algorithm>
-
-namespace {
-
-// The fields of a device id: vendor id, product id and the instance discovery chose for the
-// device.
-QList<QByteArray> fieldsOf(const QString& deviceId)
-{
-    const QList<QByteArray> fields = QByteArray::fromBase64(deviceId.toLatin1()).split('-');
-    QList<QByteArray> filled;
-    for (const QByteArray& field : fields) {
-        if (!field.isEmpty())
-            filled.append(field);
-    }
-    return filled;
-}
-
-QString instanceOf(const QString& deviceId)
-{
-    const QList<QByteArray> fields = fieldsOf(deviceId);
-    return fields.size() > 2 ? QString::fromLatin1(fields[2]) : QString();
-}
-
-QByteArray productIdOf(const QString& deviceId)
-{
-    const QList<QByteArray> fields = fieldsOf(deviceId);
-    return fields.size() > 1 ? fields[1] : QByteArray();
-}
-
-// A USB serial as discovery turns it into an instance: lower case, "-", "#", "\" and
-// characters outside printable ASCII as "_".
-QString instanceTextOf(const QString& serial)
-{
-    QString instance = serial.toLower();
-    for (QChar& character : instance) {
-        const char16_t code = character.unicode();
-        if (code == '-' || code == '#' || code == '\\' || code <= ' ' || code > '~')
-            character = QLatin1Char('_');
-    }
-    return instance;
-}
-
-}  // namespace
 
 TroubleshootingRecordingWidgets TroubleshootingRecordingWidgets::of(const QWidget& form)
 {
@@ -202,7 +161,11 @@ void TroubleshootingRecording::openSerialLog()
         qCDebug(lcTroubleshooting) << "portName" << info.portName;
         qCDebug(lcTroubleshooting) << "productIdentifier" << info.productId;
     }
-    const QList<qsizetype> chosen = portsToOpen(listed, Opening::First);
+    const QList<qsizetype> chosen = portsToOpen(listed);
+    for (std::size_t source = 0; source < m_ports.size(); ++source) {
+        if (chosen[qsizetype(source)] < 0)
+            sayPortUntold(listed, m_ports[source]->source().productId);
+    }
     for (qsizetype index = 0; index < listed.size(); ++index) {
         for (std::size_t source = 0; source < m_ports.size(); ++source) {
             if (chosen[qsizetype(source)] == index)
@@ -211,45 +174,29 @@ void TroubleshootingRecording::openSerialLog()
     }
 }
 
-// Per source, the listed port it records, -1 for none: the one of its product id whose USB
-// serial names this page's device. Failing that, a first opening takes the first of its
-// product id (one device of the model); a lost port's return takes it only where no port of
-// the product id names a serial and this device is the one of its product id listed, so that
-// the recording never goes on with another device's port.
-QList<qsizetype> TroubleshootingRecording::portsToOpen(const QList<LogPortInfo>& listed, Opening opening) const
+// Per source, the listed port it records, -1 for none: only this device's own, so that a
+// recording never takes, or goes on with, another device's port.
+QList<qsizetype> TroubleshootingRecording::portsToOpen(const QList<LogPortInfo>& listed) const
 {
-    const QString instance = instanceOf(m_host.deviceId);
+    const OwnLogPort own(m_host.deviceId);
     QList<qsizetype> chosen;
-    for (const auto& port : m_ports) {
-        qsizetype first = -1;
-        qsizetype own = -1;
-        bool serialNamed = false;
-        for (qsizetype index = 0; index < listed.size(); ++index) {
-            const LogPortInfo& info = listed[index];
-            if (!info.hasProductId || info.productId != port->source().productId)
-                continue;
-            if (first < 0)
-                first = index;
-            serialNamed = serialNamed || !info.serialNumber.isEmpty();
-            if (own < 0 && !instance.isEmpty() && instanceTextOf(info.serialNumber) == instance)
-                own = index;
-        }
-        const bool mayFallBack =
-            opening == Opening::First || (!serialNamed && isOnlyDeviceOfItsProductId());
-        chosen.append(own >= 0 ? own : mayFallBack ? first : -1);
-    }
+    for (const auto& port : m_ports)
+        chosen.append(own.find(listed, port->source().productId).value_or(-1));
     return chosen;
 }
 
-bool TroubleshootingRecording::isOnlyDeviceOfItsProductId() const
+// Ports of the product id are listed, but none is this device's as far as can be told: nothing
+// is recorded.
+void TroubleshootingRecording::sayPortUntold(const QList<LogPortInfo>& listed, quint16 productId)
 {
-    const QByteArray productId = productIdOf(m_host.deviceId);
-    if (productId.isEmpty())
-        return false;
-    const QList<QString> listed = UtilityToolSdkManager::instance()->getDeviceMap().keys();
-    return std::count_if(listed.cbegin(), listed.cend(),
-                         [&productId](const QString& id) { return productIdOf(id) == productId; })
-        == 1;
+    QStringList names;
+    for (const LogPortInfo& info : listed) {
+        if (info.hasProductId && info.productId == productId)
+            names.append(info.portName);
+    }
+    if (!names.isEmpty())
+        qCWarning(lcTroubleshooting).noquote()
+            << QStringLiteral("no port known to be this device's among %1: nothing recorded").arg(names.join(u", "));
 }
 
 void TroubleshootingRecording::openPort(TroubleshootingPort& port, const LogPortInfo& info)
@@ -313,7 +260,7 @@ void TroubleshootingRecording::lookForLostPorts()
 {
     m_portLook = nullptr;
     const QList<LogPortInfo> listed = LogPorts::current().availablePorts();
-    const QList<qsizetype> chosen = portsToOpen(listed, Opening::Return);
+    const QList<qsizetype> chosen = portsToOpen(listed);
     for (std::size_t source = 0; source < m_ports.size(); ++source) {
         TroubleshootingPort& port = *m_ports[source];
         const qsizetype index = chosen[qsizetype(source)];

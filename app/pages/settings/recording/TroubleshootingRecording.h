@@ -200,10 +200,8 @@ private:
     void emitDebugState(bool enable);
     Controller* reacquireController();
     QList<Controller*> outputControllers();
-    // The first opening of a capture, or a lost port's return.
-    enum class Opening { First, Return };
-    QList<qsizetype> portsToOpen(const QList<LogPortInfo>& listed, Opening opening) const;
-    bool isOnlyDeviceOfItsProductId() const;
+    QList<qsizetype> portsToOpen(const QList<LogPortInfo>& listed) const;
+    static void sayPortUntold(const QList<LogPortInfo>& listed, quint16 productId);
     void openPort(TroubleshootingPort& port, const LogPortInfo& info);
     void receiveLogData(TroubleshootingPort& port);
     // Closes the port, its last incomplete character written as U+FFFD.

@@ -1,6 +1,7 @@
 #include "ModelSets.h"
 #include "RecordingDiagnostics.h"
 #include "SettingsPageFixture.h"
+#include "UpdateMarkSteps.h"
 #include "ShellTestSupport.h"
 
 #include "kytsdk/KytString.h"
@@ -704,6 +705,13 @@ private slots:
         tips.clear();
         emit page->findChild<WidgetSoftwareUpgrade*>()->notifySettingUpgradeTip(panel);
         QCOMPARE(tips.isEmpty() ? QVariantList{} : tips.first(), relayed);
+    }
+
+    // The tab's mark is on exactly while the firmware or the update panel has an update.
+    void theTabsMarkFollowsTheFirmwareAndThePanel_data() { UpdateMarkSteps::addRows(); }
+    void theTabsMarkFollowsTheFirmwareAndThePanel()
+    {
+        UpdateMarkSteps::verify([this] { return m_fixture.open(TORV_DEVICE_VX85); });
     }
 
     // A page let go of during the start's wait of its recording ends nothing later: no capture,

@@ -263,8 +263,8 @@ private slots:
 
     // A page that could not read its device's firmware version, or read a text that names no
     // release, asks for no update and offers none, at its start or on a click: the check ends
-    // without a query and without a box, the tab gets no mark, the badge stays as the form
-    // builds it (as when no answer comes), and the label shows what the read left.
+    // without a query, the tab gets no mark, the badge goes, a click says in the no-update box
+    // that nothing is offered, and the label shows what the read left.
     void aFirmwareVersionNotReadOffersNoUpdate_data()
     {
         QTest::addColumn<QByteArray>("serial");
@@ -296,13 +296,18 @@ private slots:
         // Each check asks whether the service is reachable before it would query.
         QTRY_COMPARE_WITH_TIMEOUT(reachabilityProbes(), 1, kLongWaitMs);
         verifyNoFirmwareQuery(*page);
+        QVERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
+        QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
         // The update panel's checks follow all the same.
         QTRY_VERIFY_WITH_TIMEOUT(!m_fixture.part<QLabel>("labelFDVersion")->text().isEmpty(), kLongWaitMs);
         m_fixture.part<QPushButton>("btnVX48ProFWUpdate")->click();
         QCOMPARE(reachabilityProbes(), 2);
         verifyNoFirmwareQuery(*page);
         QVERIFY(!tips.contains(QVariantList{true}));
-        QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
+        const QList<DlgNetworkMessageBox*> boxes = page->findChildren<DlgNetworkMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->findChild<QLabel*>("labelTitle")->text(), QStringLiteral("No Update Required"));
+        QVERIFY(m_fixture.part<QLabel>("imgUpdateFWTip")->isHidden());
         QCOMPARE(sweeper.shown, QStringList());
     }
 

@@ -5,6 +5,7 @@
 #include "ScriptedHttpServer.h"
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
+#include "UpdateMarkSteps.h"
 
 #include "kytsdk/KytString.h"
 #include "online/DlgDownloadMessageBox.h"
@@ -415,6 +416,75 @@ private slots:
         part<QPushButton>(qPrintable(QStringLiteral("btn%1FWUpdate").arg(QTest::currentDataTag())))->click();
         QTRY_VERIFY_WITH_TIMEOUT(tips.contains(QVariantList{true}), kLongWaitMs);
         QVERIFY(page->findChildren<DlgNewVersionMessageBox*>().isEmpty());
+        QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
+    }
+
+    // The tab's mark is on exactly while the firmware or the update panel has an update.
+    void theTabsMarkFollowsTheFirmwareAndThePanel_data() { UpdateMarkSteps::addRows(); }
+    void theTabsMarkFollowsTheFirmwareAndThePanel()
+    {
+        UpdateMarkSteps::verify([this] { return open(TORV_DEVICE_KM65); });
+    }
+
+    // A KM87 version that names no release, read once ("KM87-1.0.12") or read again 3000 ms on
+    // ("0.0.0.0"): the check ends without a query and the badge and the tab's mark go, also
+    // after the second read; a click says in the no-update box that nothing is offered, and asks
+    // nothing. A version read that names a release is checked once, not again after its second
+    // read.
+    void aVersionThatNamesNoReleaseOffersNothingAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("KM87-1.0.12") << "KM8700S1" << "KM87-1.0.12" << false;
+        QTest::newRow("0.0.0.0 read again") << "KM87ZERO1" << "0.0.0.0" << false;
+        QTest::newRow("1.0.0.0 read again") << "KM87ZERO2" << "1.0.0.0" << true;
+    }
+    void aVersionThatNamesNoReleaseOffersNothingAndSaysSo()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, shown);
+        QFETCH(bool, checked);
+        offerFirmware("9.9.9.9");
+        SettingsPage* page = openFor(TORV_DEVICE_KM87, idOfSerial(qPrintable(serial)));
+        QObject::disconnect(page->findChild<WidgetSoftwareUpgrade*>(), nullptr, page, nullptr);
+        QSignalSpy tips(page, &SettingsPage::notifyUpgradeTip);
+        auto* badge = part<QLabel>("imgUpdateFWTip");
+        QCOMPARE(part<QLabel>("lblFwVersion")->text(), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(tips.size(), 1, kLongWaitMs);
+        QCOMPARE(tips.last(), QVariantList{checked});
+        QCOMPARE(firmwareQueries(), checked ? QStringList{"28"} : QStringList());
+        QCOMPARE(badge->isHidden(), !checked);
+        QVERIFY(page->findChildren<DlgNetworkMessageBox*>().isEmpty());
+
+        const qsizetype requests = m_server->requests.size();
+        m_time->advance(3000);
+        QCOMPARE(m_server->requests.size(), requests);
+        QCOMPARE(badge->isHidden(), !checked);
+        if (checked)
+            return;
+        part<QPushButton>("btnKM87FWUpdate")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 1, kLongWaitMs);
+        QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().first()->findChild<QLabel*>("labelTitle")->text(),
+                 QStringLiteral("No Update Required"));
+        QCOMPARE(firmwareQueries(), QStringList());
+        QVERIFY(badge->isHidden());
+        QVERIFY(!tips.contains(QVariantList{true}));
+    }
+
+    // Only a check that ended for want of a version runs again when the second read finds one: a
+    // check at construction that found the machine offline is not run by the second read.
+    void theSecondReadRunsNoCheckThatEndedOffline()
+    {
+        offerFirmware("9.9.9.9");
+        NetworkEndpoints::setCurrent(NetworkEndpoints::closedLoopback());
+        SettingsPage* page = openFor(TORV_DEVICE_KM87, idOfSerial("KM87ZERO2"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChildren<DlgNetworkMessageBox*>().size(), 1, kLongWaitMs);
+        goOnline();
+        QCOMPARE(m_time->pending(page), 1);
+        m_time->advance(3000);
+        QCOMPARE(part<QLabel>("lblFwVersion")->text(), QStringLiteral("1.0.0.0"));
+        QCOMPARE(m_server->requests.size(), 0);
         QCOMPARE(page->findChildren<DlgNetworkMessageBox*>().size(), 1);
     }
 

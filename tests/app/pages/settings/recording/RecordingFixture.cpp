@@ -53,24 +53,31 @@ void switchLogOutputsOff(nlohmann::json& state)
         data[23] = data[23].get<int>() & ~1;
 }
 
-// The ports of another listing with their USB serial numbers left out.
+// The ports of another listing with their USB serial numbers left out, and their USB devices
+// too where told.
 class PortsWithoutSerials : public LogPorts {
 public:
-    explicit PortsWithoutSerials(const LogPorts& ports)
+    PortsWithoutSerials(const LogPorts& ports, bool withoutUsbDevices)
         : m_ports(ports)
+        , m_withoutUsbDevices(withoutUsbDevices)
     {
     }
 
     QList<LogPortInfo> availablePorts() const override
     {
         QList<LogPortInfo> ports = m_ports.availablePorts();
-        for (LogPortInfo& port : ports)
+        for (LogPortInfo& port : ports) {
             port.serialNumber.clear();
+            if (m_withoutUsbDevices)
+                port.usbDevice.clear();
+        }
         return ports;
     }
+    QString usbDeviceOf(const QString& devicePath) const override { return m_ports.usbDeviceOf(devicePath); }
 
 private:
     const LogPorts& m_ports;
+    bool m_withoutUsbDevices;
 };
 
 }  // namespace
@@ -128,7 +135,8 @@ void RecordingFixture::setUp(Devices devices)
     m_catalogues.install(LanguageCatalogues::English);
     m_bench = std::make_unique<AppBench>(devices, AppBench::Time::Virtual);
     m_ports = std::make_unique<SimLogPorts>(Sim::processBench());
-    m_portsWithoutSerials = std::make_unique<PortsWithoutSerials>(*m_ports);
+    m_portsWithoutSerials = std::make_unique<PortsWithoutSerials>(*m_ports, false);
+    m_portsWithoutSerialsOrUsbDevices = std::make_unique<PortsWithoutSerials>(*m_ports, true);
     LogPorts::install(m_ports.get());
     RecordingDiagnostics::collect();
 }
@@ -151,7 +159,7 @@ void RecordingFixture::reset()
     for (const QString& entry : QDir(appData()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(appData() + QLatin1Char('/') + entry).removeRecursively();
     RecordingDiagnostics::clear();
-    listPortsWithoutSerials(false);
+    listPorts(PortListing::AsTheyAre);
 }
 
 void RecordingFixture::tearDown()
@@ -204,6 +212,24 @@ void RecordingFixture::start()
         QStringLiteral("Please close all apps, then start recording, and reopen the apps to reproduce the issue."),
         QStringLiteral("btnOk"));
     m_box->btnStart->click();
+}
+
+QString RecordingFixture::startWithLog(TORV_DEVICE_TYPE type, const char* serial, quint16 productId,
+                                      const QByteArray& text)
+{
+    const TroubleshootingRecordingRow& row = *ModelSets::settingsPageRowOf(type).recording;
+    TroubleshootingRecording& recording = build(row, serial);
+    start();
+    if (!advance(row.waitMs))
+        return {};
+    const QStringList logs = logsIn(recording.logFolder());
+    if (logs.size() != 1)
+        return {};
+    const QString log = recording.logFolder() + QLatin1Char('/') + logs.front();
+    sendLog(serial, productId, Sim::Bytes(text.begin(), text.end()));
+    if (!QTest::qWaitFor([&] { return contentOf(log).contains(text); }, kPortWaitMs))
+        return {};
+    return log;
 }
 
 bool RecordingFixture::advance(int ms)
@@ -284,9 +310,19 @@ QList<int> RecordingFixture::accessModesOn(const QString& path)
     return RecordingDiagnostics::accessModesOn(path);
 }
 
-void RecordingFixture::listPortsWithoutSerials(bool without)
+void RecordingFixture::listPorts(PortListing listing)
 {
-    LogPorts::install(without ? m_portsWithoutSerials.get() : m_ports.get());
+    switch (listing) {
+    case PortListing::AsTheyAre:
+        LogPorts::install(m_ports.get());
+        break;
+    case PortListing::WithoutSerials:
+        LogPorts::install(m_portsWithoutSerials.get());
+        break;
+    case PortListing::WithoutSerialsOrUsbDevices:
+        LogPorts::install(m_portsWithoutSerialsOrUsbDevices.get());
+        break;
+    }
 }
 
 void RecordingFixture::sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const

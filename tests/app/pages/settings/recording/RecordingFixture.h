@@ -81,6 +81,9 @@ public:
     TroubleshootingRecording& construct(const TroubleshootingRecordingRow& row, const char* serial);
     // Start, with its reminder answered.
     void start();
+    // Builds and starts the model's recording on its device, past the start's wait, and writes
+    // text into its port; the log file once the text is in it, empty when no log took it.
+    QString startWithLog(TORV_DEVICE_TYPE type, const char* serial, quint16 productId, const QByteArray& text);
     // Moves the program's time and the bench's on by ms. A box that left the bus on a switch is
     // first gone from the SDK's list, and once back on the bench listed again, before the
     // program's waits that end meanwhile run; false when the SDK did not follow.
@@ -98,9 +101,11 @@ public:
     bool logPortListed(const char* serial, std::uint16_t productId) const;
     // The name of the device's log port; the port must be listed.
     QString portNameOf(const char* serial) const;
-    // The bench's ports listed as a system lists USB serial ports that name no serial number,
-    // or as they are.
-    void listPortsWithoutSerials(bool without);
+    // How the program's listing shows the bench's ports: as they are, as a system lists USB
+    // serial ports that name no serial number, or without that and without the USB device each
+    // lies below (as where sysfs does not tell it).
+    enum class PortListing { AsTheyAre, WithoutSerials, WithoutSerialsOrUsbDevices };
+    void listPorts(PortListing listing);
     // Writes the device's log bytes into its port.
     void sendLog(const char* serial, std::uint16_t productId, const Sim::Bytes& bytes) const;
     // The path the program opens for the device's log port; the port must be listed.
@@ -122,6 +127,7 @@ private:
     std::unique_ptr<AppBench> m_bench;
     std::unique_ptr<SimLogPorts> m_ports;
     std::unique_ptr<LogPorts> m_portsWithoutSerials;
+    std::unique_ptr<LogPorts> m_portsWithoutSerialsOrUsbDevices;
     std::unique_ptr<ManualProgramTime> m_time;
     std::unique_ptr<RecordingBox> m_box;
     std::unique_ptr<TroubleshootingRecording> m_recording;

@@ -10,6 +10,13 @@ ordwell_add_bench_qttest(test_recording_failures
     ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.h
     ${CMAKE_CURRENT_LIST_DIR}/test_recording_failures.cpp)
 
+# Which listed port a recording takes, on two bench boxes of one model and on boxes alone of
+# theirs.
+ordwell_add_bench_qttest(test_recording_port_choice
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/test_recording_port_choice.cpp)
+
 # The group B boxes' recording rows on bench devices of the six models.
 ordwell_add_bench_qttest(test_box_recording
     ${CMAKE_CURRENT_LIST_DIR}/RecordingFixture.cpp
@@ -21,4 +28,5 @@ ordwell_add_bench_qttest(test_box_recording
 set_source_files_properties(
     ${CMAKE_CURRENT_LIST_DIR}/test_box_recording.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_recording_failures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_recording_port_choice.cpp
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -240,20 +240,25 @@ private slots:
     }
 
     // Two devices of one model, the recorded one's port hung up while the other's writes: the
-    // look for the lost port never takes the other's, be the ports named after their devices or
-    // after no serial at all; not at once, not after three looks, not when it gives up.
+    // look for the lost port never takes the other's, be the ports named after their devices,
+    // after no serial but below their USB devices, or after nothing at all (from the hang-up
+    // on); not at once, not after three looks, not when it gives up.
     void aLostPortIsNeverReplacedByAnotherDevicesPort_data()
     {
-        QTest::addColumn<bool>("serialsNamed");
-        QTest::newRow("ports named after their devices") << true;
-        QTest::newRow("ports without a serial") << false;
+        QTest::addColumn<int>("listing");
+        QTest::newRow("ports named after their devices") << int(Fixture::PortListing::AsTheyAre);
+        QTest::newRow("ports without a serial") << int(Fixture::PortListing::WithoutSerials);
+        QTest::newRow("ports without a serial or USB device") << int(Fixture::PortListing::WithoutSerialsOrUsbDevices);
     }
     void aLostPortIsNeverReplacedByAnotherDevicesPort()
     {
-        QFETCH(bool, serialsNamed);
-        m_fixture.listPortsWithoutSerials(!serialsNamed);
+        QFETCH(int, listing);
+        const auto atTheReturn = Fixture::PortListing(listing);
+        m_fixture.listPorts(atTheReturn == Fixture::PortListing::AsTheyAre ? atTheReturn
+                                                                          : Fixture::PortListing::WithoutSerials);
         const QString log = startRecording(TORV_DEVICE_VX48G2, Fixture::kVX48G2, 0xb10c);
         QVERIFY(!log.isEmpty());
+        m_fixture.listPorts(atTheReturn);
         m_fixture.setCdc(Fixture::kSecondVX48G2, 1);
         const QString othersPort = m_fixture.portPathOf(Fixture::kSecondVX48G2);
         const QList<int> benchsOwn = Fixture::accessModesOn(othersPort);
@@ -275,25 +280,31 @@ private slots:
         QVERIFY(m_fixture.recording().reportOffered());
     }
 
-    // Ports without a serial: a lost port is taken again on its return while its device is the
-    // one of its product id listed; with a second device of the model listed the port may be
-    // that one's, so it is left and the recording ends as it does for a port that stays away.
+    // Ports without a serial: a lost port is taken again on its return when it lies below its
+    // device's USB device, or while its device is the one of its product id listed; with a
+    // second device of the model listed and no USB device told the port may be that one's, so
+    // it is left and the recording ends as it does for a port that stays away.
     void aPortWithoutASerialIsTakenBackOnlyForTheOneDeviceOfItsModel_data()
     {
         addMemberColumns();
+        QTest::addColumn<bool>("usbDevicesTold");
         QTest::addColumn<bool>("takenBack");
-        memberRow(kMembers[1], ", the one device of its model") << true;
-        memberRow(kMembers[0], ", two devices of its model listed") << false;
+        memberRow(kMembers[1], ", the one device of its model") << false << true;
+        memberRow(kMembers[0], ", two devices of its model listed, below their USB devices") << true << true;
+        memberRow(kMembers[0], ", two devices of its model listed") << false << false;
     }
     void aPortWithoutASerialIsTakenBackOnlyForTheOneDeviceOfItsModel()
     {
         QFETCH(int, type);
         QFETCH(QByteArray, serial);
         QFETCH(int, productId);
+        QFETCH(bool, usbDevicesTold);
         QFETCH(bool, takenBack);
-        m_fixture.listPortsWithoutSerials(true);
+        m_fixture.listPorts(Fixture::PortListing::WithoutSerials);
         const QString log = startRecording(TORV_DEVICE_TYPE(type), serial, quint16(productId));
         QVERIFY(!log.isEmpty());
+        if (!usbDevicesTold)
+            m_fixture.listPorts(Fixture::PortListing::WithoutSerialsOrUsbDevices);
         const QString back = QStringLiteral("port %1 back").arg(m_fixture.portNameOf(serial));
         QVERIFY(m_fixture.bench().logPorts().hangUp(serial.constData(), quint16(productId)).ok());
         QVERIFY(seenLost());
@@ -463,18 +474,7 @@ private:
     // empty when none was opened.
     QString startRecording(TORV_DEVICE_TYPE type, const char* serial, quint16 productId)
     {
-        TroubleshootingRecording& recording = m_fixture.build(*ModelSets::settingsPageRowOf(type).recording, serial);
-        m_fixture.start();
-        if (!m_fixture.advance(ModelSets::settingsPageRowOf(type).recording->waitMs))
-            return {};
-        const QStringList logs = Fixture::logsIn(recording.logFolder());
-        if (logs.size() != 1)
-            return {};
-        const QString log = recording.logFolder() + QLatin1Char('/') + logs.front();
-        m_fixture.sendLog(serial, productId, bytesOf("before the reset"));
-        if (!QTest::qWaitFor([&] { return Fixture::contentOf(log).contains("before the reset"); }, Fixture::kPortWaitMs))
-            return {};
-        return log;
+        return m_fixture.startWithLog(type, serial, productId, "before the reset");
     }
 
     // Waits until the recording has seen its port hang up; false when it did not.
