@@ -3,8 +3,12 @@
 # per test function of the class, and one per data row of each function named in
 # ordwell_entries_rows_of, as the program lists them (-datatags). The entries are written beside
 # the script and written again once the program is newer. A program that is not built gets one
-# entry that fails naming it; one that cannot list its rows, the class's one entry, which fails
-# as the class would.
+# entry that fails naming it; one that cannot list its rows (it fails or lists nothing), the
+# class's one entry, which fails as the class would, and the next run lists it again.
+
+# ctest reads this with no project around it, so with no policy set: without the project's
+# policies IN_LIST is an error, which ends the listing of every test.
+cmake_policy(VERSION 3.25)
 
 set(ordwell_entries_file "${ordwell_entries_folder}/${ordwell_entries_test}_entries_list.cmake")
 
@@ -19,7 +23,8 @@ set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${ordwell_entrie
 " PARENT_SCOPE)
 endfunction()
 
-function(ordwell_write_entries)
+# Lists the class's entries into OUT; empty when the program cannot list them.
+function(ordwell_listed_entries out)
   execute_process(
       COMMAND "${ordwell_entries_cmake}" -E env ${ordwell_entries_environment}
               "${ordwell_entries_program}" "${ordwell_entries_test}" -datatags
@@ -27,8 +32,7 @@ function(ordwell_write_entries)
       OUTPUT_VARIABLE listed ERROR_QUIET RESULT_VARIABLE status TIMEOUT 120)
   set(lines "")
   if(NOT status EQUAL 0)
-    ordwell_entry_lines(lines "${ordwell_entries_test}")
-    file(WRITE "${ordwell_entries_file}" "${lines}")
+    set(${out} "" PARENT_SCOPE)
     return()
   endif()
   # Each line: the class, the function and, for a row, its tag (which may hold spaces).
@@ -41,14 +45,14 @@ function(ordwell_write_entries)
     endif()
     set(function "${CMAKE_MATCH_1}")
     set(row "${CMAKE_MATCH_3}")
-    if(row AND function IN_LIST ordwell_entries_rows_of)
+    if(NOT row STREQUAL "" AND function IN_LIST ordwell_entries_rows_of)
       ordwell_entry_lines(lines "${ordwell_entries_test}:${function}:${row}" "${function}:${row}")
     elseif(NOT function IN_LIST functions)
       list(APPEND functions "${function}")
       ordwell_entry_lines(lines "${ordwell_entries_test}:${function}" "${function}")
     endif()
   endforeach()
-  file(WRITE "${ordwell_entries_file}" "${lines}")
+  set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
 if(NOT EXISTS "${ordwell_entries_program}")
@@ -56,6 +60,14 @@ if(NOT EXISTS "${ordwell_entries_program}")
   return()
 endif()
 if(NOT EXISTS "${ordwell_entries_file}" OR "${ordwell_entries_program}" IS_NEWER_THAN "${ordwell_entries_file}")
-  ordwell_write_entries()
+  ordwell_listed_entries(lines)
+  if(lines STREQUAL "")
+    # Not kept, so that the next run lists the program again.
+    file(REMOVE "${ordwell_entries_file}")
+    ordwell_entry_lines(lines "${ordwell_entries_test}")
+    cmake_language(EVAL CODE "${lines}")
+    return()
+  endif()
+  file(WRITE "${ordwell_entries_file}" "${lines}")
 endif()
 include("${ordwell_entries_file}")

@@ -293,8 +293,9 @@ void MobileEdidMode::showSwitchingState()
 }
 
 // The image goes through the shared import: a file shorter than the device's EDID, one the
-// device refuses or one that cannot be read takes the switch back, with a message and nothing
-// else. Once the dialog has ended, the switch it waited for is dropped.
+// device refuses, one that cannot be read or a device that does not tell its EDID size takes
+// the switch back, with a message and nothing else. Once the dialog has ended, the switch it
+// waited for is dropped.
 void MobileEdidMode::importEdidFile(SwitchMove move)
 {
     if (m_closed)
@@ -312,12 +313,12 @@ void MobileEdidMode::importEdidFile(SwitchMove move)
         undoSwitch(move);
         return;
     case EdidFiles::ImportOutcome::CannotOpen:
+    case EdidFiles::ImportOutcome::SizeUnknown:
     case EdidFiles::ImportOutcome::Refused:
         undoSwitch(move);
         showLoadFailure();
         return;
     case EdidFiles::ImportOutcome::Cancelled:
-    case EdidFiles::ImportOutcome::SizeUnknown:
     case EdidFiles::ImportOutcome::Loaded:
         break;
     }

@@ -640,31 +640,38 @@ private slots:
     // An image the import refuses takes the switch back with its message: nothing written, no
     // reload, no detection and no usage event, and the switch, the locked controls, the Auto
     // choice and the slots as before the click. The device's channel refuses a damaged image
-    // with -41.
+    // with -41. An image that is not there, or a device that does not tell its EDID size (its
+    // HDMI version read fails), writes nothing either and is taken back the same way.
     void refusedImages_data()
     {
         QTest::addColumn<bool>("switchingOn");
-        QTest::addColumn<bool>("shortFile");
+        QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
+        const QString unknownError = QStringLiteral("DlgEDIDMessageBox: Sorry, failed to load due to an unknown error.");
         for (const bool on : {true, false}) {
             const char* way = on ? "on" : "off";
-            QTest::addRow("%s, short", way) << on << true << "DlgEDIDMessageBox: The file holds 100 bytes";
-            QTest::addRow("%s, bad checksum", way)
-                << on << false << "DlgEDIDMessageBox: Sorry, failed to load due to an unknown error.";
+            QTest::addRow("%s, short", way) << on << "short" << "DlgEDIDMessageBox: The file holds 100 bytes";
+            QTest::addRow("%s, bad checksum", way) << on << "checksum" << unknownError;
+            QTest::addRow("%s, missing image", way) << on << "missing" << unknownError;
+            QTest::addRow("%s, size unread", way) << on << "size" << unknownError;
         }
     }
 
     void refusedImages()
     {
         QFETCH(bool, switchingOn);
-        QFETCH(bool, shortFile);
+        QFETCH(QString, fault);
         QFETCH(QString, message);
         Bytes image = switchingOn ? m_custom : m_default;
-        if (shortFile)
+        if (fault == QLatin1String("short"))
             image.resize(100);
-        else
+        else if (fault == QLatin1String("checksum"))
             image[127] = std::uint8_t(image[127] + 1);
-        writeFile(shippedPath(switchingOn ? "vx48pro_custom_2.0_edid.bin" : "vx48pro_default_2.0_edid.bin"), image);
+        const QString imageFile =
+            shippedPath(switchingOn ? "vx48pro_custom_2.0_edid.bin" : "vx48pro_default_2.0_edid.bin");
+        writeFile(imageFile, image);
+        if (fault == QLatin1String("missing"))
+            QVERIFY(QFile::remove(imageFile));
         if (!switchingOn)
             setImage(kPro, m_custom);
         settings().setCustomEdidVX48ProAuto(true);
@@ -678,9 +685,12 @@ private slots:
         part<QCheckBox>(*dialog, "ckbMobileMode")->click();
         m_time.advance(299);
         m_bench.bench().callLog().clear();
+        if (fault == QLatin1String("size"))
+            m_bench.bench().faults().failNext(kPro, "chip.AT_EDID_Flash_Get_Default_table", 1, Sim::Fault{});
         ModalRecorder recorder;
         m_time.advance(1);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes.size(), 1, kLongWaitMs);
+        m_bench.bench().faults().clear();
         QVERIFY2(recorder.boxes.at(0).startsWith(message.left(36)), qPrintable(recorder.boxes.at(0)));
         QVERIFY(!dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
         m_time.advance(5 * kTick);
@@ -696,7 +706,7 @@ private slots:
         QVERIFY(settings().getCustomEdidVX48ProAuto());
         QCOMPARE(slotTexts(*dialog), slotsBefore);
         QCOMPARE(listTexts(*dialog), rowsBefore);
-        if (!shortFile) {
+        if (fault == QLatin1String("checksum")) {
             QString key = QStringLiteral("vid_d7e3&pid_b10a");
             auto* controller = UtilityToolSdkManager::instance()->openDevice(key, idOf(kPro), QString());
             QCOMPARE(controller->importEDID(image.data(), image.size()), -41);
