@@ -22,7 +22,7 @@
 #include <QLocale>
 #include <QScrollBar>
 
-#include <utility>
+#include <memory>
 
 using KYTSDK::Device::KytDeviceEvent;
 using KYTSDK::Device::KytDeviceType;
@@ -119,7 +119,7 @@ void WidgetDeviceList::restartDebounce(const char* eventName)
     if (m_shutDown)
         return;
     if (m_busy) {
-        m_droppedWhileBusy = true;
+        m_lookOwed = true;
         return;
     }
     delete m_debounceTimer;
@@ -132,22 +132,35 @@ void WidgetDeviceList::restartDebounce(const char* eventName)
 // The shown device stays while it is listed. One that left is replaced though another device
 // arrived after it (a cable moved to the next port), as its page would go on polling nothing.
 // One that left and came back keeps its pages: the registry reopens the controllers they hold.
+// One away inside a busy window of its own re-enumerates for it: it is looked at again when
+// that window ends.
 void WidgetDeviceList::handleHotplugBurst()
 {
+    m_lookOwed = false;
     UtilityToolSdkManager* registry = UtilityToolSdkManager::instance();
-    m_deviceMap = registry->getDeviceMap();
+    const DeviceRecognition::DeviceMap listed = registry->getDeviceMap();
+    if (!listed.contains(m_currentDeviceId) && inOwnBusyWindow(m_currentDeviceId)) {
+        m_lookOwed = true;
+        return;
+    }
+    m_deviceMap = listed;
     if (m_deviceMap.contains(m_currentDeviceId)) {
         registry->reopenLostControllers();
     } else if (m_deviceMap.isEmpty()) {
         stopStateTimer();
         m_currentDeviceId.clear();
         emit onTorvDeviceInsertorRemove();
-    } else if (!m_deviceMap.contains(m_currentDeviceId)) {
+    } else {
         stopStateTimer();
         emit onTorvDeviceInsertorRemove();
         showFirstDevice();
     }
     refreshList();
+}
+
+bool WidgetDeviceList::inOwnBusyWindow(const QString& deviceId) const
+{
+    return !deviceId.isEmpty() && m_busyWindowDevices.contains(deviceId);
 }
 
 void WidgetDeviceList::showFirstDevice()
@@ -156,19 +169,20 @@ void WidgetDeviceList::showFirstDevice()
         showDeviceInfo(m_deviceMap.first(), m_deviceMap.firstKey());
 }
 
-// Windows do not extend each other: the first end that comes clears the busy state. The
-// events a window dropped are looked at once when it ends, as after a burst, so that a device
-// that left inside it is not shown for good; a pending handling looks at them itself.
+// Windows do not extend each other: the first end that comes clears the busy state. Each
+// window belongs to the device shown when it opened. The look owed for the events a window
+// dropped is made when a window ends, as after a burst, so that a device that left inside it is
+// not shown for good; a pending handling makes it itself.
 void WidgetDeviceList::openBusyWindow(int ms, const char* endText)
 {
     m_busy = true;
-    ProgramTime::current().startSingleShot(ms, this, [this, endText] {
+    const QString deviceId = m_currentDeviceId;
+    m_busyWindowDevices.append(deviceId);
+    ProgramTime::current().startSingleShot(ms, this, [this, endText, deviceId] {
         qCDebug(lcShell) << endText;
-        if (!m_busy)
-            return;
+        m_busyWindowDevices.removeOne(deviceId);
         m_busy = false;
-        const bool dropped = std::exchange(m_droppedWhileBusy, false);
-        if (dropped && !m_debounceTimer && !m_shutDown)
+        if (m_lookOwed && !m_debounceTimer && !m_shutDown)
             handleHotplugBurst();
     });
 }
@@ -219,18 +233,29 @@ void WidgetDeviceList::onListViewSelected(const QModelIndex& index)
         m_waitingBox->setWaiting();
     }
     m_waitingBox->show();
+    ++m_picksPending;
     ProgramTime::current().startSingleShot(PickDelayMs, this, [this, deviceId] { showPicked(deviceId); });
 }
 
-// A device that has left since the pick shows nothing. A rebuild of the strip since the pick
-// selected the device shown then: the picked one is selected again.
+// The pick looks at the devices listed now: inside a busy window the map is not read again. A
+// device that has left since the pick shows nothing. A rebuild of the strip since the pick
+// selected the device shown then: the picked one is selected again. The waiting box stays until
+// the pages of the last pick stand.
 void WidgetDeviceList::showPicked(const QString& deviceId)
 {
-    if (m_waitingBox)
+    --m_picksPending;
+    if (!m_shutDown)
+        showListed(deviceId);
+    if (m_waitingBox && m_picksPending == 0)
         m_waitingBox->close();
-    if (m_shutDown || !m_deviceMap.contains(deviceId))
+}
+
+void WidgetDeviceList::showListed(const QString& deviceId)
+{
+    const DeviceRecognition::DeviceMap listed = UtilityToolSdkManager::instance()->getDeviceMap();
+    if (!listed.contains(deviceId))
         return;
-    const TORV_DEVICE_TYPE type = m_deviceMap.value(deviceId);
+    const TORV_DEVICE_TYPE type = listed.value(deviceId);
     emit onTorvDeviceChanged(type, deviceId);
     showDeviceInfo(type, deviceId);
     selectCurrentRow();

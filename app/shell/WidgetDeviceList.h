@@ -12,6 +12,7 @@
 #include <QModelIndex>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -80,8 +81,10 @@ public slots:
 private:
     void handleHotplugBurst();
     void restartDebounce(const char* eventName);
+    bool inOwnBusyWindow(const QString& deviceId) const;
     void openBusyWindow(int ms, const char* endText);
     void showPicked(const QString& deviceId);
+    void showListed(const QString& deviceId);
     WidgetDeviceListCell* cellAt(int row) const;
     void initUEC();
     void logDeviceModels();
@@ -110,8 +113,13 @@ private:
     // destruction.
     KytSystemInfoV4Thread m_systemInfoThread;
     bool m_busy = false;
-    // A busy window dropped an event since the list last looked at the devices.
-    bool m_droppedWhileBusy = false;
+    // One entry per busy window that has not ended: the device shown when it opened.
+    QStringList m_busyWindowDevices;
+    // A busy window dropped an event, or a look found the shown device away inside a window of
+    // its own, since the list last looked at the devices.
+    bool m_lookOwed = false;
+    // Picks whose step has not run yet: the last one closes the waiting box.
+    int m_picksPending = 0;
     // After shut-down no pick, hot-plug event or rename passes.
     bool m_shutDown = false;
     // A rebuild waits for the end of a cell's rename box.

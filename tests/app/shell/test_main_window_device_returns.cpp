@@ -4,11 +4,14 @@
 #include "SettingsFolder.h"
 #include "ShellTestSupport.h"
 
+#include "online/DlgNetworkMessageBox.h"
+
 #include "pages/common/DevicePage.h"
 #include "pages/common/StatePolling.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/MainWindow.h"
 #include "shell/WidgetDeviceList.h"
+#include "widgets/DlgTipMessageBox.h"
 
 #include "sim/Bench.h"
 #include "sim/CallRecord.h"
@@ -17,11 +20,15 @@
 #include "kytsdk/KytVideoSourceDevice.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -106,6 +113,33 @@ int callsSince(Sim::Bench& bench, std::size_t since, const QString& serial, cons
 // A VX48G2 information page reads the box's input state on its worker.
 const QStringList kBoxStateReads{"chip.AT_GPIO_Get_Param", "chip.AT_HdmiRX_Get_VideoStable"};
 
+// The VX48G2 settings page, where the troubleshooting recording is switched.
+DevicePage* settingsPage(const MainWindow& window)
+{
+    return qobject_cast<DevicePage*>(stackedPages(window)->widget(2));
+}
+
+// Runs seen when the widget is hidden.
+class HideWatch : public QObject {
+public:
+    HideWatch(QWidget& watched, std::function<void()> seen)
+        : m_seen(std::move(seen))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
 }  // namespace
 
 // Devices that leave and come back while their pages stay: inside a window in which the device
@@ -170,12 +204,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         ModalSweeper boxes;
         timers.advance(2000);
+        showFirst(main, timers);
         WidgetDeviceList& list = *deviceList(main);
-        if (shownSerial(main) != QLatin1String(kShown)) {
-            pick(main, idOf(kShown));
-            timers.advance(300);
-        }
-        QCOMPARE(shownSerial(main), QString::fromLatin1(kShown));
         const QList<QPointer<QWidget>> pages = shownPages(main);
         QSignalSpy gone(&list, &WidgetDeviceList::onTorvDeviceInsertorRemove);
 
@@ -209,6 +239,233 @@ private slots:
             return callsSince(m_bench.bench(), since, shown, kBoxStateReads, Sim::CallStatus::Ok) > 0;
         }));
         QCOMPARE(callsSince(m_bench.bench(), since, shown, {}, Sim::CallStatus::DeviceGone), 0);
+        QCOMPARE(boxes.shown, QStringList());
+    }
+
+    // Busy windows of the shown device (W1) that overlap or follow each other, W2 listed beside
+    // it. Each step runs at its time on the program's clock: a window opened through the pages'
+    // signals as in the case above, or by the settings page's recording switch, after which the
+    // box re-enumerates ("back W1": it is listed again); a plug ("+serial"), an unplug
+    // ("-serial") or the user's pick ("pick serial", with its 300 ms step); and the checks "away
+    // serial" (not listed), "shows serial kept|anew" (the device shown, with the pages of the
+    // start or new ones) and "rebuilds n" (of the strip since the start). A device away inside a
+    // window of its own is not judged gone by another window's end, nor by a handling that runs
+    // meanwhile; it is when its own window ends. A window that dropped nothing rescans nothing.
+    void overlappingAndFollowingWindows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("entries");  // in the strip at the end
+        QTest::newRow("the recording's re-enumeration outlasts a channel switch's window")
+            << QStringList{"0 multi-channel", "8000 recording switch", "11999 away VX48G200W1",
+                           "12000 shows VX48G200W1 kept", "14000 back VX48G200W1", "16500 shows VX48G200W1 kept",
+                           "20000 shows VX48G200W1 kept"}
+            << 2;
+        QTest::newRow("the recording's re-enumeration outlasts a USB speed window")
+            << QStringList{"0 usb speed", "2000 recording switch", "6499 away VX48G200W1",
+                           "6500 shows VX48G200W1 kept", "8000 back VX48G200W1", "10500 shows VX48G200W1 kept",
+                           "14000 shows VX48G200W1 kept"}
+            << 2;
+        QTest::newRow("a handling pending when the recording starts")
+            << QStringList{"0 +VX48G200W0", "1000 recording switch", "2499 away VX48G200W1",
+                           "2500 shows VX48G200W1 kept", "2500 rebuilds 0", "7000 back VX48G200W1",
+                           "12999 shows VX48G200W1 kept", "13000 shows VX48G200W1 kept", "13000 rebuilds 1"}
+            << 3;
+        QTest::newRow("it leaves for good inside its recording window, judged at that window's end")
+            << QStringList{"0 multi-channel", "8000 troubleshooting", "9000 -VX48G200W1",
+                           "12000 shows VX48G200W1 kept", "19999 shows VX48G200W1 kept",
+                           "20000 shows VX48G200W2 anew"}
+            << 1;
+        QTest::newRow("the device picked inside the shown one's windows leaves: judged at the first end")
+            << QStringList{"0 multi-channel", "1000 troubleshooting", "2000 pick VX48G200W2", "3000 -VX48G200W2",
+                           "11999 away VX48G200W2", "12000 shows VX48G200W1 anew"}
+            << 1;
+        QTest::newRow("it leaves for good inside its only window")
+            << QStringList{"0 troubleshooting", "1000 -VX48G200W1", "11999 shows VX48G200W1 kept",
+                           "12000 shows VX48G200W2 anew"}
+            << 1;
+        const char* const windows[][2] = {
+            {"multi-channel", "12000"}, {"usb speed", "6500"}, {"troubleshooting", "12000"}};
+        for (const auto& [window, length] : windows) {
+            const int end = QByteArray(length).toInt();
+            QTest::addRow("%s: a second window that drops nothing after one that dropped", window)
+                << QStringList{QStringLiteral("0 %1").arg(window), "1000 +VX48G200W0",
+                               QStringLiteral("%1 rebuilds 1").arg(end),
+                               QStringLiteral("%1 %2").arg(end + 1000).arg(window),
+                               QStringLiteral("%1 rebuilds 1").arg(2 * end + 1000),
+                               QStringLiteral("%1 shows VX48G200W1 kept").arg(2 * end + 1000)}
+                << 3;
+        }
+    }
+
+    void overlappingAndFollowingWindows()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, entries);
+        plugOnly({kShown, kOther});
+        ManualProgramTime timers;
+        MainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        std::optional<ModalSweeper> boxes(std::in_place);
+        timers.advance(2000);
+        showFirst(main, timers);
+        WidgetDeviceList& list = *deviceList(main);
+        const QList<QPointer<QWidget>> pages = shownPages(main);
+        QSignalSpy gone(&list, &WidgetDeviceList::onTorvDeviceInsertorRemove);
+        QSignalSpy rebuilt(strip(main)->model(), &QAbstractItemModel::modelReset);
+        AppBench::HotplugProbe probe;
+        int events = 0;
+        int now = 0;
+
+        for (const QString& step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            const int at = words[0].toInt();
+            timers.advance(at - now);
+            now = at;
+            const QString action = words.mid(1).join(QLatin1Char(' '));
+            const QByteArray serial = words.last().toLatin1();
+            if (action == QLatin1String("recording switch")) {
+                boxes.reset();
+                whenModalOpens<DlgTipMessageBox>(QStringLiteral("Please close all apps, then start recording, and "
+                                                                "reopen the apps to reproduce the issue."),
+                                                 QStringLiteral("btnOk"));
+                settingsPage(main)->findChild<QPushButton*>("btnStart")->click();
+                boxes.emplace();
+                events += kEventsPerDevice;
+                QVERIFY2(probe.waitForEvents(events), qPrintable(step));
+            } else if (words[1] == QLatin1String("back")) {
+                QVERIFY2(m_bench.advanceClock(int(Sim::Bench::kReenumerationTime.count())), qPrintable(step));
+                QVERIFY2(m_bench.bench().device(serial.constData()), qPrintable(step));
+                events += kEventsPerDevice;
+                QVERIFY2(probe.waitForEvents(events), qPrintable(step));
+            } else if (words[1].startsWith(QLatin1Char('+')) || words[1].startsWith(QLatin1Char('-'))) {
+                if (words[1].startsWith(QLatin1Char('+')))
+                    m_bench.plug("VX48G2", words[1].mid(1).toLatin1().constData());
+                else
+                    m_bench.unplug(words[1].mid(1).toLatin1().constData());
+                events += kEventsPerDevice;
+                QVERIFY2(probe.waitForEvents(events), qPrintable(step));
+            } else if (words[1] == QLatin1String("pick")) {
+                pick(main, idOf(serial.constData()));
+                timers.advance(300);
+                now += 300;
+            } else if (words[1] == QLatin1String("away")) {
+                QVERIFY2(idOf(serial.constData()).isEmpty(), qPrintable(step));
+            } else if (words[1] == QLatin1String("shows")) {
+                const bool kept = words[3] == QLatin1String("kept");
+                QCOMPARE(shownSerial(main), words[2]);
+                QVERIFY2(samePages(pages, shownPages(main)) == kept, qPrintable(step));
+                QCOMPARE(gone.count(), kept ? 0 : 1);
+            } else if (words[1] == QLatin1String("rebuilds")) {
+                QVERIFY2(rebuilt.count() == words[2].toInt(), qPrintable(step + ": " + QString::number(rebuilt.count())));
+            } else {
+                open(main, action);
+            }
+        }
+
+        QCOMPARE(strip(main)->count(), entries);
+        QCOMPARE(strip(main)->currentItem()->whatsThis(), list.currentDeviceId());
+        const QString shown = shownSerial(main);
+        const std::size_t since = m_bench.bench().callLog().records().size();
+        QVERIFY(AppBench::advanceUntil(timers, StatePolling::kStatePeriodMs, [&] {
+            return callsSince(m_bench.bench(), since, shown, kBoxStateReads, Sim::CallStatus::Ok) > 0;
+        }));
+        QCOMPARE(boxes->shown, QStringList());
+    }
+
+    // A pick inside a busy window, in which the strip is not rebuilt: the entry of a device that
+    // left meanwhile shows nothing and the shown device's pages stay; one that is there is shown
+    // with new pages. Either way the waiting box closes.
+    void aPickInsideAWindowLooksAtTheDevicesListedNow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("left");
+        for (const char* window : {"usb speed", "multi-channel", "troubleshooting"}) {
+            QTest::addRow("%s: the picked device left", window) << QString::fromLatin1(window) << true;
+            QTest::addRow("%s: the picked device is there", window) << QString::fromLatin1(window) << false;
+        }
+    }
+
+    void aPickInsideAWindowLooksAtTheDevicesListedNow()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, left);
+        plugOnly({kShown, kOther});
+        ManualProgramTime timers;
+        MainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ModalSweeper boxes;
+        timers.advance(2000);
+        showFirst(main, timers);
+        WidgetDeviceList& list = *deviceList(main);
+        const QList<QPointer<QWidget>> pages = shownPages(main);
+        const QString otherId = idOf(kOther);
+        QSignalSpy picked(&list, &WidgetDeviceList::onTorvDeviceChanged);
+
+        open(main, window);
+        if (left) {
+            AppBench::HotplugProbe probe;
+            m_bench.unplug(kOther);
+            QVERIFY(probe.waitForEvents(kEventsPerDevice));
+            QVERIFY(idOf(kOther).isEmpty());
+        }
+        timers.advance(1000);
+        pick(main, otherId);
+        QVERIFY(waitingBox(list) && waitingBox(list)->isVisible());
+        timers.advance(300);
+
+        QCOMPARE(picked.count(), left ? 0 : 1);
+        QCOMPARE(shownSerial(main), QString::fromLatin1(left ? kShown : kOther));
+        QCOMPARE(samePages(pages, shownPages(main)), left);
+        QVERIFY(!waitingBox(list)->isVisible());
+        QCOMPARE(boxes.shown, QStringList());
+    }
+
+    // The waiting box of a pick stays until the picked device's pages stand: when it hides, the
+    // device picked last is shown, its entry current, its information and settings pages new. A
+    // second pick before the first's step keeps it up until the second's pages stand.
+    void aPicksWaitingBoxStaysUntilThePagesStand_data()
+    {
+        QTest::addColumn<QStringList>("picks");  // serials, 100 ms apart
+        QTest::newRow("another device") << QStringList{kOther};
+        QTest::newRow("the shown device") << QStringList{kShown};
+        QTest::newRow("a second pick before the first's step") << QStringList{kOther, kShown};
+    }
+
+    void aPicksWaitingBoxStaysUntilThePagesStand()
+    {
+        QFETCH(QStringList, picks);
+        plugOnly({kShown, kOther});
+        ManualProgramTime timers;
+        MainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ModalSweeper boxes;
+        timers.advance(2000);
+        showFirst(main, timers);
+        WidgetDeviceList& list = *deviceList(main);
+        const QList<QPointer<QWidget>> pages = shownPages(main);
+        const auto isNew = [&pages](QWidget* page) { return page && !pages.contains(page); };
+        QStringList hidden;  // the device shown and whether its pages were new, at each hide
+        std::optional<HideWatch> watch;
+
+        for (const QString& serial : picks) {
+            pick(main, idOf(serial.toLatin1().constData()));
+            QVERIFY(waitingBox(list) && waitingBox(list)->isVisible());
+            if (!watch) {
+                watch.emplace(*waitingBox(list), [&] {
+                    const bool standing = isNew(list.currentPage()) && isNew(settingsPage(main))
+                                          && strip(main)->currentItem()
+                                          && strip(main)->currentItem()->whatsThis() == list.currentDeviceId();
+                    hidden << shownSerial(main) + (standing ? " standing" : " not standing");
+                });
+            }
+            timers.advance(100);
+        }
+        timers.advance(300);
+
+        QCOMPARE(hidden, QStringList{picks.last() + " standing"});
         QCOMPARE(boxes.shown, QStringList());
     }
 
@@ -309,6 +566,22 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(AppBench::deviceMap().size(), listed, kLongWaitMs);
     }
 
+    // The shown device is the first VX48G2 plugged, with its pages.
+    static void showFirst(const MainWindow& window, ManualProgramTime& timers)
+    {
+        if (shownSerial(window) != QLatin1String(kShown)) {
+            pick(window, idOf(kShown));
+            timers.advance(300);
+        }
+        QCOMPARE(shownSerial(window), QString::fromLatin1(kShown));
+    }
+
+    // The box a pick shows while it waits: the list's own child.
+    static DlgNetworkMessageBox* waitingBox(const WidgetDeviceList& list)
+    {
+        return list.findChild<DlgNetworkMessageBox*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
     // The user clicks the device's entry in the strip.
     static void pick(const MainWindow& window, const QString& id)
     {
@@ -332,7 +605,7 @@ private:
         else if (kind == QLatin1String("multi-channel"))
             emit info->notifyMultiChannelChanged();
         else
-            emit qobject_cast<DevicePage*>(stackedPages(window)->widget(2))->notifyDebugState(kShown, true);
+            emit settingsPage(window)->notifyDebugState(kShown, true);
     }
 
     SettingsFolder m_settings;

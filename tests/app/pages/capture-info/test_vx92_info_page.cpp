@@ -10,6 +10,7 @@
 #include "services/SdkDeviceLists.h"
 #include "services/UtilityToolSdkManager.h"
 #include "shell/LanguageCatalogues.h"
+#include "shell/WidgetDeviceList.h"
 #include "widgets/DlgMultiDeviceMessageBox.h"
 
 #include "sim/Bench.h"
@@ -461,6 +462,24 @@ private slots:
         QCOMPARE(eventsSince(clicked), QStringList{QStringLiteral("HdcpDetection=") + (shownOn ? "Off" : "On")});
     }
 
+    // The device list opens the page on the unit's first two outputs: rows A and B each show
+    // the signal of their own output, C1-1 (b11a) and C1-2 (b11b), not of another.
+    void theDeviceListOpensThePageOnTheFirstTwoOutputs()
+    {
+        plugUnit("V92LIST", kEveryOutput, {{"sourceMode", 2}});
+        setSignal("V92LIST", kOutputA, kFullHd);
+        setSignal("V92LIST", kOutputB, kUhd);
+        setSignal("V92LIST", kOutputC, kNone);
+        setSignal("V92LIST", kOutputD, kNone);
+        ManualProgramTime time;
+        WidgetDeviceList list;
+        const auto* page = qobject_cast<const WidgetVX92DevInfo*>(list.currentPage());
+        QVERIFY(page);
+        showDeviceState(time, *page);
+        QCOMPARE(shownRow(*page, 'A'), rowOf("HDMI-A", kFullHd));
+        QCOMPARE(shownRow(*page, 'B'), rowOf("HDMI-B", kUhd));
+    }
+
     // Each row names the application holding its own output; a key no row has still counts
     // the application.
     void occupancyPerRow()
@@ -715,11 +734,13 @@ private:
     }
 
     // The workers' runs from construction end; the tick after one period shows them.
-    void showDeviceState(ManualProgramTime& time) const
+    void showDeviceState(ManualProgramTime& time) const { showDeviceState(time, *m_page); }
+
+    static void showDeviceState(ManualProgramTime& time, const QWidget& page)
     {
-        finishRuns(*m_page);
+        finishRuns(page);
         time.advance(1200);
-        finishRuns(*m_page);
+        finishRuns(page);
         time.advance(1200);
     }
 
