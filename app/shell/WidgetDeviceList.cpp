@@ -299,12 +299,15 @@ void WidgetDeviceList::logDeviceModels()
 }
 
 // The strip's rebuild deletes its cells: while a cell's rename box runs, the rebuild waits
-// until the box has ended, so that the box and what the user typed stay.
+// until the box has ended, so that the box and what the user typed stay while its device is
+// listed. The box of a device that has left ends.
 void WidgetDeviceList::refreshList()
 {
     m_refreshAfterRename = renameBoxOpen();
-    if (m_refreshAfterRename)
+    if (m_refreshAfterRename) {
+        endRenameBoxesOfDevicesGone();
         return;
+    }
     QListWidget* strip = m_ui->listWidgetDeviceList;
     strip->clear();
     strip->setSpacing(1);
@@ -378,6 +381,16 @@ bool WidgetDeviceList::renameBoxOpen() const
             return true;
     }
     return false;
+}
+
+void WidgetDeviceList::endRenameBoxesOfDevicesGone()
+{
+    QListWidget* strip = m_ui->listWidgetDeviceList;
+    for (int row = 0; row < strip->count(); ++row) {
+        WidgetDeviceListCell* cell = cellAt(row);
+        if (cell && cell->renameBoxOpen() && !m_deviceMap.contains(strip->item(row)->whatsThis()))
+            cell->endRenameBox();
+    }
 }
 
 void WidgetDeviceList::refreshAfterRename()

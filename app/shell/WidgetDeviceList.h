@@ -93,6 +93,7 @@ private:
     void addCell(const QString& deviceId, TORV_DEVICE_TYPE type, int index);
     void selectCurrentRow();
     bool renameBoxOpen() const;
+    void endRenameBoxesOfDevicesGone();
     void refreshAfterRename();
     void showFirstDevice();
     void showDeviceInfo(TORV_DEVICE_TYPE type, QString deviceId);
