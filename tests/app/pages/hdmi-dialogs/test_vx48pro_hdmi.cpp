@@ -740,6 +740,7 @@ private slots:
         QTest::addColumn<QString>("control");  // clicked; of the HDMI versions "2.0" is chosen
         QTest::addColumn<bool>("custom");
         QTest::addColumn<bool>("automatic");   // the stored Auto choice
+        QTest::addColumn<bool>("modeUnread");  // at the opening: the form's Merge stays shown
         const struct {
             const char* name;
             const char* control;
@@ -747,10 +748,11 @@ private slots:
                         {"Internal", "rbLocal"},     {"HDMI 2.0", "cbHdmiVersion"},
                         {"phone and tablet", "ckbMobileMode"}};
         for (const auto& action : unlocked)
-            QTest::addRow("%s", action.name) << action.control << false << false;
-        QTest::addRow("Auto") << "rbAuto" << true << false;
-        QTest::addRow("Manual") << "rbManual" << true << true;
-        QTest::addRow("Re-detect") << "btnReChecking" << true << true;
+            QTest::addRow("%s", action.name) << action.control << false << false << false;
+        QTest::addRow("Copy, the mode unread at the opening") << "rbCopy" << false << false << true;
+        QTest::addRow("Auto") << "rbAuto" << true << false << false;
+        QTest::addRow("Manual") << "rbManual" << true << true << false;
+        QTest::addRow("Re-detect") << "btnReChecking" << true << true << false;
     }
 
     void aLostDeviceIsSaid()
@@ -758,10 +760,15 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, custom);
         QFETCH(bool, automatic);
+        QFETCH(bool, modeUnread);
         settings().setCustomEdidVX48ProAuto(automatic);
         if (custom)
             setImage(kPro, m_custom);
+        if (modeUnread)
+            m_bench.bench().faults().failNext(kPro, "chip.AT_EDID_Get_EDID_mode", 1, {});
         const auto dialog = open(kPro);
+        if (modeUnread)
+            QVERIFY(part<QRadioButton>(*dialog, "rbMerge")->isChecked());
         dialog->show();
         QSignalSpy finished(dialog.get(), &QDialog::finished);
         const auto replug = loseAtTheNextReopen(*dialog);
