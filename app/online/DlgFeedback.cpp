@@ -103,6 +103,9 @@ void DlgFeedback::buildForm()
     connect(m_ui->btnSend, &QPushButton::clicked, this, &DlgFeedback::sendFeedback);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &DlgFeedback::onCloseRequested);
     connect(m_ui->btnClose, &QPushButton::clicked, this, &DlgFeedback::onCloseRequested);
+    // A hint or a result box still open when the form ends goes with it, and its answer is
+    // dropped: a result read inside the hint closes the form under the hint.
+    connect(this, &QDialog::finished, this, [this] { ModalRun::endWithDialog(this); });
     if (m_hasDebugLog)
         m_ui->lblSystemLog->setText(uiText(this, "LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO"));
     onCategoryChanged(0);

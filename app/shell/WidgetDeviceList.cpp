@@ -220,7 +220,9 @@ void WidgetDeviceList::onListViewSelected(const QModelIndex& index)
 {
     if (m_shutDown)
         return;
+    const bool stopsPolling = m_pickStoppedPolling || (m_currentPage && m_currentPage->pollsState());
     stopStateTimer();
+    m_pickStoppedPolling = stopsPolling;
     QListWidget* strip = m_ui->listWidgetDeviceList;
     for (int row = 0; row < strip->count(); ++row) {
         if (auto* cell = cellAt(row))
@@ -238,23 +240,29 @@ void WidgetDeviceList::onListViewSelected(const QModelIndex& index)
 }
 
 // The pick looks at the devices listed now: inside a busy window the map is not read again. A
-// device that has left since the pick shows nothing. A rebuild of the strip since the pick
-// selected the device shown then: the picked one is selected again. The waiting box stays until
-// the pages of the last pick stand.
+// device that has left since the pick shows nothing, and the page shown polls again if a pick
+// stopped it. A rebuild of the strip since the pick selected the device shown then: the picked
+// one is selected again. The waiting box stays until the pages of the last pick stand.
 void WidgetDeviceList::showPicked(const QString& deviceId)
 {
     --m_picksPending;
     if (!m_shutDown)
         showListed(deviceId);
-    if (m_waitingBox && m_picksPending == 0)
+    if (m_picksPending > 0)
+        return;
+    m_pickStoppedPolling = false;
+    if (m_waitingBox)
         m_waitingBox->close();
 }
 
 void WidgetDeviceList::showListed(const QString& deviceId)
 {
     const DeviceRecognition::DeviceMap listed = UtilityToolSdkManager::instance()->getDeviceMap();
-    if (!listed.contains(deviceId))
+    if (!listed.contains(deviceId)) {
+        if (m_pickStoppedPolling)
+            restartStateTimer();
         return;
+    }
     const TORV_DEVICE_TYPE type = listed.value(deviceId);
     emit onTorvDeviceChanged(type, deviceId);
     showDeviceInfo(type, deviceId);
@@ -291,12 +299,15 @@ void WidgetDeviceList::logDeviceModels()
 }
 
 // The strip's rebuild deletes its cells: while a cell's rename box runs, the rebuild waits
-// until the box has ended, so that the box and what the user typed stay.
+// until the box has ended, so that the box and what the user typed stay while its device is
+// listed. The box of a device that has left ends.
 void WidgetDeviceList::refreshList()
 {
     m_refreshAfterRename = renameBoxOpen();
-    if (m_refreshAfterRename)
+    if (m_refreshAfterRename) {
+        endRenameBoxesOfDevicesGone();
         return;
+    }
     QListWidget* strip = m_ui->listWidgetDeviceList;
     strip->clear();
     strip->setSpacing(1);
@@ -372,6 +383,16 @@ bool WidgetDeviceList::renameBoxOpen() const
     return false;
 }
 
+void WidgetDeviceList::endRenameBoxesOfDevicesGone()
+{
+    QListWidget* strip = m_ui->listWidgetDeviceList;
+    for (int row = 0; row < strip->count(); ++row) {
+        WidgetDeviceListCell* cell = cellAt(row);
+        if (cell && cell->renameBoxOpen() && !m_deviceMap.contains(strip->item(row)->whatsThis()))
+            cell->endRenameBox();
+    }
+}
+
 void WidgetDeviceList::refreshAfterRename()
 {
     if (m_refreshAfterRename && !m_shutDown)
@@ -434,10 +455,18 @@ void WidgetDeviceList::releaseCurrentPage()
     m_currentPage.clear();
 }
 
+// A stop for another reason is not undone by a pick.
 void WidgetDeviceList::stopStateTimer()
 {
+    m_pickStoppedPolling = false;
     if (DevicePage* page = m_currentPage)
         page->stopStateTimer();
+}
+
+void WidgetDeviceList::restartStateTimer()
+{
+    if (DevicePage* page = m_currentPage)
+        page->restartStateTimer();
 }
 
 void WidgetDeviceList::onCdcState(TORV_DEVICE_TYPE, DEVICE_CDC_STATE state)

@@ -93,11 +93,13 @@ private:
     void addCell(const QString& deviceId, TORV_DEVICE_TYPE type, int index);
     void selectCurrentRow();
     bool renameBoxOpen() const;
+    void endRenameBoxesOfDevicesGone();
     void refreshAfterRename();
     void showFirstDevice();
     void showDeviceInfo(TORV_DEVICE_TYPE type, QString deviceId);
     void releaseCurrentPage();
     void stopStateTimer();
+    void restartStateTimer();
     void renameDevice(const QString& deviceId, TORV_DEVICE_TYPE type, const QString& newName);
     void deleteDevice(TORV_DEVICE_TYPE type);
 
@@ -120,6 +122,8 @@ private:
     bool m_lookOwed = false;
     // Picks whose step has not run yet: the last one closes the waiting box.
     int m_picksPending = 0;
+    // One of them stopped the shown page's polling, which a pick that shows nothing restarts.
+    bool m_pickStoppedPolling = false;
     // After shut-down no pick, hot-plug event or rename passes.
     bool m_shutDown = false;
     // A rebuild waits for the end of a cell's rename box.

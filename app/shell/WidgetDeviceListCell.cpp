@@ -4,6 +4,7 @@
 
 #include "services/Region.h"
 #include "shell/DlgDeviceRename.h"
+#include "widgets/ModalRun.h"
 
 #include <QPixmap>
 
@@ -67,9 +68,14 @@ void WidgetDeviceListCell::editDeviceName()
     m_nameDialog->activateWindow();
     m_nameDialog->raise();
     m_renaming = true;
-    m_nameDialog->exec();
+    ModalRun::exec(m_nameDialog);
     m_renaming = false;
     emit renameBoxEnded();
+}
+
+void WidgetDeviceListCell::endRenameBox()
+{
+    ModalRun::endWithDialog(this);
 }
 
 void WidgetDeviceListCell::onNewDeviceName(const QString& newName)

@@ -25,6 +25,9 @@ public:
     void setCurrent(bool current);
     // While the rename box runs: the cell must outlive it.
     bool renameBoxOpen() const { return m_renaming; }
+    // The cell's device has left: the rename box ends as its Escape would, and what it held is
+    // sent nowhere.
+    void endRenameBox();
 
 signals:
     // The suffix alone, as accepted in the rename dialog.

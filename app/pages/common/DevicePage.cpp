@@ -22,6 +22,17 @@ void DevicePage::stopStateTimer()
         m_polling->stop();
 }
 
+void DevicePage::restartStateTimer()
+{
+    if (m_polling)
+        m_polling->restart();
+}
+
+bool DevicePage::pollsState() const
+{
+    return m_polling && m_polling->isRunning();
+}
+
 void DevicePage::onCdcState(DEVICE_CDC_STATE state)
 {
     if (!m_polling || !m_followsCdcState)

@@ -26,6 +26,10 @@ public:
     Q_INVOKABLE virtual void updateUecImprovement() {}
     // Stops the state timer where the base polls the page's device.
     Q_INVOKABLE virtual void stopStateTimer();
+    // Starts it again at its period, after a stop that nothing else undoes.
+    void restartStateTimer();
+    // Whether the state timer where the base polls the page's device runs now.
+    bool pollsState() const;
     // Switching the troubleshooting log on or off stops polling; once it is on or off the
     // device is opened again and polling resumes. Only on a page whose device the base polls
     // and that follows these switches.

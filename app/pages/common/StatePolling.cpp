@@ -61,6 +61,11 @@ void StatePolling::restart()
         m_timer->start(m_periodMs);
 }
 
+bool StatePolling::isRunning() const
+{
+    return m_timer && m_timer->isActive();
+}
+
 void StatePolling::release()
 {
     if (m_timer) {

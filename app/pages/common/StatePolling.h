@@ -40,6 +40,7 @@ public:
     void stop();
     // Starts the state timer again at its period where the page has one.
     void restart();
+    bool isRunning() const;
     // Stops the timer for good and ends the worker at once (the run under way is waited for):
     // the next page may open the same device.
     void release();

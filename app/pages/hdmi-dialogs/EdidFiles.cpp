@@ -41,13 +41,6 @@ void showFailure(QWidget* parent, const QString& title, const QString& message)
     ModalRun::execOnce(box);
 }
 
-void showLoadResult(QWidget* parent, bool loaded)
-{
-    auto* box = new DlgEDIDMessageBox(parent);
-    box->setLoadResult(loaded);
-    ModalRun::execOnce(box);
-}
-
 // The chosen path; empty when the person cancelled or the page was released meanwhile, whose
 // device is then left alone.
 QString choose(QWidget* parent, const std::function<QString(FileChooser&)>& dialog)
@@ -71,6 +64,13 @@ QByteArray readImage(EdidDialogHelpers::Controller* controller)
 }
 
 } // namespace
+
+void showLoadResult(QWidget* parent, bool loaded)
+{
+    auto* box = new DlgEDIDMessageBox(parent);
+    box->setLoadResult(loaded);
+    ModalRun::execOnce(box);
+}
 
 ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* controller)
 {

@@ -27,6 +27,8 @@ ImportOutcome importEDIDFile(QWidget* parent, EdidDialogHelpers::Controller* con
 // short-file message, and runs beforeMessage (when given) just before that.
 ImportOutcome loadImageFile(QWidget* parent, EdidDialogHelpers::Controller* controller, const QString& path,
                             const std::function<void()>& beforeMessage = {});
+// The load's result box, run modally over parent: "loaded" or the load's failure.
+void showLoadResult(QWidget* parent, bool loaded);
 // Whether the dialog ends with 1 after this import: once something was sent, the opener
 // reopens the device.
 bool endsDialog(ImportOutcome outcome);

@@ -126,6 +126,15 @@ void HdmiDialog::openController()
         controller = registry->openDevice(key, devicePath, identity.nameFragment);
 }
 
+// A device lost at the reopen after an HDMI change, or at one of the phone and tablet mode's.
+bool HdmiDialog::reachesDevice()
+{
+    if (controller)
+        return true;
+    EdidFiles::showLoadResult(this, false);
+    return false;
+}
+
 QString HdmiDialog::text(const char* key) const
 {
     return uiText(m_row.dialogClass().constData(), HdmiDialogRow::kFamilyContext, key);
@@ -208,18 +217,30 @@ void HdmiDialog::initEDIDMode()
 {
     auto mode = KYTSDK::Device::Controller::KYT_EDID_SPLITTER_MODE_INVALID;
     controller->getEDIDSplitterMode(mode);
-    const QList<QRadioButton*> radios{m_widgets.merge, m_widgets.copy, m_widgets.local};
+    const QList<QRadioButton*> radios = modeRadios();
     if (mode >= 0 && mode < radios.size()) {
         radios.at(mode)->setChecked(true);
         m_widgets.pages->setCurrentIndex(pageOfMode(mode));
+        m_shownMode = mode;
     }
     for (int radio = 0; radio < radios.size(); ++radio)
         connect(radios.at(radio), &QRadioButton::clicked, this, [this, radio] { onModeClicked(radio); });
 }
 
+// In the order of the modes' values.
+QList<QRadioButton*> HdmiDialog::modeRadios() const
+{
+    return {m_widgets.merge, m_widgets.copy, m_widgets.local};
+}
+
 // Every click writes, also on the radio already chosen, and the dialog stays open.
 void HdmiDialog::onModeClicked(int mode)
 {
+    if (!reachesDevice()) {
+        modeRadios().at(m_shownMode)->setChecked(true);
+        return;
+    }
+    m_shownMode = mode;
     controller->setEDIDSplitterMode(static_cast<KytEDIDSplitterMode>(mode));
     m_widgets.pages->setCurrentIndex(pageOfMode(mode));
     m_widgets.apply->setEnabled(false);
@@ -239,6 +260,7 @@ void HdmiDialog::readHdmiVersion()
         if (m_row.hdmiEntries.at(entry).version == version)
             m_widgets.hdmiVersion->setCurrentIndex(entry);
     }
+    m_shownHdmiEntry = m_widgets.hdmiVersion->currentIndex();
 }
 
 void HdmiDialog::loadTimings()
@@ -389,6 +411,8 @@ void HdmiDialog::swapTimings()
 
 void HdmiDialog::onApplyClicked()
 {
+    if (!reachesDevice())
+        return;
     takeFirstStep();
     QDialog* box = showWaitingBox();
     scheduleWrite([this] { applyTimings(); });
@@ -418,6 +442,8 @@ void HdmiDialog::applyTimings()
 
 void HdmiDialog::onRestoreClicked()
 {
+    if (!reachesDevice())
+        return;
     takeFirstStep();
     auto* question = new DlgEDIDMessageBox(this);
     question->setRestoreQuestion();
@@ -432,6 +458,12 @@ void HdmiDialog::onHdmiVersionChanged(int index)
 {
     if (index < 0 || index >= m_row.hdmiEntries.size())
         return;
+    if (!reachesDevice()) {
+        const QSignalBlocker blocker(m_widgets.hdmiVersion);
+        m_widgets.hdmiVersion->setCurrentIndex(m_shownHdmiEntry);
+        return;
+    }
+    m_shownHdmiEntry = index;
     if (m_row.emitsDebugState)
         raiseDebugState();
     QDialog* box = showWaitingBox();
@@ -507,7 +539,8 @@ void HdmiDialog::scheduleWrite(std::function<void()> write)
 {
     ++m_unsentWrites;
     ProgramTime::current().startSingleShot(kWriteDelayMs, this, [this, write = std::move(write)] {
-        write();
+        if (reachesDevice())
+            write();
         --m_unsentWrites;
         endWhenDue();
     });

@@ -15,6 +15,7 @@
 
 class DlgHdmiInfo;
 class HdmiDialogForm;
+class QRadioButton;
 class MobileEdidMode;
 
 // The "HDMI Compatibility" dialog of the group A capture models: EDID mode, screen size, HDMI
@@ -50,6 +51,8 @@ private:
 
     void adaptForm();
     void openController();
+    // False, once the load's failure box has been answered, when the last reopen found no device.
+    bool reachesDevice();
     QString text(const char* key) const;
     EdidFields fields();
     void raiseDebugState();
@@ -59,6 +62,7 @@ private:
     void connectCloseButtons();
     void keepSwapWithinLists();
     void initEDIDMode();
+    QList<QRadioButton*> modeRadios() const;
     void readHdmiVersion();
     void onModeClicked(int mode);
 
@@ -86,7 +90,8 @@ private:
     // The first step of Apply and Restore Defaults: the signal, or Apply and Swap disabled.
     void takeFirstStep();
     QDialog* showWaitingBox();
-    // A device write 200 ms from now; the dialog does not end while one is still to be sent.
+    // A device write 200 ms from now; the dialog does not end while one is still to be sent. A
+    // device lost meanwhile gets nothing, and the dialog says so.
     void scheduleWrite(std::function<void()> write);
     // The wait after a write: its end closes the box and, when it ends the dialog, ends it once
     // no other such wait runs and no write is still to be sent.
@@ -122,4 +127,7 @@ private:
     int m_endingWaits = 0;
     int m_unsentWrites = 0;
     bool m_ended = false;
+    // What the mode radios and the HDMI versions show as the device's, for a click it never got.
+    int m_shownMode = 0;
+    int m_shownHdmiEntry = 0;
 };

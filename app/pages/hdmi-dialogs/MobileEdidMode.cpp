@@ -2,7 +2,6 @@
 
 #include "pages/common/FormLookup.h"
 #include "pages/hdmi-dialogs/DlgCustomEDIDMessageBox.h"
-#include "pages/hdmi-dialogs/DlgEDIDMessageBox.h"
 #include "pages/hdmi-dialogs/EdidFiles.h"
 #include "pages/hdmi-dialogs/HdmiDialog.h"
 #include "widgets/ModalRun.h"
@@ -224,9 +223,11 @@ void MobileEdidMode::onMobileModeToggled(bool on)
 
 void MobileEdidMode::switchOn()
 {
-    // The device was lost at the last reopen: nothing to ask or to switch.
-    if (!controller())
+    if (!m_dialog.reachesDevice()) {
+        const QSignalBlocker blocker(m_switch);
+        m_switch->setChecked(false);
         return;
+    }
     const SwitchMove move{.on = true, .automaticBefore = m_auto->isChecked()};
     foundTimings.clear();
     int delay = kImportDelayMs;
@@ -302,7 +303,8 @@ void MobileEdidMode::importEdidFile(SwitchMove move)
         return;
     m_dialog.openController();
     if (!controller()) {
-        stateBox->close();
+        undoSwitch(move);
+        showLoadFailure();
         return;
     }
     const QString path = imagePath(move.on ? kCustomImage : kDefaultImage);
@@ -353,13 +355,22 @@ void MobileEdidMode::undoSwitch(SwitchMove move)
 void MobileEdidMode::showLoadFailure()
 {
     stateBox->close();
-    auto* box = new DlgEDIDMessageBox(&m_dialog);
-    box->setLoadResult(false);
-    ModalRun::execOnce(box);
+    EdidFiles::showLoadResult(&m_dialog, false);
+}
+
+// A click the lost device never got: the Auto choice shows the stored one again.
+bool MobileEdidMode::choiceReachesDevice()
+{
+    if (m_dialog.reachesDevice())
+        return true;
+    (settings().getCustomEdidVX48ProAuto() ? m_auto : m_manual)->setChecked(true);
+    return false;
 }
 
 void MobileEdidMode::startAutoDetection()
 {
+    if (!choiceReachesDevice())
+        return;
     foundTimings.clear();
     settings().setCustomEdidVX48ProAuto(true);
     m_recheck->setEnabled(true);
@@ -370,6 +381,8 @@ void MobileEdidMode::startAutoDetection()
 
 void MobileEdidMode::onRecheckClicked()
 {
+    if (!choiceReachesDevice())
+        return;
     foundTimings.clear();
     m_dialog.loadTimings();
     beginRun();
@@ -377,6 +390,8 @@ void MobileEdidMode::onRecheckClicked()
 
 void MobileEdidMode::onManualClicked()
 {
+    if (!choiceReachesDevice())
+        return;
     settings().setCustomEdidVX48ProAuto(false);
     m_recheck->setEnabled(false);
     stopDetection();

@@ -66,6 +66,7 @@ private:
     void importEdidFile(SwitchMove move);
     void undoSwitch(SwitchMove move);
     void showLoadFailure();
+    bool choiceReachesDevice();
 
     void startAutoDetection();
     void onRecheckClicked();

@@ -129,6 +129,10 @@ public:
     {
         connect(&m_poll, &QTimer::timeout, this, [this, &dialog, &server] {
             auto* box = qobject_cast<DlgFeedbackMessageBox*>(QApplication::activeModalWidget());
+            if (m_steps.isEmpty() && box) {
+                left << box->findChild<QLabel*>("labelTitle")->text();
+                box->done(0);
+            }
             if (m_steps.isEmpty() || !box || box->findChild<QLabel*>("labelTitle")->text() != m_steps.first().title)
                 return;
             const BoxStep step = m_steps.takeFirst();
@@ -144,6 +148,8 @@ public:
     bool done() const { return m_steps.isEmpty(); }
     // What each step saw on screen.
     QStringList seen;
+    // The boxes still run after the last step, each ended as its Cancel would.
+    QStringList left;
 
 private:
     QList<BoxStep> m_steps;
@@ -402,7 +408,8 @@ private slots:
     }
 
     // A double click on Submit sends twice; each answer closes the sending box of its own
-    // request and shows its result over whatever is open, closing nothing else.
+    // request and shows its result over whatever is open, closing nothing else until a result
+    // read closes the form: the other result goes with it.
     void eachAnswerClosesItsOwnSendingBox_data()
     {
         QTest::addColumn<QString>("answeredFirst");
@@ -410,13 +417,11 @@ private slots:
         QTest::newRow("answers in order") << "first"
                                           << QList<BoxStep>{
                                                  {"Submission Complete", "Submission Complete + Submit Data", "second", ""},
-                                                 {"Submission Failed", "Submission Complete + Submission Failed", "", "btnOk"},
-                                                 {"Submission Complete", "Submission Complete", "", "btnOk"}};
+                                                 {"Submission Failed", "Submission Complete + Submission Failed", "", "btnOk"}};
         QTest::newRow("the second answered first")
             << "second"
             << QList<BoxStep>{{"Submission Failed", "Submission Failed + Submit Data", "first", ""},
-                              {"Submission Complete", "Submission Complete + Submission Failed", "", "btnOk"},
-                              {"Submission Failed", "Submission Failed", "", "btnOk"}};
+                              {"Submission Complete", "Submission Complete + Submission Failed", "", "btnOk"}};
     }
 
     void eachAnswerClosesItsOwnSendingBox()
@@ -434,11 +439,13 @@ private slots:
         answerRequest(server, answeredFirst);
         QTRY_VERIFY_WITH_TIMEOUT(script.done(), 30000);
         QCOMPARE(script.seen, shownAtEachStep(steps));
+        QCOMPARE(script.left, QStringList());
         QCOMPARE(boxesShown(dialog), QStringList());
         QVERIFY(!dialog.isVisible());
     }
 
-    // The hint asked for by Cancel stays for the user when the answer comes meanwhile.
+    // The hint asked for by Cancel stays for the user when the answer comes meanwhile, until the
+    // result read closes the form: the hint goes with it.
     void anAnswerDuringTheHintLeavesTheHint()
     {
         ScriptedHttpServer server;
@@ -446,12 +453,12 @@ private slots:
         submitHeldOpen(server, dialog);
         QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kLongWaitMs);
         const QList<BoxStep> steps{{"Hints", "Hints + Submit Data", "first", ""},
-                                   {"Submission Complete", "Hints + Submission Complete", "", "btnOk"},
-                                   {"Hints", "Hints", "", "btnCancle"}};
+                                   {"Submission Complete", "Hints + Submission Complete", "", "btnOk"}};
         BoxScript script(dialog, server, steps);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QTRY_VERIFY_WITH_TIMEOUT(script.done(), 30000);
         QCOMPARE(script.seen, shownAtEachStep(steps));
+        QCOMPARE(script.left, QStringList());
         QCOMPARE(boxesShown(dialog), QStringList());
         QVERIFY(!dialog.isVisible());
     }
@@ -599,6 +606,29 @@ private slots:
         whenModalOpens<DlgFeedbackMessageBox>("Hints", button);
         dialog.findChild<QPushButton*>("btnCancel")->click();
         QCOMPARE(!dialog.isVisible(), closed);
+    }
+
+    // A form's end takes only its own boxes along: the hint of another form stays for its user,
+    // and that form stays as its hint's answer leaves it.
+    void anotherFormsEndLeavesTheHint()
+    {
+        ScriptedHttpServer server;
+        DlgFeedback sending(nullptr, "VX48G2", "", "1.0.8.0", false);
+        submitHeldOpen(server, sending);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, kLongWaitMs);
+        DlgFeedback asking(nullptr, "VX48G2", "", "1.0.8.0", false);
+        asking.show();
+        const QList<BoxStep> steps{{"Hints", "Hints", "first", ""},
+                                   {"Submission Complete", "Hints", "", "btnOk"},
+                                   {"Hints", "Hints", "", "btnCancle"}};
+        BoxScript script(asking, server, steps);
+        asking.findChild<QPushButton*>("btnCancel")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 30000);
+        QCOMPARE(script.seen, shownAtEachStep(steps));
+        QCOMPARE(script.left, QStringList());
+        QVERIFY(!sending.isVisible());
+        QVERIFY(asking.isVisible());
+        QCOMPARE(boxesShown(asking), QStringList());
     }
 
     void uploadField()

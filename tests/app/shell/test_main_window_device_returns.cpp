@@ -373,23 +373,28 @@ private slots:
         QCOMPARE(boxes->shown, QStringList());
     }
 
-    // A pick inside a busy window, in which the strip is not rebuilt: the entry of a device that
-    // left meanwhile shows nothing and the shown device's pages stay; one that is there is shown
-    // with new pages. Either way the waiting box closes.
-    void aPickInsideAWindowLooksAtTheDevicesListedNow_data()
+    // A pick before the list has looked again, or inside a busy window, in which the strip is not
+    // rebuilt: the entry of a device that left meanwhile shows nothing and the shown device's
+    // pages stay, polling it again; one that is there is shown with new pages, which poll it.
+    // Either way the waiting box closes. A second pick before the first's step, which finds the
+    // page stopped, does the same.
+    void aPickLooksAtTheDevicesListedNow_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("left");
-        for (const char* window : {"usb speed", "multi-channel", "troubleshooting"}) {
-            QTest::addRow("%s: the picked device left", window) << QString::fromLatin1(window) << true;
-            QTest::addRow("%s: the picked device is there", window) << QString::fromLatin1(window) << false;
+        QTest::addColumn<int>("picks");  // 100 ms apart
+        for (const char* window : {"none", "usb speed", "multi-channel", "troubleshooting"}) {
+            QTest::addRow("%s: the picked device left", window) << QString::fromLatin1(window) << true << 1;
+            QTest::addRow("%s: the picked device is there", window) << QString::fromLatin1(window) << false << 1;
         }
+        QTest::addRow("none: the picked device left, picked twice") << "none" << true << 2;
     }
 
-    void aPickInsideAWindowLooksAtTheDevicesListedNow()
+    void aPickLooksAtTheDevicesListedNow()
     {
         QFETCH(QString, window);
         QFETCH(bool, left);
+        QFETCH(int, picks);
         plugOnly({kShown, kOther});
         ManualProgramTime timers;
         MainWindow main;
@@ -403,7 +408,8 @@ private slots:
         const QString otherId = idOf(kOther);
         QSignalSpy picked(&list, &WidgetDeviceList::onTorvDeviceChanged);
 
-        open(main, window);
+        if (window != QLatin1String("none"))
+            open(main, window);
         if (left) {
             AppBench::HotplugProbe probe;
             m_bench.unplug(kOther);
@@ -411,14 +417,49 @@ private slots:
             QVERIFY(idOf(kOther).isEmpty());
         }
         timers.advance(1000);
-        pick(main, otherId);
-        QVERIFY(waitingBox(list) && waitingBox(list)->isVisible());
-        timers.advance(300);
+        for (int click = 0; click < picks; ++click) {
+            pick(main, otherId);
+            QVERIFY(waitingBox(list) && waitingBox(list)->isVisible());
+            timers.advance(100);
+        }
+        timers.advance(200);
 
         QCOMPARE(picked.count(), left ? 0 : 1);
         QCOMPARE(shownSerial(main), QString::fromLatin1(left ? kShown : kOther));
         QCOMPARE(samePages(pages, shownPages(main)), left);
         QVERIFY(!waitingBox(list)->isVisible());
+        QVERIFY(list.currentPage()->pollsState());
+        QCOMPARE(boxes.shown, QStringList());
+    }
+
+    // A pick that shows nothing restarts only the polling it stopped: a page stopped by the
+    // troubleshooting switch before the pick stays stopped until the switch ends.
+    void aPickThatShowsNothingLeavesAPollingStoppedBeforeIt()
+    {
+        plugOnly({kShown, kOther});
+        ManualProgramTime timers;
+        MainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ModalSweeper boxes;
+        timers.advance(2000);
+        showFirst(main, timers);
+        WidgetDeviceList& list = *deviceList(main);
+        DevicePage* info = list.currentPage();
+        QVERIFY(info->pollsState());
+        const QString otherId = idOf(kOther);
+        emit settingsPage(main)->notifyCdcState(TORV_DEVICE_VX48G2, DEVICE_CDC_SWITCHING_ON);
+        QVERIFY(!info->pollsState());
+
+        AppBench::HotplugProbe probe;
+        m_bench.unplug(kOther);
+        QVERIFY(probe.waitForEvents(kEventsPerDevice));
+        pick(main, otherId);
+        timers.advance(300);
+        QCOMPARE(list.currentPage(), info);
+        QVERIFY(!info->pollsState());
+        emit settingsPage(main)->notifyCdcState(TORV_DEVICE_VX48G2, DEVICE_CDC_ON);
+        QVERIFY(info->pollsState());
         QCOMPARE(boxes.shown, QStringList());
     }
 

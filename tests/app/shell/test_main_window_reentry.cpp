@@ -58,8 +58,8 @@ enum class Wait {
 };
 
 // What arrives while the window waits. LateArrival: a device arrives, and the list's debounce
-// of it ends only after the wait.
-enum class Event { Pick, Leave, Arrive, LateArrival, Close, Language };
+// of it ends only after the wait. TwinLeaves: the other device of the shown one's model leaves.
+enum class Event { Pick, Leave, Arrive, LateArrival, Close, Language, TwinLeaves };
 
 // The boxes of the window (the first-run notices, the clean-up wizards) and of a page (the
 // firmware offer, its download, the compatibility dialog, the network-error box).
@@ -293,6 +293,8 @@ const char* eventName(Event event)
         return "close";
     case Event::Language:
         return "language change";
+    case Event::TwinLeaves:
+        return "the other device of its model leaves";
     }
     return "";
 }
@@ -387,7 +389,7 @@ private slots:
         for (Event event : all)
             addRow(Wait::PageBox, event, "VX48G2");
         // The strip takes no click under the box, and a pick before it disables the button.
-        for (Event event : {Event::Leave, Event::Arrive, Event::Close, Event::Language})
+        for (Event event : {Event::Leave, Event::Arrive, Event::Close, Event::Language, Event::TwinLeaves})
             addRow(Wait::RenameBox, event, "VX85");
         // No device is listed: nothing to pick, to leave, or to change the language on.
         for (Event event : {Event::Arrive, Event::Close})
@@ -425,9 +427,12 @@ private slots:
         // What the end of the wait queued.
         QCoreApplication::sendPostedEvents();
         if (m_wait == Wait::RenameBox) {
-            QVERIFY2(run.renameBoxKept, "the rename box and its text went");
+            // The box of a device that left ends with it; else it stays with what was typed.
+            const bool kept = m_event != Event::Leave;
+            QVERIFY2(run.renameBoxKept == kept, kept ? "the rename box and its text went" : "the rename box stayed");
             // The name goes to the device whose box it was, and only while that device is shown.
-            const bool stillShown = m_event == Event::Arrive || m_event == Event::Language;
+            const bool stillShown = m_event == Event::Arrive || m_event == Event::Language
+                                 || m_event == Event::TwinLeaves;
             QCOMPARE(suffixWrites(), stillShown ? QStringList{"RE85A1"} : QStringList{});
         }
         if (m_event == Event::Close) {
@@ -749,6 +754,17 @@ private:
 
     QString idOfModel(TORV_DEVICE_TYPE model) const { return AppBench::deviceMap().key(model); }
 
+    // The other listed device of the model of the device with the id.
+    QString twinOf(const QString& id) const
+    {
+        const DeviceRecognition::DeviceMap devices = AppBench::deviceMap();
+        for (auto device = devices.cbegin(); device != devices.cend(); ++device) {
+            if (device.key() != id && device.value() == devices.value(id))
+                return device.key();
+        }
+        return {};
+    }
+
     // Another listed device than the one whose pages wait and the one shown.
     QString anotherDevice() const
     {
@@ -891,6 +907,10 @@ private:
         case Event::Language:
             m_run->expected = m_run->target;
             changeLanguage();
+            break;
+        case Event::TwinLeaves:
+            m_run->expected = m_run->target;
+            leave(twinOf(m_run->target));
             break;
         }
         m_run->acted = true;

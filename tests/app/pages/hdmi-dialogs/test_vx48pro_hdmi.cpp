@@ -24,6 +24,7 @@
 #include "sim/CallRecord.h"
 #include "sim/FaultPlan.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,10 +33,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace DialogParts;
@@ -738,7 +742,146 @@ private slots:
         QCOMPARE(results(finished), QList<int>{1});
     }
 
+    // A VX48Pro lost at the reopen after an HDMI change: each action after it shows the load's
+    // failure and sends nothing; the control clicked shows again what it showed, the dialog stays
+    // open and no other box comes. Auto, Manual and Re-detect with the phone and tablet EDID in.
+    void aLostDeviceIsSaid_data()
+    {
+        QTest::addColumn<QString>("control");  // clicked; of the HDMI versions "2.0" is chosen
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<bool>("automatic");   // the stored Auto choice
+        QTest::addColumn<bool>("modeUnread");  // at the opening: the form's Merge stays shown
+        const struct {
+            const char* name;
+            const char* control;
+        } unlocked[] = {{"Apply", "btnEDIDApply"},   {"Restore Defaults", "btnEDIDDefault"}, {"Copy", "rbCopy"},
+                        {"Internal", "rbLocal"},     {"HDMI 2.0", "cbHdmiVersion"},
+                        {"phone and tablet", "ckbMobileMode"}};
+        for (const auto& action : unlocked)
+            QTest::addRow("%s", action.name) << action.control << false << false << false;
+        QTest::addRow("Copy, the mode unread at the opening") << "rbCopy" << false << false << true;
+        QTest::addRow("Auto") << "rbAuto" << true << false << false;
+        QTest::addRow("Manual") << "rbManual" << true << true << false;
+        QTest::addRow("Re-detect") << "btnReChecking" << true << true << false;
+    }
+
+    void aLostDeviceIsSaid()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, custom);
+        QFETCH(bool, automatic);
+        QFETCH(bool, modeUnread);
+        settings().setCustomEdidVX48ProAuto(automatic);
+        if (custom)
+            setImage(kPro, m_custom);
+        if (modeUnread)
+            m_bench.bench().faults().failNext(kPro, "chip.AT_EDID_Get_EDID_mode", 1, {});
+        const auto dialog = open(kPro);
+        if (modeUnread)
+            QVERIFY(part<QRadioButton>(*dialog, "rbMerge")->isChecked());
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        const auto replug = loseAtTheNextReopen(*dialog);
+        if (control == QLatin1String("btnEDIDApply"))
+            enableApplyBySwapping(*dialog);
+        const QStringList radios = checkedRadios(*dialog);
+        const int page = part<QStackedWidget>(*dialog, "stackedWidget")->currentIndex();
+        ModalRecorder recorder;
+        if (auto* versions = qobject_cast<QComboBox*>(part<QWidget>(*dialog, control)))
+            versions->setCurrentIndex(0);
+        else
+            part<QAbstractButton>(*dialog, control)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes.size(), 1, kLongWaitMs);
+        QCOMPARE(recorder.boxes.at(0), QStringLiteral("DlgEDIDMessageBox: Sorry, failed to load due to an unknown error."));
+        m_time.advance(20000);
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(results(finished), QList<int>{});
+        QCOMPARE(visibleWaitingBoxes(*dialog), 0);
+        QVERIFY(!dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
+        QCOMPARE(checkedRadios(*dialog), radios);
+        QCOMPARE(part<QStackedWidget>(*dialog, "stackedWidget")->currentIndex(), page);
+        QCOMPARE(part<QComboBox>(*dialog, "cbHdmiVersion")->currentText(), QStringLiteral("1.4"));
+        QCOMPARE(part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked(), custom);
+        QCOMPARE(settings().getCustomEdidVX48ProAuto(), automatic);
+    }
+
+    // A write due 200 ms after its click whose device was lost at a reopen meanwhile: the failure
+    // is said and nothing is sent; the wait then ends the dialog as after any Apply.
+    void aWriteAfterTheDeviceWasLost()
+    {
+        const auto dialog = open(kPro);
+        dialog->show();
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        enableApplyBySwapping(*dialog);
+        const auto replug = loseAtTheNextReopen(*dialog, 100);
+        ModalRecorder recorder;
+        part<QPushButton>(*dialog, "btnEDIDApply")->click();
+        m_time.advance(100);
+        QCOMPARE(recorder.boxes, QStringList{});
+        m_time.advance(100);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes.size(), 1, kLongWaitMs);
+        QCOMPARE(recorder.boxes.at(0), QStringLiteral("DlgEDIDMessageBox: Sorry, failed to load due to an unknown error."));
+        m_time.advance(9800);
+        QCOMPARE(results(finished), QList<int>{1});
+        QCOMPARE(recorder.boxes.size(), 1);
+    }
+
+    // The phone and tablet EDID switched on, the device lost before its import 300 ms later: the
+    // failure is said, and the switch and the controls are as before the click.
+    void aDeviceLostBeforeThePhoneImage()
+    {
+        const auto dialog = open(kPro);
+        dialog->show();
+        part<QCheckBox>(*dialog, "ckbMobileMode")->click();
+        QVERIFY(!part<QWidget>(*dialog, "widgetMergeCopy")->isEnabled());
+        const auto replug = unplugPro();
+        ModalRecorder recorder;
+        m_time.advance(300);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes.size(), 1, kLongWaitMs);
+        QCOMPARE(recorder.boxes.at(0), QStringLiteral("DlgEDIDMessageBox: Sorry, failed to load due to an unknown error."));
+        QVERIFY(!part<QCheckBox>(*dialog, "ckbMobileMode")->isChecked());
+        for (const char* unlocked : {"widgetMergeCopy", "widgetMonitorSize", "cbHdmiVersion", "btnEDIDDefault"})
+            QVERIFY2(part<QWidget>(*dialog, unlocked)->isEnabled(), unlocked);
+        QVERIFY(!dialog->findChild<DlgCustomEDIDMessageBox*>()->isVisible());
+    }
+
 private:
+    using Replug = QScopeGuard<std::function<void()>>;
+
+    // The VX48Pro unplugged, the registry no longer listing it; plugged again when the guard goes.
+    [[nodiscard]] Replug unplugPro()
+    {
+        const QString id = idOf(kPro);
+        m_bench.unplug(kPro);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!AppBench::deviceMap().contains(id), kLongWaitMs); }();
+        return Replug(std::function<void()>([this, id] {
+            m_bench.plug("VX48Pro", kPro);
+            QTRY_VERIFY_WITH_TIMEOUT(AppBench::deviceMap().contains(id), kLongWaitMs);
+        }));
+    }
+
+    // The HDMI version changed to "1.4", the device lost before the dialog reopens it ms later
+    // than the change's 10 s.
+    [[nodiscard]] Replug loseAtTheNextReopen(QDialog& dialog, int earlyMs = 0)
+    {
+        part<QComboBox>(dialog, "cbHdmiVersion")->setCurrentIndex(1);
+        m_time.advance(10000 - earlyMs - 1);
+        Replug replug = unplugPro();
+        m_time.advance(1);
+        return replug;
+    }
+
+    static QStringList checkedRadios(const QWidget& dialog)
+    {
+        QStringList checked;
+        for (const auto* radio : dialog.findChildren<QRadioButton*>()) {
+            if (radio->isChecked())
+                checked << radio->objectName();
+        }
+        checked.sort();
+        return checked;
+    }
+
     void addModelRows()
     {
         QTest::addColumn<QString>("serial");
