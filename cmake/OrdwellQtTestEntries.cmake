@@ -6,6 +6,9 @@
 # entry that fails naming it; one that cannot list its rows, the class's one entry, which fails
 # as the class would.
 
+# ctest reads this without the project's policies: IN_LIST below needs those of its version.
+cmake_policy(VERSION 3.25)
+
 set(ordwell_entries_file "${ordwell_entries_folder}/${ordwell_entries_test}_entries_list.cmake")
 
 # The lines of the entries file that add the entry NAME, running the class with ARGN.
