@@ -207,6 +207,29 @@ private slots:
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     }
 
+    // The sending watch ends once the body is out: a short body sent whole is not cut however
+    // long its answer takes, since that wait is the answer's bound's alone.
+    void aBodySentWholeIsNoLongerWatched()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/upload").arg(server.serverPort())));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+        const QByteArray body(1024, 'b');
+        QNetworkReply* reply = network.post(request, body);
+        QSignalSpy sent(reply, &QNetworkReply::uploadProgress);
+        RequestLimits::keepSending(reply);
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), kLongWaitMs);
+        QTcpSocket* peer = server.nextPendingConnection();
+        QByteArray received;
+        QTRY_VERIFY_WITH_TIMEOUT((received += peer->readAll(), received.endsWith(body)), kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty() && sent.last().at(0).toLongLong() == body.size(), kLongWaitMs);
+        m_time->advance(3 * 30000);
+        QCoreApplication::processEvents();
+        QVERIFY(reply->isRunning());
+    }
+
     // A download that keeps moving is never cut, however long it takes: 64 KiB every 15 s
     // for two minutes, or just 32 KiB in each span of 30 s for four, ends complete; a byte less
     // in a span ends it when that span is over.
