@@ -272,7 +272,9 @@ private slots:
         QSignalSpy failed(&manager, &DownloadManager::dloadFail);
         manager.append(url("/dl/setup.run"));
         startTransfer();
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
+        // The connection opens before its request is read and the answer's headers are sent: a
+        // piece before them would garble the answer.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
         // The network layer reports progress at most every 150 ms: the first half comes in
         // pieces until a report has come.
         qsizetype sent = 0;
