@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -214,6 +215,23 @@ private slots:
             QCOMPARE(contentOf(downloaded("setup.run")), kInstaller);
         QCOMPARE(queuedEventNames().count("CheckFwDownloadCount") - downloadsBefore, complete ? 1 : 0);
         QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList(), kLongWaitMs);
+    }
+
+    // The download folder on another file system, tmpfs, where the file's sync has nothing to
+    // do: the installer comes whole and nothing else stays beside it.
+    void aDownloadOnTmpfsComesWhole()
+    {
+        QTemporaryDir folder(QStringLiteral("/dev/shm/ordwell-download-XXXXXX"));
+        if (!folder.isValid() || QStorageInfo(folder.path()).fileSystemType() != "tmpfs")
+            QSKIP("no tmpfs at /dev/shm");
+        DownloadTarget::setDownloadFolderOverride(folder.path());
+        m_server->answer("/dl/setup.run", ScriptedHttpServer::reply(200, kInstaller));
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/mirror/setup.run"));
+        startTransfer();
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kComplete, kLongWaitMs);
+        QCOMPARE(contentOf(folder.filePath("setup.run")), kInstaller);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"setup.run"});
     }
 
     void progressWithAndWithoutALength_data()
