@@ -481,7 +481,9 @@ private slots:
         submitHeldOpen(server, dialog);
         for (int more = 1; more < submits; ++more)
             dialog.findChild<QPushButton*>("btnSend")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), submits, kLongWaitMs);
+        // Each connection opens before its request is read, which an answer needs.
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), submits, kLongWaitMs);
+        QCOMPARE(server.openConnections(), submits);
         if (steps.first() == QLatin1String("Escape")) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
         } else {
