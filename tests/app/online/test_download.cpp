@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -216,6 +217,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(filesInDownloads(), complete ? QStringList{"setup.run"} : QStringList(), kLongWaitMs);
     }
 
+    // The download folder on another file system, tmpfs, where the file's sync has nothing to
+    // do: the installer comes whole and nothing else stays beside it.
+    void aDownloadOnTmpfsComesWhole()
+    {
+        QTemporaryDir folder(QStringLiteral("/dev/shm/ordwell-download-XXXXXX"));
+        if (!folder.isValid() || QStorageInfo(folder.path()).fileSystemType() != "tmpfs")
+            QSKIP("no tmpfs at /dev/shm");
+        DownloadTarget::setDownloadFolderOverride(folder.path());
+        m_server->answer("/dl/setup.run", ScriptedHttpServer::reply(200, kInstaller));
+        DlgDownloadMessageBox dialog(nullptr, url("/dl/setup.run"), url("/mirror/setup.run"));
+        startTransfer();
+        QTRY_COMPARE_WITH_TIMEOUT(DialogState::of(dialog), kComplete, kLongWaitMs);
+        QCOMPARE(contentOf(folder.filePath("setup.run")), kInstaller);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"setup.run"});
+    }
+
     void progressWithAndWithoutALength_data()
     {
         QTest::addColumn<bool>("length");
@@ -272,7 +290,9 @@ private slots:
         QSignalSpy failed(&manager, &DownloadManager::dloadFail);
         manager.append(url("/dl/setup.run"));
         startTransfer();
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
+        // The connection opens before its request is read and the answer's headers are sent: a
+        // piece before them would garble the answer.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
         // The network layer reports progress at most every 150 ms: the first half comes in
         // pieces until a report has come.
         qsizetype sent = 0;

@@ -488,7 +488,9 @@ private slots:
         submitHeldOpen(server, dialog);
         for (int more = 1; more < submits; ++more)
             dialog.findChild<QPushButton*>("btnSend")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), submits, kLongWaitMs);
+        // Each connection opens before its request is read, which an answer needs.
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), submits, kLongWaitMs);
+        QCOMPARE(server.openConnections(), submits);
         if (steps.first() == QLatin1String("Escape")) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
         } else {
@@ -534,6 +536,52 @@ private slots:
         QCOMPARE(boxesShown(dialog), QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, kLongWaitMs);
         m_time->advance(60000);
+        QCOMPARE(server.requests.size(), 2);
+    }
+
+    // A Submit that the service redirects goes on at the new address, body and all, and ends
+    // there as at the first: with the form, or at the time for its answer in the failed box.
+    void aRedirectedRequestEndsAsAnyOther_data()
+    {
+        QTest::addColumn<bool>("formEnds");
+        QTest::newRow("the form ends meanwhile") << true;
+        QTest::newRow("the new address never answers") << false;
+    }
+
+    void aRedirectedRequestEndsAsAnyOther()
+    {
+        QFETCH(bool, formEnds);
+        ScriptedHttpServer server;
+        server.answer("/held", {{}, true});
+        server.answer("/Capvault_support/capvault_support_api.php",
+                      ScriptedHttpServer::reply(307, "", "Location: " + server.base() + "/held\r\n"));
+        useSupportService(QString::fromLatin1(server.base()));
+        DlgFeedback dialog(nullptr, "VX48G2", "", "1.0.8.0", false);
+        fill(dialog, "a@example.com", "Ann", "first");
+        dialog.show();
+        dialog.findChild<QPushButton*>("btnSend")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 2, kLongWaitMs);
+        QCOMPARE(server.requests.at(1).path, QByteArray("/held"));
+        QVERIFY(decodedForm(server.requests.at(1).body).contains({QStringLiteral("description"), QStringLiteral("first")}));
+        QCOMPARE(boxesShown(dialog), QStringList{"Submit Data"});
+        if (formEnds) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            m_time->advance(30000 - 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(boxesShown(dialog), QStringList{"Submit Data"});
+            bool failureSaid = false;
+            whenModalOpens<DlgFeedbackMessageBox>("Submission Failed", "btnOk",
+                                                  [&failureSaid](DlgFeedbackMessageBox&) { failureSaid = true; });
+            m_time->advance(1);
+            QTRY_VERIFY_WITH_TIMEOUT(failureSaid, kLongWaitMs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kLongWaitMs);
+        QCOMPARE(boxesShown(dialog), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, kLongWaitMs);
+        m_time->advance(60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxesShown(dialog), QStringList());
         QCOMPARE(server.requests.size(), 2);
     }
 

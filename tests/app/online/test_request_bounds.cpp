@@ -207,13 +207,49 @@ private slots:
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     }
 
-    // A download that keeps moving is never cut, however long it takes: 64 KiB every 15 s
-    // for two minutes ends complete.
-    void aSlowDownloadThatKeepsMovingIsNotCut()
+    // The sending watch ends once the body is out: a short body sent whole is not cut however
+    // long its answer takes, since that wait is the answer's bound's alone.
+    void aBodySentWholeIsNoLongerWatched()
     {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/upload").arg(server.serverPort())));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+        const QByteArray body(1024, 'b');
+        QNetworkReply* reply = network.post(request, body);
+        QSignalSpy sent(reply, &QNetworkReply::uploadProgress);
+        RequestLimits::keepSending(reply);
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), kLongWaitMs);
+        QTcpSocket* peer = server.nextPendingConnection();
+        QByteArray received;
+        QTRY_VERIFY_WITH_TIMEOUT((received += peer->readAll(), received.endsWith(body)), kLongWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty() && sent.last().at(0).toLongLong() == body.size(), kLongWaitMs);
+        m_time->advance(3 * 30000);
+        QCoreApplication::processEvents();
+        QVERIFY(reply->isRunning());
+    }
+
+    // A download that keeps moving is never cut, however long it takes: 64 KiB every 15 s
+    // for two minutes, or just 32 KiB in each span of 30 s for four, ends complete; a byte less
+    // in a span ends it when that span is over.
+    void aSlowDownloadIsCutOnlyWhenASpanBringsTooLittle_data()
+    {
+        QTest::addColumn<qsizetype>("pieceBytes");  // what comes in each step
+        QTest::addColumn<int>("stepMs");
+        QTest::addColumn<bool>("completes");
+        QTest::newRow("64 KiB every 15 s") << qsizetype(64 * 1024) << 15000 << true;
+        QTest::newRow("32 KiB every 30 s") << qsizetype(32 * 1024) << 30000 << true;
+        QTest::newRow("a byte short of 32 KiB every 30 s") << qsizetype(32 * 1024 - 1) << 30000 << false;
+    }
+
+    void aSlowDownloadIsCutOnlyWhenASpanBringsTooLittle()
+    {
+        QFETCH(qsizetype, pieceBytes);
+        QFETCH(int, stepMs);
+        QFETCH(bool, completes);
         constexpr int kSteps = 8;
-        constexpr qsizetype kPiece = 64 * 1024;
-        const QByteArray body(kSteps * kPiece, 'd');
+        const QByteArray body(kSteps * pieceBytes, 'd');
         m_server->answer("/dl/setup.run",
                          {"HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n", true});
         DownloadManager manager;
@@ -221,15 +257,16 @@ private slots:
         QSignalSpy failed(&manager, &DownloadManager::dloadFail);
         manager.append(QUrl(QString::fromLatin1(m_server->base() + "/dl/setup.run")));
         m_time->advance(1000);  // the manager's start
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
+        // The body goes on after the answer's start, which the server sends once the request is in.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
         QNetworkReply* reply = manager.findChild<QNetworkReply*>();
         QVERIFY(reply);
         QSignalSpy progress(reply, &QNetworkReply::downloadProgress);
         const auto reported = [&progress] { return progress.isEmpty() ? 0 : progress.last().at(0).toLongLong(); };
         qsizetype sent = 0;
         for (int step = 0; step < kSteps - 1; ++step) {
-            m_server->continueOpen(body.mid(sent, kPiece - 1), false);
-            sent += kPiece - 1;
+            m_server->continueOpen(body.mid(sent, pieceBytes - 1), false);
+            sent += pieceBytes - 1;
             // The network layer reports progress at most every 150 ms: the step's last byte goes
             // once that has passed since the last report, so that a report counts the whole step.
             QElapsedTimer sinceReport;
@@ -240,12 +277,19 @@ private slots:
                                              lastReport = reported();
                                              sinceReport.restart();
                                          }
-                                         if (sent < (step + 1) * kPiece && sinceReport.elapsed() >= 200)
+                                         if (sent < (step + 1) * pieceBytes && sinceReport.elapsed() >= 200)
                                              m_server->continueOpen(body.mid(sent++, 1), false);
-                                         return reported() == (step + 1) * kPiece;
+                                         return reported() == (step + 1) * pieceBytes;
                                      }()),
                                      kLongWaitMs);
-            m_time->advance(15000);
+            m_time->advance(stepMs - 1);
+            QCOMPARE(failed.count(), 0);
+            m_time->advance(1);
+            if (!completes) {
+                QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kLongWaitMs);
+                QCOMPARE(finished.count(), 0);
+                return;
+            }
             QCOMPARE(failed.count(), 0);
         }
         m_server->continueOpen(body.mid(sent), true);
@@ -260,12 +304,14 @@ private:
     {
         // A trickle goes on in real time as well, so that no time-out that the next byte starts
         // anew (the network layer's own) ever ends it.
+        // The connection opens before its request is read and answered: a trickle before the
+        // answer's start would garble it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
+        QCOMPARE(m_server->openConnections(), 1);
         QTimer trickle;
         connect(&trickle, &QTimer::timeout, this, [this] { m_server->continueOpen("t", false); });
         if (hold == Hold::Trickles)
             trickle.start(500);
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
-        QCOMPARE(m_server->requests.size(), 1);
         const int step = boundMs / 4;
         for (int passed = 0; passed < 3 * step; passed += step) {
             m_time->advance(step);
