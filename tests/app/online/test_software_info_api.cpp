@@ -295,7 +295,9 @@ private slots:
         SoftwareInfoApi api;
         QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
         api.getLatestFW_VX48G2(QStringLiteral("1.0.8.0"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->openConnections(), 1, kLongWaitMs);
+        // The query counts as sent once the service has read it, not once its connection is open.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests.size(), 1, kLongWaitMs);
+        QCOMPARE(m_server->openConnections(), 1);
         time.advance(30000 - 1);
         QCoreApplication::processEvents();
         QCOMPARE(m_server->openConnections(), 1);
