@@ -6,6 +6,9 @@
 # entry that fails naming it; one that cannot list its rows, the class's one entry, which fails
 # as the class would.
 
+# ctest reads this without a project, so with the old meaning of if(IN_LIST) unless told.
+cmake_policy(SET CMP0057 NEW)
+
 set(ordwell_entries_file "${ordwell_entries_folder}/${ordwell_entries_test}_entries_list.cmake")
 
 # The lines of the entries file that add the entry NAME, running the class with ARGN.
