@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,6 +51,25 @@ private slots:
         LinuxStaleDeviceCleanup().startCleanup(QStringLiteral("USB\\VID_D7E3&PID_b102*"),
                                                QDir::toNativeSeparators(marker));
         QVERIFY(QFile::exists(marker));
+    }
+
+    // A run as root in another account's home writes its marker there, never where a link of
+    // that account's at the marker's name points.
+    void aCleanupWritesNoMarkerThroughALink()
+    {
+        const QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("shadow"));
+        QFile targetFile(target);
+        QVERIFY(targetFile.open(QIODevice::WriteOnly) && targetFile.write("root:*:20000::::::\n") > 0);
+        targetFile.close();
+        const QString marker = m_dataFolder.filePath(QStringLiteral("linked/Ordwell/deviceCleanupDone.txt"));
+        QVERIFY(QDir().mkpath(QFileInfo(marker).path()));
+        QVERIFY(QFile::link(target, marker));
+        LinuxStaleDeviceCleanup().startCleanup(QStringLiteral("USB\\VID_D7E3&PID_b102*"),
+                                               QDir::toNativeSeparators(marker));
+        QVERIFY(targetFile.open(QIODevice::ReadOnly));
+        QCOMPARE(targetFile.readAll(), QByteArray("root:*:20000::::::\n"));
+        QVERIFY(QFileInfo(marker).isSymLink());
     }
 
     void bothWizardsShowSuccessAfterOnePoll_data()

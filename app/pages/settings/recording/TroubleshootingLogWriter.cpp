@@ -35,7 +35,8 @@ bool TroubleshootingLogWriter::createLogFile(const QString& portName)
     close();
     const QString folder = folderOf(portName);
     PrivateFolders::make(folder);
-    m_file.setFileName(newFileName(folder));
+    m_fileName = newFileName(folder);
+    m_file.setFileName(m_fileName);
     if (!PrivateFolders::open(m_file, QIODevice::WriteOnly | QIODevice::Text)) {
         qCDebug(lcTroubleshooting) << "m_logFile not open";
         return false;
