@@ -393,6 +393,36 @@ private slots:
         QCOMPARE(store().getAgreeUecImprovement(), agree);
     }
 
+    // A run as root with another account's folders follows that account's link to a file of its
+    // own, never to one of another account's (the system's password file): that is neither read
+    // nor written, as what is no file. After the case that sees the store's one warning.
+    void asRootAnotherAccountsLinkIsFollowedOnlyToItsOwn_data()
+    {
+        QTest::addColumn<bool>("targetIsTheLinksOwners");
+        QTest::newRow("to a file of its owner's") << true;
+        QTest::newRow("to a file of root's") << false;
+    }
+
+    void asRootAnotherAccountsLinkIsFollowedOnlyToItsOwn()
+    {
+        QFETCH(bool, targetIsTheLinksOwners);
+        if (!OrdinaryUser::testRunsAsRoot())
+            QSKIP("only root follows another account's link");
+        constexpr uid_t kLinksOwner = 47101;
+        const QString target = m_folder->filePath("elsewhere/shadow");
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        writeFile(target, "SoftwareLanguage=3\n");
+        if (targetIsTheLinksOwners)
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), kLinksOwner, kLinksOwner), 0);
+        QVERIFY(QDir().mkpath(QFileInfo(m_folder->settingsFile()).path()));
+        QVERIFY(QFile::link(target, m_folder->settingsFile()));
+        QCOMPARE(::lchown(QFile::encodeName(m_folder->settingsFile()).constData(), kLinksOwner, kLinksOwner), 0);
+        QCOMPARE(store().getSoftwareLanguage(), targetIsTheLinksOwners ? 3 : 0);
+        store().setSoftwareLanguage(5);
+        QCOMPARE(fileValue(target, "SoftwareLanguage"), QVariant(targetIsTheLinksOwners ? "5" : "3"));
+        QVERIFY(QFileInfo(m_folder->settingsFile()).isSymLink());
+    }
+
     void unreadableFileGivesTheAbsentValues()
     {
         // A folder where the file should be cannot be read, not even by root.
