@@ -395,31 +395,45 @@ private slots:
 
     // A run as root with another account's folders follows that account's link to a file of its
     // own, never to one of another account's (the system's password file): that is neither read
-    // nor written, as what is no file. After the case that sees the store's one warning.
+    // nor written, as what is no file; root's own links it follows as any. After the case that
+    // sees the store's one warning.
     void asRootAnotherAccountsLinkIsFollowedOnlyToItsOwn_data()
     {
-        QTest::addColumn<bool>("targetIsTheLinksOwners");
-        QTest::newRow("to a file of its owner's") << true;
-        QTest::newRow("to a file of root's") << false;
+        QTest::addColumn<QString>("link");  // the link's owner
+        QTest::addColumn<QString>("target");  // what it names
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another account's, to a file of its own") << "another's" << "another's file" << true;
+        QTest::newRow("another account's, to a file of root's") << "another's" << "root's file" << false;
+        QTest::newRow("another account's, into a folder that is not there") << "another's" << "no folder" << false;
+        QTest::newRow("root's own, to another account's file") << "root's" << "another's file" << true;
     }
 
     void asRootAnotherAccountsLinkIsFollowedOnlyToItsOwn()
     {
-        QFETCH(bool, targetIsTheLinksOwners);
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(bool, followed);
         if (!OrdinaryUser::testRunsAsRoot())
             QSKIP("only root follows another account's link");
-        constexpr uid_t kLinksOwner = 47101;
-        const QString target = m_folder->filePath("elsewhere/shadow");
-        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
-        writeFile(target, "SoftwareLanguage=3\n");
-        if (targetIsTheLinksOwners)
-            QCOMPARE(::chown(QFile::encodeName(target).constData(), kLinksOwner, kLinksOwner), 0);
+        constexpr uid_t kAnotherAccount = 47101;
+        const QString named = m_folder->filePath(target == "no folder" ? "missing/shadow" : "elsewhere/shadow");
+        if (target != "no folder") {
+            QVERIFY(QDir().mkpath(QFileInfo(named).path()));
+            writeFile(named, "SoftwareLanguage=3\n");
+        }
+        if (target == "another's file")
+            QCOMPARE(::chown(QFile::encodeName(named).constData(), kAnotherAccount, kAnotherAccount), 0);
         QVERIFY(QDir().mkpath(QFileInfo(m_folder->settingsFile()).path()));
-        QVERIFY(QFile::link(target, m_folder->settingsFile()));
-        QCOMPARE(::lchown(QFile::encodeName(m_folder->settingsFile()).constData(), kLinksOwner, kLinksOwner), 0);
-        QCOMPARE(store().getSoftwareLanguage(), targetIsTheLinksOwners ? 3 : 0);
+        QVERIFY(QFile::link(named, m_folder->settingsFile()));
+        if (link == "another's")
+            QCOMPARE(::lchown(QFile::encodeName(m_folder->settingsFile()).constData(), kAnotherAccount, kAnotherAccount),
+                     0);
+        QCOMPARE(store().getSoftwareLanguage(), followed ? 3 : 0);
         store().setSoftwareLanguage(5);
-        QCOMPARE(fileValue(target, "SoftwareLanguage"), QVariant(targetIsTheLinksOwners ? "5" : "3"));
+        if (target == "no folder")
+            QVERIFY(!QFileInfo::exists(QFileInfo(named).path()));
+        else
+            QCOMPARE(fileValue(named, "SoftwareLanguage"), QVariant(followed ? "5" : "3"));
         QVERIFY(QFileInfo(m_folder->settingsFile()).isSymLink());
     }
 

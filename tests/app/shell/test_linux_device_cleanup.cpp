@@ -104,6 +104,28 @@ private slots:
         QVERIFY(!uninstall->isEnabled());
     }
 
+    // A link to nothing at the marker's name (another account's, in its home) is no old marker
+    // and no way to a new one: it goes, the marker is written in its place, and the wizard ends.
+    void aLinkToNothingAtTheMarkersNameGivesWayToTheMarker()
+    {
+        const QString dataFolder = m_dataFolder.filePath(QStringLiteral("data"));
+        QDir(dataFolder).removeRecursively();
+        const QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("nologin"));
+        const QString marker = QDir::fromNativeSeparators(DeviceCleanupWizard::markerPath());
+        QVERIFY(marker.startsWith(dataFolder));
+        QVERIFY(QDir().mkpath(QFileInfo(marker).path()));
+        QVERIFY(QFile::link(target, marker));
+        ManualProgramTime time;
+        DlgDeviceDeleteTutorial wizard(nullptr, QStringLiteral("PID_b102"));
+        wizard.findChild<QPushButton*>("btnUninstallCmd")->click();
+        time.advance(DeviceCleanupWizard::PollPeriodMs);
+        QCOMPARE(wizard.findChild<QLabel*>("lblCmdResult")->text(), QStringLiteral("Device uninstalled successfully"));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!QFileInfo(marker).isSymLink());
+        QVERIFY(QFileInfo(marker).isFile());
+    }
+
     // On a new account's home every folder the clean-up makes for its marker (~/.local,
     // ~/.local/share and the program's own) is the user's alone, and so is the marker: they were
     // 0755 and 0644. A folder that was there keeps the mode its owner gave it.
