@@ -94,4 +94,19 @@ bool giveToFoldersOwner(int fd, const QString& folder)
     return owner.st_uid == 0 || ::fchown(fd, owner.st_uid, owner.st_gid) == 0;
 }
 
+bool isAnotherAccountsLinkElsewhere(const QString& path)
+{
+    struct stat link {};
+    if (::lstat(nameOf(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid == ::geteuid())
+        return false;
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    const QString target = canonical.isEmpty() ? file.symLinkTarget() : canonical;
+    struct stat named {};
+    if (::stat(nameOf(target).constData(), &named) != 0
+        && ::stat(nameOf(QFileInfo(target).path()).constData(), &named) != 0)
+        return true;
+    return named.st_uid != link.st_uid;
+}
+
 }  // namespace PrivateFolders

@@ -25,4 +25,9 @@ bool open(QFile& file, QIODevice::OpenMode mode);
 // where it is given or nothing is to be given.
 bool giveToFoldersOwner(int fd, const QString& folder);
 
+// A link another account made at path (a run as root with that account's folders) that names
+// what is not that account's, or where nothing lies yet, a folder not its own: anything else it
+// may name (the system's password file) is no file of that account's to write.
+bool isAnotherAccountsLinkElsewhere(const QString& path);
+
 }  // namespace PrivateFolders

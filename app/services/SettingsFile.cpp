@@ -20,9 +20,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace SettingsFile {
@@ -108,23 +105,6 @@ QString fileBehind(const QString& path)
         return path;
     const QString target = file.canonicalFilePath();
     return target.isEmpty() ? file.symLinkTarget() : target;
-}
-
-// A link another account made (a run as root with that account's folders) is followed only to
-// what that account owns, or where nothing lies yet, to a folder of its own: anything else it
-// names (the system's password file) is no settings file of that account's.
-bool isAnotherAccountsLinkElsewhere(const QString& path)
-{
-    struct stat link {};
-    if (::lstat(QFile::encodeName(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode)
-        || link.st_uid == ::geteuid())
-        return false;
-    const QString target = fileBehind(path);
-    struct stat named {};
-    if (::stat(QFile::encodeName(target).constData(), &named) != 0
-        && ::stat(QFile::encodeName(QFileInfo(target).path()).constData(), &named) != 0)
-        return true;
-    return named.st_uid != link.st_uid;
 }
 
 // Empty when the lock is taken. Qt cannot write the lock either on a full disk.
@@ -240,7 +220,7 @@ QString path()
 bool isRefused(const QString& path)
 {
     const QFileInfo file(path);
-    return (file.exists() && !file.isFile()) || isAnotherAccountsLinkElsewhere(path);
+    return (file.exists() && !file.isFile()) || PrivateFolders::isAnotherAccountsLinkElsewhere(path);
 }
 
 std::unique_ptr<QSettings> open()

@@ -176,5 +176,6 @@ private slots:
     }
 };
 
+#include "QtTestRegistry.h"
 ORDWELL_QTEST_MAIN(TestPrivateFolders)
 #include "test_private_folders.moc"
