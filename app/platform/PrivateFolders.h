@@ -18,10 +18,16 @@ namespace PrivateFolders {
 bool make(const QString& path);
 // As root: gives a folder this run made to the owner of the folder it lies in.
 void giveMadeFolder(const QString& folder);
-// Opens file with mode (writing); a file it makes there is mode 0600.
+// Opens file with mode (writing); a file it makes there is mode 0600. False where a link, a
+// named pipe or anything else but a regular file lies at the name.
 bool open(QFile& file, QIODevice::OpenMode mode);
 // As root: gives what fd names, which this run made in folder, to the folder's owner. True
 // where it is given or nothing is to be given.
 bool giveToFoldersOwner(int fd, const QString& folder);
+
+// A link another account made at path (a run as root with that account's folders) that names
+// what is not that account's, or where nothing lies yet, a folder not its own: anything else it
+// may name (the system's password file) is no file of that account's to write.
+bool isAnotherAccountsLinkElsewhere(const QString& path);
 
 }  // namespace PrivateFolders

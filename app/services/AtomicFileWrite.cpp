@@ -14,6 +14,9 @@ namespace AtomicFileWrite {
 // even when its own last flush fails (a full disk), which would leave a cut file.
 QString save(const QString& path, const QByteArray& content, std::optional<QFileDevice::Permissions> newFilePermissions)
 {
+    // QSaveFile writes what a link names.
+    if (PrivateFolders::isAnotherAccountsLinkElsewhere(path))
+        return QString::fromLocal8Bit(std::strerror(EACCES));
     const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -273,8 +273,13 @@ Taking attemptGuarded(QLockFile& lock, NamelessLock nameless, const KernelFileLo
                 return blockedLock(lockPath, found, error);
         }
     }
-    if (lock.tryLock(0))
+    if (lock.tryLock(0)) {
+        // Qt makes it as the umask gives: another account that could open a lock a killed
+        // taker left would hold its kernel's lock, which keeps Qt and this judge from ever
+        // finding it stale.
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR);
         return {Taking::Taken, {}, Obstacle::None, {}};
+    }
     return {lock.error() == QLockFile::LockFailedError ? Taking::Held : Taking::Failed, {}, Obstacle::None, {}};
 }
 

@@ -220,7 +220,7 @@ QString path()
 bool isRefused(const QString& path)
 {
     const QFileInfo file(path);
-    return file.exists() && !file.isFile();
+    return (file.exists() && !file.isFile()) || PrivateFolders::isAnotherAccountsLinkElsewhere(path);
 }
 
 std::unique_ptr<QSettings> open()

@@ -26,7 +26,8 @@ using Change = std::pair<QString, QVariant>;
 // user scope), found without opening anything there.
 QString path();
 // Something at the path that is not a regular file (a folder, a named pipe, a device) is
-// neither read nor written: opening a named pipe waits for a writer.
+// neither read nor written: opening a named pipe waits for a writer. Nor is a link of another
+// account's to what is not that account's.
 bool isRefused(const QString& path);
 // The settings object of the file, for reads; the file must not be refused. It reads that file
 // alone: the organisation's and the system's files, which Qt reads beside it for a settings

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -165,10 +166,12 @@ void DeviceCleanupWizard::startCleanup()
     m_pollTimer->start(PollPeriodMs);
 }
 
-// An old marker that stays would end the new poll at its first look, before the clean-up ran.
+// An old marker that stays would end the new poll at its first look, before the clean-up ran;
+// a link to nothing at its name would keep the new one from being written.
 bool DeviceCleanupWizard::removeOldMarker() const
 {
-    if (!QFile::exists(m_markerPath) || QFile::remove(m_markerPath))
+    const QFileInfo old(m_markerPath);
+    if ((!old.exists() && !old.isSymLink()) || QFile::remove(m_markerPath))
         return true;
     qCWarning(lcShell) << "No clean-up started: cannot delete the old marker" << m_markerPath;
     return false;

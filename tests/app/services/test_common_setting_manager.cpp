@@ -393,6 +393,50 @@ private slots:
         QCOMPARE(store().getAgreeUecImprovement(), agree);
     }
 
+    // A run as root with another account's folders follows that account's link to a file of its
+    // own, never to one of another account's (the system's password file): that is neither read
+    // nor written, as what is no file; root's own links it follows as any. After the case that
+    // sees the store's one warning.
+    void asRootAnotherAccountsLinkIsFollowedOnlyToItsOwn_data()
+    {
+        QTest::addColumn<QString>("link");  // the link's owner
+        QTest::addColumn<QString>("target");  // what it names
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another account's, to a file of its own") << "another's" << "another's file" << true;
+        QTest::newRow("another account's, to a file of root's") << "another's" << "root's file" << false;
+        QTest::newRow("another account's, into a folder that is not there") << "another's" << "no folder" << false;
+        QTest::newRow("root's own, to another account's file") << "root's" << "another's file" << true;
+    }
+
+    void asRootAnotherAccountsLinkIsFollowedOnlyToItsOwn()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(bool, followed);
+        if (!OrdinaryUser::testRunsAsRoot())
+            QSKIP("only root follows another account's link");
+        constexpr uid_t kAnotherAccount = 47101;
+        const QString named = m_folder->filePath(target == "no folder" ? "missing/shadow" : "elsewhere/shadow");
+        if (target != "no folder") {
+            QVERIFY(QDir().mkpath(QFileInfo(named).path()));
+            writeFile(named, "SoftwareLanguage=3\n");
+        }
+        if (target == "another's file")
+            QCOMPARE(::chown(QFile::encodeName(named).constData(), kAnotherAccount, kAnotherAccount), 0);
+        QVERIFY(QDir().mkpath(QFileInfo(m_folder->settingsFile()).path()));
+        QVERIFY(QFile::link(named, m_folder->settingsFile()));
+        if (link == "another's")
+            QCOMPARE(::lchown(QFile::encodeName(m_folder->settingsFile()).constData(), kAnotherAccount, kAnotherAccount),
+                     0);
+        QCOMPARE(store().getSoftwareLanguage(), followed ? 3 : 0);
+        store().setSoftwareLanguage(5);
+        if (target == "no folder")
+            QVERIFY(!QFileInfo::exists(QFileInfo(named).path()));
+        else
+            QCOMPARE(fileValue(named, "SoftwareLanguage"), QVariant(followed ? "5" : "3"));
+        QVERIFY(QFileInfo(m_folder->settingsFile()).isSymLink());
+    }
+
     void unreadableFileGivesTheAbsentValues()
     {
         // A folder where the file should be cannot be read, not even by root.

@@ -185,7 +185,8 @@ private slots:
 
     // Each attempt looks at the lock's name under the kernel's lock of a guard beside it, a
     // file of the user's own that only the user can open: another account that could open the
-    // lock's folder, which the folder's lock was, held it and shut every start out.
+    // lock's folder, which the folder's lock was, held it and shut every start out. The lock it
+    // takes is the user's alone as well.
     void theGuardBesideTheLockIsTheUsersAlone()
     {
         QTemporaryDir folder;
@@ -195,8 +196,11 @@ private slots:
         const Taking::Outcome outcome = LockFileEntry::take(lock, 0).outcome;
         ::umask(umaskBefore);
         QCOMPARE(outcome, Taking::Taken);
-        lock.unlock();
         struct stat status {};
+        // The lock too: another account could hold the kernel's lock of one a killed taker left.
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0600);
+        lock.unlock();
         QCOMPARE(::lstat(QFile::encodeName(folder.filePath("held.lock.guard")).constData(), &status), 0);
         QVERIFY(S_ISREG(status.st_mode));
         QCOMPARE(int(status.st_mode & 07777), 0600);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,6 +53,25 @@ private slots:
         QVERIFY(QFile::exists(marker));
     }
 
+    // A run as root in another account's home writes its marker there, never where a link of
+    // that account's at the marker's name points.
+    void aCleanupWritesNoMarkerThroughALink()
+    {
+        const QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("shadow"));
+        QFile targetFile(target);
+        QVERIFY(targetFile.open(QIODevice::WriteOnly) && targetFile.write("root:*:20000::::::\n") > 0);
+        targetFile.close();
+        const QString marker = m_dataFolder.filePath(QStringLiteral("linked/Ordwell/deviceCleanupDone.txt"));
+        QVERIFY(QDir().mkpath(QFileInfo(marker).path()));
+        QVERIFY(QFile::link(target, marker));
+        LinuxStaleDeviceCleanup().startCleanup(QStringLiteral("USB\\VID_D7E3&PID_b102*"),
+                                               QDir::toNativeSeparators(marker));
+        QVERIFY(targetFile.open(QIODevice::ReadOnly));
+        QCOMPARE(targetFile.readAll(), QByteArray("root:*:20000::::::\n"));
+        QVERIFY(QFileInfo(marker).isSymLink());
+    }
+
     void bothWizardsShowSuccessAfterOnePoll_data()
     {
         QTest::addColumn<bool>("rename");
@@ -82,6 +102,28 @@ private slots:
         time.advance(DeviceCleanupWizard::PollPeriodMs);
         QCOMPARE(wizard->findChild<QLabel*>("lblCmdResult")->text(), QStringLiteral("Device uninstalled successfully"));
         QVERIFY(!uninstall->isEnabled());
+    }
+
+    // A link to nothing at the marker's name (another account's, in its home) is no old marker
+    // and no way to a new one: it goes, the marker is written in its place, and the wizard ends.
+    void aLinkToNothingAtTheMarkersNameGivesWayToTheMarker()
+    {
+        const QString dataFolder = m_dataFolder.filePath(QStringLiteral("data"));
+        QDir(dataFolder).removeRecursively();
+        const QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("nologin"));
+        const QString marker = QDir::fromNativeSeparators(DeviceCleanupWizard::markerPath());
+        QVERIFY(marker.startsWith(dataFolder));
+        QVERIFY(QDir().mkpath(QFileInfo(marker).path()));
+        QVERIFY(QFile::link(target, marker));
+        ManualProgramTime time;
+        DlgDeviceDeleteTutorial wizard(nullptr, QStringLiteral("PID_b102"));
+        wizard.findChild<QPushButton*>("btnUninstallCmd")->click();
+        time.advance(DeviceCleanupWizard::PollPeriodMs);
+        QCOMPARE(wizard.findChild<QLabel*>("lblCmdResult")->text(), QStringLiteral("Device uninstalled successfully"));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!QFileInfo(marker).isSymLink());
+        QVERIFY(QFileInfo(marker).isFile());
     }
 
     // On a new account's home every folder the clean-up makes for its marker (~/.local,

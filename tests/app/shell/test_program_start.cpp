@@ -559,6 +559,27 @@ private slots:
         QCOMPARE(run.lines, blocked.isEmpty() ? QStringList{"exit:0"} : lockBoxLines(held, blocked));
     }
 
+    // A start killed while it ran leaves its lock; another account that could open it (Qt made
+    // it as the umask gave, 0644) held its kernel's lock, and every later start said "already
+    // running" with no instance left.
+    void aLockAKilledStartLeftIsNoOtherAccountsToHold()
+    {
+        if (!AnotherAccountsFlock::available())
+            QSKIP("only root can run a process as another account");
+        OrdinaryUser user;
+        REQUIRE_ORDINARY_USER(user);
+        QVERIFY(AnotherAccountsFlock::openToEveryone({QFileInfo(user.filePath("home")).path(), user.filePath("cache")}));
+        const mode_t umaskBefore = ::umask(022);
+        const OrdinaryUser::Run killed = user.run({"abandon"});
+        ::umask(umaskBefore);
+        QCOMPARE(killed.lines, QStringList{"abandoned"});
+        const QString lock = user.filePath("cache/65465432168465.lock");
+        QVERIFY(QFileInfo::exists(lock));
+        const AnotherAccountsFlock anotherAccount(lock);
+        QCOMPARE(user.run({"start"}).lines, QStringList{"exit:0"});
+        QVERIFY(!anotherAccount.held());
+    }
+
     // A first start makes the folders it needs the user's alone, as the XDG base directory
     // rules ask; the guards beside its two locks too.
     void theFoldersAFirstStartMakesAreTheUsersAlone()

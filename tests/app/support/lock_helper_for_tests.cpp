@@ -5,6 +5,8 @@
 //   write <n>       stores n as the interface language: "failed:<reason>" when the write
 //                   fails, then "language:<what the store reads back>"
 //   hold <lock>     takes the lock ("held:1", or "held:0") and keeps it until its input ends
+//   abandon         the program's start, ended as a kill would end it once the lock is held:
+//                   "abandoned", the lock left behind
 //   take <lock> <t> takes the lock as the program does, with t in /proc/locks' place:
 //                   "taken:<outcome>", and for a blocked one "blocked:<path>: <what lies there>"
 #include "services/CommonSettingManager.h"
@@ -17,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -41,6 +44,14 @@ int start(QApplication& application)
     const int exitCode = ProgramStart::run(application, [] {});
     say("exit:" + QString::number(exitCode));
     return 0;
+}
+
+int abandon(QApplication& application)
+{
+    return ProgramStart::run(application, [] {
+        say("abandoned");
+        std::_Exit(0);
+    });
 }
 
 int write(int language)
@@ -87,6 +98,8 @@ int main(int argc, char** argv)
     const QString mode = arguments.value(1);
     if (mode == "start")
         return start(application);
+    if (mode == "abandon")
+        return abandon(application);
     if (mode == "write")
         return write(arguments.value(2).toInt());
     if (mode == "hold")

@@ -8,6 +8,17 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+// A link at the name, even one to nothing, is no new file: the log is never written through one.
+bool isTaken(const QString& name)
+{
+    const QFileInfo entry(name);
+    return entry.exists() || entry.isSymLink();
+}
+
+}  // namespace
+
 TroubleshootingLogWriter::TroubleshootingLogWriter(QString modelCode, LineEnds lineEnds, TakenName takenName)
     : m_modelCode(std::move(modelCode))
     , m_lineEnds(lineEnds)
@@ -35,7 +46,8 @@ bool TroubleshootingLogWriter::createLogFile(const QString& portName)
     close();
     const QString folder = folderOf(portName);
     PrivateFolders::make(folder);
-    m_file.setFileName(newFileName(folder));
+    m_fileName = newFileName(folder);
+    m_file.setFileName(m_fileName);
     if (!PrivateFolders::open(m_file, QIODevice::WriteOnly | QIODevice::Text)) {
         qCDebug(lcTroubleshooting) << "m_logFile not open";
         return false;
@@ -55,7 +67,7 @@ QString TroubleshootingLogWriter::newFileName(const QString& folder) const
     QString name = stem + QStringLiteral(".log");
     if (m_takenName == TakenName::Emptied)
         return name;
-    for (int counter = 1; QFileInfo::exists(name); ++counter)
+    for (int counter = 1; isTaken(name); ++counter)
         name = QStringLiteral("%1_%2.log").arg(stem).arg(counter);
     return name;
 }

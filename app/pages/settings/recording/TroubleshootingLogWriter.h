@@ -43,7 +43,7 @@ public:
     void close();
 
     // The file of the last recording, open or closed; empty before the first.
-    QString fileName() const { return m_file.fileName(); }
+    QString fileName() const { return m_fileName; }
     // Why the last write or opening failed.
     QString errorString() const { return m_file.errorString(); }
 
@@ -55,5 +55,7 @@ private:
     LineEnds m_lineEnds;
     TakenName m_takenName;
     QFile m_file;
+    // A file opened by its descriptor, as it is, no longer names itself.
+    QString m_fileName;
     std::unique_ptr<QTextStream> m_out;
 };

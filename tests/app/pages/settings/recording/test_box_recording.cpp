@@ -771,6 +771,33 @@ private slots:
         QVERIFY(QDir(folder).removeRecursively());
     }
 
+    // Another account's links to nothing at the names of this second and the next two (a run as
+    // root in its home): the numbered log takes a name of its own, and nothing is made where they
+    // point.
+    void aNumberedLogPassesOverLinksAtItsNames()
+    {
+        TroubleshootingLogWriter writer(QStringLiteral("VX29"), TroubleshootingLogWriter::LineEnds::Lf,
+                                        TroubleshootingLogWriter::TakenName::Numbered);
+        const QString folder = writer.folderOf(QStringLiteral("ttyACM5"));
+        QVERIFY(QDir().mkpath(folder));
+        const QTemporaryDir elsewhere;
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList links;
+        for (int second = 0; second < 3; ++second) {
+            const QString time = now.addSecs(second).toString(QStringLiteral("yyyyMMdd_hhmmss"));
+            links << folder + QStringLiteral("/VX29_%1.log").arg(time);
+            QVERIFY(QFile::link(elsewhere.filePath(time), links.last()));
+        }
+
+        QVERIFY(writer.createLogFile(QStringLiteral("ttyACM5")));
+
+        QVERIFY2(!links.contains(writer.fileName()), qPrintable(writer.fileName()));
+        QVERIFY(QFileInfo(writer.fileName()).isFile() && !QFileInfo(writer.fileName()).isSymLink());
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+        writer.close();
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+
 private:
     // A second page of its own on another device.
     struct SecondPage {
