@@ -10,9 +10,6 @@
 # policies IN_LIST is an error, which ends the listing of every test.
 cmake_policy(VERSION 3.25)
 
-# ctest reads this without a project, so with the old meaning of if(IN_LIST) unless told.
-cmake_policy(SET CMP0057 NEW)
-
 set(ordwell_entries_file "${ordwell_entries_folder}/${ordwell_entries_test}_entries_list.cmake")
 
 # The lines of the entries file that add the entry NAME, running the class with ARGN.
