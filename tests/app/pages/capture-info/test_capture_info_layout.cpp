@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLayout>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QtTest>
 
 #include <algorithm>
@@ -249,22 +250,30 @@ private slots:
     void theQualitySectionHoldsItsNoteWithoutTheCodecRow_data()
     {
         QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<int>("gapAbove");  // the fixed spacer above the section's title
         QTest::addColumn<int>("height");
         QTest::addColumn<QRect>("note");
         QTest::addColumn<QRect>("learnMore");
-        QTest::newRow("VX62") << "WidgetVX62DevInfo" << 100 << QRect(24, 60, 541, 40) << QRect();
-        QTest::newRow("VX27") << "WidgetVX27DevInfo" << 150 << QRect(24, 60, 541, 40) << QRect(24, 110, 501, 28);
+        QTest::newRow("VX62") << "WidgetVX62DevInfo" << 30 << 100 << QRect(24, 60, 541, 40) << QRect();
+        QTest::newRow("VX27") << "WidgetVX27DevInfo" << 20 << 150 << QRect(24, 60, 541, 40) << QRect(24, 110, 501, 28);
     }
 
     void theQualitySectionHoldsItsNoteWithoutTheCodecRow()
     {
         QFETCH(QString, pageClass);
+        QFETCH(int, gapAbove);
         QFETCH(int, height);
         QFETCH(QRect, note);
         QFETCH(QRect, learnMore);
         const LaidOutPage& shown = laidOutPage(pageClass);
         const std::unique_ptr<QWidget> page = openOnItsDevice(shown);
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto* title = page->findChild<QWidget*>(QStringLiteral("widgetQualityTitle"));
+        QLayout* column = title->parentWidget()->layout();
+        QVERIFY(column);
+        QSpacerItem* gap = column->itemAt(column->indexOf(title) - 1)->spacerItem();
+        QVERIFY(gap);
+        QCOMPARE(gap->sizeHint().height(), gapAbove);
         auto* section = page->findChild<QWidget*>(QStringLiteral("widgetQuality"));
         QCOMPARE(section->height(), height);
         QCOMPARE(section->maximumHeight(), height);
