@@ -26,7 +26,12 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 using nlohmann::json;
 using namespace std::chrono_literals;
@@ -63,15 +68,28 @@ std::string outputName(std::uint16_t output)
     return QString::number(output, 16).toStdString();
 }
 
-// Moves a virtual clock on in 10 ms steps whenever a thread waits on it, each step once the
-// threads the last one woke have followed, for as long as it lives: a meter's stop joins a
-// worker whose read waits on the clock.
+// Whether a thread of this process is blocked (in a join, on a lock), not running nor waiting
+// for a processor.
+bool isBlocked(pid_t thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos || nameEnd + 2 >= line.size())
+        qFatal("cannot read the state of thread %d", int(thread));
+    return line[nameEnd + 2] == 'S';
+}
+
+// Moves a virtual clock on in 10 ms steps whenever a thread waits on it and mayMove allows,
+// each step once the threads the last one woke have followed, for as long as it lives: a
+// meter's stop joins a worker whose read waits on the clock.
 class ClockPump {
 public:
-    explicit ClockPump(Sim::VirtualClock& clock)
-        : m_thread([this, &clock] {
+    explicit ClockPump(Sim::VirtualClock& clock, std::function<bool()> mayMove = [] { return true; })
+        : m_thread([this, &clock, mayMove = std::move(mayMove)] {
             while (!m_done) {
-                if (clock.sleepers() > 0)
+                if (clock.sleepers() > 0 && mayMove())
                     clock.advanceSettled(10ms);
                 else
                     std::this_thread::yield();
@@ -344,8 +362,9 @@ private slots:
     }
 
     // Stopping the page mid-run asks every meter first and joins them after: four outputs that
-    // send nothing stop within about one read time-out in all (one after the other would take
-    // four).
+    // send nothing stop within one read time-out in all (one after the other would take four).
+    // Time moves only while this thread waits for a meter, so how soon a busy machine lets it ask
+    // them is no part of the measure.
     void releasingMidRunStopsEveryMeterAtOnce()
     {
         json streams;
@@ -357,10 +376,11 @@ private slots:
         m_time->clock().waitForSleepers(4);
         const auto before = m_time->clock().now();
         {
-            ClockPump pump(m_time->clock());
+            const pid_t self = gettid();
+            ClockPump pump(m_time->clock(), [self] { return isBlocked(self); });
             QVERIFY(QMetaObject::invokeMethod(m_page.get(), "releaseDevice", Qt::DirectConnection));
         }
-        QVERIFY(m_time->clock().now() - before < 300ms);
+        QVERIFY(m_time->clock().now() - before < 200ms);
     }
 
     // A restart after a finished run is counted; the first run is not.
