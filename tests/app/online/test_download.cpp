@@ -307,10 +307,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!infos.isEmpty(), kLongWaitMs);
         pieces.stop();
         const int halfPercent = 50;
+        const int noPercentage = -1;  // what the box takes for a download of unknown length
         for (const QVariantList& info : std::as_const(infos)) {
             QCOMPARE(info.at(4).toString(), total);
             if (total.isEmpty())
-                QCOMPARE(info.at(0).toInt(), int(DownloadManager::kUnknownPercent));
+                QCOMPARE(info.at(0).toInt(), noPercentage);
             else
                 QVERIFY2(info.at(0).toInt() >= 0 && info.at(0).toInt() <= halfPercent, qPrintable(info.at(0).toString()));
         }
@@ -322,7 +323,7 @@ private slots:
         for (const QVariantList& info : std::as_const(infos)) {
             QCOMPARE(info.at(4).toString(), total);
             if (total.isEmpty())
-                QCOMPARE(info.at(0).toInt(), int(DownloadManager::kUnknownPercent));
+                QCOMPARE(info.at(0).toInt(), noPercentage);
         }
         if (!closedEarly && !total.isEmpty())
             QCOMPARE(infos.last().at(0).toInt(), 100);
