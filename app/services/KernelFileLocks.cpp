@@ -30,6 +30,14 @@ std::optional<qulonglong> number(const QByteArray& text, int base)
     return read ? std::optional(value) : std::nullopt;
 }
 
+// A device as "major" and "minor" numbers in the given base.
+std::optional<dev_t> deviceNumber(const QByteArray& majorText, const QByteArray& minorText, int base)
+{
+    const std::optional<qulonglong> majorNumber = number(majorText, base);
+    const std::optional<qulonglong> minorNumber = number(minorText, base);
+    return majorNumber && minorNumber ? std::optional(makedev(*majorNumber, *minorNumber)) : std::nullopt;
+}
+
 QString unreadable(const QString& what, int error)
 {
     return what + u": "_s + QString::fromLocal8Bit(std::strerror(error));
@@ -64,10 +72,10 @@ std::optional<dev_t> mountDevice(quint64 mountId, const QString& mounts)
         if (fields.size() < 3 || number(fields[0], 10) != mountId)
             continue;
         const QList<QByteArray> numbers = fields[2].split(':');
-        const std::optional<qulonglong> majorNumber = numbers.size() == 2 ? number(numbers[0], 10) : std::nullopt;
-        const std::optional<qulonglong> minorNumber = numbers.size() == 2 ? number(numbers[1], 10) : std::nullopt;
-        if (majorNumber && minorNumber)
-            return makedev(*majorNumber, *minorNumber);
+        const std::optional<dev_t> device =
+            numbers.size() == 2 ? deviceNumber(numbers[0], numbers[1], 10) : std::nullopt;
+        if (device)
+            return device;
     }
     return std::nullopt;
 }
@@ -94,11 +102,8 @@ bool namesFile(const QByteArray& field, const LockedFile& file)
     const QList<QByteArray> parts = field.split(':');
     if (parts.size() != 3 || number(parts[2], 10) != file.inode)
         return false;
-    const std::optional<qulonglong> majorNumber = number(parts[0], 16);
-    const std::optional<qulonglong> minorNumber = number(parts[1], 16);
-    if (!majorNumber || !minorNumber)
-        return false;
-    return file.devices.isEmpty() || file.devices.contains(makedev(*majorNumber, *minorNumber));
+    const std::optional<dev_t> device = deviceNumber(parts[0], parts[1], 16);
+    return device && (file.devices.isEmpty() || file.devices.contains(*device));
 }
 
 // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10953113 0 EOF", a waiter's row with "->" after the
